@@ -1,0 +1,228 @@
+#pragma once
+// Stand-in for the IBX components over the Firebird client library: a connection, its one
+// transaction, queries with named parameters and the user-management service.
+// Names follow the components the program was written against (Open, ExecSQL, FieldByName...).
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class QTimer;
+
+// Any failure of the database: carries the server's text and codes.
+class EDatabaseError : public std::runtime_error {
+public:
+    EDatabaseError(const QString& message, int sqlCode = 0, long gdsCode = 0);
+    QString message() const { return m_message; }
+    int sqlCode() const { return m_sqlCode; }
+    long gdsCode() const { return m_gdsCode; } // the first isc_ status code
+    bool isLockConflict() const;  // another attachment holds the row ("nowait")
+    bool isNetworkError() const;  // no server answers, connection lost
+    bool isLoginRefused() const;  // user name or password refused
+private:
+    QString m_message;
+    int m_sqlCode;
+    long m_gdsCode;
+};
+
+class TIBTransaction;
+struct DatabaseHandles; // client-library handles, defined in the implementation
+
+// A connection. DatabaseName is the connection string ("localhost:/path/base.fdb",
+// "server/3050:d:\db\base.fdb" or a plain path, which opens through the embedded engine).
+// Params: "user_name=sysdba", "PASSWORD=...", "lc_ctype=WIN1251" (names case-insensitive).
+class TIBDatabase : public QObject {
+    Q_OBJECT
+public:
+    explicit TIBDatabase(QObject* parent = nullptr);
+    ~TIBDatabase() override; // closes (and so commits)
+
+    QString DatabaseName;
+    QStringList Params;
+    bool LoginPrompt = false;
+    int SQLDialect = 3;
+    TIBTransaction* DefaultTransaction = nullptr;
+
+    // Throws EDatabaseError. Sets FIREBIRD_LOCK to a folder of the user's own before the first
+    // attach of the process when it is not set.
+    void Open();
+    // Commits an open transaction, drops prepared statements and detaches. Never throws.
+    void Close();
+    bool Connected() const;
+
+    // Statement texts prepared once and reused; dropped before DDL and on Close.
+    void dropPreparedStatements();
+
+    DatabaseHandles& handles(); // for the query and transaction implementation
+private:
+    std::unique_ptr<DatabaseHandles> m_handles;
+};
+
+// The one transaction: read committed, rec_version, nowait. It starts with the first statement
+// and commits once an idle tick (IdleTimer ms) finds no statement since the previous tick,
+// never while a savepoint is open; closing the connection commits it too.
+class TIBTransaction : public QObject {
+    Q_OBJECT
+public:
+    explicit TIBTransaction(QObject* parent = nullptr);
+    ~TIBTransaction() override;
+
+    TIBDatabase* DefaultDatabase = nullptr;
+    QStringList Params{"read_committed", "rec_version", "nowait"};
+    int IdleTimer = 1000;
+
+    bool InTransaction() const;
+    void StartTransaction();  // used by the queries; starting twice is no error
+    void Commit();            // throws EDatabaseError
+    void Rollback();          // throws EDatabaseError
+    void markBusy();          // every statement calls this
+
+    // Savepoints (used through SavepointGuard).
+    void openSavepoint(const QString& name);
+    void releaseSavepoint(const QString& name);
+    void rollbackToSavepoint(const QString& name);
+    int openSavepoints() const { return m_savepointDepth; }
+
+    void* handle(); // isc_tr_handle*, for the queries
+private:
+    void idleTick();
+    QTimer* m_timer = nullptr;
+    bool m_busy = false;
+    int m_savepointDepth = 0;
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+// Writes that belong together: a savepoint of the shared transaction that is rolled back
+// when the guard is destroyed without release().
+class SavepointGuard {
+public:
+    explicit SavepointGuard(TIBTransaction& transaction);
+    ~SavepointGuard();
+    void release();
+    SavepointGuard(const SavepointGuard&) = delete;
+    SavepointGuard& operator=(const SavepointGuard&) = delete;
+private:
+    TIBTransaction& m_transaction;
+    QString m_name;
+    bool m_open = true;
+};
+
+// The statement text of a query.
+class TSQLText {
+public:
+    void Clear() { m_lines.clear(); }
+    void Add(const QString& line) { m_lines.append(line); }
+    void setText(const QString& text) { m_lines = QStringList{text}; }
+    QString Text() const { return m_lines.join(QLatin1Char('\n')); }
+    bool isEmpty() const { return m_lines.isEmpty(); }
+private:
+    QStringList m_lines;
+};
+
+// A named parameter. Text set on a date or numeric parameter is converted on our side with the
+// program's formats (day-month-year with ".", "-" or "/"; "," or "." as decimal separator).
+class TParam {
+public:
+    void AsString(const QString& value) { m_value = value; }
+    void AsInteger(qint64 value) { m_value = value; }
+    void AsFloat(double value) { m_value = value; }
+    void AsDateTime(const QDateTime& value) { m_value = value; }
+    void AsDate(const QDate& value) { m_value = value; }
+    void Clear() { m_value = QVariant(); } // NULL
+    const QVariant& value() const { return m_value; }
+private:
+    QVariant m_value;
+};
+
+// A column of the current row. Conversions follow the program's formats; a NULL reads as
+// empty text, 0 or an invalid date.
+class TField {
+public:
+    TField() = default;
+    TField(QString name, QVariant value) : m_name(std::move(name)), m_value(std::move(value)) {}
+    QString FieldName() const { return m_name; }
+    QString AsString() const;
+    qint64 AsInteger() const;   // throws EDatabaseError for text that is not a whole number
+    double AsFloat() const;     // throws EDatabaseError for text that is not a number
+    QDateTime AsDateTime() const;
+    QDate AsDate() const;
+    bool IsNull() const { return m_value.isNull(); }
+    const QVariant& value() const { return m_value; }
+private:
+    QString m_name;
+    QVariant m_value;
+};
+
+// A query: SQL text with ":name" parameters. Open fetches the whole result at once, so the rows
+// stay readable after any commit. A new Open or ExecSQL replaces the previous result.
+class TIBQuery {
+public:
+    TIBQuery(TIBDatabase* database = nullptr, TIBTransaction* transaction = nullptr);
+    ~TIBQuery();
+    TIBQuery(const TIBQuery&) = delete;
+    TIBQuery& operator=(const TIBQuery&) = delete;
+
+    TIBDatabase* Database = nullptr;
+    TIBTransaction* Transaction = nullptr;
+    TSQLText SQL;
+
+    TParam& ParamByName(const QString& name); // names case-insensitive
+    void Open();     // throws EDatabaseError
+    void ExecSQL();  // throws EDatabaseError; a statement that returns rows keeps them readable
+    void Close();    // drops the result and the parameters
+    bool Active() const { return m_active; }
+
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    bool Eof() const;
+    bool Bof() const;
+    bool IsEmpty() const { return m_rows.empty(); }
+    int RecordCount() const { return int(m_rows.size()); }
+    int RowsAffected() const { return m_rowsAffected; }
+
+    const TField& FieldByName(const QString& name) const; // throws EDatabaseError when unknown
+    const TField& Fields(int index) const;
+    int FieldCount() const { return int(m_columns.size()); }
+
+private:
+    void run(bool wantRows);
+    QStringList m_paramNames; // parameter names of the current text, in order
+    std::vector<std::pair<QString, TParam>> m_params;
+    QString m_preparedText;
+    std::vector<QString> m_columns;
+    std::vector<std::vector<TField>> m_rows;
+    int m_current = 0;
+    bool m_active = false;
+    int m_rowsAffected = 0;
+    mutable TField m_emptyField;
+};
+
+// User management on a server through the services interface.
+// Params: "user_name=sysdba", "password=...".
+class TIBSecurityService {
+public:
+    TIBSecurityService();
+    ~TIBSecurityService();
+    QString ServerName = QStringLiteral("127.0.0.1");
+    QString Protocol = QStringLiteral("TCP");
+    QStringList Params;
+    bool LoginPrompt = false;
+
+    void Attach(); // throws EDatabaseError
+    void Detach(); // never throws
+    bool Active() const;
+    QStringList DisplayUsers(); // user names as the server keeps them
+    void AddUser(const QString& userName, const QString& password);
+    void ModifyUserPassword(const QString& userName, const QString& password);
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Folders, names and the program version that the original platform gave the program.
+#include <QString>
+
+namespace win {
+
+// The folder of the running executable, without a trailing separator.
+QString appDir();
+// The full file name of the running executable.
+QString appFilePath();
+// The user's local application-data folder (the data folder of the desktop), no trailing separator.
+QString localAppDataDir();
+// A private temp folder of this user below the system temp folder; created when missing.
+QString tempDir();
+// The computer's host name; empty on failure.
+QString computerName();
+// The signed-in operating-system user's name; empty on failure.
+QString userName();
+// The program version "major.minor.release.build".
+QString appVersion();
+
+// Test hook: overrides localAppDataDir and tempDir. Empty strings restore the defaults.
+void setFolderOverrides(const QString& localAppData, const QString& temp);
+
+} // namespace win

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds in Release, makes the demo database when it is missing
+# and starts the program on it.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cd "$here"
+scripts/install-deps.sh run
+scripts/build.sh -DORVENIX_TESTS=OFF -DORVENIX_BENCHMARKS=OFF
+exec build/shell/orvenix "$@"

@@ -1,0 +1,65 @@
+#pragma once
+// Shared routines of every window: the installation-role test, the open-window lookup, the
+// numeric key filters, registry values, catalogue and rate lookups, file helpers and small
+// utilities. The lookups run on dm->qFm (GetUserRights on dm->q1) and replace its result.
+#include <QDate>
+#include <QString>
+#include <stdexcept>
+
+class QIODevice;
+class QImage;
+class QMdiArea;
+
+inline const QString SupplierFirmCode = QStringLiteral("11111111");
+inline const QString UnregisteredFirmCode = QStringLiteral("22222222");
+inline const QString SupplierFirmName = QStringLiteral("ТОВ \"Меривейн\"");
+inline const QString GeneralKey = QStringLiteral("Software\\Orvenix\\General");
+
+class EPowerException : public std::runtime_error {
+public:
+    explicit EPowerException(const QString& message);
+};
+
+bool IsSupplierFirm();
+
+// The MDI area that RestoreMdiChild searches (the main window sets it).
+void setMdiArea(QMdiArea* area);
+QMdiArea* mdiArea();
+bool RestoreMdiChild(const QString& formName, const QString& caption);
+
+bool CheckDecimalKey(QChar key, const QString& text, int maxIntDigits, int maxFracDigits, int selStart,
+                     bool noLeadingZero);
+bool CheckIntegerKey(QChar key, const QString& text, int maxLen, int selStart, bool noLeadingZero);
+int CountChar(const QString& s, QChar c);
+// Throws win::EConvertError for text that is not a number.
+double StrToFloatClean(const QString& s);
+
+double GetProductMargin(const QString& productName);
+double GetExchangeRate(const QString& productName, const QString& date);
+double ReadRegFloat(const QString& valueName);
+QString GetProductCurrencyName(const QString& productItem);
+// Throws std::runtime_error when the picture is missing or cannot be decoded.
+void LoadJpegResource(const QString& resName, QImage& picture);
+bool DeleteFolder(const QString& dir);
+int CeilToInt(double x);
+bool ShellDelete(const QString& path);
+int MaxOfFive(int a, int b, int c, int d, int e);
+double Power(double base, double exponent);
+QString GetAppVersion();
+QString GetUserRights(const QString& userName);
+QString StreamToString(QIODevice* stream);
+QString UpperCaseCyr(const QString& s);
+QString GetColorRal(const QString& colorName);
+int MaxCalcLines();
+int MaxFormDetails();
+void WriteRegString(const QString& key, const QString& valueName, const QString& value);
+QString ReadRegString(const QString& key, const QString& valueName);
+int GetProductId(const QString& productItem);
+int GetClientId(const QString& clientName);
+int GetFirmId();
+int GetCurrencyId(const QString& shortName);
+int GetUserId(const QString& userName);
+int GetMotorRemoteQuantity(const QString& motorCode);
+QString GetLocalAppDataDir();
+QString GetComputerNameStr();
+QString GetWindowsUserName();

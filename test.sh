@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts the services the tests need on 127.0.0.1,
+# runs the tests and stops the services again, whatever the outcome.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cd "$here"
+scripts/install-deps.sh test
+scripts/build.sh -DORVENIX_TESTS=ON
+services_started=0
+stop_services() { [ "$services_started" -eq 1 ] && scripts/services.sh stop || true; }
+trap stop_services EXIT
+scripts/services.sh start
+services_started=1
+cd build
+export QT_QPA_PLATFORM=offscreen
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600
