@@ -1,0 +1,1 @@
+#include "shell/md5.h"
