@@ -19,7 +19,8 @@ QString userName();
 // The program version "major.minor.release.build".
 QString appVersion();
 
-// Test hook: overrides localAppDataDir and tempDir. Empty strings restore the defaults.
+// Test hooks: override localAppDataDir and tempDir, and appDir. Empty strings restore the defaults.
 void setFolderOverrides(const QString& localAppData, const QString& temp);
+void setAppDirOverride(const QString& folder);
 
 } // namespace win
