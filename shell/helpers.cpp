@@ -1,1 +1,407 @@
 #include "shell/helpers.h"
+
+#include "platform/win/CodePage.h"
+#include "platform/win/Formats.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Registry.h"
+#include "platform/win/Shell.h"
+#include "shell/dmProg.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIODevice>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+#include <cassert>
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+QPointer<QMdiArea> g_mdiArea;
+
+// Runs a lookup with one text parameter ":value" on the query; true when it found a row.
+bool lookUp(TIBQuery& query, const QString& sql, const QString& value) {
+    query.SQL.Clear();
+    query.SQL.Add(sql);
+    query.ParamByName(QStringLiteral("value")).AsString(value);
+    query.Open();
+    return !query.Eof();
+}
+
+TIBQuery& lookupQuery() {
+    assert(dm != nullptr);
+    return dm->qFm;
+}
+
+QString jpegResourcePath(const QString& resName) {
+    return QStringLiteral(":/jpeg/%1.jpg").arg(resName);
+}
+
+// A registry key may be written with a leading backslash; it names the same key.
+QString withoutLeadingBackslash(const QString& key) {
+    return key.startsWith(QLatin1Char('\\')) ? key.mid(1) : key;
+}
+
+// e raised to exponent * ln(base) for base > 0; a result too large or too small for a double
+// is an error, not infinity or zero.
+double positivePower(double base, double exponent) {
+    const double result = std::exp(exponent * std::log(base));
+    if (!std::isfinite(result) || result < DBL_MIN)
+        throw EPowerException(QStringLiteral("Результат - переполнение или потеря значимости"));
+    return result;
+}
+
+} // namespace
+
+EPowerException::EPowerException(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+EPictureError::EPictureError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+bool IsSupplierFirm() {
+    TIBQuery& query = lookupQuery();
+    query.SQL.Clear();
+    query.SQL.Add(QStringLiteral("select fCid, fName from firms"));
+    query.Open();
+    if (query.Eof())
+        return false;
+    return query.FieldByName(QStringLiteral("fCid")).AsString() == SupplierFirmCode &&
+           query.FieldByName(QStringLiteral("fName")).AsString() == SupplierFirmName;
+}
+
+void setMdiArea(QMdiArea* area) {
+    g_mdiArea = area;
+}
+
+QMdiArea* mdiArea() {
+    return g_mdiArea.data();
+}
+
+bool RestoreMdiChild(const QString& formName, const QString& caption) {
+    if (g_mdiArea.isNull())
+        return false;
+    // The activation history lists the most recently active child last.
+    const QList<QMdiSubWindow*> children = g_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    const auto found = std::find_if(children.rbegin(), children.rend(), [&](const QMdiSubWindow* child) {
+        return child->windowTitle() == caption;
+    });
+    if (found == children.rend())
+        return false;
+    QMdiSubWindow* child = *found;
+
+    QSize size(750, 450);
+    if (formName == QLatin1String("frmNewOrder"))
+        size = QSize(730, 450);
+    else if (formName == QLatin1String("frmNewKit"))
+        size = QSize(540, 260);
+
+    // Activating first: the area maximises a newly activated child while the previous one is
+    // maximised, and the restore below has to win.
+    g_mdiArea->setActiveSubWindow(child);
+    child->showNormal();
+    child->setGeometry(QRect(QPoint(0, 0), size));
+    child->raise();
+    child->show();
+    return true;
+}
+
+bool CheckDecimalKey(QChar key, const QString& text, int maxIntDigits, int maxFracDigits, int selStart,
+                     bool noLeadingZero) {
+    const int commaPos = int(text.indexOf(QLatin1Char(','))) + 1; // from 1, 0 without a comma
+    const int length = int(text.length());
+
+    if (key == QLatin1Char('0') && noLeadingZero && selStart == 0)
+        return false;
+    if (key >= QLatin1Char('0') && key <= QLatin1Char('9')) {
+        if (commaPos > 0 && commaPos - 1 < maxIntDigits && selStart < commaPos)
+            return true;
+        if (commaPos == 0 && length < maxIntDigits)
+            return true;
+        return commaPos > 0 && length - commaPos < maxFracDigits && selStart >= commaPos;
+    }
+    if (key == QLatin1Char(',') || key == QLatin1Char('.'))
+        return commaPos == 0;
+    if (key == QChar(8)) {
+        if (commaPos == 0)
+            return true;
+        // The only digit before the comma stays, and so does a comma with digits after it.
+        if (selStart < commaPos && commaPos != 2)
+            return true;
+        if (selStart > commaPos)
+            return true;
+        return selStart == commaPos && commaPos == length;
+    }
+    return false;
+}
+
+bool CheckIntegerKey(QChar key, const QString& text, int maxLen, int selStart, bool noLeadingZero) {
+    if (key == QLatin1Char('0') && noLeadingZero && selStart == 0)
+        return false;
+    if (key >= QLatin1Char('0') && key <= QLatin1Char('9'))
+        return text.length() < maxLen;
+    return key == QChar(8);
+}
+
+int CountChar(const QString& s, QChar c) {
+    return int(s.count(c));
+}
+
+double StrToFloatClean(const QString& s) {
+    // The left quote mark (code 145 in the old code page) comes along with some numbers, as
+    // itself or spelt "#145".
+    QString cleaned = s;
+    cleaned.remove(QStringLiteral("#145"), Qt::CaseInsensitive);
+    cleaned.remove(QChar(0x2018));
+    return win::parseFloat(cleaned);
+}
+
+double GetProductMargin(const QString& productName) {
+    TIBQuery& query = lookupQuery();
+    if (!lookUp(query, QStringLiteral("select prMargin from products where prName = :value"), productName))
+        return 0;
+    return query.FieldByName(QStringLiteral("prMargin")).AsFloat();
+}
+
+double GetExchangeRate(const QString& productName, const QString& date) {
+    TIBQuery& query = lookupQuery();
+    query.SQL.Clear();
+    query.SQL.Add(QStringLiteral("select er.erValue from exchangeRates er"
+                                 " join products p on er.erProduct = p.prId and er.erCurrency = p.prCurrency"
+                                 " where p.prName = :name and er.erDate <= :onDate"
+                                 " order by er.erDate desc, er.erId desc"));
+    query.ParamByName(QStringLiteral("name")).AsString(productName);
+    query.ParamByName(QStringLiteral("onDate")).AsString(date);
+    query.Open();
+    if (query.Eof())
+        return 0;
+    return query.FieldByName(QStringLiteral("erValue")).AsFloat();
+}
+
+double ReadRegFloat(const QString& valueName) {
+    const QString text = ReadRegString(GeneralKey, valueName);
+    return text.isEmpty() ? 0 : win::parseFloat(text);
+}
+
+QString GetProductCurrencyName(const QString& productItem) {
+    const int productId = GetProductId(productItem);
+    TIBQuery& query = lookupQuery();
+    query.SQL.Clear();
+    query.SQL.Add(QStringLiteral("select c.crcShortName from products p"
+                                 " join currency c on c.crcId = p.prCurrency where p.prId = :id"));
+    query.ParamByName(QStringLiteral("id")).AsInteger(productId);
+    query.Open();
+    if (query.Eof())
+        return QString();
+    return query.FieldByName(QStringLiteral("crcShortName")).AsString();
+}
+
+void LoadJpegResource(const QString& resName, QImage& picture) {
+    const QString path = jpegResourcePath(resName);
+    if (!QFile::exists(path))
+        throw EPictureError(QStringLiteral("The program has no picture \"%1\"").arg(resName));
+    QImage decoded;
+    if (!decoded.load(path, "JPEG"))
+        throw EPictureError(QStringLiteral("The picture \"%1\" is not a readable JPEG image").arg(resName));
+    picture = decoded;
+}
+
+QPixmap pictureCanvas(const QString& resName, const QSize& size) {
+    if (!QFile::exists(jpegResourcePath(resName)))
+        return QPixmap();
+    QImage picture;
+    LoadJpegResource(resName, picture);
+    QPixmap canvas(size);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        painter.drawImage(QPoint(1, 1), picture);
+    }
+    return canvas;
+}
+
+bool DeleteFolder(const QString& dir) {
+    // An empty name would mean the current folder; there is nothing to delete.
+    if (dir.isEmpty())
+        return true;
+    // Read-only entries would stay behind, so everything is made writable first.
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+    }
+    if (QFileInfo(dir).isDir())
+        QFile::setPermissions(dir, QFile::permissions(dir) | QFileDevice::WriteOwner);
+    win::shellDelete(dir);
+    return true;
+}
+
+int CeilToInt(double x) {
+    const int whole = int(x); // toward zero
+    return x > whole ? whole + 1 : whole;
+}
+
+bool ShellDelete(const QString& path) {
+    // An empty name would mean the current folder.
+    if (path.isEmpty())
+        return false;
+    return win::shellDelete(path);
+}
+
+int MaxOfFive(int a, int b, int c, int d, int e) {
+    return std::max({a, b, c, d, e});
+}
+
+double Power(double base, double exponent) {
+    if (exponent == 0 || base == 1)
+        return 1;
+    if (base == 0) {
+        if (exponent > 0)
+            return 0;
+        throw EPowerException(QStringLiteral("Результат - бесконечность"));
+    }
+    if (base > 0)
+        return positivePower(base, exponent);
+    if (exponent != std::trunc(exponent))
+        throw EPowerException(QStringLiteral("Результат невычисляем"));
+    const double magnitude = positivePower(-base, exponent);
+    return std::fmod(exponent, 2.0) != 0 ? -magnitude : magnitude;
+}
+
+QString GetAppVersion() {
+    return win::appVersion();
+}
+
+QString GetUserRights(const QString& userName) {
+    assert(dm != nullptr);
+    TIBQuery& query = dm->q1;
+    if (!lookUp(query,
+                QStringLiteral("select ur.urName from users u join userRights ur on u.usRights = ur.urid"
+                               " where u.usName = :value"),
+                userName))
+        return QStringLiteral("trainee");
+    return query.FieldByName(QStringLiteral("urName")).AsString();
+}
+
+QString StreamToString(QIODevice* stream) {
+    if (stream == nullptr)
+        return QString();
+    stream->seek(0);
+    return win::fromCp1251(stream->readAll());
+}
+
+QString UpperCaseCyr(const QString& s) {
+    QString result = s;
+    for (QChar& c : result) {
+        const char16_t code = c.unicode();
+        // Latin a-z and Cyrillic а-я only: і, ї, є, ґ and ё keep their case.
+        if ((code >= u'a' && code <= u'z') || (code >= u'а' && code <= u'я'))
+            c = QChar(char16_t(code - 0x20));
+    }
+    return result;
+}
+
+QString GetColorRal(const QString& colorName) {
+    TIBQuery& query = lookupQuery();
+    if (!lookUp(query, QStringLiteral("select colRal from colors where colName = :value"), colorName))
+        return QString();
+    return query.FieldByName(QStringLiteral("colRal")).AsString();
+}
+
+int MaxCalcLines() {
+    return 130;
+}
+
+int MaxFormDetails() {
+    return 117;
+}
+
+void WriteRegString(const QString& key, const QString& valueName, const QString& value) {
+    win::writeRegistryString(withoutLeadingBackslash(key), valueName, value);
+}
+
+QString ReadRegString(const QString& key, const QString& valueName) {
+    return win::readRegistryString(withoutLeadingBackslash(key), valueName);
+}
+
+int GetProductId(const QString& productItem) {
+    const qsizetype comma = productItem.indexOf(QLatin1Char(','));
+    QString name = comma < 0 ? QStringLiteral("") : productItem.left(comma);
+    const qsizetype industrial = name.indexOf(QLatin1String("Industrial"));
+    if (industrial >= 0)
+        name.truncate(industrial);
+    TIBQuery& query = lookupQuery();
+    if (!lookUp(query, QStringLiteral("select prId from products where prName = :value"), name))
+        return 0;
+    return int(query.FieldByName(QStringLiteral("prId")).AsInteger());
+}
+
+int GetClientId(const QString& clientName) {
+    TIBQuery& query = lookupQuery();
+    if (!lookUp(query, QStringLiteral("select cId from clients where cName = :value"), clientName))
+        return 0;
+    return int(query.FieldByName(QStringLiteral("cId")).AsInteger());
+}
+
+int GetFirmId() {
+    TIBQuery& query = lookupQuery();
+    query.SQL.Clear();
+    query.SQL.Add(QStringLiteral("select fCid from firms"));
+    query.Open();
+    if (query.Eof())
+        return 0;
+    return int(query.FieldByName(QStringLiteral("fCid")).AsInteger());
+}
+
+int GetCurrencyId(const QString& shortName) {
+    TIBQuery& query = lookupQuery();
+    if (!lookUp(query, QStringLiteral("select crcId from currency where crcShortName = :value"), shortName))
+        return 0;
+    return int(query.FieldByName(QStringLiteral("crcId")).AsInteger());
+}
+
+int GetUserId(const QString& userName) {
+    TIBQuery& query = lookupQuery();
+    if (!lookUp(query, QStringLiteral("select usId from users where usName = :value"), userName))
+        return 0;
+    return int(query.FieldByName(QStringLiteral("usId")).AsInteger());
+}
+
+int GetMotorRemoteQuantity(const QString& motorCode) {
+    TIBQuery& query = lookupQuery();
+    if (!lookUp(query,
+                QStringLiteral("select gdMotors_remoteQuantity from gdMotors where gdMotors_Code = :value"),
+                motorCode))
+        return 0;
+    return int(query.FieldByName(QStringLiteral("gdMotors_remoteQuantity")).AsInteger());
+}
+
+QString GetLocalAppDataDir() {
+    return win::localAppDataDir();
+}
+
+QString GetComputerNameStr() {
+    return win::computerName();
+}
+
+QString GetWindowsUserName() {
+    return win::userName();
+}
+
+void centerOnDesktop(QWidget* window) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}

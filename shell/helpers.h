@@ -9,6 +9,9 @@
 class QIODevice;
 class QImage;
 class QMdiArea;
+class QPixmap;
+class QSize;
+class QWidget;
 
 inline const QString SupplierFirmCode = QStringLiteral("11111111");
 inline const QString UnregisteredFirmCode = QStringLiteral("22222222");
@@ -38,8 +41,17 @@ double GetProductMargin(const QString& productName);
 double GetExchangeRate(const QString& productName, const QString& date);
 double ReadRegFloat(const QString& valueName);
 QString GetProductCurrencyName(const QString& productItem);
-// Throws std::runtime_error when the picture is missing or cannot be decoded.
+// A program picture that is missing or cannot be decoded.
+class EPictureError : public std::runtime_error {
+public:
+    explicit EPictureError(const QString& message);
+};
+
+// Throws EPictureError when the picture is missing or cannot be decoded.
 void LoadJpegResource(const QString& resName, QImage& picture);
+// A canvas of the given size with the named picture drawn at 1,1, as the splash and About
+// windows show theirs; a null pixmap when the program has no such picture.
+QPixmap pictureCanvas(const QString& resName, const QSize& size);
 bool DeleteFolder(const QString& dir);
 int CeilToInt(double x);
 bool ShellDelete(const QString& path);
@@ -63,3 +75,6 @@ int GetMotorRemoteQuantity(const QString& motorCode);
 QString GetLocalAppDataDir();
 QString GetComputerNameStr();
 QString GetWindowsUserName();
+
+// Puts a top-level window in the middle of the desktop's work area.
+void centerOnDesktop(QWidget* window);
