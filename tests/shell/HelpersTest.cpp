@@ -1,0 +1,320 @@
+// The shared helper routines: key filters, arithmetic, text helpers and the open-child lookup.
+#include "shell/helpers.h"
+#include "platform/win/Formats.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct DecimalKeyCase {
+    const char* name;
+    QChar key;
+    QString text;
+    int selStart;
+    bool noLeadingZero;
+    bool accepted;
+};
+
+const QChar Backspace(8);
+
+TEST(CheckDecimalKey, FollowsTheFieldLimitsOfSixAndTwo) {
+    const DecimalKeyCase cases[] = {
+        {"sixth whole digit", '6', "12345", 5, false, true},
+        {"seventh whole digit", '7', "123456", 6, false, false},
+        {"comma after six whole digits", ',', "123456", 6, false, true},
+        {"point as the separator", '.', "12", 2, false, true},
+        {"second comma", ',', "12,5", 4, false, false},
+        {"point after a comma", '.', "12,5", 1, false, false},
+        {"second decimal", '3', "12,3", 4, false, true},
+        {"third decimal at the end", '5', "12,34", 5, false, false},
+        {"digit into the whole part before two decimals", '9', "12,34", 1, false, true},
+        {"digit into a full whole part", '9', "123456,1", 2, false, false},
+        {"digit right after the comma with room", '1', "12,5", 3, false, true},
+        {"backspace after the only digit before the comma", Backspace, "5,", 1, false, false},
+        {"backspace after the only digit before decimals", Backspace, "5,25", 1, false, false},
+        {"backspace in a longer whole part", Backspace, "15,2", 1, false, true},
+        {"backspace of a trailing comma", Backspace, "123,", 4, false, true},
+        {"backspace of a comma with decimals after it", Backspace, "12,5", 3, false, false},
+        {"backspace in the fraction", Backspace, "12,5", 4, false, true},
+        {"backspace without a comma", Backspace, "123", 3, false, true},
+        {"leading zero when refused", '0', "", 0, true, false},
+        {"leading zero when allowed", '0', "", 0, false, true},
+        {"zero after the first digit", '0', "5", 1, true, true},
+        {"letter", 'a', "1", 1, false, false},
+        {"minus sign", '-', "", 0, false, false},
+    };
+    for (const DecimalKeyCase& c : cases)
+        EXPECT_EQ(CheckDecimalKey(c.key, c.text, 6, 2, c.selStart, c.noLeadingZero), c.accepted) << c.name;
+}
+
+struct IntegerKeyCase {
+    const char* name;
+    QChar key;
+    QString text;
+    int selStart;
+    bool accepted;
+};
+
+TEST(CheckIntegerKey, LimitsTheLengthToFour) {
+    const IntegerKeyCase cases[] = {
+        {"fourth digit", '4', "123", 3, true},
+        {"fifth digit", '5', "1234", 4, false},
+        {"backspace at the limit", Backspace, "1234", 4, true},
+        {"backspace in an empty field", Backspace, "", 0, true},
+        {"leading zero", '0', "12", 0, false},
+        {"zero after a digit", '0', "1", 1, true},
+        {"comma", ',', "1", 1, false},
+        {"letter", 'x', "", 0, false},
+    };
+    for (const IntegerKeyCase& c : cases)
+        EXPECT_EQ(CheckIntegerKey(c.key, c.text, 4, c.selStart, true), c.accepted) << c.name;
+}
+
+TEST(CountChar, CountsEveryOccurrence) {
+    EXPECT_EQ(CountChar("1,2,,3", ','), 3);
+    EXPECT_EQ(CountChar("", ','), 0);
+}
+
+struct PowerCase {
+    const char* name;
+    double base;
+    double exponent;
+    double result;
+};
+
+TEST(Power, ComputesRealPowers) {
+    const PowerCase cases[] = {
+        {"positive base", 2, 10, 1024},
+        {"square root", 4, 0.5, 2},
+        {"negative base, odd exponent", -2, 3, -8},
+        {"negative base, even exponent", -2, 2, 4},
+        {"negative base, negative odd exponent", -2, -1, -0.5},
+        {"zero base, positive exponent", 0, 5, 0},
+        {"zero exponent", 5, 0, 1},
+        {"zero to the zero", 0, 0, 1},
+        {"base one, huge exponent", 1, 1e6, 1},
+    };
+    for (const PowerCase& c : cases)
+        EXPECT_NEAR(Power(c.base, c.exponent), c.result, 1e-12) << c.name;
+}
+
+struct PowerErrorCase {
+    const char* name;
+    double base;
+    double exponent;
+    QString message;
+};
+
+TEST(Power, RaisesItsOwnErrorsInRussian) {
+    const QString overflow = QStringLiteral("Результат - переполнение или потеря значимости");
+    const PowerErrorCase cases[] = {
+        {"cube root of a negative base", -8, 1.0 / 3.0, QStringLiteral("Результат невычисляем")},
+        {"zero base, negative exponent", 0, -1, QStringLiteral("Результат - бесконечность")},
+        {"overflow", 10, 400, overflow},
+        {"underflow", 10, -400, overflow},
+        {"overflow of a negative base", -10, 401, overflow},
+    };
+    for (const PowerErrorCase& c : cases) {
+        try {
+            Power(c.base, c.exponent);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const EPowerException& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), c.message) << c.name;
+        }
+    }
+}
+
+TEST(CeilToInt, RoundsUpToTheNextWholeNumber) {
+    const struct {
+        double x;
+        int result;
+    } cases[] = {{2.0, 2}, {2.01, 3}, {-1.5, -1}, {-2.0, -2}, {0.0, 0}, {0.1, 1}, {-0.1, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CeilToInt(c.x), c.result) << c.x;
+}
+
+TEST(MaxOfFive, TakesTheLargestInAnyPlace) {
+    EXPECT_EQ(MaxOfFive(9, 1, 2, 3, 4), 9);
+    EXPECT_EQ(MaxOfFive(1, 2, 3, 4, 9), 9);
+    EXPECT_EQ(MaxOfFive(-5, -3, -4, -9, -7), -3);
+}
+
+TEST(UpperCaseCyr, CapitalisesLatinAndRussianLettersOnly) {
+    const struct {
+        const char* name;
+        QString text;
+        QString result;
+    } cases[] = {
+        {"latin", "abc xyz", "ABC XYZ"},
+        {"cyrillic а to я", "абвгдежзийклмнопрстуфхцчшщъыьэюя", "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"},
+        {"ukrainian letters stay", "іїєґё", "іїєґё"},
+        {"mixed", "Ab1-Жж, двері", "AB1-ЖЖ, ДВЕРІ"},
+        {"other latin letters stay", "ÿé", "ÿé"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UpperCaseCyr(c.text), c.result) << c.name;
+}
+
+TEST(StrToFloatClean, DropsQuoteMarksBeforeConverting) {
+    const struct {
+        const char* name;
+        QString text;
+        double value;
+    } cases[] = {
+        {"decimal comma", "12,5", 12.5},        {"decimal point", "12.5", 12.5},
+        {"escaped quote", "#14512,5", 12.5},    {"quote mark", QStringLiteral("\u201812,5"), 12.5},
+        {"escaped quote inside", "1#1452", 12}, {"both", QStringLiteral("#145\u20187"), 7},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(StrToFloatClean(c.text), c.value) << c.name;
+    EXPECT_THROW(StrToFloatClean("x12"), win::EConvertError);
+    EXPECT_THROW(StrToFloatClean("#145"), win::EConvertError);
+}
+
+TEST(BufferSizes, MatchTheOrderItemPlaces) {
+    EXPECT_EQ(MaxCalcLines(), 130);
+    EXPECT_EQ(MaxFormDetails(), 117);
+}
+
+TEST(LoadJpegResource, MissingPictureRaisesAndLeavesTheImage) {
+    QImage picture(4, 4, QImage::Format_RGB32);
+    EXPECT_THROW(LoadJpegResource("no-such-picture", picture), EPictureError);
+    EXPECT_EQ(picture.size(), QSize(4, 4));
+    EXPECT_TRUE(pictureCanvas("no-such-picture", QSize(415, 290)).isNull());
+}
+
+TEST(DeleteFolder, RemovesReadOnlyFilesAndSubfolders) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString root = temp.filePath("Import");
+    ASSERT_TRUE(QDir().mkpath(root + "/sub/deeper"));
+    for (const QString& name : {root + "/a.txt", root + "/sub/deeper/b.txt"}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        QFile::setPermissions(name, QFileDevice::ReadOwner);
+    }
+    QFile::setPermissions(root + "/sub/deeper", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    EXPECT_TRUE(DeleteFolder(root));
+    EXPECT_FALSE(QFileInfo::exists(root));
+    EXPECT_TRUE(DeleteFolder(root)) << "a folder that is gone already";
+}
+
+TEST(DeleteFolder, EmptyNameDeletesNothing) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString keep = temp.filePath("keep.txt");
+    QFile file(keep);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(temp.path());
+
+    EXPECT_TRUE(DeleteFolder(""));
+    EXPECT_FALSE(ShellDelete(""));
+
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(QFileInfo::exists(keep));
+}
+
+// An MDI area with children whose inner widgets carry the captions.
+class RestoreMdiChildTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        area = std::make_unique<QMdiArea>();
+        area->resize(1200, 800);
+        area->show();
+        setMdiArea(area.get());
+    }
+
+    QMdiSubWindow* addChild(const QString& caption, const QRect& geometry) {
+        auto* inner = new QWidget;
+        inner->setWindowTitle(caption);
+        QMdiSubWindow* child = area->addSubWindow(inner);
+        child->setGeometry(geometry);
+        child->show();
+        area->setActiveSubWindow(child);
+        return child;
+    }
+
+    std::unique_ptr<QMdiArea> area;
+};
+
+TEST_F(RestoreMdiChildTest, UnknownCaptionMovesNothing) {
+    const QRect where(100, 50, 300, 200);
+    QMdiSubWindow* child = addChild("Клієнти", where);
+
+    EXPECT_FALSE(RestoreMdiChild("frmClients", "Замовлення"));
+    EXPECT_EQ(child->geometry(), where);
+    EXPECT_FALSE(RestoreMdiChild("frmClients", "клієнти")) << "captions compare exactly";
+}
+
+TEST_F(RestoreMdiChildTest, NoAreaFindsNothing) {
+    addChild("Клієнти", QRect(100, 50, 300, 200));
+    setMdiArea(nullptr);
+    EXPECT_FALSE(RestoreMdiChild("frmClients", "Клієнти"));
+}
+
+TEST_F(RestoreMdiChildTest, RestoresMovesAndSizesTheChild) {
+    enum class Start { Normal, Minimised, Maximised };
+    const struct {
+        const char* name;
+        QString formName;
+        Start start;
+        QSize size;
+    } cases[] = {
+        {"any window", "frmClients", Start::Normal, {750, 450}},
+        {"minimised", "frmKits", Start::Minimised, {750, 450}},
+        {"maximised", "frmOrderList", Start::Maximised, {750, 450}},
+        {"order window", "frmNewOrder", Start::Maximised, {730, 450}},
+        {"component card", "frmNewKit", Start::Minimised, {540, 260}},
+    };
+    for (const auto& c : cases) {
+        area->closeAllSubWindows();
+        QMdiSubWindow* other = addChild("Інше вікно", QRect(20, 20, 200, 100));
+        QMdiSubWindow* child = addChild("Вікно", QRect(100, 50, 300, 200));
+        if (c.start == Start::Minimised)
+            child->showMinimized();
+        else if (c.start == Start::Maximised)
+            child->showMaximized();
+        area->setActiveSubWindow(other);
+
+        ASSERT_TRUE(RestoreMdiChild(c.formName, "Вікно")) << c.name;
+        EXPECT_FALSE(child->isMinimized()) << c.name;
+        EXPECT_FALSE(child->isMaximized()) << c.name;
+        EXPECT_TRUE(child->isVisible()) << c.name;
+        EXPECT_EQ(child->geometry(), QRect(QPoint(0, 0), c.size)) << c.name;
+        EXPECT_EQ(area->activeSubWindow(), child) << c.name;
+        EXPECT_EQ(other->geometry(), QRect(20, 20, 200, 100)) << c.name;
+    }
+}
+
+TEST_F(RestoreMdiChildTest, TakesTheMostRecentlyActiveOfTwoAlike) {
+    QMdiSubWindow* first = addChild("Замовлення", QRect(100, 50, 300, 200));
+    QMdiSubWindow* second = addChild("Замовлення", QRect(150, 80, 300, 200));
+    area->setActiveSubWindow(first);
+
+    ASSERT_TRUE(RestoreMdiChild("frmNewOrder", "Замовлення"));
+    EXPECT_EQ(first->geometry(), QRect(0, 0, 730, 450));
+    EXPECT_EQ(second->geometry(), QRect(150, 80, 300, 200));
+}
+
+TEST_F(RestoreMdiChildTest, FollowsACaptionChangedLater) {
+    QMdiSubWindow* child = addChild("Замовлення", QRect(100, 50, 300, 200));
+    child->widget()->setWindowTitle("Замовлення № 12");
+
+    EXPECT_FALSE(RestoreMdiChild("frmNewOrder", "Замовлення"));
+    EXPECT_TRUE(RestoreMdiChild("frmNewOrder", "Замовлення № 12"));
+}
+
+} // namespace

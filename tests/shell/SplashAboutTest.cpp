@@ -1,0 +1,58 @@
+// The splash window and the About box.
+#include "shell/About.h"
+#include "shell/ScreenSaver.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScreenSaver, ShowsFramelessAndCentredAndStopsItsTimerAtTheFirstTick) {
+    TfrmScreenSaver splash;
+    EXPECT_EQ(splash.windowTitle(), "Запуск Orvenix");
+    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(splash.size(), QSize(415, 290));
+    EXPECT_EQ(splash.imgFont->objectName(), "imgFont");
+    EXPECT_EQ(splash.imgFont->geometry(), QRect(0, 0, 415, 290));
+    EXPECT_EQ(splash.Timer->interval(), 500);
+    ASSERT_TRUE(splash.Timer->isActive());
+
+    // The start-up's wait: process events while the timer runs.
+    QElapsedTimer waited;
+    waited.start();
+    while (splash.Timer->isActive() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(splash.Timer->isActive());
+    EXPECT_GE(waited.elapsed(), 450);
+}
+
+TEST(About, ShowsTheVersionAndTheHomePage) {
+    TfrmAbout about;
+    EXPECT_EQ(about.windowTitle(), "Про програму");
+    EXPECT_EQ(about.size(), QSize(450, 300));
+    EXPECT_EQ(about.minimumSize(), about.maximumSize());
+    EXPECT_FALSE(about.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(about.imgAbout->geometry(), QRect(8, 8, 420, 140));
+    EXPECT_EQ(about.mmInfo->geometry(), QRect(8, 160, 417, 89));
+    EXPECT_TRUE(about.mmInfo->isReadOnly());
+
+    const QString text = about.mmInfo->toPlainText();
+    EXPECT_FALSE(text.endsWith('\n'));
+    const QStringList lines = text.split('\n');
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], "Orvenix " ORVENIX_VERSION);
+    EXPECT_FALSE(lines[1].isEmpty());
+    EXPECT_TRUE(lines[2].isEmpty());
+    EXPECT_TRUE(lines[3].startsWith("Product home page: ")) << lines[3].toStdString();
+    EXPECT_GT(lines[3].size(), QString("Product home page: ").size());
+    EXPECT_TRUE(lines[4].isEmpty());
+    EXPECT_FALSE(lines[5].isEmpty());
+}
+
+} // namespace
