@@ -13,4 +13,6 @@ scripts/services.sh start
 services_started=1
 cd build
 export QT_QPA_PLATFORM=offscreen
+# The server is up: tests that need it fail rather than skip when they cannot reach it.
+export ORVENIX_REQUIRE_FB_SERVER=1
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
