@@ -1,0 +1,258 @@
+// User management on a Firebird server through the client library's services interface.
+#include "platform/db/IBDatabase.h"
+
+#include <ibase.h>
+
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// Firebird's own limit for one service parameter block item length is two bytes; user names
+// and passwords are far shorter, so a longer value is a mistake of the caller.
+constexpr int maxItemLength = 0xFFFF;
+
+// Service output comes in pieces; far more rounds than any real answer needs means the server
+// is not finishing, and we stop rather than hang.
+constexpr int maxQueryRounds = 10000;
+
+[[noreturn]] void throwStatus(const ISC_STATUS* status) {
+    QString message;
+    std::array<char, 1024> buffer{};
+    const ISC_STATUS* cursor = status;
+    while (fb_interpret(buffer.data(), unsigned(buffer.size()), &cursor) > 0) {
+        if (!message.isEmpty())
+            message += QLatin1Char('\n');
+        message += QString::fromLocal8Bit(buffer.data());
+    }
+    if (message.isEmpty())
+        message = QStringLiteral("Firebird service error");
+    throw EDatabaseError(message, int(isc_sqlcode(status)), long(status[1]));
+}
+
+void check(const ISC_STATUS* status) {
+    if (status[0] == 1 && status[1] != 0)
+        throwStatus(status);
+}
+
+// Service parameter blocks: a tag byte, then the value. Attach blocks use one-byte lengths,
+// action blocks two-byte lengths (little-endian).
+class ParameterBlock {
+public:
+    void addByte(char tag) { m_bytes.append(tag); }
+    void addShortString(char tag, const QByteArray& value) {
+        if (value.size() > 255)
+            throw EDatabaseError(QStringLiteral("Service parameter too long"));
+        m_bytes.append(tag);
+        m_bytes.append(char(value.size()));
+        m_bytes.append(value);
+    }
+    void addString(char tag, const QByteArray& value) {
+        if (value.size() > maxItemLength)
+            throw EDatabaseError(QStringLiteral("Service parameter too long"));
+        m_bytes.append(tag);
+        m_bytes.append(char(value.size() & 0xFF));
+        m_bytes.append(char((value.size() >> 8) & 0xFF));
+        m_bytes.append(value);
+    }
+    const char* data() const { return m_bytes.constData(); }
+    unsigned short size() const { return static_cast<unsigned short>(m_bytes.size()); }
+
+private:
+    QByteArray m_bytes;
+};
+
+// "user_name=sysdba" style entries, names compared without regard to case.
+QString paramValue(const QStringList& params, const QString& name) {
+    for (const QString& entry : params) {
+        const int equals = entry.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            continue;
+        if (entry.left(equals).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return entry.mid(equals + 1);
+    }
+    return {};
+}
+
+int readLittleEndian(const char* bytes, int length) {
+    int value = 0;
+    for (int i = length - 1; i >= 0; --i)
+        value = (value << 8) | int(static_cast<unsigned char>(bytes[i]));
+    return value;
+}
+
+// The user names out of the clusters of a user list: each user starts with its name, followed
+// by its other details (strings with two-byte lengths, numbers of four bytes).
+QStringList parseUserNames(const QByteArray& data) {
+    QStringList names;
+    int pos = 0;
+    while (pos < data.size()) {
+        const char tag = data.at(pos++);
+        switch (tag) {
+        case isc_spb_sec_username:
+        case isc_spb_sec_firstname:
+        case isc_spb_sec_middlename:
+        case isc_spb_sec_lastname:
+        case isc_spb_sec_groupname:
+        case isc_spb_sec_password: {
+            if (pos + 2 > data.size())
+                throw EDatabaseError(QStringLiteral("Malformed user list from the server"));
+            const int length = readLittleEndian(data.constData() + pos, 2);
+            pos += 2;
+            if (pos + length > data.size())
+                throw EDatabaseError(QStringLiteral("Malformed user list from the server"));
+            if (tag == isc_spb_sec_username)
+                names.append(QString::fromUtf8(data.constData() + pos, length));
+            pos += length;
+            break;
+        }
+        case isc_spb_sec_userid:
+        case isc_spb_sec_groupid:
+        case isc_spb_sec_admin:
+            pos += 4;
+            break;
+        default:
+            throw EDatabaseError(QStringLiteral("Malformed user list from the server"));
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+struct TIBSecurityService::Impl {
+    isc_svc_handle handle = 0;
+
+    void requireAttached() const {
+        if (!handle)
+            throw EDatabaseError(QStringLiteral("Security service is not attached"));
+    }
+
+    void start(const ParameterBlock& request) {
+        requireAttached();
+        ISC_STATUS_ARRAY status{};
+        isc_service_start(status, &handle, nullptr, request.size(), request.data());
+        check(status);
+    }
+
+    // One piece of service output for one item. A failure of the action running on the
+    // server is reported here.
+    struct Output {
+        QByteArray bytes;
+        bool more = false; // the server has more to send, or had nothing ready yet
+    };
+
+    Output queryItem(char item) {
+        requireAttached();
+        const char request[] = {item};
+        std::array<char, 16384> buffer{};
+        ISC_STATUS_ARRAY status{};
+        isc_service_query(status, &handle, nullptr, 0, nullptr, sizeof request, request,
+                          static_cast<unsigned short>(buffer.size()), buffer.data());
+        check(status);
+        Output out;
+        int pos = 0;
+        while (pos < int(buffer.size()) && buffer[pos] != isc_info_end) {
+            const char tag = buffer[pos++];
+            if (tag == isc_info_truncated || tag == isc_info_data_not_ready) {
+                out.more = true;
+                continue;
+            }
+            if (tag != item || pos + 2 > int(buffer.size()))
+                throw EDatabaseError(QStringLiteral("Malformed service answer from the server"));
+            const int length = readLittleEndian(buffer.data() + pos, 2);
+            pos += 2;
+            if (pos + length > int(buffer.size()))
+                throw EDatabaseError(QStringLiteral("Malformed service answer from the server"));
+            out.bytes.append(buffer.data() + pos, length);
+            pos += length;
+        }
+        return out;
+    }
+
+    // All output of the action started last, so that its failure reaches the caller.
+    QByteArray readAll(char item) {
+        QByteArray data;
+        for (int round = 0; round < maxQueryRounds; ++round) {
+            const Output piece = queryItem(item);
+            if (piece.bytes.isEmpty() && !piece.more)
+                return data;
+            data.append(piece.bytes);
+        }
+        throw EDatabaseError(QStringLiteral("The server did not finish the service request"));
+    }
+};
+
+TIBSecurityService::TIBSecurityService() : m_impl(std::make_unique<Impl>()) {}
+
+TIBSecurityService::~TIBSecurityService() {
+    Detach();
+}
+
+void TIBSecurityService::Attach() {
+    Detach();
+    if (Protocol.compare(QLatin1String("TCP"), Qt::CaseInsensitive) != 0)
+        throw EDatabaseError(QStringLiteral("Unsupported service protocol: ") + Protocol);
+    const QByteArray serviceName = (ServerName + QStringLiteral(":service_mgr")).toLocal8Bit();
+    if (serviceName.size() > maxItemLength)
+        throw EDatabaseError(QStringLiteral("Server name too long"));
+
+    ParameterBlock attach;
+    attach.addByte(isc_spb_version);
+    attach.addByte(isc_spb_current_version);
+    attach.addShortString(isc_spb_user_name, paramValue(Params, QStringLiteral("user_name")).toUtf8());
+    attach.addShortString(isc_spb_password, paramValue(Params, QStringLiteral("password")).toUtf8());
+
+    ISC_STATUS_ARRAY status{};
+    isc_svc_handle handle = 0;
+    isc_service_attach(status, static_cast<unsigned short>(serviceName.size()), serviceName.constData(),
+                       &handle, attach.size(), attach.data());
+    if (status[0] == 1 && status[1] != 0) {
+        if (handle) {
+            ISC_STATUS_ARRAY ignored{};
+            isc_service_detach(ignored, &handle);
+        }
+        throwStatus(status);
+    }
+    m_impl->handle = handle;
+}
+
+void TIBSecurityService::Detach() {
+    if (!m_impl || !m_impl->handle)
+        return;
+    ISC_STATUS_ARRAY status{};
+    // A lost connection still ends the attachment on our side; nothing to report.
+    isc_service_detach(status, &m_impl->handle);
+    m_impl->handle = 0;
+}
+
+bool TIBSecurityService::Active() const {
+    return m_impl->handle != 0;
+}
+
+QStringList TIBSecurityService::DisplayUsers() {
+    ParameterBlock request;
+    request.addByte(isc_action_svc_display_user);
+    m_impl->start(request);
+
+    return parseUserNames(m_impl->readAll(isc_info_svc_get_users));
+}
+
+void TIBSecurityService::AddUser(const QString& userName, const QString& password) {
+    ParameterBlock request;
+    request.addByte(isc_action_svc_add_user);
+    request.addString(isc_spb_sec_username, userName.toUtf8());
+    request.addString(isc_spb_sec_password, password.toUtf8());
+    m_impl->start(request);
+    m_impl->readAll(isc_info_svc_line);
+}
+
+void TIBSecurityService::ModifyUserPassword(const QString& userName, const QString& password) {
+    ParameterBlock request;
+    request.addByte(isc_action_svc_modify_user);
+    request.addString(isc_spb_sec_username, userName.toUtf8());
+    request.addString(isc_spb_sec_password, password.toUtf8());
+    m_impl->start(request);
+    m_impl->readAll(isc_info_svc_line);
+}
