@@ -10,7 +10,8 @@ QString appDir();
 QString appFilePath();
 // The user's local application-data folder (the data folder of the desktop), no trailing separator.
 QString localAppDataDir();
-// A private temp folder of this user below the system temp folder; created when missing.
+// A private temp folder of this user below the system temp folder; created when missing,
+// empty when none can be made.
 QString tempDir();
 // The computer's host name; empty on failure.
 QString computerName();

@@ -1,1 +1,115 @@
 #include "platform/win/Registry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+#include <memory>
+
+namespace win {
+
+namespace {
+
+const QString Organisation = QStringLiteral("Orvenix");
+// The file that holds keys outside "Software\Orvenix\<name>".
+const QString OtherKeysFile = QStringLiteral("Other");
+
+QString g_userRoot;
+QString g_systemRoot;
+
+struct KeyLocation {
+    QString application; // the file's name below the organisation folder
+    QString group;       // the group inside that file, "" for the file's top level
+};
+
+KeyLocation locate(const QString& key) {
+    const QStringList parts =
+        QString(key).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const bool ours = parts.size() >= 3 &&
+                      parts[0].compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0 &&
+                      parts[1].compare(Organisation, Qt::CaseInsensitive) == 0;
+    if (ours)
+        return {parts[2], parts.mid(3).join(QLatin1Char('/'))};
+    return {OtherKeysFile, parts.join(QLatin1Char('/'))};
+}
+
+void checkValueName(const QString& valueName) {
+    // QSettings treats both slashes as group separators, so such a name would land elsewhere.
+    if (valueName.isEmpty() || valueName.contains(QLatin1Char('/')) || valueName.contains(QLatin1Char('\\')))
+        throw ERegistryError(QStringLiteral("Invalid registry value name \"%1\"").arg(valueName));
+}
+
+std::unique_ptr<QSettings> openKey(const KeyLocation& location, RegistryScope scope) {
+    const QString& root = scope == RegistryScope::User ? g_userRoot : g_systemRoot;
+    std::unique_ptr<QSettings> settings;
+    if (root.isEmpty()) {
+        settings = std::make_unique<QSettings>(QSettings::NativeFormat,
+                                               scope == RegistryScope::User ? QSettings::UserScope
+                                                                            : QSettings::SystemScope,
+                                               Organisation, location.application);
+    } else {
+        // The same file layout as the native user scope, below the private folder.
+        settings =
+            std::make_unique<QSettings>(QDir(root).filePath(Organisation + QLatin1Char('/') +
+                                                            location.application + QStringLiteral(".conf")),
+                                        QSettings::IniFormat);
+    }
+    // A per-user value never comes from the installation-wide file.
+    settings->setFallbacksEnabled(false);
+    if (!location.group.isEmpty())
+        settings->beginGroup(location.group);
+    return settings;
+}
+
+QString describe(const QSettings& settings) {
+    return QDir::toNativeSeparators(settings.fileName());
+}
+
+// The stored spelling of a value name, matched without regard to case; empty when absent.
+QString findValueName(const QSettings& settings, const QString& valueName) {
+    const QStringList names = settings.childKeys();
+    for (const QString& name : names) {
+        if (name.compare(valueName, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return QString();
+}
+
+} // namespace
+
+ERegistryError::ERegistryError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+QString readRegistryString(const QString& key, const QString& valueName, RegistryScope scope) {
+    checkValueName(valueName);
+    const std::unique_ptr<QSettings> settings = openKey(locate(key), scope);
+    // QSettings reads a file it cannot open as an empty one; that is an error here, not "absent".
+    const QFileInfo file(settings->fileName());
+    if (file.exists() && (!file.isFile() || !file.isReadable()))
+        throw ERegistryError(QStringLiteral("Cannot read the settings file %1").arg(describe(*settings)));
+    if (settings->status() != QSettings::NoError)
+        throw ERegistryError(QStringLiteral("The settings file %1 cannot be read").arg(describe(*settings)));
+    const QString stored = findValueName(*settings, valueName);
+    return stored.isEmpty() ? QString() : settings->value(stored).toString();
+}
+
+void writeRegistryString(const QString& key, const QString& valueName, const QString& value,
+                         RegistryScope scope) {
+    checkValueName(valueName);
+    const std::unique_ptr<QSettings> settings = openKey(locate(key), scope);
+    if (settings->status() != QSettings::NoError)
+        throw ERegistryError(QStringLiteral("The settings file %1 cannot be read").arg(describe(*settings)));
+    const QString stored = findValueName(*settings, valueName);
+    settings->setValue(stored.isEmpty() ? valueName : stored, value);
+    settings->sync();
+    if (settings->status() != QSettings::NoError)
+        throw ERegistryError(QStringLiteral("Cannot write the settings file %1").arg(describe(*settings)));
+}
+
+void setRegistryRoot(const QString& userFolder, const QString& systemFolder) {
+    g_userRoot = userFolder;
+    g_systemRoot = systemFolder.isEmpty() && !userFolder.isEmpty()
+                       ? QDir(userFolder).filePath(QStringLiteral("System"))
+                       : systemFolder;
+}
+
+} // namespace win
