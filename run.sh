@@ -6,4 +6,5 @@ here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
 scripts/install-deps.sh run
 scripts/build.sh -DORVENIX_TESTS=OFF -DORVENIX_BENCHMARKS=OFF
+scripts/make-demo-db.sh
 exec build/shell/orvenix "$@"

@@ -1,0 +1,41 @@
+#pragma once
+// Lookups in the reference tables that the calculators share: a client's current discount,
+// a component's waste allowance by length, the roller-shutter motor for a torque and the lock
+// type by distance. Each runs one statement on the query it is given (replacing that query's
+// result) and throws EDatabaseError when the statement fails; "nothing found" is a value.
+#include <QString>
+#include <optional>
+#include <vector>
+
+class TIBQuery;
+
+// A row of motors.
+struct RollerMotor {
+    int id = 0;
+    QString code;
+    double momentNm = 0;
+    QString shaft;
+    QString nhk;
+    QString tile;
+    QString adapter;
+};
+
+// The client's current discount on the product in percent: the row with the latest cdDate
+// and, among those, the largest cdID. None when the client has no discount on it.
+std::optional<double> clientDiscount(TIBQuery& query, int clientId, int productId);
+
+// The waste allowance in percent of a component cut to lengthMm: kwWaste of the first row at or
+// above the length in ascending kwLength; 0 when no row covers it.
+double kitWaste(TIBQuery& query, int kitId, double lengthMm);
+
+// Active motors that give at least torqueNm on the shaft with the emergency-crank kind nhk
+// ("NHK" or "0"), best fit first: ascending mtMoment, then mtID.
+std::vector<RollerMotor> rollerMotorsFor(TIBQuery& query, double torqueNm, const QString& shaft,
+                                         const QString& nhk);
+// The first of rollerMotorsFor, if any.
+std::optional<RollerMotor> rollerMotorFor(TIBQuery& query, double torqueNm, const QString& shaft,
+                                          const QString& nhk);
+
+// rsbType of the first row by rsbId for the shaft and box sizes whose distance range (mm,
+// bounds included) holds distanceMm. None when no row does.
+std::optional<int> secublockType(TIBQuery& query, int shaft, int box, double distanceMm);

@@ -1,0 +1,52 @@
+-- The exchange with the supplier: packet log, information messages, installed updates and
+-- dealers' registration requests.
+SET BAIL ON;
+SET AUTODDL ON;
+
+-- Message ids on the supplier's installation; dealers keep the supplier's ids.
+CREATE SEQUENCE MESSAGES_MSGID_GEN;
+
+CREATE TABLE packets (
+    ptId      INTEGER NOT NULL,
+    ptDate    TIMESTAMP,
+    ptFile    VARCHAR(255),
+    ptAuthor  INTEGER,
+    ptIO      INTEGER,
+    ptComp    VARCHAR(100),
+    ptUser    VARCHAR(100),
+    CONSTRAINT pk_packets PRIMARY KEY (ptId)
+);
+
+CREATE TABLE messages (
+    msgID          INTEGER NOT NULL,
+    msgDate        DATE,
+    msgTitle       VARCHAR(255),
+    msgDetail      BLOB SUB_TYPE TEXT,
+    msgState       INTEGER,
+    msgNeedToSend  INTEGER,
+    msgRecipient   INTEGER DEFAULT 0,
+    CONSTRAINT pk_messages PRIMARY KEY (msgID)
+);
+
+CREATE TABLE updates (
+    updId    INTEGER NOT NULL,
+    updDate  TIMESTAMP,
+    updType  VARCHAR(20),
+    updCode  VARCHAR(255),
+    updDtl   INTEGER,
+    CONSTRAINT pk_updates PRIMARY KEY (updId)
+);
+
+CREATE TABLE firmreg (
+    frID        INTEGER NOT NULL,
+    frCid       VARCHAR(20),
+    frName      VARCHAR(255),
+    frAdress    VARCHAR(255),
+    frPhone     VARCHAR(100),
+    frMobile    VARCHAR(50),
+    frState     INTEGER,
+    frFilename  VARCHAR(255),
+    CONSTRAINT pk_firmreg PRIMARY KEY (frID)
+);
+
+COMMIT;

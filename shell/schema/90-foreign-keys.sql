@@ -1,0 +1,21 @@
+-- The only declared links between tables. A dealer's reference reload drops every foreign key
+-- and re-creates exactly these seven, so no other may be added here.
+SET BAIL ON;
+SET AUTODDL ON;
+
+ALTER TABLE exchangeRates ADD CONSTRAINT FK_ER_CURRENCY
+    FOREIGN KEY (erCurrency) REFERENCES currency (crcId);
+ALTER TABLE formDetail ADD CONSTRAINT FK_FORMDETAIL_ORDER
+    FOREIGN KEY (fdOrder) REFERENCES orders (orId) ON DELETE CASCADE ON UPDATE CASCADE;
+ALTER TABLE orderCalc ADD CONSTRAINT FK_ORDERCALC_ORDER
+    FOREIGN KEY (orCalcOrder) REFERENCES orders (orId) ON DELETE CASCADE ON UPDATE CASCADE;
+ALTER TABLE orderDetail ADD CONSTRAINT FK_ORDERDETAIL_ORDER
+    FOREIGN KEY (odOrder) REFERENCES orders (orId) ON DELETE CASCADE ON UPDATE CASCADE;
+ALTER TABLE orders ADD CONSTRAINT FK_ORDERS_CLIENTS
+    FOREIGN KEY (orClient) REFERENCES clients (cId);
+ALTER TABLE orders ADD CONSTRAINT FK_ORDERS_ORDERSTATE
+    FOREIGN KEY (orState) REFERENCES orderState (osId);
+ALTER TABLE orders ADD CONSTRAINT FK_ORDERS_CURRENCY
+    FOREIGN KEY (orCurrency) REFERENCES currency (crcId);
+
+COMMIT;
