@@ -47,11 +47,6 @@ QString jpegResourcePath(const QString& resName) {
     return QStringLiteral(":/jpeg/%1.jpg").arg(resName);
 }
 
-// A registry key may be written with a leading backslash; it names the same key.
-QString withoutLeadingBackslash(const QString& key) {
-    return key.startsWith(QLatin1Char('\\')) ? key.mid(1) : key;
-}
-
 // e raised to exponent * ln(base) for base > 0; a result too large or too small for a double
 // is an error, not infinity or zero.
 double positivePower(double base, double exponent) {
@@ -251,9 +246,6 @@ int CeilToInt(double x) {
 }
 
 bool ShellDelete(const QString& path) {
-    // An empty name would mean the current folder.
-    if (path.isEmpty())
-        return false;
     return win::shellDelete(path);
 }
 
@@ -326,11 +318,11 @@ int MaxFormDetails() {
 }
 
 void WriteRegString(const QString& key, const QString& valueName, const QString& value) {
-    win::writeRegistryString(withoutLeadingBackslash(key), valueName, value);
+    win::writeRegistryString(key, valueName, value);
 }
 
 QString ReadRegString(const QString& key, const QString& valueName) {
-    return win::readRegistryString(withoutLeadingBackslash(key), valueName);
+    return win::readRegistryString(key, valueName);
 }
 
 int GetProductId(const QString& productItem) {
