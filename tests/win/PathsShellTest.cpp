@@ -1,0 +1,119 @@
+#include "platform/win/Paths.h"
+#include "platform/win/Shell.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content = "x") {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+    file.write(content);
+}
+
+} // namespace
+
+TEST(Paths, OverridesRedirectTheFoldersAndRestore) {
+    const QString realAppDir = win::appDir();
+    const QString realAppData = win::localAppDataDir();
+    {
+        TestEnvironment env;
+        EXPECT_EQ(win::appDir(), env.appDir());
+        EXPECT_EQ(win::appFilePath(),
+                  QDir(env.appDir()).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+        EXPECT_EQ(win::localAppDataDir(), env.appDataDir());
+        EXPECT_EQ(win::tempDir(), env.tempDir());
+        // Trailing separators are dropped.
+        win::setFolderOverrides(env.path("data/"), env.path("tmp2/"));
+        EXPECT_EQ(win::localAppDataDir(), env.path("data"));
+        EXPECT_EQ(win::tempDir(), env.path("tmp2"));
+        EXPECT_TRUE(QFileInfo(env.path("tmp2")).isDir()); // created on demand
+    }
+    EXPECT_EQ(win::appDir(), realAppDir);
+    EXPECT_EQ(win::localAppDataDir(), realAppData);
+}
+
+TEST(Paths, RealFoldersOfTheRunningProgram) {
+    EXPECT_EQ(win::appDir(), QCoreApplication::applicationDirPath());
+    EXPECT_EQ(win::appFilePath(), QCoreApplication::applicationFilePath());
+    EXPECT_FALSE(win::localAppDataDir().isEmpty());
+    EXPECT_FALSE(win::localAppDataDir().endsWith('/'));
+
+    const QString temp = win::tempDir();
+    ASSERT_FALSE(temp.isEmpty());
+    const QFileInfo info(temp);
+    EXPECT_EQ(info.absolutePath(), QDir(QDir::tempPath()).absolutePath());
+    EXPECT_TRUE(info.isDir());
+    EXPECT_EQ(info.ownerId(), ::getuid());
+    EXPECT_EQ(win::tempDir(), temp); // the same folder every time
+}
+
+TEST(Paths, NamesAndVersion) {
+    EXPECT_FALSE(win::computerName().isEmpty());
+    EXPECT_FALSE(win::userName().isEmpty());
+    EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d+\\.\\d+\\.\\d+$").match(win::appVersion()).hasMatch())
+        << qPrintable(win::appVersion());
+    EXPECT_EQ(win::appVersion(), ORVENIX_VERSION);
+}
+
+TEST(Shell, DeletesAFolderTreeWithReadOnlyEntries) {
+    TestEnvironment env;
+    const QString tree = env.path("tree");
+    writeFile(tree + "/a.txt");
+    writeFile(tree + "/sub/deeper/b.txt");
+    writeFile(tree + "/.hidden");
+    QFile::setPermissions(tree + "/sub/deeper/b.txt", QFileDevice::ReadOwner);
+    EXPECT_TRUE(win::shellDelete(tree));
+    EXPECT_FALSE(QFileInfo::exists(tree));
+
+    writeFile(env.path("single.txt"));
+    EXPECT_TRUE(win::shellDelete(env.path("single.txt")));
+    EXPECT_FALSE(QFileInfo::exists(env.path("single.txt")));
+    // Nothing there counts as deleted; no name at all does not.
+    EXPECT_TRUE(win::shellDelete(env.path("never-there")));
+    EXPECT_FALSE(win::shellDelete(QString()));
+}
+
+TEST(Shell, DeletingALinkLeavesItsTarget) {
+    TestEnvironment env;
+    writeFile(env.path("keep/precious.txt"));
+    ASSERT_TRUE(QDir().mkpath(env.path("tree")));
+    ASSERT_TRUE(QFile::link(env.path("keep"), env.path("tree/link")));
+    EXPECT_TRUE(win::shellDelete(env.path("tree")));
+    EXPECT_FALSE(QFileInfo::exists(env.path("tree")));
+    EXPECT_TRUE(QFileInfo::exists(env.path("keep/precious.txt")));
+}
+
+TEST(Shell, StartsAProgramDetachedWithItsArguments) {
+    TestEnvironment env;
+    const QString marker = env.path("started.txt");
+    // The argument with blanks and quotes reaches the program as one, untouched.
+    ASSERT_TRUE(
+        win::startProgram("/bin/sh", {"-c", "printf '%s' \"$1\" > \"$2\"", "sh", "a 'b' \"c\"", marker}));
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo(marker).size() && waited.elapsed() < 5000)
+        QThread::msleep(10);
+    QFile file(marker);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "a 'b' \"c\"");
+
+    EXPECT_FALSE(win::startProgram(env.path("no-such-program"), {}));
+    EXPECT_FALSE(win::startProgram(QString(), {}));
+}
+
+TEST(Shell, OpeningAMissingDocumentFails) {
+    TestEnvironment env;
+    EXPECT_FALSE(win::shellOpen(env.path("missing.pdf")));
+    EXPECT_FALSE(win::shellOpen(QString()));
+}
