@@ -1,1 +1,270 @@
 #include "shell/Login.h"
+
+#include "platform/win/Dialogs.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Registry.h"
+#include "shell/dmProg.h"
+#include "shell/helpers.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TfrmLogin* frmLogin = nullptr;
+
+namespace {
+
+const QString LocalServer = QStringLiteral("localhost");
+const QString DatabaseUser = QStringLiteral("USER");
+// The account whose password the preparation sets on a server that still has its factory one.
+const QString ServerAdministrator = QStringLiteral("SYSDBA");
+
+QString accessMessage(int code) {
+    return QStringLiteral("Помилка %1. Немає доступу до бази даних").arg(code);
+}
+
+// The message number of a failed preparation, 0 when it did not fail.
+int errorNumber(PrepareResult result) {
+    switch (result) {
+    case PrepareResult::Error101:
+        return 101;
+    case PrepareResult::Error102:
+        return 102;
+    case PrepareResult::Error103:
+        return 103;
+    case PrepareResult::Ok:
+    case PrepareResult::Skipped:
+    case PrepareResult::NoServer:
+        break;
+    }
+    return 0;
+}
+
+QString settingOr(const QString& valueName, const QString& shipped) {
+    const QString value = win::readRegistryString(ServerKey, valueName, win::RegistryScope::System);
+    return value.isEmpty() ? shipped : value;
+}
+
+// The file path inside a connection string to this computer's server ("localhost:path" or
+// "localhost/port:path"), which is what the embedded engine opens.
+QString localFilePart(const QString& connectionString) {
+    const qsizetype colon = connectionString.indexOf(QLatin1Char(':'), LocalServer.size());
+    return colon < 0 ? QString() : connectionString.mid(colon + 1);
+}
+
+// A drive mapped to a network share would be replaced by the share's name here; Linux has no
+// mapped drives, so the name stays as it is.
+QString universalFileName(const QString& fileName) {
+    return fileName;
+}
+
+} // namespace
+
+ServerCredentials readServerCredentials() {
+    ServerCredentials credentials;
+    credentials.adminUser = settingOr(QStringLiteral("AdminUser"), QStringLiteral("sysdba"));
+    credentials.adminPassword = settingOr(QStringLiteral("AdminPassword"), QStringLiteral("morvik83"));
+    credentials.factoryPassword = settingOr(QStringLiteral("FactoryPassword"), QStringLiteral("tundrafog"));
+    credentials.userPassword = settingOr(QStringLiteral("UserPassword"), QStringLiteral("vostrail"));
+    return credentials;
+}
+
+QString buildConnectionString(const QString& path) {
+    const QString port = ReadRegString(GeneralKey, QStringLiteral("PortFB"));
+    const QString networkMark = QStringLiteral("\\\\");
+    const qsizetype mark = path.indexOf(networkMark);
+    if (mark < 0)
+        return port.isEmpty() ? LocalServer + QLatin1Char(':') + path
+                              : LocalServer + QLatin1Char('/') + port + QLatin1Char(':') + path;
+
+    // "\\server\d\folder\base.fdb": the first folder is the server's drive letter.
+    const QString rest = path.mid(mark + networkMark.size());
+    const qsizetype slash = rest.indexOf(QLatin1Char('\\'));
+    const QString server = slash < 0 ? rest : rest.left(slash);
+    QString drive = slash < 0 ? QString() : rest.mid(slash + 1, 1);
+    if (!rest.contains(QLatin1Char(':')))
+        drive += QLatin1Char(':');
+    const QString tail = slash < 0 ? QString() : rest.mid(slash + 2);
+    const QString local = universalFileName(drive + tail);
+    return server + QLatin1Char('/') + (port.isEmpty() ? QStringLiteral("3050") : port) + QLatin1Char(':') +
+           local;
+}
+
+TfrmLogin::TfrmLogin(QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmLogin"));
+    setWindowTitle(QStringLiteral("Запуск Orvenix"));
+    setFixedSize(420, 135);
+
+    lblSource = new QLabel(QStringLiteral("База даних:"), this);
+    lblSource->setObjectName(QStringLiteral("lblSource"));
+    lblSource->setGeometry(12, 12, 396, 20);
+
+    mmSource = new QLineEdit(this);
+    mmSource->setObjectName(QStringLiteral("mmSource"));
+    mmSource->setGeometry(12, 36, 356, 26);
+
+    btnSource = new QPushButton(QStringLiteral("..."), this);
+    btnSource->setObjectName(QStringLiteral("btnSource"));
+    btnSource->setGeometry(374, 36, 34, 26);
+    btnSource->setAutoDefault(false);
+
+    bbOK = new QPushButton(QStringLiteral("OK"), this);
+    bbOK->setObjectName(QStringLiteral("bbOK"));
+    bbOK->setGeometry(170, 90, 80, 30);
+    bbOK->setDefault(true);
+
+    IBSecurityServiceFB.ServerName = QStringLiteral("127.0.0.1");
+    IBSecurityServiceFB.Protocol = QStringLiteral("TCP");
+    IBSecurityServiceFB.LoginPrompt = false;
+
+    connect(btnSource, &QPushButton::clicked, this, &TfrmLogin::btnSourceClick);
+    connect(bbOK, &QPushButton::clicked, this, &TfrmLogin::bbOKClick);
+
+    centerOnDesktop(this);
+    FormCreate();
+}
+
+void TfrmLogin::FormCreate() {
+    try {
+        mmSource->setText(ReadRegString(GeneralKey, QStringLiteral("dbPath")));
+    } catch (const win::ERegistryError& e) {
+        win::showError(QString::fromUtf8(e.what()), this);
+    }
+}
+
+void TfrmLogin::btnSourceClick() {
+    const QString folder =
+        m_lastChosenFile.isEmpty() ? win::appDir() : QFileInfo(m_lastChosenFile).absolutePath();
+    const QString file =
+        win::chooseOpenFile(QString(), folder, QStringLiteral("Interbase (*.gdb *.fdb)"), this);
+    if (file.isEmpty())
+        return;
+    m_lastChosenFile = file;
+    mmSource->clear();
+    mmSource->setText(file);
+    if (dm)
+        dm->db.Params.clear();
+    try {
+        WriteRegString(GeneralKey, QStringLiteral("dbPath"), file);
+        WriteRegString(GeneralKey, QStringLiteral("appPath"), win::appFilePath());
+    } catch (const win::ERegistryError& e) {
+        win::showError(QString::fromUtf8(e.what()), this);
+    }
+}
+
+PrepareResult TfrmLogin::prepareLocalServer() {
+    return prepareWith(readServerCredentials());
+}
+
+PrepareResult TfrmLogin::prepareWith(const ServerCredentials& credentials) {
+    if (!buildConnectionString(mmSource->text()).startsWith(LocalServer))
+        return PrepareResult::Skipped;
+
+    TIBSecurityService& service = IBSecurityServiceFB;
+    const auto attachWith = [&](const QString& password) {
+        service.Params = QStringList{QStringLiteral("user_name=") + credentials.adminUser,
+                                     QStringLiteral("password=") + password};
+        service.LoginPrompt = false;
+        service.Attach();
+    };
+    const auto fail = [&](PrepareResult result, const EDatabaseError& e) {
+        service.Detach();
+        qWarning().noquote() << "Local server preparation:" << e.message();
+        return result;
+    };
+
+    try {
+        attachWith(credentials.adminPassword);
+    } catch (const EDatabaseError& first) {
+        if (first.isNetworkError())
+            return PrepareResult::NoServer;
+        try {
+            attachWith(credentials.factoryPassword);
+        } catch (const EDatabaseError& e) {
+            return fail(e.isNetworkError() ? PrepareResult::NoServer : PrepareResult::Error101, e);
+        }
+        try {
+            service.ModifyUserPassword(ServerAdministrator, credentials.adminPassword);
+            service.Detach();
+        } catch (const EDatabaseError& e) {
+            return fail(PrepareResult::Error102, e);
+        }
+    }
+
+    try {
+        service.Detach();
+        attachWith(credentials.adminPassword);
+        if (!service.DisplayUsers().contains(DatabaseUser))
+            service.AddUser(DatabaseUser, credentials.userPassword);
+        service.Detach();
+    } catch (const EDatabaseError& e) {
+        return fail(PrepareResult::Error103, e);
+    }
+    return PrepareResult::Ok;
+}
+
+bool TfrmLogin::openConnection(const QString& databaseName, const ServerCredentials& credentials) {
+    Q_ASSERT(dm);
+    TIBDatabase& db = dm->db;
+    db.Close();
+    db.Params.clear();
+    db.DatabaseName = databaseName;
+    db.Params = QStringList{QStringLiteral("user_name=") + credentials.adminUser,
+                            QStringLiteral("PASSWORD=") + credentials.adminPassword,
+                            QStringLiteral("lc_ctype=WIN1251")};
+    db.LoginPrompt = false;
+    try {
+        db.Open();
+    } catch (const EDatabaseError& e) {
+        qWarning().noquote() << "Database connection:" << e.message();
+        return false;
+    }
+    return true;
+}
+
+void TfrmLogin::bbOKClick() {
+    ServerCredentials credentials;
+    try {
+        credentials = readServerCredentials();
+    } catch (const win::ERegistryError& e) {
+        // Without the installation's credentials there is no administrator access at all.
+        qWarning().noquote() << "Server settings:" << e.what();
+        win::showError(accessMessage(101), this);
+        reject();
+        return;
+    }
+
+    const PrepareResult prepared = prepareWith(credentials);
+    if (const int code = errorNumber(prepared)) {
+        win::showError(accessMessage(code), this);
+        reject();
+        return;
+    }
+
+    const QString path = mmSource->text();
+    if (path.isEmpty()) {
+        win::showError(QStringLiteral("Ви не вибрали шлях до бази даних!"), this);
+        reject();
+        return;
+    }
+
+    const QString connectionString = buildConnectionString(path);
+    const QString databaseName =
+        prepared == PrepareResult::NoServer ? localFilePart(connectionString) : connectionString;
+    if (!openConnection(databaseName, credentials)) {
+        win::showError(QStringLiteral("Помилка 104. Немає доступу до бази даних!"), this);
+        reject();
+        return;
+    }
+    accept();
+}
+
+bool showLogin() {
+    TfrmLogin form;
+    const bool accepted = form.exec() == QDialog::Accepted;
+    return accepted && dm != nullptr && dm->db.Connected();
+}

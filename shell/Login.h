@@ -1,1 +1,80 @@
 #pragma once
+// The first window of a run: the user chooses the database file; on OK the program makes sure a
+// Firebird server on this computer has the program's administrator password and the database user
+// "USER", then opens the data module's connection.
+#include "platform/db/IBDatabase.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Installation-wide key of the server credentials (system scope of the settings).
+inline const QString ServerKey = QStringLiteral("Software\\Orvenix\\Server");
+
+// The server account and passwords the login uses. They come from the installation-wide settings
+// (values "AdminUser", "AdminPassword", "FactoryPassword", "UserPassword" under ServerKey); an
+// absent or empty value takes the shipped default. Never log or show them.
+struct ServerCredentials {
+    QString adminUser;       // connects and runs the user management
+    QString adminPassword;   // used by the connection and set on a local server
+    QString factoryPassword; // the local server's password as installed, tried when the first is refused
+    QString userPassword;    // given to "USER" when the preparation creates it
+};
+
+// Throws win::ERegistryError when the installation-wide settings cannot be read.
+ServerCredentials readServerCredentials();
+
+// The connection string for a database file path: "localhost:path" (or "localhost/port:path") for
+// a local file, "server/port:d:\folder\base.fdb" for "\\server\d\folder\base.fdb". The port is the
+// per-user setting PortFB; a network path without one gets 3050.
+QString buildConnectionString(const QString& path);
+
+// How the local server preparation ended.
+enum class PrepareResult {
+    Ok,       // the server has the administrator password and the user "USER"
+    Skipped,  // the database is not on this computer's server
+    NoServer, // no server answers on this computer: the file opens through the embedded engine
+    Error101, // no administrator access with either password
+    Error102, // the administrator password could not be set
+    Error103, // the user list could not be read or "USER" could not be added
+};
+
+class TfrmLogin : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmLogin(QWidget* parent = nullptr);
+
+    QLabel* lblSource = nullptr;
+    QLineEdit* mmSource = nullptr;
+    QPushButton* btnSource = nullptr;
+    QPushButton* bbOK = nullptr;
+    // User management on this computer's server. Its ServerName ("127.0.0.1") is where the
+    // preparation looks for the server.
+    TIBSecurityService IBSecurityServiceFB;
+
+    void FormCreate();
+    // Lets the user pick the database file; a picked file is remembered with the program's path.
+    void btnSourceClick();
+    // Prepares a local server, then opens the connection; closes with OK only when it is open.
+    void bbOKClick();
+    // Runs only when the path in mmSource leads to this computer's server; it never ends the
+    // program itself (the caller shows the message for an error). Throws win::ERegistryError when
+    // the installation-wide settings cannot be read.
+    PrepareResult prepareLocalServer();
+
+private:
+    PrepareResult prepareWith(const ServerCredentials& credentials);
+    bool openConnection(const QString& databaseName, const ServerCredentials& credentials);
+
+    QString m_lastChosenFile; // the file dialog starts in its folder
+};
+
+// Shows the login window modally and frees it; true exactly when it closed with OK and the data
+// module's connection is open.
+bool showLogin();
+
+// The second login window of the run, created at start-up and never shown.
+extern TfrmLogin* frmLogin;

@@ -1,1 +1,209 @@
 #include "shell/Startup.h"
+
+#include "platform/win/Dialogs.h"
+#include "shell/About.h"
+#include "shell/Login.h"
+#include "shell/Main.h"
+#include "shell/ScreenSaver.h"
+#include "shell/SingleInstance.h"
+#include "shell/auth.h"
+#include "shell/dmProg.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+// Set only by the tests that start the real program: every box answers itself and the start-up
+// writes what it did into this file, so no box waits for a click that never comes.
+constexpr const char* TraceVariable = "ORVENIX_TEST_TRACE";
+
+QString traceFile() {
+    return qEnvironmentVariable(TraceVariable);
+}
+
+void trace(const QString& line) {
+    const QString fileName = traceFile();
+    if (fileName.isEmpty())
+        return;
+    QFile file(fileName);
+    if (file.open(QIODevice::Append | QIODevice::Text))
+        file.write((line + QLatin1Char('\n')).toUtf8());
+}
+
+class TraceDialogs : public win::DialogProvider {
+public:
+    win::MsgButton message(QWidget*, const win::MessageRequest& request) override {
+        trace(QStringLiteral("message\t%1\t%2").arg(request.title, request.text));
+        if (request.buttons & win::mbOK)
+            return win::mbOK;
+        return (request.buttons & win::mbCancel) ? win::mbCancel : win::mbNo;
+    }
+    QString fileDialog(QWidget*, const win::FileDialogRequest&) override { return QString(); }
+};
+
+// The message loop runs until the main window closes, whatever other windows are still open.
+class QuitOnClose : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && !event->spontaneous())
+            QCoreApplication::quit();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QWidget* createTfrmMain() {
+    frmMain = new TfrmMain;
+    return frmMain;
+}
+
+} // namespace
+
+Startup::Startup(StartupSteps steps) : m_steps(std::move(steps)) {
+    if (!m_steps.login)
+        m_steps.login = showLogin;
+    if (!m_steps.auth)
+        m_steps.auth = showAuth;
+    if (!m_steps.createMainWindow)
+        m_steps.createMainWindow = createTfrmMain;
+}
+
+Startup::~Startup() {
+    freeAll();
+}
+
+StartupReport Startup::run() {
+    StartupReport report;
+    // Hiding the login window must not end the run: the loop ends with the main window only.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    m_instance = std::make_unique<SingleInstance>(m_steps.instanceFolder);
+    if (!m_instance->claim()) {
+        m_instance.reset();
+        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Orvenix вже запущений!"), win::mbOK);
+        SingleInstance(m_steps.instanceFolder).askRunningCopyToRaise();
+        report.end = StartupEnd::AlreadyRunning;
+        return report;
+    }
+    QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, [this] { raiseMainWindow(); });
+    trace(QStringLiteral("running"));
+
+    m_dm = std::make_unique<Tdm>();
+    dm = m_dm.get();
+
+    if (!m_steps.login()) {
+        freeAll();
+        report.end = StartupEnd::LoginFailed;
+        return report;
+    }
+
+    showSplash(report);
+    if (!m_steps.auth()) {
+        freeAll();
+        report.end = StartupEnd::AuthFailed;
+        return report;
+    }
+
+    QApplication::setApplicationDisplayName(QStringLiteral("Orvenix"));
+    m_mainWindow.reset(m_steps.createMainWindow());
+    createLongLivedWindows();
+    freeSplash();
+
+    m_quitOnMainClose = std::make_unique<QuitOnClose>();
+    m_mainWindow->installEventFilter(m_quitOnMainClose.get());
+    m_mainWindow->show();
+    report.mainWindowShown = m_mainWindow->isVisible();
+    report.end = StartupEnd::Ready;
+    return report;
+}
+
+int Startup::exec() {
+    std::unique_ptr<TraceDialogs> traceDialogs;
+    if (!traceFile().isEmpty()) {
+        traceDialogs = std::make_unique<TraceDialogs>();
+        win::setDialogProvider(traceDialogs.get());
+    }
+    int code = 0;
+    try {
+        if (run().end == StartupEnd::Ready)
+            code = QApplication::exec();
+    } catch (const std::exception& e) {
+        // Nothing below lets a failure through on purpose; end cleanly rather than abort.
+        qCritical().noquote() << "Start-up failed:" << e.what();
+        win::showError(QString::fromUtf8(e.what()));
+        code = 1;
+    }
+    freeAll();
+    if (traceDialogs)
+        win::setDialogProvider(nullptr);
+    return code;
+}
+
+void Startup::showSplash(StartupReport& report) {
+    m_splash = std::make_unique<TfrmScreenSaver>();
+    m_splash->show();
+    m_splash->repaint();
+    QCoreApplication::processEvents();
+    report.splashShown = m_splash->isVisible();
+
+    // Counted from the moment the splash is on screen, and precisely, so it stays the full half second.
+    QElapsedTimer shown;
+    shown.start();
+    m_splash->Timer->setTimerType(Qt::PreciseTimer);
+    m_splash->Timer->start();
+    while (m_splash->Timer->isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    report.splashMsBeforeAuth = shown.elapsed();
+}
+
+void Startup::freeSplash() {
+    if (!m_splash)
+        return;
+    m_splash->hide();
+    m_splash.reset();
+}
+
+void Startup::createLongLivedWindows() {
+    m_secondLogin = std::make_unique<TfrmLogin>();
+    frmLogin = m_secondLogin.get();
+    // The item-choice dialog (frmItemChoise) and the state-change dialog (frmChangeState) are
+    // created here, between the second login window and the About box, once the orders exist.
+    m_about = std::make_unique<TfrmAbout>();
+    frmAbout = m_about.get();
+    // The costing sheet (frmCalculation) and then the batch export dialog (frmExportToExcel)
+    // follow here, once the orders exist.
+}
+
+void Startup::raiseMainWindow() {
+    trace(QStringLiteral("raise"));
+    if (!m_mainWindow)
+        return;
+    if (m_mainWindow->isMinimized())
+        m_mainWindow->showNormal();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+}
+
+void Startup::freeAll() {
+    freeSplash();
+    m_about.reset();
+    frmAbout = nullptr;
+    m_secondLogin.reset();
+    frmLogin = nullptr;
+    if (frmMain == m_mainWindow.get())
+        frmMain = nullptr;
+    m_mainWindow.reset();
+    m_quitOnMainClose.reset();
+    // The data module goes last: the windows above may still use it while they close.
+    m_dm.reset();
+    dm = nullptr;
+    m_instance.reset();
+}

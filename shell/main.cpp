@@ -1,11 +1,9 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "shell/Startup.h"
 
-int main(int argc, char* argv[])
-{
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orvenix"));
-    window.show();
-    return app.exec();
+    Startup startup;
+    return startup.exec();
 }
