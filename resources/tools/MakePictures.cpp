@@ -1,0 +1,128 @@
+// Draws the program's pictures: the splash and About banners, the OK and Cancel signs and the
+// window icon. Run it by hand when they need to change:
+//   cmake --build <build> --target orvenix_make_pictures
+//   QT_QPA_PLATFORM=offscreen <build>/resources/orvenix_make_pictures <source>/resources
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cstdio>
+
+namespace {
+
+const QColor Deep(18, 42, 84);
+const QColor Sea(28, 120, 150);
+const QColor Light(236, 244, 250);
+
+void drawSlats(QPainter& painter, const QRect& area) {
+    // Faint horizontal slats, as on a roller shutter.
+    painter.setPen(QPen(QColor(255, 255, 255, 28), 1));
+    for (int y = area.top() + 6; y < area.bottom(); y += 12)
+        painter.drawLine(area.left(), y, area.right(), y);
+}
+
+QImage banner(const QSize& size, int titlePixels, const QString& subtitle) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, Deep);
+    gradient.setColorAt(1, Sea);
+    painter.fillRect(image.rect(), gradient);
+    drawSlats(painter, image.rect());
+
+    QFont title(QStringLiteral("DejaVu Sans"));
+    title.setBold(true);
+    title.setPixelSize(titlePixels);
+    painter.setFont(title);
+    const QRect titleRect(0, 0, size.width(), subtitle.isEmpty() ? size.height() : size.height() * 2 / 3);
+    painter.setPen(QColor(0, 0, 0, 90));
+    painter.drawText(titleRect.translated(2, 2), Qt::AlignCenter, QStringLiteral("Orvenix"));
+    painter.setPen(Light);
+    painter.drawText(titleRect, Qt::AlignCenter, QStringLiteral("Orvenix"));
+
+    if (!subtitle.isEmpty()) {
+        QFont small(QStringLiteral("DejaVu Sans"));
+        small.setPixelSize(titlePixels / 4);
+        painter.setFont(small);
+        painter.drawText(QRect(0, size.height() * 3 / 5, size.width(), size.height() / 4), Qt::AlignCenter,
+                         subtitle);
+    }
+    return image;
+}
+
+QImage sign(const QColor& colour, bool tick) {
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient gradient(QPointF(24, 22), 40);
+    gradient.setColorAt(0, colour.lighter(150));
+    gradient.setColorAt(1, colour);
+    painter.setBrush(gradient);
+    painter.setPen(QPen(colour.darker(140), 2));
+    painter.drawEllipse(QRectF(4, 4, 56, 56));
+    painter.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    if (tick) {
+        QPainterPath path;
+        path.moveTo(18, 33);
+        path.lineTo(28, 43);
+        path.lineTo(46, 22);
+        painter.drawPath(path);
+    } else {
+        painter.drawLine(21, 21, 43, 43);
+        painter.drawLine(43, 21, 21, 43);
+    }
+    return image;
+}
+
+QImage icon() {
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 0, 64, 64);
+    gradient.setColorAt(0, Deep);
+    gradient.setColorAt(1, Sea);
+    painter.setBrush(gradient);
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+    QFont letter(QStringLiteral("DejaVu Sans"));
+    letter.setBold(true);
+    letter.setPixelSize(44);
+    painter.setFont(letter);
+    painter.setPen(Light);
+    painter.drawText(QRect(0, 0, 64, 64), Qt::AlignCenter, QStringLiteral("O"));
+    return image;
+}
+
+bool save(const QImage& image, const QString& path, const char* format) {
+    if (image.save(path, format, 90))
+        return true;
+    std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <resources folder>\n", argv[0]);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const bool ok =
+        save(banner(QSize(415, 290), 64, QStringLiteral("Ролети · Гаражні ворота · Жалюзі")),
+             folder + QStringLiteral("/jpeg/screensaver.jpg"), "JPEG") &&
+        save(banner(QSize(420, 140), 56, QString()), folder + QStringLiteral("/jpeg/about.jpg"), "JPEG") &&
+        save(sign(QColor(46, 150, 70), true), folder + QStringLiteral("/jpeg/ok.jpg"), "JPEG") &&
+        save(sign(QColor(200, 50, 45), false), folder + QStringLiteral("/jpeg/cancel.jpg"), "JPEG") &&
+        save(icon(), folder + QStringLiteral("/orvenix.png"), "PNG");
+    return ok ? 0 : 1;
+}
