@@ -75,6 +75,13 @@ QString findValueName(const QSettings& settings, const QString& valueName) {
     return QString();
 }
 
+// QSettings reads a file it cannot open as an empty one; that is an error here, not "absent".
+void checkReadable(const QSettings& settings) {
+    const QFileInfo file(settings.fileName());
+    if ((file.exists() && (!file.isFile() || !file.isReadable())) || settings.status() != QSettings::NoError)
+        throw ERegistryError(QStringLiteral("Cannot read the settings file %1").arg(describe(settings)));
+}
+
 } // namespace
 
 ERegistryError::ERegistryError(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -82,12 +89,7 @@ ERegistryError::ERegistryError(const QString& message) : std::runtime_error(mess
 QString readRegistryString(const QString& key, const QString& valueName, RegistryScope scope) {
     checkValueName(valueName);
     const std::unique_ptr<QSettings> settings = openKey(locate(key), scope);
-    // QSettings reads a file it cannot open as an empty one; that is an error here, not "absent".
-    const QFileInfo file(settings->fileName());
-    if (file.exists() && (!file.isFile() || !file.isReadable()))
-        throw ERegistryError(QStringLiteral("Cannot read the settings file %1").arg(describe(*settings)));
-    if (settings->status() != QSettings::NoError)
-        throw ERegistryError(QStringLiteral("The settings file %1 cannot be read").arg(describe(*settings)));
+    checkReadable(*settings);
     const QString stored = findValueName(*settings, valueName);
     return stored.isEmpty() ? QString() : settings->value(stored).toString();
 }
@@ -96,8 +98,8 @@ void writeRegistryString(const QString& key, const QString& valueName, const QSt
                          RegistryScope scope) {
     checkValueName(valueName);
     const std::unique_ptr<QSettings> settings = openKey(locate(key), scope);
-    if (settings->status() != QSettings::NoError)
-        throw ERegistryError(QStringLiteral("The settings file %1 cannot be read").arg(describe(*settings)));
+    // Saving over a file that could not be read would drop every other value in it.
+    checkReadable(*settings);
     const QString stored = findValueName(*settings, valueName);
     settings->setValue(stored.isEmpty() ? valueName : stored, value);
     settings->sync();

@@ -96,6 +96,8 @@ TEST(Registry, WriteToAStoreThatCannotBeWrittenRaises) {
     EXPECT_THROW(win::writeRegistryString(GeneralKey, "user", "admin"), win::ERegistryError);
     EXPECT_THROW(win::writeRegistryString(GeneralKey, "user", "admin", RegistryScope::System),
                  win::ERegistryError);
+    // What was not saved is not read back either.
+    EXPECT_TRUE(win::readRegistryString(GeneralKey, "user").isEmpty());
 }
 
 TEST(Registry, ReadFromAStoreThatCannotBeReadRaises) {
