@@ -1,0 +1,174 @@
+// The login window without a Firebird server: connection strings, the file choice and what it
+// remembers, the server credentials' settings, and the paths that end without a connection or go
+// through the embedded engine when no server answers.
+#include "shell/Login.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Registry.h"
+#include "shell/dmProg.h"
+#include "shell/helpers.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ConnectionCase {
+    const char* name;
+    const char* path;
+    const char* port;
+    const char* expected;
+};
+
+const ConnectionCase ConnectionCases[] = {
+    {"local file, no port", "/srv/db/base.fdb", "", "localhost:/srv/db/base.fdb"},
+    {"local file with port", "/srv/db/base.fdb", "3051", "localhost/3051:/srv/db/base.fdb"},
+    {"drive path with port", "C:\\db\\base.fdb", "3051", "localhost/3051:C:\\db\\base.fdb"},
+    {"network path gets 3050", "\\\\srv\\d\\db\\base.fdb", "", "srv/3050:d:\\db\\base.fdb"},
+    {"network path with port", "\\\\srv\\d\\db\\base.fdb", "3051", "srv/3051:d:\\db\\base.fdb"},
+    {"share written as drive", "\\\\srv\\d:\\db\\base.fdb", "", "srv/3050:d:\\db\\base.fdb"},
+    {"network path naming localhost", "\\\\localhost\\c\\base.fdb", "", "localhost/3050:c:\\base.fdb"},
+    {"file in the share's root", "\\\\srv\\e\\base.gdb", "", "srv/3050:e:\\base.gdb"},
+    {"empty path", "", "", "localhost:"},
+};
+
+TEST(BuildConnectionString, FollowsThePathAndThePortSetting) {
+    for (const ConnectionCase& c : ConnectionCases) {
+        TestEnvironment env;
+        if (*c.port)
+            WriteRegString(GeneralKey, QStringLiteral("PortFB"), QString::fromUtf8(c.port));
+        EXPECT_EQ(buildConnectionString(QString::fromUtf8(c.path)), QString::fromUtf8(c.expected)) << c.name;
+    }
+}
+
+TEST(ServerCredentials, ComeFromTheInstallationWideSettingsWithTheShippedDefaults) {
+    TestEnvironment env;
+    // A per-user value must not change what the whole installation uses.
+    win::writeRegistryString(ServerKey, QStringLiteral("AdminPassword"), QStringLiteral("mine"));
+    ServerCredentials shipped = readServerCredentials();
+    EXPECT_EQ(shipped.adminUser, "sysdba");
+    EXPECT_EQ(shipped.adminPassword, "morvik83");
+    EXPECT_EQ(shipped.factoryPassword, "tundrafog");
+    EXPECT_EQ(shipped.userPassword, "vostrail");
+
+    const auto system = win::RegistryScope::System;
+    win::writeRegistryString(ServerKey, QStringLiteral("AdminUser"), QStringLiteral("orvadmin"), system);
+    win::writeRegistryString(ServerKey, QStringLiteral("adminpassword"), QStringLiteral("a-1"), system);
+    win::writeRegistryString(ServerKey, QStringLiteral("FactoryPassword"), QStringLiteral("f-2"), system);
+    win::writeRegistryString(ServerKey, QStringLiteral("UserPassword"), QStringLiteral(""), system);
+    const ServerCredentials configured = readServerCredentials();
+    EXPECT_EQ(configured.adminUser, "orvadmin");
+    EXPECT_EQ(configured.adminPassword, "a-1");
+    EXPECT_EQ(configured.factoryPassword, "f-2");
+    EXPECT_EQ(configured.userPassword, "vostrail") << "an empty value keeps the shipped one";
+}
+
+// A port on 127.0.0.1 where nothing listens, so the preparation sees no server.
+QString closedServerAddress() {
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("127.0.0.1/%1").arg(port);
+}
+
+class LoginWindow : public ::testing::Test {
+protected:
+    void SetUp() override { dm = &module; }
+    void TearDown() override { dm = nullptr; }
+
+    // A login window whose preparation finds no server on this computer.
+    std::unique_ptr<TfrmLogin> windowWithoutServer() {
+        auto form = std::make_unique<TfrmLogin>();
+        form->IBSecurityServiceFB.ServerName = closedServerAddress();
+        return form;
+    }
+
+    TestEnvironment env;
+    Tdm module;
+};
+
+TEST_F(LoginWindow, ShowsTheRememberedPathUnderTheGivenNames) {
+    WriteRegString(GeneralKey, QStringLiteral("dbPath"), QStringLiteral("/data/orvenix.fdb"));
+    TfrmLogin form;
+    EXPECT_EQ(form.windowTitle(), "Запуск Orvenix");
+    EXPECT_EQ(form.size(), QSize(420, 135));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(form.findChild<QLabel*>("lblSource")->text(), "База даних:");
+    EXPECT_EQ(form.findChild<QLineEdit*>("mmSource")->text(), "/data/orvenix.fdb");
+    EXPECT_EQ(form.findChild<QPushButton*>("btnSource")->text(), "...");
+    EXPECT_NE(form.findChild<QPushButton*>("bbOK"), nullptr);
+    EXPECT_EQ(form.IBSecurityServiceFB.ServerName, "127.0.0.1");
+}
+
+TEST_F(LoginWindow, OnlyAChosenFileIsRememberedWithTheProgramsPath) {
+    TfrmLogin form;
+    env.dialogs().answerPath(QString()); // cancelled: nothing changes
+    form.btnSourceClick();
+    EXPECT_TRUE(form.mmSource->text().isEmpty());
+    EXPECT_TRUE(ReadRegString(GeneralKey, "dbPath").isEmpty());
+
+    const QString chosen = env.path("bases/first.fdb");
+    env.dialogs().answerPath(chosen);
+    form.btnSourceClick();
+    EXPECT_EQ(form.mmSource->text(), chosen);
+    EXPECT_EQ(ReadRegString(GeneralKey, "dbPath"), chosen);
+    EXPECT_EQ(ReadRegString(GeneralKey, "appPath"), win::appFilePath());
+
+    // A typed path is used for this run only.
+    form.mmSource->setText(QStringLiteral("/typed/other.fdb"));
+    env.dialogs().answer(win::mbOK);
+    form.IBSecurityServiceFB.ServerName = closedServerAddress();
+    form.bbOKClick();
+    EXPECT_EQ(ReadRegString(GeneralKey, "dbPath"), chosen);
+
+    env.dialogs().answerPath(QString());
+    form.btnSourceClick();
+    ASSERT_EQ(env.dialogs().fileDialogs().size(), 3);
+    const win::FileDialogRequest& firstDialog = env.dialogs().fileDialogs()[0];
+    EXPECT_EQ(firstDialog.kind, win::FileDialogKind::OpenFile);
+    EXPECT_EQ(firstDialog.filter, "Interbase (*.gdb *.fdb)");
+    EXPECT_EQ(QDir(firstDialog.folder), QDir(win::appDir())) << "the program's folder at first";
+    EXPECT_EQ(QDir(env.dialogs().fileDialogs()[2].folder), QDir(env.path("bases")))
+        << "then the folder of the file chosen last";
+}
+
+struct EndCase {
+    const char* name;
+    QString path;
+    const char* message;
+};
+
+TEST_F(LoginWindow, EndsWithTheMessageWhenThereIsNoPathOrNoDatabase) {
+    const EndCase cases[] = {
+        {"empty path", QString(), "Ви не вибрали шлях до бази даних!"},
+        {"missing file", env.path("missing/none.fdb"), "Помилка 104. Немає доступу до бази даних!"},
+    };
+    for (const EndCase& c : cases) {
+        const qsizetype shownBefore = env.dialogs().messages().size();
+        auto form = windowWithoutServer();
+        form->mmSource->setText(c.path);
+        form->bbOKClick();
+        EXPECT_EQ(form->result(), QDialog::Rejected) << c.name;
+        EXPECT_FALSE(dm->db.Connected()) << c.name;
+        ASSERT_EQ(env.dialogs().messages().size(), shownBefore + 1) << c.name;
+        EXPECT_EQ(env.dialogs().messages().last().text, QString::fromUtf8(c.message)) << c.name;
+        EXPECT_EQ(env.dialogs().messages().last().icon, win::MsgIcon::Error) << c.name;
+    }
+}
+
+TEST_F(LoginWindow, PreparationSkipsADatabaseOnAnotherServerAndNoticesAMissingLocalServer) {
+    auto form = windowWithoutServer();
+    form->mmSource->setText(QStringLiteral("\\\\srv\\d\\db\\base.fdb"));
+    EXPECT_EQ(form->prepareLocalServer(), PrepareResult::Skipped);
+    form->mmSource->setText(QStringLiteral("/srv/db/base.fdb"));
+    EXPECT_EQ(form->prepareLocalServer(), PrepareResult::NoServer);
+    EXPECT_TRUE(env.dialogs().messages().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+// The start sequence: which windows appear in which order, what a failed step leaves behind, and
+// the refusal of a second running copy (in this process and with the real program twice).
+#include "shell/Startup.h"
+#include "shell/About.h"
+#include "shell/Login.h"
+#include "shell/ScreenSaver.h"
+#include "shell/SingleInstance.h"
+#include "shell/dmProg.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool splashExists() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](QWidget* window) { return qobject_cast<TfrmScreenSaver*>(window) != nullptr; });
+}
+
+bool splashVisible() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](QWidget* window) {
+        return qobject_cast<TfrmScreenSaver*>(window) != nullptr && window->isVisible();
+    });
+}
+
+// Records what each step saw; the steps answer as the test says.
+class StartupTest : public ::testing::Test {
+protected:
+    StartupSteps steps(bool loginOk, bool authOk) {
+        StartupSteps result;
+        result.instanceFolder = m_instanceFolder.path();
+        result.login = [this, loginOk] {
+            loginCalled = true;
+            dataModuleAtLogin = dm != nullptr;
+            return loginOk;
+        };
+        result.auth = [this, authOk] {
+            authCalled = true;
+            splashVisibleAtAuth = splashVisible();
+            return authOk;
+        };
+        result.createMainWindow = [this] {
+            mainWindowCreated = true;
+            auto* window = new QMainWindow;
+            window->setWindowTitle(QStringLiteral("Orvenix"));
+            return window;
+        };
+        return result;
+    }
+
+    TestEnvironment env;
+    QTemporaryDir m_instanceFolder;
+    bool loginCalled = false;
+    bool dataModuleAtLogin = false;
+    bool authCalled = false;
+    bool splashVisibleAtAuth = false;
+    bool mainWindowCreated = false;
+};
+
+TEST_F(StartupTest, CancelledLoginShowsNoSplashAndFreesTheDataModule) {
+    {
+        Startup startup(steps(false, true));
+        const StartupReport report = startup.run();
+        EXPECT_EQ(report.end, StartupEnd::LoginFailed);
+        EXPECT_FALSE(report.splashShown);
+    }
+    EXPECT_TRUE(loginCalled);
+    EXPECT_TRUE(dataModuleAtLogin) << "the data module exists before the login window";
+    EXPECT_FALSE(authCalled);
+    EXPECT_FALSE(mainWindowCreated);
+    EXPECT_FALSE(splashExists());
+    EXPECT_EQ(dm, nullptr);
+}
+
+TEST_F(StartupTest, CancelledAuthorisationRemovesTheSplashAndShowsNoMainWindow) {
+    Startup startup(steps(true, false));
+    const StartupReport report = startup.run();
+    EXPECT_EQ(report.end, StartupEnd::AuthFailed);
+    EXPECT_TRUE(report.splashShown);
+    EXPECT_TRUE(splashVisibleAtAuth);
+    EXPECT_FALSE(report.mainWindowShown);
+    EXPECT_FALSE(mainWindowCreated);
+    EXPECT_FALSE(splashExists());
+    EXPECT_EQ(dm, nullptr);
+    EXPECT_EQ(frmAbout, nullptr);
+}
+
+TEST_F(StartupTest, NormalStartShowsTheSplashHalfASecondThenTheMainWindowUntilItCloses) {
+    Startup startup(steps(true, true));
+    const StartupReport report = startup.run();
+    ASSERT_EQ(report.end, StartupEnd::Ready);
+    EXPECT_TRUE(splashVisibleAtAuth) << "the splash stays up while the user authorises";
+    EXPECT_GE(report.splashMsBeforeAuth, 500);
+    EXPECT_LT(report.splashMsBeforeAuth, 3000);
+    EXPECT_TRUE(report.mainWindowShown);
+    EXPECT_FALSE(splashExists()) << "the splash is freed once the long-lived windows exist";
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Orvenix");
+    ASSERT_NE(dm, nullptr);
+    ASSERT_NE(frmAbout, nullptr);
+    ASSERT_NE(frmLogin, nullptr);
+    EXPECT_FALSE(frmLogin->isVisible());
+    EXPECT_FALSE(frmAbout->isVisible());
+
+    // The loop ends when the main window closes, even with another window still open.
+    QWidget other;
+    other.show();
+    QWidget* mainWindow = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowTitle() == "Orvenix" && qobject_cast<QMainWindow*>(window))
+            mainWindow = window;
+    }
+    ASSERT_NE(mainWindow, nullptr);
+    QTimer::singleShot(20, mainWindow, [mainWindow] { mainWindow->close(); });
+    bool timedOut = false;
+    QTimer::singleShot(5000, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::quit();
+    });
+    QApplication::exec();
+    EXPECT_FALSE(timedOut);
+}
+
+TEST_F(StartupTest, SecondCopyShowsTheMessageAsksTheFirstForwardAndCreatesNothing) {
+    SingleInstance running(m_instanceFolder.path());
+    ASSERT_TRUE(running.claim());
+    int raiseRequests = 0;
+    QObject::connect(&running, &SingleInstance::raiseRequested, [&raiseRequests] { ++raiseRequests; });
+
+    Startup startup(steps(true, true));
+    EXPECT_EQ(startup.run().end, StartupEnd::AlreadyRunning);
+    EXPECT_FALSE(loginCalled);
+    EXPECT_EQ(dm, nullptr);
+    ASSERT_EQ(env.dialogs().messages().size(), 1);
+    EXPECT_EQ(env.dialogs().messages()[0].title, "Вихід");
+    EXPECT_EQ(env.dialogs().messages()[0].text, "Orvenix вже запущений!");
+    EXPECT_EQ(env.dialogs().messages()[0].buttons, win::mbOK);
+
+    QElapsedTimer waited;
+    waited.start();
+    while (raiseRequests == 0 && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(raiseRequests, 1);
+}
+
+TEST(SingleInstance, FreesTheMarkerWithTheRunningCopy) {
+    QTemporaryDir folder;
+    {
+        SingleInstance first(folder.path());
+        ASSERT_TRUE(first.claim());
+        EXPECT_FALSE(SingleInstance(folder.path()).claim());
+    }
+    EXPECT_FALSE(SingleInstance(folder.path()).askRunningCopyToRaise()) << "nobody listens any more";
+    SingleInstance next(folder.path());
+    EXPECT_TRUE(next.claim());
+}
+
+// The real program, started with a private home, settings and runtime folder. Every box it
+// shows answers itself and lands in its trace file with what the start-up did.
+class ProgramCopy {
+public:
+    ProgramCopy(const QString& root, const QString& name) : m_trace(QDir(root).filePath(name + ".trace")) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", QDir(root).filePath("home"));
+        environment.insert("XDG_RUNTIME_DIR", QDir(root).filePath("runtime"));
+        environment.insert("XDG_CONFIG_HOME", QDir(root).filePath("config"));
+        environment.insert("XDG_CONFIG_DIRS", QDir(root).filePath("etc"));
+        environment.insert("XDG_DATA_HOME", QDir(root).filePath("data"));
+        environment.insert("TMPDIR", QDir(root).filePath("tmp"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("ORVENIX_TEST_TRACE", m_trace);
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral(ORVENIX_PROGRAM), {});
+    }
+    ~ProgramCopy() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    QStringList trace() const {
+        QFile file(m_trace);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    // Waits, handling this process's events, until the trace holds the line.
+    bool waitForTrace(const QString& line, int timeoutMs = 10000) const {
+        QElapsedTimer waited;
+        waited.start();
+        while (!trace().contains(line)) {
+            if (waited.elapsed() > timeoutMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return true;
+    }
+    QProcess& process() { return m_process; }
+
+private:
+    QString m_trace;
+    QProcess m_process;
+};
+
+TEST(StartupProgram, SecondCopyEndsWithTheMessageAndTheFirstIsAskedForward) {
+    QTemporaryDir root;
+    for (const char* folder : {"home", "runtime", "config", "etc", "data", "tmp"})
+        ASSERT_TRUE(QDir(root.path()).mkpath(folder));
+    QFile::setPermissions(QDir(root.path()).filePath("runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    auto first = std::make_unique<ProgramCopy>(root.path(), "first");
+    ASSERT_TRUE(first->waitForTrace("running")) << "the first copy stays at its login window";
+
+    {
+        ProgramCopy second(root.path(), "second");
+        ASSERT_TRUE(second.process().waitForFinished(10000));
+        EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.process().exitCode(), 0);
+        EXPECT_EQ(second.trace(), QStringList{"message\tВихід\tOrvenix вже запущений!"})
+            << "the second copy creates nothing before it ends";
+    }
+    EXPECT_TRUE(first->waitForTrace("raise"));
+    EXPECT_EQ(first->process().state(), QProcess::Running);
+
+    // A copy that crashed leaves its lock behind; the next start takes it over.
+    first->process().kill();
+    ASSERT_TRUE(first->process().waitForFinished(5000));
+    first.reset();
+    ProgramCopy next(root.path(), "next");
+    EXPECT_TRUE(next.waitForTrace("running"));
+}
+
+} // namespace
