@@ -108,6 +108,10 @@ QString chooseOpenFile(const QString& title, const QString& folder, const QStrin
     return dialogs().fileDialog(parent, FileDialogRequest{FileDialogKind::OpenFile, title, folder, filter});
 }
 
+QString chooseSaveFile(const QString& title, const QString& folder, const QString& filter, QWidget* parent) {
+    return dialogs().fileDialog(parent, FileDialogRequest{FileDialogKind::SaveFile, title, folder, filter});
+}
+
 QString chooseFolder(const QString& title, QWidget* parent) {
     return dialogs().fileDialog(parent,
                                 FileDialogRequest{FileDialogKind::Folder, title, QString(), QString()});

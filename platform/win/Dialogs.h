@@ -54,6 +54,8 @@ MsgButton showWarning(const QString& text, QWidget* parent = nullptr);
 MsgButton showInformation(const QString& text, QWidget* parent = nullptr);
 QString chooseOpenFile(const QString& title, const QString& folder, const QString& filter,
                        QWidget* parent = nullptr);
+QString chooseSaveFile(const QString& title, const QString& folder, const QString& filter,
+                       QWidget* parent = nullptr);
 QString chooseFolder(const QString& title, QWidget* parent = nullptr);
 
 // Test provider: answers with the queued buttons and paths in order (OK / empty path once the

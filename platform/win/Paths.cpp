@@ -99,6 +99,10 @@ QString appVersion() {
     return QStringLiteral(ORVENIX_VERSION);
 }
 
+QString withSlashes(const QString& path) {
+    return QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
 void setFolderOverrides(const QString& localAppData, const QString& temp) {
     g_localAppDataOverride = localAppData;
     g_tempOverride = temp;

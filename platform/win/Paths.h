@@ -20,6 +20,10 @@ QString userName();
 // The program version "major.minor.release.build".
 QString appVersion();
 
+// A relative folder or file name written the Windows way ("Orvenix\\Backup\\") with "/" instead
+// of each backslash, ready to append to one of the folders above.
+QString withSlashes(const QString& path);
+
 // Test hooks: override localAppDataDir and tempDir, and appDir. Empty strings restore the defaults.
 void setFolderOverrides(const QString& localAppData, const QString& temp);
 void setAppDirOverride(const QString& folder);

@@ -1,5 +1,6 @@
 #include "tests/support/TestEnvironment.h"
 
+#include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
 
@@ -17,11 +18,13 @@ TestEnvironment::TestEnvironment() {
     win::setRegistryRoot(registryUserDir(), registrySystemDir());
     win::setFolderOverrides(appDataDir(), tempDir());
     win::setAppDirOverride(appDir());
+    win::setDateSeparator(QLatin1Char('.'));
     m_dialogs = std::make_unique<win::DialogRecorder>();
 }
 
 TestEnvironment::~TestEnvironment() {
     m_dialogs.reset();
+    win::setDateSeparator(QLatin1Char('.'));
     win::setAppDirOverride(QString());
     win::setFolderOverrides(QString(), QString());
     win::setRegistryRoot(QString(), QString());

@@ -7,8 +7,9 @@
 // - the program folder: <root>/app (win::appDir(), win::appFilePath());
 // - message boxes and file dialogs: a win::DialogRecorder, reached through dialogs(), which
 //   answers OK / an empty path unless answers are queued.
+// - the date separator of win::formatDate: '.' (a test may switch it).
 // The folders exist when the constructor returns. The destructor restores the real settings,
-// folders and dialogs and removes the temporary folder. Only one should be alive at a time.
+// folders, dialogs and date separator and removes the temporary folder. Only one should be alive at a time.
 #include "platform/win/Dialogs.h"
 
 #include <QString>

@@ -15,12 +15,14 @@ TEST(DialogRecorder, AnswersInOrderAndKeepsWhatWasShown) {
     recorder.answer(mbNo);
     recorder.answer(mbCancel);
     recorder.answerPath("/data/base.fdb");
+    recorder.answerPath("/data/out.xlsx");
 
     EXPECT_EQ(showMessage("Вихід", "Зберегти зміни", mbYes | mbNo | mbCancel, MsgIcon::Question), mbNo);
     EXPECT_EQ(showMessage("Вихід", "Ще раз?", mbOK | mbCancel), mbCancel);
     // Once the answers run dry the recorder presses OK and cancels file dialogs.
     EXPECT_EQ(showError("Немає з'єднання"), mbOK);
     EXPECT_EQ(chooseOpenFile("База", "/data", "Interbase (*.gdb *.fdb)"), "/data/base.fdb");
+    EXPECT_EQ(chooseSaveFile("Зберегти", "/data", "Excel (*.xlsx)"), "/data/out.xlsx");
     EXPECT_TRUE(chooseFolder("Тека").isEmpty());
 
     ASSERT_EQ(recorder.messages().size(), 3);
@@ -31,12 +33,13 @@ TEST(DialogRecorder, AnswersInOrderAndKeepsWhatWasShown) {
     EXPECT_EQ(first.icon, MsgIcon::Question);
     EXPECT_EQ(recorder.texts(), (QStringList{"Зберегти зміни", "Ще раз?", "Немає з'єднання"}));
 
-    ASSERT_EQ(recorder.fileDialogs().size(), 2);
+    ASSERT_EQ(recorder.fileDialogs().size(), 3);
     EXPECT_EQ(recorder.fileDialogs()[0].kind, FileDialogKind::OpenFile);
     EXPECT_EQ(recorder.fileDialogs()[0].folder, "/data");
     EXPECT_EQ(recorder.fileDialogs()[0].filter, "Interbase (*.gdb *.fdb)");
-    EXPECT_EQ(recorder.fileDialogs()[1].kind, FileDialogKind::Folder);
-    EXPECT_EQ(recorder.fileDialogs()[1].title, "Тека");
+    EXPECT_EQ(recorder.fileDialogs()[1].kind, FileDialogKind::SaveFile);
+    EXPECT_EQ(recorder.fileDialogs()[2].kind, FileDialogKind::Folder);
+    EXPECT_EQ(recorder.fileDialogs()[2].title, "Тека");
 }
 
 TEST(DialogRecorder, ShorthandBoxesHaveTheirTitlesAndIcons) {

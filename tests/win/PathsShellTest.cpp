@@ -58,6 +58,13 @@ TEST(Paths, RealFoldersOfTheRunningProgram) {
     EXPECT_EQ(win::tempDir(), temp); // the same folder every time
 }
 
+TEST(Paths, WindowsStyleRelativeNamesGetSlashes) {
+    TestEnvironment env;
+    EXPECT_EQ(win::withSlashes("Orvenix\\Backup\\"), "Orvenix/Backup/");
+    EXPECT_EQ(win::localAppDataDir() + '/' + win::withSlashes("Orvenix\\LastApp\\orvenix"),
+              env.appDataDir() + "/Orvenix/LastApp/orvenix");
+}
+
 TEST(Paths, NamesAndVersion) {
     EXPECT_FALSE(win::computerName().isEmpty());
     EXPECT_FALSE(win::userName().isEmpty());
