@@ -20,7 +20,7 @@ QString userName();
 // The program version "major.minor.release.build".
 QString appVersion();
 
-// A relative folder or file name written the Windows way ("Orvenix\\Backup\\") with "/" instead
+// A relative folder or file name written the Windows way ("Orvenix\Backup\") with "/" instead
 // of each backslash, ready to append to one of the folders above.
 QString withSlashes(const QString& path);
 
