@@ -1,1 +1,404 @@
 #include "platform/db/IBDatabase.h"
+
+#include "platform/db/FbClient.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+
+// ---------------------------------------------------------------------------------------------
+// Errors
+
+EDatabaseError::EDatabaseError(const QString& message, int sqlCode, long gdsCode)
+    : EDatabaseError(message, sqlCode, gdsCode == 0 ? std::vector<long>{} : std::vector<long>{gdsCode}) {}
+
+EDatabaseError::EDatabaseError(const QString& message, int sqlCode, std::vector<long> gdsCodes)
+    : std::runtime_error(message.toStdString()), m_message(message), m_sqlCode(sqlCode),
+      m_gdsCodes(std::move(gdsCodes)) {}
+
+bool EDatabaseError::hasGdsCode(long code) const {
+    return std::find(m_gdsCodes.begin(), m_gdsCodes.end(), code) != m_gdsCodes.end();
+}
+
+bool EDatabaseError::isLockConflict() const {
+    return hasGdsCode(isc_lock_conflict) || hasGdsCode(isc_update_conflict) || hasGdsCode(isc_deadlock) ||
+           hasGdsCode(isc_concurrent_transaction);
+}
+
+bool EDatabaseError::isNetworkError() const {
+    static const long networkCodes[] = {
+        isc_network_error,
+        isc_net_connect_err,
+        isc_net_connect_listen_err,
+        isc_net_event_connect_err,
+        isc_net_event_listen_err,
+        isc_net_read_err,
+        isc_net_write_err,
+        isc_net_lookup_err,
+        isc_net_init_error,
+        isc_net_server_shutdown,
+        isc_net_event_connect_timeout,
+        isc_conn_lost,
+        isc_lost_db_connection,
+    };
+    return std::any_of(std::begin(networkCodes), std::end(networkCodes),
+                       [this](long code) { return hasGdsCode(code); });
+}
+
+bool EDatabaseError::isLoginRefused() const {
+    return hasGdsCode(isc_login) || hasGdsCode(isc_login_error);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connection
+
+namespace {
+
+// Database parameter block items the program passes in Params.
+struct DpbItem {
+    const char* name;
+    char tag;
+};
+const DpbItem dpbItems[] = {
+    {"user_name", isc_dpb_user_name},
+    {"password", isc_dpb_password},
+    {"lc_ctype", isc_dpb_lc_ctype},
+    {"sql_role_name", isc_dpb_sql_role_name},
+};
+
+QByteArray buildDpb(const QStringList& params) {
+    QByteArray dpb;
+    dpb.append(char(isc_dpb_version1));
+    for (const QString& param : params) {
+        const qsizetype equals = param.indexOf(QLatin1Char('='));
+        const QString name = (equals < 0 ? param : param.left(equals)).trimmed();
+        const QByteArray value = equals < 0 ? QByteArray() : param.mid(equals + 1).toUtf8();
+        const auto item =
+            std::find_if(std::begin(dpbItems), std::end(dpbItems), [&name](const DpbItem& entry) {
+                return name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0;
+            });
+        if (item == std::end(dpbItems))
+            throw EDatabaseError(QStringLiteral("Unknown database parameter \"%1\"").arg(name));
+        if (value.size() > 255)
+            throw EDatabaseError(QStringLiteral("Database parameter \"%1\" is too long").arg(name));
+        dpb.append(item->tag);
+        dpb.append(char(value.size()));
+        dpb.append(value);
+    }
+    return dpb;
+}
+
+} // namespace
+
+TIBDatabase::TIBDatabase(QObject* parent) : QObject(parent), m_handles(std::make_unique<DatabaseHandles>()) {}
+
+TIBDatabase::~TIBDatabase() {
+    Close();
+}
+
+QString TIBDatabase::embeddedLockFolder() {
+    const QByteArray current = qgetenv("FIREBIRD_LOCK");
+    if (!current.isEmpty())
+        return QString::fromLocal8Bit(current);
+    // The default lock folder belongs to the server's account and refuses everyone else.
+    const uid_t uid = ::getuid();
+    const QString base = QDir::tempPath() + QStringLiteral("/orvenix-%1").arg(uid);
+    const QString folder = base + QStringLiteral("/firebird-lock");
+    for (const QString& path : {base, folder}) {
+        QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QFileInfo info(path);
+        if (!info.isDir() || info.isSymLink() || info.ownerId() != uid)
+            throw EDatabaseError(QStringLiteral("The folder %1 is not the user's own").arg(path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+    return folder;
+}
+
+void TIBDatabase::Open() {
+    if (Connected())
+        return;
+    if (DatabaseName.trimmed().isEmpty())
+        throw EDatabaseError(QStringLiteral("No database name is set"));
+    embeddedLockFolder();
+    const QByteArray dpb = buildDpb(Params);
+    const QByteArray name = QFile::encodeName(DatabaseName);
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    isc_attach_database(status, short(name.size()), name.constData(), &db, short(dpb.size()),
+                        dpb.constData());
+    fb::check(status);
+    m_handles->db = db;
+}
+
+void TIBDatabase::Close() {
+    if (!Connected())
+        return;
+    // Closing keeps the work: every transaction still running on the connection commits.
+    const std::vector<TIBTransaction*> running = m_handles->transactions;
+    for (TIBTransaction* transaction : running) {
+        try {
+            transaction->Commit();
+        } catch (const EDatabaseError& error) {
+            std::fprintf(stderr, "Commit on closing the database failed: %s\n", error.what());
+            try {
+                transaction->Rollback();
+            } catch (const EDatabaseError&) {
+                // The connection is going; the server drops what is left.
+            }
+        }
+    }
+    m_handles->transactions.clear();
+    dropPreparedStatements();
+    ISC_STATUS_ARRAY status{};
+    isc_detach_database(status, &m_handles->db);
+    if (status[0] == 1 && status[1] != 0)
+        std::fprintf(stderr, "Detaching the database failed (status %ld)\n", long(status[1]));
+    m_handles->db = 0;
+}
+
+bool TIBDatabase::Connected() const {
+    return m_handles->db != 0;
+}
+
+void TIBDatabase::dropPreparedStatements() {
+    m_handles->statements.clear(); // each statement frees its handle
+}
+
+int TIBDatabase::prepareCount() const {
+    return m_handles->prepareCount;
+}
+
+DatabaseHandles& TIBDatabase::handles() {
+    return *m_handles;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transaction
+
+struct TIBTransaction::Impl {
+    isc_tr_handle handle = 0;
+    TIBDatabase* database = nullptr; // the connection it runs on while active
+};
+
+namespace {
+
+QByteArray buildTpb(const QStringList& params) {
+    struct TpbItem {
+        const char* name;
+        char tag;
+    };
+    static const TpbItem items[] = {
+        {"read_committed", isc_tpb_read_committed},
+        {"rec_version", isc_tpb_rec_version},
+        {"no_rec_version", isc_tpb_no_rec_version},
+        {"nowait", isc_tpb_nowait},
+        {"wait", isc_tpb_wait},
+        {"concurrency", isc_tpb_concurrency},
+        {"consistency", isc_tpb_consistency},
+        {"read", isc_tpb_read},
+        {"write", isc_tpb_write},
+    };
+    QByteArray tpb;
+    tpb.append(char(isc_tpb_version3));
+    for (const QString& param : params) {
+        const QString name = param.trimmed();
+        const auto item = std::find_if(std::begin(items), std::end(items), [&name](const TpbItem& entry) {
+            return name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0;
+        });
+        if (item == std::end(items))
+            throw EDatabaseError(QStringLiteral("Unknown transaction parameter \"%1\"").arg(name));
+        tpb.append(item->tag);
+    }
+    return tpb;
+}
+
+void executeImmediate(TIBTransaction& transaction, const QString& sql) {
+    TIBDatabase* database = transaction.DefaultDatabase;
+    const QByteArray text = sql.toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_dsql_execute_immediate(status, &database->handles().db,
+                               static_cast<isc_tr_handle*>(transaction.handle()), 0, text.constData(), 3,
+                               nullptr);
+    fb::check(status);
+}
+
+void checkSavepointName(const QString& name) {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,30}$"));
+    if (!identifier.match(name).hasMatch())
+        throw EDatabaseError(QStringLiteral("\"%1\" is not a savepoint name").arg(name));
+}
+
+} // namespace
+
+TIBTransaction::TIBTransaction(QObject* parent) : QObject(parent), m_impl(std::make_unique<Impl>()) {}
+
+TIBTransaction::~TIBTransaction() {
+    if (!InTransaction())
+        return;
+    try {
+        Commit();
+    } catch (const EDatabaseError& error) {
+        std::fprintf(stderr, "Commit of a transaction being destroyed failed: %s\n", error.what());
+    }
+}
+
+bool TIBTransaction::InTransaction() const {
+    return m_impl->handle != 0;
+}
+
+void TIBTransaction::StartTransaction() {
+    if (InTransaction())
+        return;
+    if (DefaultDatabase == nullptr || !DefaultDatabase->Connected())
+        throw EDatabaseError(QStringLiteral("The transaction's database is not open"));
+    const QByteArray tpb = buildTpb(Params);
+    ISC_STATUS_ARRAY status{};
+    isc_tr_handle handle = 0;
+    isc_start_transaction(status, &handle, 1, &DefaultDatabase->handles().db, unsigned(tpb.size()),
+                          tpb.constData());
+    fb::check(status);
+    m_impl->handle = handle;
+    m_impl->database = DefaultDatabase;
+    DefaultDatabase->handles().transactions.push_back(this);
+    m_busy = true;
+    m_savepoints.clear();
+    if (m_timer == nullptr) {
+        m_timer = new QTimer(this);
+        connect(m_timer, &QTimer::timeout, this, &TIBTransaction::idleTick);
+    }
+    m_timer->start(IdleTimer);
+}
+
+void TIBTransaction::Commit() {
+    if (!InTransaction())
+        return;
+    ISC_STATUS_ARRAY status{};
+    isc_commit_transaction(status, &m_impl->handle);
+    fb::check(status);
+    finished();
+}
+
+void TIBTransaction::Rollback() {
+    if (!InTransaction())
+        return;
+    ISC_STATUS_ARRAY status{};
+    isc_rollback_transaction(status, &m_impl->handle);
+    // A transaction the server could not roll back is gone with its connection: forget it.
+    finished();
+    fb::check(status);
+}
+
+void TIBTransaction::finished() {
+    m_impl->handle = 0;
+    if (m_impl->database != nullptr) {
+        auto& running = m_impl->database->handles().transactions;
+        running.erase(std::remove(running.begin(), running.end(), this), running.end());
+        m_impl->database = nullptr;
+    }
+    m_savepoints.clear();
+    m_busy = false;
+    if (m_timer != nullptr)
+        m_timer->stop();
+}
+
+void TIBTransaction::markBusy() {
+    m_busy = true;
+}
+
+void TIBTransaction::idleTick() {
+    if (m_busy) {
+        m_busy = false;
+        return;
+    }
+    if (!m_savepoints.isEmpty() || !InTransaction())
+        return;
+    try {
+        Commit();
+    } catch (const EDatabaseError& error) {
+        // Nobody waits for this commit: report it and undo, so the rows it holds are freed.
+        std::fprintf(stderr, "The idle commit failed: %s\n", error.what());
+        try {
+            Rollback();
+        } catch (const EDatabaseError& rollbackError) {
+            std::fprintf(stderr, "Rolling back after it failed too: %s\n", rollbackError.what());
+        }
+    }
+}
+
+void TIBTransaction::openSavepoint(const QString& name) {
+    checkSavepointName(name);
+    StartTransaction();
+    markBusy();
+    executeImmediate(*this, QStringLiteral("SAVEPOINT ") + name);
+    m_savepoints.append(name);
+}
+
+void TIBTransaction::releaseSavepoint(const QString& name) {
+    checkSavepointName(name);
+    // A savepoint of a transaction that has ended since is gone with it.
+    if (!m_savepoints.contains(name))
+        return;
+    m_savepoints.removeOne(name);
+    markBusy();
+    executeImmediate(*this, QStringLiteral("RELEASE SAVEPOINT ") + name + QStringLiteral(" ONLY"));
+}
+
+void TIBTransaction::rollbackToSavepoint(const QString& name) {
+    checkSavepointName(name);
+    const qsizetype index = m_savepoints.indexOf(name);
+    if (index < 0)
+        return;
+    // The server drops the savepoints made after this one as it rolls back to it.
+    m_savepoints.resize(index);
+    markBusy();
+    try {
+        executeImmediate(*this, QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
+    } catch (const EDatabaseError&) {
+        // The guarded writes must not be committed half done: give up the whole transaction.
+        try {
+            Rollback();
+        } catch (const EDatabaseError&) {
+            // Rollback forgets the transaction even when the server does not answer.
+        }
+        throw;
+    }
+    // Rolling back keeps the savepoint itself; it is done with now.
+    executeImmediate(*this, QStringLiteral("RELEASE SAVEPOINT ") + name + QStringLiteral(" ONLY"));
+}
+
+void* TIBTransaction::handle() {
+    return &m_impl->handle;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Savepoint guard
+
+SavepointGuard::SavepointGuard(TIBTransaction& transaction) : m_transaction(transaction) {
+    static int counter = 0;
+    m_name = QStringLiteral("SP_GUARD_%1").arg(++counter);
+    m_transaction.openSavepoint(m_name);
+}
+
+SavepointGuard::~SavepointGuard() {
+    if (!m_open)
+        return;
+    try {
+        m_transaction.rollbackToSavepoint(m_name);
+    } catch (const EDatabaseError& error) {
+        // A destructor must not throw; the transaction has been rolled back as a whole.
+        std::fprintf(stderr, "Rolling back to savepoint %s failed: %s\n", qPrintable(m_name), error.what());
+    }
+}
+
+void SavepointGuard::release() {
+    if (!m_open)
+        return;
+    m_transaction.releaseSavepoint(m_name);
+    m_open = false;
+}

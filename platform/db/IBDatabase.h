@@ -18,16 +18,20 @@ class QTimer;
 class EDatabaseError : public std::runtime_error {
 public:
     EDatabaseError(const QString& message, int sqlCode = 0, long gdsCode = 0);
+    // gdsCodes: every isc_ code of the server's status, in order.
+    EDatabaseError(const QString& message, int sqlCode, std::vector<long> gdsCodes);
     QString message() const { return m_message; }
     int sqlCode() const { return m_sqlCode; }
-    long gdsCode() const { return m_gdsCode; } // the first isc_ status code
+    long gdsCode() const { return m_gdsCodes.empty() ? 0 : m_gdsCodes.front(); } // the first isc_ code
+    const std::vector<long>& gdsCodes() const { return m_gdsCodes; }
+    bool hasGdsCode(long code) const;
     bool isLockConflict() const;  // another attachment holds the row ("nowait")
     bool isNetworkError() const;  // no server answers, connection lost
     bool isLoginRefused() const;  // user name or password refused
 private:
     QString m_message;
     int m_sqlCode;
-    long m_gdsCode;
+    std::vector<long> m_gdsCodes;
 };
 
 class TIBTransaction;
@@ -57,6 +61,13 @@ public:
 
     // Statement texts prepared once and reused; dropped before DDL and on Close.
     void dropPreparedStatements();
+    // How many statements this connection has prepared since it was created (for tests).
+    int prepareCount() const;
+
+    // The embedded engine's lock folder: FIREBIRD_LOCK when set, otherwise a folder of the
+    // user's own below the temp folder, created (mode 0700) and put into FIREBIRD_LOCK.
+    // Throws EDatabaseError when the folder cannot be made private.
+    static QString embeddedLockFolder();
 
     DatabaseHandles& handles(); // for the query and transaction implementation
 private:
@@ -86,14 +97,15 @@ public:
     void openSavepoint(const QString& name);
     void releaseSavepoint(const QString& name);
     void rollbackToSavepoint(const QString& name);
-    int openSavepoints() const { return m_savepointDepth; }
+    int openSavepoints() const { return int(m_savepoints.size()); }
 
     void* handle(); // isc_tr_handle*, for the queries
 private:
     void idleTick();
+    void finished();
     QTimer* m_timer = nullptr;
     bool m_busy = false;
-    int m_savepointDepth = 0;
+    QStringList m_savepoints; // open savepoints, oldest first
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };
@@ -113,16 +125,28 @@ private:
     bool m_open = true;
 };
 
-// The statement text of a query.
+// The statement text of a query. Every change counts, so the query knows to read its
+// parameters anew.
 class TSQLText {
 public:
-    void Clear() { m_lines.clear(); }
-    void Add(const QString& line) { m_lines.append(line); }
-    void setText(const QString& text) { m_lines = QStringList{text}; }
+    void Clear() {
+        m_lines.clear();
+        ++m_changes;
+    }
+    void Add(const QString& line) {
+        m_lines.append(line);
+        ++m_changes;
+    }
+    void setText(const QString& text) {
+        m_lines = QStringList{text};
+        ++m_changes;
+    }
     QString Text() const { return m_lines.join(QLatin1Char('\n')); }
     bool isEmpty() const { return m_lines.isEmpty(); }
+    int changeCount() const { return m_changes; }
 private:
     QStringList m_lines;
+    int m_changes = 0;
 };
 
 // A named parameter. Text set on a date or numeric parameter is converted on our side with the
@@ -194,15 +218,21 @@ public:
 
 private:
     void run(bool wantRows);
-    QStringList m_paramNames; // parameter names of the current text, in order
+    void parseText();
+    void clearResult();
+    TIBTransaction& transaction() const;
+    int m_parsedChange = -1;         // the change of SQL the parameters below belong to
+    QString m_translatedText;        // the same with "?" in place of each ":name"
+    std::vector<int> m_paramSlots;   // for each "?" in order, its index in m_params
     std::vector<std::pair<QString, TParam>> m_params;
-    QString m_preparedText;
     std::vector<QString> m_columns;
+    std::vector<TField> m_nullRow;   // what the fields read when there is no current row
     std::vector<std::vector<TField>> m_rows;
     int m_current = 0;
+    bool m_eof = true;
+    bool m_bof = true;
     bool m_active = false;
     int m_rowsAffected = 0;
-    mutable TField m_emptyField;
 };
 
 // User management on a server through the services interface.

@@ -1,0 +1,75 @@
+#pragma once
+// What the connection, transaction and query code share over the Firebird client library:
+// status checks, descriptor areas and the per-connection cache of prepared statements.
+// Internal to platform/db.
+#include "platform/db/IBDatabase.h"
+
+#include <ibase.h>
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace fb {
+
+// Throws EDatabaseError with the server's text and codes when status holds an error.
+void check(const ISC_STATUS* status);
+[[noreturn]] void raise(const ISC_STATUS* status);
+
+// A descriptor area (XSQLDA) with room for its variables.
+class Sqlda {
+public:
+    explicit Sqlda(int capacity = 0);
+    ~Sqlda();
+    Sqlda(const Sqlda&) = delete;
+    Sqlda& operator=(const Sqlda&) = delete;
+
+    XSQLDA* get() { return m_area; }
+    int capacity() const { return m_area->sqln; }
+    int count() const { return m_area->sqld; } // variables the statement described
+    XSQLVAR& var(int index) { return m_area->sqlvar[index]; }
+    // Makes room for the described count, keeping nothing; returns true when it had to grow.
+    bool fit();
+    // Gives every described variable a data buffer and a null indicator.
+    void allocateBuffers();
+
+private:
+    void reset(int capacity);
+    XSQLDA* m_area = nullptr;
+    std::vector<char> m_buffer;
+    std::vector<short> m_indicators;
+};
+
+// What a parameter of a prepared statement expects.
+struct ParamType {
+    short sqltype = 0; // without the nullable bit
+    short scale = 0;
+    short subtype = 0;
+    short length = 0;
+};
+
+// A statement prepared on the connection, with its result columns described. Freed with
+// the last reference to it.
+struct PreparedStatement {
+    PreparedStatement() = default;
+    ~PreparedStatement();
+    PreparedStatement(const PreparedStatement&) = delete;
+    PreparedStatement& operator=(const PreparedStatement&) = delete;
+    isc_stmt_handle handle = 0;
+    int type = 0; // isc_info_sql_stmt_...
+    std::vector<ParamType> params;
+    Sqlda output;
+    std::vector<QString> columns;
+};
+
+} // namespace fb
+
+struct DatabaseHandles {
+    isc_db_handle db = 0;
+    // Keyed by the statement text as sent to the server.
+    QHash<QString, std::shared_ptr<fb::PreparedStatement>> statements;
+    int prepareCount = 0;
+    // Transactions running on this connection; closing it commits them.
+    std::vector<TIBTransaction*> transactions;
+};

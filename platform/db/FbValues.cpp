@@ -1,0 +1,374 @@
+#include "platform/db/FbValues.h"
+
+#include "platform/win/CodePage.h"
+#include "platform/win/Formats.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+namespace fb {
+
+namespace {
+
+// ISC_DATE counts days from 17 November 1858.
+constexpr qint64 IscDateEpochJulianDay = 2400001;
+constexpr short OctetsCharset = 1;
+constexpr int BlobSegmentBytes = 32768;
+
+bool isTextType(short sqltype) {
+    return sqltype == SQL_TEXT || sqltype == SQL_VARYING;
+}
+
+bool isNumericType(short sqltype) {
+    switch (sqltype) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ISC_DATE iscDate(const QDate& date) {
+    return ISC_DATE(date.toJulianDay() - IscDateEpochJulianDay);
+}
+
+ISC_TIME iscTime(const QTime& time) {
+    return ISC_TIME(time.msecsSinceStartOfDay()) * 10; // units of 1/10000 s
+}
+
+QDate qDate(ISC_DATE date) {
+    return QDate::fromJulianDay(qint64(date) + IscDateEpochJulianDay);
+}
+
+QTime qTime(ISC_TIME time) {
+    return QTime::fromMSecsSinceStartOfDay(int(time / 10));
+}
+
+bool isTextValue(const QVariant& value) {
+    return value.typeId() == QMetaType::QString;
+}
+
+// What a value reads as, for a text column or a text blob.
+QString textOf(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return floatText(value.toDouble());
+    case QMetaType::QDate:
+        return win::formatDate(value.toDate());
+    case QMetaType::QDateTime:
+        return win::formatDateTime(value.toDateTime());
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return value.toString();
+    }
+}
+
+QByteArray cp1251(const QString& text) {
+    try {
+        return win::toCp1251(text);
+    } catch (const win::ECodePageError& error) {
+        throw EDatabaseError(QString::fromStdString(error.what()));
+    }
+}
+
+// The number in text given for a numeric parameter: whole numbers stay exact.
+std::optional<QVariant> numberFromText(const QString& text) {
+    static const QRegularExpression whole(QStringLiteral(R"(^\s*[+-]?\d{1,18}\s*$)"));
+    if (whole.match(text).hasMatch())
+        return QVariant(text.trimmed().toLongLong());
+    double value = 0;
+    if (win::tryParseFloat(text, value))
+        return QVariant(value);
+    return std::nullopt;
+}
+
+// Text given for a date, timestamp or time parameter, read day-month-year.
+std::optional<QVariant> dateFromText(short sqltype, const QString& text) {
+    if (sqltype == SQL_TYPE_TIME) {
+        const QString trimmed = text.trimmed();
+        for (const char* format : {"hh:mm:ss", "h:mm:ss", "hh:mm", "h:mm"}) {
+            const QTime time = QTime::fromString(trimmed, QLatin1String(format));
+            if (time.isValid())
+                return QVariant(time);
+        }
+        return std::nullopt;
+    }
+    QDateTime dateTime;
+    try {
+        dateTime = win::parseDateTime(text);
+    } catch (const win::EConvertError&) {
+        return std::nullopt;
+    }
+    if (sqltype == SQL_TYPE_DATE)
+        return QVariant(dateTime.date());
+    return QVariant(dateTime);
+}
+
+// The value to send for a parameter whose statement expects type: text converted where our
+// formats differ from the server's, everything else as it is.
+QVariant coerce(const ParamType& type, const QVariant& value) {
+    if (!isTextValue(value))
+        return value;
+    const QString text = value.toString();
+    std::optional<QVariant> converted;
+    if (isNumericType(type.sqltype))
+        converted = numberFromText(text);
+    else if (type.sqltype == SQL_TYPE_DATE || type.sqltype == SQL_TIMESTAMP || type.sqltype == SQL_TYPE_TIME)
+        converted = dateFromText(type.sqltype, text);
+    return converted.value_or(value);
+}
+
+QByteArray readBlob(ISC_QUAD id, isc_db_handle* db, isc_tr_handle* transaction) {
+    ISC_STATUS_ARRAY status{};
+    isc_blob_handle blob = 0;
+    isc_open_blob2(status, db, transaction, &blob, &id, 0, nullptr);
+    check(status);
+    QByteArray bytes;
+    std::vector<char> segment(BlobSegmentBytes);
+    for (;;) {
+        unsigned short length = 0;
+        const ISC_STATUS result = isc_get_segment(
+            status, &blob, &length, static_cast<unsigned short>(segment.size()), segment.data());
+        if (result != 0 && status[1] != isc_segment) {
+            if (status[1] == isc_segstr_eof)
+                break;
+            ISC_STATUS_ARRAY ignored{};
+            isc_close_blob(ignored, &blob);
+            raise(status);
+        }
+        bytes.append(segment.data(), length);
+    }
+    isc_close_blob(status, &blob);
+    check(status);
+    return bytes;
+}
+
+ISC_QUAD writeBlob(const QByteArray& bytes, isc_db_handle* db, isc_tr_handle* transaction) {
+    ISC_STATUS_ARRAY status{};
+    isc_blob_handle blob = 0;
+    ISC_QUAD id{};
+    isc_create_blob2(status, db, transaction, &blob, &id, 0, nullptr);
+    check(status);
+    for (qsizetype offset = 0; offset < bytes.size(); offset += BlobSegmentBytes) {
+        const auto length =
+            static_cast<unsigned short>(std::min<qsizetype>(BlobSegmentBytes, bytes.size() - offset));
+        isc_put_segment(status, &blob, length, bytes.constData() + offset);
+        if (status[0] == 1 && status[1] != 0) {
+            ISC_STATUS_ARRAY ignored{};
+            isc_cancel_blob(ignored, &blob);
+            raise(status);
+        }
+    }
+    isc_close_blob(status, &blob);
+    check(status);
+    return id;
+}
+
+} // namespace
+
+QString floatText(double value) {
+    return QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+InputBinding::InputBinding(const std::vector<ParamType>& types, const std::vector<const QVariant*>& values,
+                           isc_db_handle* db, isc_tr_handle* transaction)
+    : m_area(int(types.size())), m_db(db), m_transaction(transaction) {
+    Q_ASSERT(types.size() == values.size());
+    const size_t n = types.size();
+    m_area.get()->sqld = short(n);
+    m_values.resize(n);
+    m_indicators.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        XSQLVAR& var = m_area.var(int(i));
+        var.sqlind = &m_indicators[i];
+        bind(var, types[i], *values[i]);
+    }
+}
+
+char* InputBinding::slot(XSQLVAR& var, short sqltype, short length) {
+    var.sqltype = short(sqltype | 1);
+    var.sqllen = length;
+    var.sqlscale = 0;
+    var.sqldata = m_values[size_t(&var - m_area.get()->sqlvar)].data();
+    return var.sqldata;
+}
+
+void InputBinding::bindText(XSQLVAR& var, const QByteArray& bytes, short charset) {
+    if (bytes.size() > 32767)
+        throw EDatabaseError(QStringLiteral("A text parameter is longer than 32767 bytes"));
+    m_texts.push_back(bytes);
+    var.sqltype = SQL_TEXT | 1;
+    var.sqllen = short(bytes.size());
+    var.sqlscale = 0;
+    var.sqlsubtype = charset;
+    var.sqldata = const_cast<char*>(m_texts.back().constData());
+}
+
+void InputBinding::bind(XSQLVAR& var, const ParamType& type, const QVariant& given) {
+    if (!given.isValid() || given.isNull()) {
+        // NULL goes in the type the statement expects, with room for the described length.
+        m_texts.push_back(QByteArray(type.length + int(sizeof(short)), '\0'));
+        var.sqltype = short(type.sqltype | 1);
+        var.sqllen = type.length;
+        var.sqlscale = type.scale;
+        var.sqlsubtype = type.subtype;
+        var.sqldata = m_texts.back().data();
+        *var.sqlind = -1;
+        return;
+    }
+    if (type.sqltype == SQL_BLOB) {
+        const QByteArray bytes =
+            given.typeId() == QMetaType::QByteArray ? given.toByteArray() : cp1251(textOf(given));
+        const ISC_QUAD id = writeBlob(bytes, m_db, m_transaction);
+        std::memcpy(slot(var, SQL_BLOB, sizeof(ISC_QUAD)), &id, sizeof id);
+        var.sqlsubtype = type.subtype;
+        return;
+    }
+    if (given.typeId() == QMetaType::QByteArray) {
+        bindText(var, given.toByteArray(), isTextType(type.sqltype) ? type.subtype : OctetsCharset);
+        return;
+    }
+    if (isTextType(type.sqltype)) {
+        bindText(var, cp1251(textOf(given)), type.subtype);
+        return;
+    }
+    const QVariant value = coerce(type, given);
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong: {
+        const ISC_INT64 number = value.toLongLong();
+        std::memcpy(slot(var, SQL_INT64, sizeof number), &number, sizeof number);
+        break;
+    }
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        std::memcpy(slot(var, SQL_DOUBLE, sizeof number), &number, sizeof number);
+        break;
+    }
+    case QMetaType::Bool: {
+        const FB_BOOLEAN flag = value.toBool() ? FB_TRUE : FB_FALSE;
+        std::memcpy(slot(var, SQL_BOOLEAN, sizeof flag), &flag, sizeof flag);
+        break;
+    }
+    case QMetaType::QDate: {
+        const ISC_DATE date = iscDate(value.toDate());
+        std::memcpy(slot(var, SQL_TYPE_DATE, sizeof date), &date, sizeof date);
+        break;
+    }
+    case QMetaType::QTime: {
+        const ISC_TIME time = iscTime(value.toTime());
+        std::memcpy(slot(var, SQL_TYPE_TIME, sizeof time), &time, sizeof time);
+        break;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dateTime = value.toDateTime();
+        if (!dateTime.isValid())
+            throw EDatabaseError(QStringLiteral("An invalid date is given for a parameter"));
+        const ISC_TIMESTAMP stamp{iscDate(dateTime.date()), iscTime(dateTime.time())};
+        std::memcpy(slot(var, SQL_TIMESTAMP, sizeof stamp), &stamp, sizeof stamp);
+        break;
+    }
+    default:
+        // Text the program's formats could not read: the server names the conversion error.
+        bindText(var, cp1251(textOf(value)), 0);
+        break;
+    }
+}
+
+QVariant readColumn(const XSQLVAR& var, isc_db_handle* db, isc_tr_handle* transaction) {
+    if ((var.sqltype & 1) != 0 && *var.sqlind == -1)
+        return {};
+    const char* data = var.sqldata;
+    const auto scaled = [&var](qint64 number) -> QVariant {
+        if (var.sqlscale == 0)
+            return QVariant(number);
+        return QVariant(double(number) / std::pow(10.0, -var.sqlscale));
+    };
+    switch (var.sqltype & ~1) {
+    case SQL_TEXT:
+    case SQL_VARYING: {
+        QByteArray bytes;
+        if ((var.sqltype & ~1) == SQL_TEXT) {
+            bytes = QByteArray(data, var.sqllen);
+        } else {
+            short length = 0;
+            std::memcpy(&length, data, sizeof length);
+            bytes = QByteArray(data + sizeof length, length);
+        }
+        if ((var.sqlsubtype & 0xFF) == OctetsCharset)
+            return QVariant(bytes);
+        return QVariant(win::fromCp1251(bytes));
+    }
+    case SQL_SHORT: {
+        short number = 0;
+        std::memcpy(&number, data, sizeof number);
+        return scaled(number);
+    }
+    case SQL_LONG: {
+        ISC_LONG number = 0;
+        std::memcpy(&number, data, sizeof number);
+        return scaled(number);
+    }
+    case SQL_INT64: {
+        ISC_INT64 number = 0;
+        std::memcpy(&number, data, sizeof number);
+        return scaled(number);
+    }
+    case SQL_FLOAT: {
+        float number = 0;
+        std::memcpy(&number, data, sizeof number);
+        return QVariant(double(number));
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+        double number = 0;
+        std::memcpy(&number, data, sizeof number);
+        return QVariant(number);
+    }
+    case SQL_TYPE_DATE: {
+        ISC_DATE date = 0;
+        std::memcpy(&date, data, sizeof date);
+        return QVariant(qDate(date));
+    }
+    case SQL_TYPE_TIME: {
+        ISC_TIME time = 0;
+        std::memcpy(&time, data, sizeof time);
+        return QVariant(qTime(time));
+    }
+    case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP stamp{};
+        std::memcpy(&stamp, data, sizeof stamp);
+        return QVariant(QDateTime(qDate(stamp.timestamp_date), qTime(stamp.timestamp_time)));
+    }
+    case SQL_BOOLEAN:
+        return QVariant(*reinterpret_cast<const FB_BOOLEAN*>(data) != FB_FALSE);
+    case SQL_BLOB: {
+        ISC_QUAD id{};
+        std::memcpy(&id, data, sizeof id);
+        const QByteArray bytes = readBlob(id, db, transaction);
+        if (var.sqlsubtype == isc_blob_text)
+            return QVariant(win::fromCp1251(bytes));
+        return QVariant(bytes);
+    }
+    case SQL_NULL:
+        return {};
+    default:
+        throw EDatabaseError(QStringLiteral("Column %1 has a type the program does not read")
+                                 .arg(QString::fromUtf8(var.aliasname, var.aliasname_length)));
+    }
+}
+
+} // namespace fb

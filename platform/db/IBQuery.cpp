@@ -1,0 +1,433 @@
+#include "platform/db/IBDatabase.h"
+
+#include "platform/db/FbClient.h"
+#include "platform/db/FbValues.h"
+#include "platform/db/NamedParams.h"
+#include "platform/win/CodePage.h"
+#include "platform/win/Formats.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Day 0 of the program's serial date numbers.
+const QDate SerialDateZero(1899, 12, 30);
+
+int statementType(isc_stmt_handle& handle) {
+    const char item = isc_info_sql_stmt_type;
+    std::array<char, 16> buffer{};
+    ISC_STATUS_ARRAY status{};
+    isc_dsql_sql_info(status, &handle, 1, &item, short(buffer.size()), buffer.data());
+    fb::check(status);
+    if (buffer[0] != isc_info_sql_stmt_type)
+        throw EDatabaseError(QStringLiteral("The server did not tell the statement type"));
+    const short length = short(isc_vax_integer(buffer.data() + 1, 2));
+    return int(isc_vax_integer(buffer.data() + 3, length));
+}
+
+// Rows inserted, updated or deleted by the last execution.
+int rowsAffected(isc_stmt_handle& handle) {
+    const char item = isc_info_sql_records;
+    std::array<char, 64> buffer{};
+    ISC_STATUS_ARRAY status{};
+    isc_dsql_sql_info(status, &handle, 1, &item, short(buffer.size()), buffer.data());
+    if ((status[0] == 1 && status[1] != 0) || buffer[0] != isc_info_sql_records)
+        return 0;
+    int count = 0;
+    const char* p = buffer.data() + 3;
+    const char* end = buffer.data() + buffer.size();
+    while (p + 3 <= end && *p != isc_info_end) {
+        const char kind = *p;
+        const short length = short(isc_vax_integer(p + 1, 2));
+        if (p + 3 + length > end)
+            break;
+        const int value = int(isc_vax_integer(p + 3, length));
+        if (kind == isc_info_req_insert_count || kind == isc_info_req_update_count ||
+            kind == isc_info_req_delete_count)
+            count += value;
+        p += 3 + length;
+    }
+    return count;
+}
+
+std::shared_ptr<fb::PreparedStatement> prepare(DatabaseHandles& handles, isc_tr_handle* transaction,
+                                               const QString& text, int dialect) {
+    auto statement = std::make_shared<fb::PreparedStatement>();
+    ISC_STATUS_ARRAY status{};
+    isc_dsql_allocate_statement(status, &handles.db, &statement->handle);
+    fb::check(status);
+    QByteArray sql;
+    try {
+        sql = win::toCp1251(text);
+    } catch (const win::ECodePageError& error) {
+        throw EDatabaseError(QString::fromStdString(error.what()));
+    }
+    isc_dsql_prepare(status, transaction, &statement->handle, 0, sql.constData(), ushort(dialect),
+                     statement->output.get());
+    fb::check(status);
+    ++handles.prepareCount;
+    if (statement->output.fit()) {
+        isc_dsql_describe(status, &statement->handle, 1, statement->output.get());
+        fb::check(status);
+    }
+    statement->output.allocateBuffers();
+    for (int i = 0; i < statement->output.count(); ++i) {
+        const XSQLVAR& var = statement->output.var(i);
+        statement->columns.push_back(win::fromCp1251(QByteArray(var.aliasname, var.aliasname_length)));
+    }
+    fb::Sqlda input;
+    isc_dsql_describe_bind(status, &statement->handle, 1, input.get());
+    fb::check(status);
+    if (input.fit()) {
+        isc_dsql_describe_bind(status, &statement->handle, 1, input.get());
+        fb::check(status);
+    }
+    for (int i = 0; i < input.count(); ++i) {
+        const XSQLVAR& var = input.var(i);
+        statement->params.push_back({short(var.sqltype & ~1), var.sqlscale, var.sqlsubtype, var.sqllen});
+    }
+    statement->type = statementType(statement->handle);
+    return statement;
+}
+
+std::vector<TField> readRow(const fb::PreparedStatement& statement, fb::Sqlda& output, isc_db_handle* db,
+                            isc_tr_handle* transaction) {
+    std::vector<TField> row;
+    row.reserve(statement.columns.size());
+    for (int i = 0; i < output.count(); ++i)
+        row.emplace_back(statement.columns[size_t(i)], fb::readColumn(output.var(i), db, transaction));
+    return row;
+}
+
+// Closes an open cursor however the fetch ends, so the statement can run again.
+class CursorCloser {
+public:
+    explicit CursorCloser(isc_stmt_handle& handle) : m_handle(handle) {}
+    ~CursorCloser() {
+        ISC_STATUS_ARRAY status{};
+        isc_dsql_free_statement(status, &m_handle, DSQL_close);
+    }
+    CursorCloser(const CursorCloser&) = delete;
+    CursorCloser& operator=(const CursorCloser&) = delete;
+
+private:
+    isc_stmt_handle& m_handle;
+};
+
+EDatabaseError conversionError(const QVariant& value, const char* type) {
+    return EDatabaseError(
+        QStringLiteral("\"%1\" is not a valid %2 value").arg(value.toString(), QLatin1String(type)));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Fields
+
+QString TField::AsString() const {
+    switch (m_value.typeId()) {
+    case QMetaType::UnknownType:
+        return QString();
+    case QMetaType::Double:
+        return fb::floatText(m_value.toDouble());
+    case QMetaType::QDate:
+        return win::formatDate(m_value.toDate());
+    case QMetaType::QTime:
+        return m_value.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case QMetaType::QDateTime: {
+        // A moment at midnight reads as its date alone.
+        const QDateTime dateTime = m_value.toDateTime();
+        return dateTime.time() == QTime(0, 0) ? win::formatDate(dateTime.date())
+                                              : win::formatDateTime(dateTime);
+    }
+    case QMetaType::QByteArray:
+        return win::fromCp1251(m_value.toByteArray());
+    case QMetaType::Bool:
+        return m_value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return m_value.toString();
+    }
+}
+
+qint64 TField::AsInteger() const {
+    switch (m_value.typeId()) {
+    case QMetaType::UnknownType:
+        return 0;
+    case QMetaType::LongLong:
+    case QMetaType::Bool:
+        return m_value.toLongLong();
+    case QMetaType::Double:
+        return qint64(std::llrint(m_value.toDouble())); // to the nearest, halves to even
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        bool ok = false;
+        const qint64 value = AsString().trimmed().toLongLong(&ok);
+        if (!ok)
+            throw conversionError(AsString(), "integer");
+        return value;
+    }
+    default:
+        throw conversionError(AsString(), "integer");
+    }
+}
+
+double TField::AsFloat() const {
+    switch (m_value.typeId()) {
+    case QMetaType::UnknownType:
+        return 0;
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::Bool:
+        return m_value.toDouble();
+    case QMetaType::QString:
+    case QMetaType::QByteArray: {
+        double value = 0;
+        if (!win::tryParseFloat(AsString(), value))
+            throw conversionError(AsString(), "floating point");
+        return value;
+    }
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QTime: {
+        const QDateTime dateTime = AsDateTime();
+        return double(SerialDateZero.daysTo(dateTime.date())) +
+               dateTime.time().msecsSinceStartOfDay() / 86400000.0;
+    }
+    default:
+        throw conversionError(AsString(), "floating point");
+    }
+}
+
+QDateTime TField::AsDateTime() const {
+    switch (m_value.typeId()) {
+    case QMetaType::UnknownType:
+        return QDateTime();
+    case QMetaType::QDate:
+        return QDateTime(m_value.toDate(), QTime(0, 0));
+    case QMetaType::QDateTime:
+        return m_value.toDateTime();
+    case QMetaType::QTime:
+        return QDateTime(SerialDateZero, m_value.toTime());
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        try {
+            return win::parseDateTime(AsString());
+        } catch (const win::EConvertError&) {
+            throw conversionError(AsString(), "date");
+        }
+    case QMetaType::LongLong:
+    case QMetaType::Double: {
+        const double serial = m_value.toDouble();
+        const double days = std::floor(serial);
+        return QDateTime(SerialDateZero.addDays(qint64(days)), QTime(0, 0))
+            .addMSecs(qint64(std::llround((serial - days) * 86400000.0)));
+    }
+    default:
+        throw conversionError(AsString(), "date");
+    }
+}
+
+QDate TField::AsDate() const {
+    return AsDateTime().date();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Query
+
+TIBQuery::TIBQuery(TIBDatabase* database, TIBTransaction* transaction)
+    : Database(database), Transaction(transaction) {}
+
+TIBQuery::~TIBQuery() = default;
+
+TIBTransaction& TIBQuery::transaction() const {
+    TIBTransaction* transaction = Transaction;
+    if (transaction == nullptr && Database != nullptr)
+        transaction = Database->DefaultTransaction;
+    if (transaction == nullptr)
+        throw EDatabaseError(QStringLiteral("The query has no transaction"));
+    if (transaction->DefaultDatabase == nullptr)
+        transaction->DefaultDatabase = Database;
+    if (transaction->DefaultDatabase == nullptr)
+        throw EDatabaseError(QStringLiteral("The query has no database"));
+    if (Database != nullptr && transaction->DefaultDatabase != Database)
+        throw EDatabaseError(QStringLiteral("The query's transaction runs on another database"));
+    return *transaction;
+}
+
+void TIBQuery::parseText() {
+    if (m_parsedChange == SQL.changeCount())
+        return;
+    const fb::TranslatedSql translated = fb::translateNamedParams(SQL.Text());
+    m_translatedText = translated.text;
+    m_params.clear();
+    m_paramSlots.clear();
+    for (const QString& name : translated.names) {
+        const auto found = std::find_if(m_params.begin(), m_params.end(), [&name](const auto& param) {
+            return param.first.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (found == m_params.end()) {
+            m_paramSlots.push_back(int(m_params.size()));
+            m_params.emplace_back(name, TParam());
+        } else {
+            m_paramSlots.push_back(int(found - m_params.begin()));
+        }
+    }
+    m_parsedChange = SQL.changeCount();
+}
+
+TParam& TIBQuery::ParamByName(const QString& name) {
+    parseText();
+    for (auto& param : m_params) {
+        if (param.first.compare(name, Qt::CaseInsensitive) == 0)
+            return param.second;
+    }
+    throw EDatabaseError(QStringLiteral("Parameter \"%1\" not found").arg(name));
+}
+
+void TIBQuery::clearResult() {
+    m_columns.clear();
+    m_nullRow.clear();
+    m_rows.clear();
+    m_current = 0;
+    m_eof = true;
+    m_bof = true;
+    m_active = false;
+    m_rowsAffected = 0;
+}
+
+void TIBQuery::Open() {
+    run(true);
+}
+
+void TIBQuery::ExecSQL() {
+    run(false);
+}
+
+void TIBQuery::run(bool wantRows) {
+    Q_UNUSED(wantRows); // every statement keeps the rows it returns
+    clearResult();
+    parseText();
+    if (m_translatedText.trimmed().isEmpty())
+        throw EDatabaseError(QStringLiteral("The query has no statement text"));
+    TIBTransaction& transaction = this->transaction();
+    TIBDatabase& database = *transaction.DefaultDatabase;
+    if (!database.Connected())
+        throw EDatabaseError(QStringLiteral("The database is not open"));
+    DatabaseHandles& handles = database.handles();
+    transaction.StartTransaction();
+    transaction.markBusy();
+    auto* transactionHandle = static_cast<isc_tr_handle*>(transaction.handle());
+
+    std::shared_ptr<fb::PreparedStatement> statement = handles.statements.value(m_translatedText);
+    if (!statement) {
+        statement = prepare(handles, transactionHandle, m_translatedText, database.SQLDialect);
+        // A statement prepared on a table would keep a change of its structure waiting.
+        if (statement->type == isc_info_sql_stmt_ddl)
+            database.dropPreparedStatements();
+        else
+            handles.statements.insert(m_translatedText, statement);
+    }
+    if (statement->params.size() != m_paramSlots.size())
+        throw EDatabaseError(QStringLiteral("The statement expects %1 parameters, its text names %2")
+                                 .arg(statement->params.size())
+                                 .arg(m_paramSlots.size()));
+    std::vector<const QVariant*> values;
+    values.reserve(m_paramSlots.size());
+    for (const int slot : m_paramSlots)
+        values.push_back(&m_params[size_t(slot)].second.value());
+    fb::InputBinding input(statement->params, values, &handles.db, transactionHandle);
+
+    ISC_STATUS_ARRAY status{};
+    fb::Sqlda& output = statement->output;
+    std::vector<std::vector<TField>> rows;
+    if (statement->type == isc_info_sql_stmt_select || statement->type == isc_info_sql_stmt_select_for_upd) {
+        isc_dsql_execute(status, transactionHandle, &statement->handle, 1, input.get());
+        fb::check(status);
+        CursorCloser closer(statement->handle);
+        for (;;) {
+            const ISC_STATUS result = isc_dsql_fetch(status, &statement->handle, 1, output.get());
+            if (result == 100)
+                break;
+            fb::check(status);
+            rows.push_back(readRow(*statement, output, &handles.db, transactionHandle));
+        }
+    } else if (output.count() > 0) {
+        isc_dsql_execute2(status, transactionHandle, &statement->handle, 1, input.get(), output.get());
+        fb::check(status);
+        rows.push_back(readRow(*statement, output, &handles.db, transactionHandle));
+        m_rowsAffected = rowsAffected(statement->handle);
+    } else {
+        isc_dsql_execute(status, transactionHandle, &statement->handle, 1, input.get());
+        fb::check(status);
+        m_rowsAffected = rowsAffected(statement->handle);
+    }
+    transaction.markBusy();
+
+    m_columns = statement->columns;
+    for (const QString& column : m_columns)
+        m_nullRow.emplace_back(column, QVariant());
+    m_rows = std::move(rows);
+    m_active = true;
+    First();
+}
+
+void TIBQuery::Close() {
+    clearResult();
+    for (auto& param : m_params)
+        param.second.Clear();
+}
+
+void TIBQuery::First() {
+    m_current = 0;
+    m_bof = true;
+    m_eof = m_rows.empty();
+}
+
+void TIBQuery::Next() {
+    if (m_current + 1 < RecordCount()) {
+        ++m_current;
+        m_bof = false;
+    } else {
+        m_eof = true;
+    }
+}
+
+void TIBQuery::Prior() {
+    if (m_current > 0) {
+        --m_current;
+        m_eof = false;
+    } else {
+        m_bof = true;
+    }
+}
+
+void TIBQuery::Last() {
+    m_current = m_rows.empty() ? 0 : RecordCount() - 1;
+    m_eof = true;
+    m_bof = m_rows.empty();
+}
+
+bool TIBQuery::Eof() const {
+    return m_eof;
+}
+
+bool TIBQuery::Bof() const {
+    return m_bof;
+}
+
+const TField& TIBQuery::Fields(int index) const {
+    if (index < 0 || index >= FieldCount())
+        throw EDatabaseError(QStringLiteral("Field index %1 out of range").arg(index));
+    if (m_rows.empty())
+        return m_nullRow[size_t(index)];
+    return m_rows[size_t(m_current)][size_t(index)];
+}
+
+const TField& TIBQuery::FieldByName(const QString& name) const {
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+            return Fields(int(i));
+    }
+    throw EDatabaseError(QStringLiteral("Field \"%1\" not found").arg(name));
+}
