@@ -1,0 +1,14 @@
+#include "tests/support/DataModuleFixture.h"
+
+#include <cassert>
+
+DataModuleFixture::DataModuleFixture(FixtureRole role) : m_database(role), m_module(std::make_unique<Tdm>()) {
+    assert(dm == nullptr && "only one data module at a time");
+    m_database.connect(m_module->db);
+    dm = m_module.get();
+}
+
+DataModuleFixture::~DataModuleFixture() {
+    m_module.reset(); // closes and commits; resets dm
+    dm = nullptr;
+}
