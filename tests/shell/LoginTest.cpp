@@ -6,14 +6,17 @@
 #include "platform/win/Registry.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "tests/support/FixtureDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -169,6 +172,52 @@ TEST_F(LoginWindow, PreparationSkipsADatabaseOnAnotherServerAndNoticesAMissingLo
     form->mmSource->setText(QStringLiteral("/srv/db/base.fdb"));
     EXPECT_EQ(form->prepareLocalServer(), PrepareResult::NoServer);
     EXPECT_TRUE(env.dialogs().messages().isEmpty());
+}
+
+TEST_F(LoginWindow, OpensALocalFileThroughTheEmbeddedEngineWhenNoServerAnswers) {
+    const FixtureDatabase fixture;
+    win::writeRegistryString(ServerKey, QStringLiteral("AdminPassword"), QStringLiteral("set-here"),
+                             win::RegistryScope::System);
+    auto form = windowWithoutServer();
+    form->mmSource->setText(fixture.path());
+    form->bbOKClick();
+    EXPECT_TRUE(env.dialogs().messages().isEmpty());
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    ASSERT_TRUE(dm->db.Connected());
+    EXPECT_EQ(dm->db.DatabaseName, fixture.path()) << "the plain path, not localhost:";
+    EXPECT_EQ(dm->db.Params, (QStringList{"user_name=sysdba", "PASSWORD=set-here", "lc_ctype=WIN1251"}));
+    dm->q1.SQL.Clear();
+    dm->q1.SQL.Add(QStringLiteral("select count(*) from users"));
+    EXPECT_NO_THROW(dm->q1.Open());
+}
+
+// Drives the modal window that showLogin opens: no server, the given path, then OK or the
+// window's close icon.
+void answerNextLoginWindow(const QString& path, bool pressOk) {
+    QTimer::singleShot(0, [path, pressOk] {
+        auto* form = qobject_cast<TfrmLogin*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        form->IBSecurityServiceFB.ServerName = closedServerAddress();
+        form->mmSource->setText(path);
+        if (pressOk)
+            form->bbOK->click();
+        else
+            form->close();
+    });
+}
+
+TEST_F(LoginWindow, ShowLoginIsTrueOnlyForOkWithAnOpenConnection) {
+    const FixtureDatabase fixture;
+    answerNextLoginWindow(fixture.path(), false);
+    EXPECT_FALSE(showLogin()) << "closed with its close icon";
+    EXPECT_FALSE(dm->db.Connected());
+
+    answerNextLoginWindow(env.path("none.fdb"), true);
+    EXPECT_FALSE(showLogin()) << "error 104";
+
+    answerNextLoginWindow(fixture.path(), true);
+    EXPECT_TRUE(showLogin());
+    EXPECT_TRUE(dm->db.Connected());
 }
 
 } // namespace
