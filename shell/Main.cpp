@@ -5,6 +5,7 @@
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Shell.h"
+#include "resources/Pictures.h"
 #include "shell/About.h"
 #include "shell/Options.h"
 #include "shell/auth.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -247,6 +249,7 @@ QList<QRect> tileRects(const QSize& area, int count, TileMode mode) {
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Orvenix"));
+    setWindowIcon(QIcon(resources::windowIconPath()));
 
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
