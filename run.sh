@@ -7,4 +7,5 @@ cd "$here"
 scripts/install-deps.sh run
 scripts/build.sh -DORVENIX_TESTS=OFF -DORVENIX_BENCHMARKS=OFF
 scripts/make-demo-db.sh
+scripts/preselect-demo-db.sh
 exec build/shell/orvenix "$@"
