@@ -9,7 +9,7 @@ void setStatement(TIBQuery& query, const QString& sql) {
     query.SQL.Add(sql);
 }
 
-// Lengths arrive as metres times 1000, which leaves binary noise (1.1 m gives 1100.0000000000002
+// Lengths arrive as metres times 1000, which leaves binary noise (4.03 m gives 4030.0000000000005
 // mm); a piece cut to a threshold must still take that threshold's row.
 constexpr double LengthToleranceMm = 1e-6;
 

@@ -363,7 +363,7 @@ TEST_F(SchemaTest, KitWasteTakesTheShortestThresholdThatCoversTheLength) {
     const struct {
         int id, kit;
         double lengthMm, waste;
-    } rows[] = {{1, 5, 3000, 6}, {2, 5, 1100, 3}, {3, 5, 2000, 4}, {4, 6, 5000, 50}};
+    } rows[] = {{1, 5, 3000, 6}, {2, 5, 1100, 3}, {3, 5, 2000, 4}, {4, 6, 5000, 50}, {5, 5, 4030, 8}};
     for (const auto& row : rows) {
         query.SQL.Clear();
         query.SQL.Add(QStringLiteral("insert into kitWaste (kwId, kwKit, kwLength, kwWaste)"
@@ -382,11 +382,13 @@ TEST_F(SchemaTest, KitWasteTakesTheShortestThresholdThatCoversTheLength) {
     } cases[] = {
         {"short piece", 5, 500, 3},
         {"exactly at a threshold", 5, 1100, 3},
-        {"1.1 m converted to mm", 5, 1.1 * 1000, 3},
         {"just above a threshold", 5, 1100.5, 4},
         {"at the second threshold", 5, 2000, 4},
-        {"at the longest threshold", 5, 3000, 6},
-        {"longer than every threshold", 5, 3001, 0},
+        {"at the third threshold", 5, 3000, 6},
+        {"at the longest threshold", 5, 4030, 8},
+        // 4.03 m times 1000 is 4030.0000000000005 in binary floating point.
+        {"4.03 m converted to mm", 5, 4.03 * 1000, 8},
+        {"longer than every threshold", 5, 4031, 0},
         {"component without rows", 7, 100, 0},
     };
     for (const auto& c : cases)
