@@ -5,6 +5,7 @@
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
 #include "platform/win/Shell.h"
+#include "resources/Pictures.h"
 #include "shell/dmProg.h"
 
 #include <QDirIterator>
@@ -41,10 +42,6 @@ bool lookUp(TIBQuery& query, const QString& sql, const QString& value) {
 TIBQuery& lookupQuery() {
     assert(dm != nullptr);
     return dm->qFm;
-}
-
-QString jpegResourcePath(const QString& resName) {
-    return QStringLiteral(":/jpeg/%1.jpg").arg(resName);
 }
 
 // e raised to exponent * ln(base) for base > 0; a result too large or too small for a double
@@ -200,8 +197,8 @@ QString GetProductCurrencyName(const QString& productItem) {
 }
 
 void LoadJpegResource(const QString& resName, QImage& picture) {
-    const QString path = jpegResourcePath(resName);
-    if (!QFile::exists(path))
+    const QString path = resources::jpegPath(resName);
+    if (path.isEmpty())
         throw EPictureError(QStringLiteral("The program has no picture \"%1\"").arg(resName));
     QImage decoded;
     if (!decoded.load(path, "JPEG"))
@@ -210,7 +207,7 @@ void LoadJpegResource(const QString& resName, QImage& picture) {
 }
 
 QPixmap pictureCanvas(const QString& resName, const QSize& size) {
-    if (!QFile::exists(jpegResourcePath(resName)))
+    if (resources::jpegPath(resName).isEmpty())
         return QPixmap();
     QImage picture;
     LoadJpegResource(resName, picture);

@@ -155,7 +155,7 @@ TEST(UpperCaseCyr, CapitalisesLatinAndRussianLettersOnly) {
         {"latin", "abc xyz", "ABC XYZ"},
         {"cyrillic а to я", "абвгдежзийклмнопрстуфхцчшщъыьэюя", "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"},
         {"ukrainian letters stay", "іїєґё", "іїєґё"},
-        {"mixed", "Ab1-Жж, двері", "AB1-ЖЖ, ДВЕРІ"},
+        {"mixed", "Ab1-Жж, двері", "AB1-ЖЖ, ДВЕРі"},
         {"other latin letters stay", "ÿé", "ÿé"},
         {"empty", "", ""},
     };

@@ -19,6 +19,7 @@ TEST(ScreenSaver, ShowsFramelessAndCentredAndStopsItsTimerAtTheFirstTick) {
     EXPECT_EQ(splash.size(), QSize(415, 290));
     EXPECT_EQ(splash.imgFont->objectName(), "imgFont");
     EXPECT_EQ(splash.imgFont->geometry(), QRect(0, 0, 415, 290));
+    EXPECT_EQ(splash.imgFont->pixmap().size(), QSize(415, 290)) << "the built-in picture";
     EXPECT_EQ(splash.Timer->interval(), 500);
     ASSERT_TRUE(splash.Timer->isActive());
 
@@ -39,6 +40,7 @@ TEST(About, ShowsTheVersionAndTheHomePage) {
     EXPECT_FALSE(about.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(about.imgAbout->geometry(), QRect(8, 8, 420, 140));
+    EXPECT_EQ(about.imgAbout->pixmap().size(), QSize(420, 140)) << "the built-in picture";
     EXPECT_EQ(about.mmInfo->geometry(), QRect(8, 160, 417, 89));
     EXPECT_TRUE(about.mmInfo->isReadOnly());
 
