@@ -1,46 +1,345 @@
-// Queries on a fresh embedded database: parameters, conversions, fetching and navigation.
-#include "platform/db/IBDatabase.h"
-#include "tests/support/FixtureDatabase.h"
+// Queries on a fresh embedded database: parameters and their conversions, text in
+// Windows-1251, blobs, fetching, navigation and the prepared-statement cache.
+#include "tests/db/Connection.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
 class QueryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        transaction.DefaultDatabase = &db;
-        db.DefaultTransaction = &transaction;
-        fixture.connect(db);
+        c.ddl("create table vals (id integer, i integer, b bigint, d double precision, n numeric(15,2), "
+              "dt date, ts timestamp, s varchar(40), bl blob sub_type text)");
     }
 
-    void run(const QString& sql) {
-        query.SQL.Clear();
-        query.SQL.Add(sql);
-        query.ExecSQL();
+    TIBQuery& open(const QString& sql) {
+        c.query.SQL.Clear();
+        c.query.SQL.Add(sql);
+        c.query.Open();
+        return c.query;
     }
 
     FixtureDatabase fixture;
-    TIBDatabase db;
-    TIBTransaction transaction;
-    TIBQuery query{&db, &transaction};
+    Connection c{fixture};
 };
 
-TEST_F(QueryTest, ReadsBackWhatItWrote) {
-    run("create table t (id integer, name varchar(20))");
-    transaction.Commit();
-    query.SQL.Clear();
-    query.SQL.Add("insert into t (id, name) values (:id, :name)");
-    query.ParamByName("id").AsInteger(7);
-    query.ParamByName("name").AsString(QStringLiteral("Ролета"));
-    query.ExecSQL();
-    EXPECT_EQ(query.RowsAffected(), 1);
-    query.SQL.Clear();
-    query.SQL.Add("select id, name from t");
-    query.Open();
-    ASSERT_FALSE(query.Eof());
-    EXPECT_EQ(query.FieldByName("ID").AsInteger(), 7);
-    EXPECT_EQ(query.FieldByName("name").AsString(), QStringLiteral("Ролета"));
+struct RoundTrip {
+    const char* name;
+    const char* column;
+    std::function<void(TParam&)> set;
+    std::function<void(const TField&)> check;
+};
+
+const QDate March5(2026, 3, 5);
+
+void expectDate(const TField& field) {
+    EXPECT_EQ(field.AsDate(), March5);
+}
+
+const QString LongCyrillic = QString(QStringLiteral("Ролети й ворота. ")).repeated(4000);
+
+const RoundTrip roundTrips[] = {
+    {"integer", "i", [](TParam& p) { p.AsInteger(-42); },
+     [](const TField& f) {
+         EXPECT_EQ(f.AsInteger(), -42);
+         EXPECT_EQ(f.AsString(), "-42");
+     }},
+    {"integer set as text", "i", [](TParam& p) { p.AsString(" 17 "); },
+     [](const TField& f) { EXPECT_EQ(f.AsInteger(), 17); }},
+    {"bigint beyond 32 bits", "b", [](TParam& p) { p.AsInteger(9000000000123LL); },
+     [](const TField& f) { EXPECT_EQ(f.AsInteger(), 9000000000123LL); }},
+    {"double", "d", [](TParam& p) { p.AsFloat(5.25); },
+     [](const TField& f) {
+         EXPECT_DOUBLE_EQ(f.AsFloat(), 5.25);
+         EXPECT_EQ(f.AsString(), "5,25");
+     }},
+    {"double set as text with a decimal comma", "d", [](TParam& p) { p.AsString("5,5"); },
+     [](const TField& f) { EXPECT_DOUBLE_EQ(f.AsFloat(), 5.5); }},
+    {"double set as text with a decimal point", "d", [](TParam& p) { p.AsString("5.5"); },
+     [](const TField& f) { EXPECT_DOUBLE_EQ(f.AsFloat(), 5.5); }},
+    {"numeric set as text with a decimal comma", "n", [](TParam& p) { p.AsString("12,34"); },
+     [](const TField& f) {
+         EXPECT_DOUBLE_EQ(f.AsFloat(), 12.34);
+         EXPECT_EQ(f.AsString(), "12,34");
+     }},
+    {"numeric set as integer", "n", [](TParam& p) { p.AsInteger(3); },
+     [](const TField& f) { EXPECT_DOUBLE_EQ(f.AsFloat(), 3.0); }},
+    {"numeric set as float rounds to its scale", "n", [](TParam& p) { p.AsFloat(2.005001); },
+     [](const TField& f) { EXPECT_DOUBLE_EQ(f.AsFloat(), 2.01); }},
+    {"date", "dt", [](TParam& p) { p.AsDate(March5); }, expectDate},
+    {"date set as date-time", "dt", [](TParam& p) { p.AsDateTime(QDateTime(March5, QTime(10, 0))); },
+     expectDate},
+    {"date set as text day first with dashes", "dt", [](TParam& p) { p.AsString("05-03-2026"); }, expectDate},
+    {"date set as text with dots", "dt", [](TParam& p) { p.AsString("05.03.2026"); }, expectDate},
+    {"date set as text with slashes", "dt", [](TParam& p) { p.AsString("5/3/2026"); }, expectDate},
+    {"timestamp", "ts", [](TParam& p) { p.AsDateTime(QDateTime(March5, QTime(14, 30, 15))); },
+     [](const TField& f) {
+         EXPECT_EQ(f.AsDateTime(), QDateTime(March5, QTime(14, 30, 15)));
+         EXPECT_EQ(f.AsString(), "05.03.2026 14:30:15");
+     }},
+    {"timestamp set as text", "ts", [](TParam& p) { p.AsString("05-03-2026 08:05"); },
+     [](const TField& f) { EXPECT_EQ(f.AsDateTime(), QDateTime(March5, QTime(8, 5))); }},
+    {"timestamp at midnight reads as its date", "ts", [](TParam& p) { p.AsDate(March5); },
+     [](const TField& f) { EXPECT_EQ(f.AsString(), "05.03.2026"); }},
+    {"text", "s", [](TParam& p) { p.AsString(QStringLiteral("Гаражні ворота «Кварц»")); },
+     [](const TField& f) { EXPECT_EQ(f.AsString(), QStringLiteral("Гаражні ворота «Кварц»")); }},
+    {"text set as integer", "s", [](TParam& p) { p.AsInteger(15); },
+     [](const TField& f) { EXPECT_EQ(f.AsString(), "15"); }},
+    {"text set as float", "s", [](TParam& p) { p.AsFloat(5.5); },
+     [](const TField& f) {
+         EXPECT_EQ(f.AsString(), "5,5");
+         EXPECT_DOUBLE_EQ(f.AsFloat(), 5.5);
+     }},
+    {"text set as date", "s", [](TParam& p) { p.AsDate(March5); },
+     [](const TField& f) { EXPECT_EQ(f.AsDate(), March5); }},
+    {"text blob longer than a segment", "bl", [](TParam& p) { p.AsString(LongCyrillic); },
+     [](const TField& f) { EXPECT_EQ(f.AsString(), LongCyrillic); }},
+    {"empty text blob", "bl", [](TParam& p) { p.AsString(QString()); },
+     [](const TField& f) {
+         EXPECT_FALSE(f.IsNull());
+         EXPECT_EQ(f.AsString(), QString());
+     }},
+};
+
+TEST_F(QueryTest, EveryParameterTypeRoundTrips) {
+    int id = 0;
+    for (const RoundTrip& r : roundTrips) {
+        ++id;
+        const QString column = QString::fromLatin1(r.column);
+        c.query.SQL.Clear();
+        c.query.SQL.Add(QStringLiteral("insert into vals (id, %1) values (:id, :value)").arg(column));
+        c.query.ParamByName("id").AsInteger(id);
+        r.set(c.query.ParamByName("VALUE"));
+        try {
+            c.query.ExecSQL();
+        } catch (const EDatabaseError& error) {
+            ADD_FAILURE() << r.name << ": " << error.what();
+            continue;
+        }
+        c.query.SQL.Clear();
+        c.query.SQL.Add(QStringLiteral("select %1 from vals where id = :id").arg(column));
+        c.query.ParamByName("id").AsInteger(id);
+        c.query.Open();
+        ASSERT_EQ(c.query.RecordCount(), 1) << r.name;
+        SCOPED_TRACE(r.name);
+        EXPECT_FALSE(c.query.Fields(0).IsNull());
+        r.check(c.query.FieldByName(column));
+    }
+}
+
+TEST_F(QueryTest, NullRoundTripsInEveryType) {
+    const QStringList columns{"i", "b", "d", "n", "dt", "ts", "s", "bl"};
+    c.query.SQL.Clear();
+    c.query.SQL.Add(QStringLiteral("insert into vals (id, %1) values (1, :%2)")
+                        .arg(columns.join(", "), columns.join(", :")));
+    for (const QString& column : columns) {
+        c.query.ParamByName(column).AsString("5"); // replaced by the NULL below
+        c.query.ParamByName(column).Clear();
+    }
+    c.query.ExecSQL();
+    const TIBQuery& q = open(QStringLiteral("select %1 from vals where id = 1").arg(columns.join(", ")));
+    ASSERT_EQ(q.RecordCount(), 1);
+    for (int field = 0; field < q.FieldCount(); ++field) {
+        SCOPED_TRACE(columns[field].toStdString());
+        EXPECT_TRUE(q.Fields(field).IsNull());
+        EXPECT_EQ(q.Fields(field).AsString(), QString());
+        EXPECT_EQ(q.Fields(field).AsInteger(), 0);
+        EXPECT_EQ(q.Fields(field).AsFloat(), 0.0);
+        EXPECT_FALSE(q.Fields(field).AsDateTime().isValid());
+    }
+}
+
+TEST_F(QueryTest, TextThatIsNoNumberFailsWithTheServersConversionError) {
+    c.query.SQL.Clear();
+    c.query.SQL.Add("insert into vals (id, d) values (1, :value)");
+    c.query.ParamByName("value").AsString("5,5,5");
+    try {
+        c.query.ExecSQL();
+        FAIL() << "no error";
+    } catch (const EDatabaseError& error) {
+        EXPECT_TRUE(error.message().contains("conversion error", Qt::CaseInsensitive)) << error.what();
+        EXPECT_NE(error.gdsCode(), 0);
+    }
+    EXPECT_EQ(c.count("vals"), 0);
+}
+
+TEST_F(QueryTest, TextIsStoredInWindows1251) {
+    c.query.SQL.Clear();
+    c.query.SQL.Add("insert into vals (id, s, bl) values (1, :s, :s)");
+    c.query.ParamByName("s").AsString(QStringLiteral("Жалюзі"));
+    c.query.ExecSQL();
+    const TIBQuery& q =
+        open("select octet_length(s) as bytes, cast(s as varchar(40) character set octets) as raw, "
+             "cast(bl as blob sub_type binary) as rawblob from vals");
+    const QByteArray cp1251("\xC6\xE0\xEB\xFE\xE7\xB3");
+    EXPECT_EQ(q.FieldByName("bytes").AsInteger(), 6);
+    EXPECT_EQ(q.FieldByName("raw").value().toByteArray(), cp1251);
+    EXPECT_EQ(q.FieldByName("rawblob").value().toByteArray(), cp1251);
+}
+
+TEST_F(QueryTest, RepeatedNamedParameterAndColonsInsideQuotesAndComments) {
+    c.query.SQL.Clear();
+    c.query.SQL.Add("insert into vals (id, s) values (:id, ':id') -- :comment");
+    c.query.ParamByName("id").AsInteger(4);
+    c.query.ExecSQL();
+    EXPECT_THROW(c.query.ParamByName("comment"), EDatabaseError);
+    c.query.SQL.Clear();
+    c.query.SQL.Add("select id, s, 'a:b' as \"COL:X\" from vals /* :skipped */ where id = :key and i is null "
+                    "and (s = ':id' or id <> :Key) and :KEY > 0");
+    c.query.ParamByName("key").AsInteger(4);
+    c.query.Open();
+    ASSERT_EQ(c.query.RecordCount(), 1);
+    EXPECT_EQ(c.query.FieldByName("s").AsString(), ":id");
+    EXPECT_EQ(c.query.FieldByName("col:x").AsString(), "a:b");
+}
+
+TEST_F(QueryTest, UnknownParameterAndFieldRaise) {
+    open("select id from vals");
+    EXPECT_THROW(c.query.FieldByName("nothing"), EDatabaseError);
+    EXPECT_THROW(c.query.Fields(1), EDatabaseError);
+    c.query.SQL.Clear();
+    c.query.SQL.Add("select id from vals where id = :id");
+    EXPECT_THROW(c.query.ParamByName("other"), EDatabaseError);
+}
+
+TEST_F(QueryTest, NavigatesFirstNextLastAndCounts) {
+    c.run("insert into vals (id) values (1)");
+    c.run("insert into vals (id) values (2)");
+    c.run("insert into vals (id) values (3)");
+    TIBQuery& q = open("select id from vals order by id");
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_TRUE(q.Bof());
+    EXPECT_FALSE(q.Eof());
+    std::vector<qint64> seen;
+    for (; !q.Eof(); q.Next())
+        seen.push_back(q.FieldByName("id").AsInteger());
+    EXPECT_EQ(seen, (std::vector<qint64>{1, 2, 3}));
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 3); // Eof stays on the last row
+    q.First();
+    EXPECT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 1);
+    q.Last();
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 3);
+    q.Prior();
+    EXPECT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("id").AsInteger(), 2);
+    q.First();
+    EXPECT_EQ(q.RecordCount(), 3);
+}
+
+TEST_F(QueryTest, EmptyResultIsAtEofWithNullFields) {
+    TIBQuery& q = open("select id, s from vals");
+    EXPECT_TRUE(q.Eof());
+    EXPECT_TRUE(q.Bof());
+    EXPECT_TRUE(q.IsEmpty());
+    EXPECT_EQ(q.RecordCount(), 0);
+    EXPECT_TRUE(q.FieldByName("s").IsNull());
+    q.Last();
+    q.First();
+    EXPECT_TRUE(q.Eof());
+}
+
+TEST_F(QueryTest, ExecSqlOfARowReturningStatementKeepsTheRow) {
+    c.ddl("create sequence test_gen");
+    c.run("select gen_id(test_gen, 1) from rdb$database");
+    ASSERT_EQ(c.query.RecordCount(), 1);
+    EXPECT_EQ(c.query.FieldByName("GEN_ID").AsInteger(), 1);
+    c.run("insert into vals (id, s) values (gen_id(test_gen, 1), 'x') returning id");
+    ASSERT_EQ(c.query.RecordCount(), 1);
+    EXPECT_EQ(c.query.FieldByName("id").AsInteger(), 2);
+    EXPECT_EQ(c.query.RowsAffected(), 1);
+}
+
+TEST_F(QueryTest, RowsAffectedCountsUpdatedRows) {
+    c.run("insert into vals (id) values (1)");
+    c.run("insert into vals (id) values (2)");
+    c.run("update vals set i = 5");
+    EXPECT_EQ(c.query.RowsAffected(), 2);
+}
+
+TEST_F(QueryTest, ResultOnOneQueryStaysWhileAnotherRunsTheSameText) {
+    for (int id = 1; id <= 3; ++id)
+        c.run(QStringLiteral("insert into vals (id, i) values (%1, %1)").arg(id));
+    const QString text = QStringLiteral("select id from vals where i >= :low order by id");
+    TIBQuery other(&c.db, &c.transaction);
+    c.query.SQL.Clear();
+    c.query.SQL.Add(text);
+    c.query.ParamByName("low").AsInteger(1);
+    c.query.Open();
+    c.query.Next();
+    other.SQL.Add(text);
+    other.ParamByName("low").AsInteger(3);
+    other.Open();
+    EXPECT_EQ(other.RecordCount(), 1);
+    other.SQL.Clear();
+    other.SQL.Add("delete from vals");
+    other.ExecSQL();
+    ASSERT_EQ(c.query.RecordCount(), 3);
+    EXPECT_EQ(c.query.FieldByName("id").AsInteger(), 2);
+    c.query.Next();
+    EXPECT_EQ(c.query.FieldByName("id").AsInteger(), 3);
+}
+
+TEST_F(QueryTest, NewStatementReplacesTheResultAndItsParameters) {
+    c.run("insert into vals (id, s) values (1, 'one')");
+    c.query.SQL.Clear();
+    c.query.SQL.Add("select s from vals where id = :id");
+    c.query.ParamByName("id").AsInteger(1);
+    c.query.Open();
+    ASSERT_EQ(c.query.RecordCount(), 1);
+    // The same text written again is a new statement: its parameter starts out NULL.
+    c.query.SQL.Clear();
+    c.query.SQL.Add("select s from vals where id = :id");
+    c.query.Open();
+    EXPECT_EQ(c.query.RecordCount(), 0);
+    EXPECT_TRUE(c.query.Eof());
+}
+
+TEST_F(QueryTest, StatementRunManyTimesIsPreparedOnce) {
+    c.run("select count(*) from vals"); // anything already prepared does not count below
+    const int before = c.db.prepareCount();
+    for (int id = 1; id <= 50; ++id) {
+        c.query.SQL.Clear();
+        c.query.SQL.Add("insert into vals (id, s) values (:id, :s)");
+        c.query.ParamByName("id").AsInteger(id);
+        c.query.ParamByName("s").AsString(QString::number(id));
+        c.query.ExecSQL();
+    }
+    EXPECT_EQ(c.db.prepareCount(), before + 1);
+    EXPECT_EQ(c.count("vals"), 50);
+    EXPECT_EQ(c.db.prepareCount(), before + 1);
+}
+
+TEST_F(QueryTest, StructureChangeDropsPreparedStatementsSoItIsNotBlocked) {
+    c.run("insert into vals (id) values (1)");
+    c.run("select id from vals");
+    const int before = c.db.prepareCount();
+    c.ddl("alter table vals add extra integer");
+    c.run("update vals set extra = 9");
+    c.run("select id from vals");
+    EXPECT_EQ(c.db.prepareCount(), before + 3); // the alter, the update and the select again
+    EXPECT_EQ(open("select extra from vals").FieldByName("extra").AsInteger(), 9);
+    c.ddl("drop table vals");
+    EXPECT_THROW(c.run("select id from vals"), EDatabaseError);
+}
+
+TEST_F(QueryTest, SyntaxErrorCarriesTheServersTextAndCodes) {
+    try {
+        c.run("selec id from vals");
+        FAIL() << "no error";
+    } catch (const EDatabaseError& error) {
+        EXPECT_EQ(error.sqlCode(), -104);
+        EXPECT_TRUE(error.message().contains("Token unknown")) << error.what();
+        EXPECT_FALSE(error.isLockConflict());
+        EXPECT_FALSE(error.isNetworkError());
+    }
+    // The failed statement leaves the connection usable.
+    EXPECT_EQ(c.count("vals"), 0);
 }
 
 } // namespace

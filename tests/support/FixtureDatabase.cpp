@@ -17,7 +17,7 @@
 namespace {
 
 // Part of the template's key: raise it when the way the template is built changes.
-constexpr int TemplateFormat = 1;
+constexpr int TemplateFormat = 2;
 constexpr int IsqlTimeoutMs = 180000;
 
 QString roleName(FixtureRole role) {
@@ -54,36 +54,45 @@ QString templateKey(FixtureRole role, const QStringList& scripts) {
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
-// Runs isql on the embedded engine; throws naming what failed when it reports any error.
-void runIsql(const QStringList& arguments, const QByteArray& input, const QString& what) {
+// Runs a Firebird tool on the embedded engine; throws naming what failed when it reports any
+// error.
+void runTool(const QString& program, const QStringList& arguments, const QByteArray& input,
+             const QString& what) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("FIREBIRD_LOCK"), TIBDatabase::embeddedLockFolder());
     environment.remove(QStringLiteral("ISC_USER"));
     environment.remove(QStringLiteral("ISC_PASSWORD"));
-    QProcess isql;
-    isql.setProcessEnvironment(environment);
-    isql.start(QStringLiteral("isql-fb"),
-               QStringList{QStringLiteral("-q"), QStringLiteral("-ch"), QStringLiteral("UTF8")} + arguments);
-    if (!isql.waitForStarted())
-        throw std::runtime_error("Fixture database: isql-fb does not start: " +
-                                 isql.errorString().toStdString());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        throw std::runtime_error(QStringLiteral("Fixture database: %1 does not start: %2")
+                                     .arg(program, process.errorString())
+                                     .toStdString());
     if (!input.isEmpty())
-        isql.write(input);
-    isql.closeWriteChannel();
-    if (!isql.waitForFinished(IsqlTimeoutMs)) {
-        isql.kill();
-        isql.waitForFinished();
+        process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(IsqlTimeoutMs)) {
+        process.kill();
+        process.waitForFinished();
         throw std::runtime_error(("Fixture database: " + what + " did not finish").toStdString());
     }
-    const QByteArray errors = isql.readAllStandardError();
-    if (isql.exitStatus() != QProcess::NormalExit || isql.exitCode() != 0 || !errors.trimmed().isEmpty()) {
-        const QByteArray output = isql.readAllStandardOutput();
+    const QByteArray errors = process.readAllStandardError();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
+        !errors.trimmed().isEmpty()) {
+        const QByteArray output = process.readAllStandardOutput();
         throw std::runtime_error(QStringLiteral("Fixture database: %1 failed (exit code %2):\n%3%4")
                                      .arg(what)
-                                     .arg(isql.exitCode())
+                                     .arg(process.exitCode())
                                      .arg(QString::fromUtf8(errors), QString::fromUtf8(output.right(4000)))
                                      .toStdString());
     }
+}
+
+void runIsql(const QStringList& arguments, const QByteArray& input, const QString& what) {
+    runTool(QStringLiteral("isql-fb"),
+            QStringList{QStringLiteral("-q"), QStringLiteral("-ch"), QStringLiteral("UTF8")} + arguments,
+            input, what);
 }
 
 void buildTemplate(const QString& target, const QStringList& scripts) {
@@ -95,6 +104,12 @@ void buildTemplate(const QString& target, const QStringList& scripts) {
             .arg(quoted)
             .toUtf8(),
         QStringLiteral("creating the database"));
+    // Tests need no flush to disk after every commit (the copies inherit the setting), and the
+    // scripts run much faster without.
+    runTool(QStringLiteral("gfix"),
+            {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
+             QStringLiteral("SYSDBA"), target},
+            QByteArray(), QStringLiteral("gfix -write async"));
     for (const QString& script : scripts) {
         runIsql({QStringLiteral("-bail"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
                  QStringLiteral("-i"), sourceDir() + QLatin1Char('/') + script, target},

@@ -1,0 +1,72 @@
+// Opening and closing the connection, and telling failures apart.
+#include "tests/db/Connection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+TEST(Connection, RefusedConnectionIsANetworkError) {
+    TIBDatabase db;
+    db.DatabaseName = QStringLiteral("127.0.0.1/1:/nowhere/base.fdb"); // nothing listens on port 1
+    db.Params = FixtureDatabase::connectionParams();
+    try {
+        db.Open();
+        FAIL() << "no error";
+    } catch (const EDatabaseError& error) {
+        EXPECT_TRUE(error.isNetworkError()) << error.what();
+        EXPECT_FALSE(error.isLockConflict());
+        EXPECT_FALSE(error.message().isEmpty());
+    }
+    EXPECT_FALSE(db.Connected());
+}
+
+TEST(Connection, MissingFileFailsWithTheServersText) {
+    const QTemporaryDir folder;
+    TIBDatabase db;
+    db.DatabaseName = folder.path() + QStringLiteral("/missing.fdb");
+    db.Params = FixtureDatabase::connectionParams();
+    try {
+        db.Open();
+        FAIL() << "no error";
+    } catch (const EDatabaseError& error) {
+        EXPECT_NE(error.gdsCode(), 0);
+        EXPECT_FALSE(error.isNetworkError()) << error.what();
+    }
+}
+
+TEST(Connection, UnknownParameterIsRefusedBeforeConnecting) {
+    FixtureDatabase fixture;
+    TIBDatabase db;
+    db.DatabaseName = fixture.path();
+    db.Params = QStringList{"user_name=sysdba", "colour=blue"};
+    EXPECT_THROW(db.Open(), EDatabaseError);
+    db.Params = QStringList{"USER_NAME=sysdba", "password=x", "LC_CTYPE=WIN1251"};
+    db.Open();
+    EXPECT_TRUE(db.Connected());
+}
+
+TEST(Connection, EmbeddedLockFolderIsTheUsersOwn) {
+    const QByteArray saved = qgetenv("FIREBIRD_LOCK");
+    qunsetenv("FIREBIRD_LOCK");
+    const QString folder = TIBDatabase::embeddedLockFolder();
+    EXPECT_EQ(folder, QDir::tempPath() + QStringLiteral("/orvenix-%1/firebird-lock").arg(::getuid()));
+    EXPECT_EQ(qgetenv("FIREBIRD_LOCK"), QFile::encodeName(folder));
+    const QFileInfo info(folder);
+    EXPECT_TRUE(info.isDir());
+    EXPECT_EQ(info.ownerId(), ::getuid());
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    // A folder set from outside is used as it is.
+    qputenv("FIREBIRD_LOCK", "/somewhere/else");
+    EXPECT_EQ(TIBDatabase::embeddedLockFolder(), "/somewhere/else");
+    if (saved.isEmpty())
+        qunsetenv("FIREBIRD_LOCK");
+    else
+        qputenv("FIREBIRD_LOCK", saved);
+}
+
+} // namespace
