@@ -1,0 +1,394 @@
+// The settings window: what it shows, what it saves where, the dealer's restrictions, the key
+// filter, refused numbers and a save that fails half-way.
+#include "shell/Options.h"
+
+#include "platform/win/Formats.h"
+#include "platform/win/Registry.h"
+#include "shell/helpers.h"
+#include "tests/support/DataModuleFixture.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Standard strings, so that a failed comparison prints readable rows.
+std::map<std::string, std::string> optionRows() {
+    std::map<std::string, std::string> rows;
+    TIBQuery& q = dm->q2;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT optName, optValue FROM options"));
+    q.Open();
+    for (q.First(); !q.Eof(); q.Next())
+        rows[q.FieldByName(QStringLiteral("optName")).AsString().toStdString()] =
+            q.FieldByName(QStringLiteral("optValue")).AsString().toStdString();
+    return rows;
+}
+
+std::string option(const char* name) {
+    const auto rows = optionRows();
+    const auto found = rows.find(name);
+    return found == rows.end() ? std::string("<missing>") : found->second;
+}
+
+QString reg(const char* name) {
+    return win::readRegistryString(GeneralKey, QString::fromLatin1(name));
+}
+
+void setReg(const char* name, const char* value) {
+    win::writeRegistryString(GeneralKey, QString::fromLatin1(name), QString::fromUtf8(value));
+}
+
+void type(QLineEdit* box, const QString& keys) {
+    for (const QChar c : keys) {
+        const int key = c == QChar(8) ? int(Qt::Key_Backspace) : int(c.unicode());
+        const QString text = c == QChar(8) ? QString(QChar(8)) : QString(c);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(box, &press);
+    }
+}
+
+class OptionsTest : public ::testing::Test {
+protected:
+    void open(FixtureRole role = FixtureRole::Supplier) {
+        data = std::make_unique<DataModuleFixture>(role);
+        form = new TfrmOptions;
+        frmOptions = form;
+    }
+    // Closes with the given answers; true when the window closed.
+    bool closeWith(std::initializer_list<win::MsgButton> answers) {
+        for (win::MsgButton answer : answers)
+            env.dialogs().answer(answer);
+        const bool closed = form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return closed;
+    }
+    void TearDown() override {
+        delete form.data();
+        data.reset();
+        win::setDateSeparator(QLatin1Char('.'));
+    }
+
+    TestEnvironment env;
+    std::unique_ptr<DataModuleFixture> data;
+    QPointer<TfrmOptions> form;
+};
+
+TEST_F(OptionsTest, ShowsTheStoredSettings) {
+    setReg("OrderListFirstDate", "05-02-2024"); // written while another separator was in force
+    setReg("OrderListLastDate", "30.11.2024");
+    setReg("NewOrderDefaultClient", "Клієнт Один");
+    setReg("DefaultCatalogueOC", "/data/КП");
+    setReg("DefaultCatalogueRS", "/data/rs");
+    setReg("calcBSSealAL", "1");
+    setReg("calcGuideSeal", "0");
+    setReg("calcGuideWithoutSlide", "yes");
+    setReg("brevaskDiscount", "5,5");
+    setReg("quelmoDiscount", "7.25");
+    setReg("motorDiscount", "п'ять"); // not a number: shown, not a reason to refuse opening
+    open();
+
+    EXPECT_EQ(form->windowTitle(), "Параметри");
+    EXPECT_EQ(form->size(), QSize(400, 350));
+    EXPECT_EQ(form->pcOptions->count(), 4);
+    EXPECT_EQ(form->edtBaseDiscount->text(), "0,00");
+    EXPECT_EQ(form->edtBaseMargin->text(), "20,00");
+    EXPECT_EQ(form->edtBaseInstall->text(), "0,00");
+    EXPECT_EQ(form->cbBaseCurrency->count(), 3);
+    EXPECT_EQ(form->cbBaseCurrency->currentText(), "Гривня");
+    EXPECT_EQ(form->edtPortFB->text(), "3050");
+    EXPECT_EQ(form->edtServerFTP->text(), "127.0.0.1");
+    EXPECT_EQ(form->edtUsernameFTP->text(), "orvenix");
+    EXPECT_EQ(form->edtPasswordFTP->text(), "orvenix");
+    for (QLineEdit* box : {form->edtServerFTP, form->edtUsernameFTP, form->edtPasswordFTP})
+        EXPECT_EQ(box->echoMode(), QLineEdit::Password) << box->objectName().toStdString();
+    EXPECT_TRUE(form->cbxCheckUpdates->isChecked());
+
+    EXPECT_EQ(form->dtpFirstDate->date(), QDate(2024, 2, 5));
+    EXPECT_EQ(form->dtpLastDate->date(), QDate(2024, 11, 30));
+    EXPECT_EQ(form->edtDefaultClient->text(), "Клієнт Один");
+    EXPECT_TRUE(form->edtDefaultClient->isReadOnly());
+    EXPECT_EQ(form->edtOrderConfirmationPath->text(), "/data/КП");
+    EXPECT_FALSE(form->edtOrderConfirmationPath->isReadOnly());
+    EXPECT_EQ(form->edtCatalogueRS->text(), "/data/rs");
+    EXPECT_TRUE(form->edtCatalogueGD->text().isEmpty());
+    EXPECT_TRUE(form->cbxBottomSlatWithSealAL->isChecked());
+    EXPECT_FALSE(form->cbxBottomSlatWithSealMotor->isChecked());
+    EXPECT_FALSE(form->cbxGuideWithSeal->isChecked());
+    EXPECT_FALSE(form->cbxGuideWithoutSlide->isChecked());
+    EXPECT_EQ(form->edtBrevaskDiscount->text(), "5,50");
+    EXPECT_EQ(form->edtQuelmoDiscount->text(), "7,25");
+    EXPECT_EQ(form->edtGdAddDiscount->text(), "0,00");
+    EXPECT_EQ(form->edtMotorDiscount->text(), "п'ять");
+
+    // Supplier: everything shown and editable.
+    EXPECT_FALSE(form->edtCatalogueRS->isHidden());
+    EXPECT_FALSE(form->btnCatalogueGD->isHidden());
+    EXPECT_TRUE(form->edtServerFTP->isEnabled());
+    EXPECT_TRUE(env.dialogs().messages().isEmpty());
+}
+
+TEST_F(OptionsTest, MissingValuesGiveThisYearsPeriodAndNoCurrency) {
+    data = std::make_unique<DataModuleFixture>();
+    data->database().exec({"UPDATE options SET optValue = 'XYZ' WHERE optName = 'Base currency'",
+                           "DELETE FROM options WHERE optName = 'Check updates'"});
+    setReg("OrderListFirstDate", "not a date");
+    form = new TfrmOptions;
+
+    const int year = QDate::currentDate().year();
+    EXPECT_EQ(form->dtpFirstDate->date(), QDate(year, 1, 1));
+    EXPECT_EQ(form->dtpLastDate->date(), QDate(year, 12, 31));
+    EXPECT_EQ(form->cbBaseCurrency->currentIndex(), -1);
+    EXPECT_FALSE(form->cbxCheckUpdates->isChecked());
+
+    form->cbxCheckUpdates->setChecked(true);
+    ASSERT_TRUE(closeWith({win::mbYes}));
+    EXPECT_EQ(option("Base currency"), "");          // no currency selected
+    EXPECT_EQ(option("Check updates"), "<missing>"); // a missing row is never added
+}
+
+TEST_F(OptionsTest, SavesEveryValueOnYes) {
+    win::setDateSeparator(QLatin1Char('-')); // the stored dates keep their points
+    open();
+    form->edtBaseDiscount->setText("3,5");
+    form->edtBaseMargin->clear();
+    form->edtBaseInstall->setText("12");
+    form->cbBaseCurrency->setCurrentText("Євро");
+    form->edtPortFB->clear();
+    form->edtServerFTP->setText("ftp.example.net");
+    form->edtUsernameFTP->setText("dealer");
+    form->edtPasswordFTP->setText("s3cret");
+    form->cbxCheckUpdates->setChecked(false);
+    form->dtpFirstDate->setDate(QDate(2025, 3, 1));
+    form->dtpLastDate->setDate(QDate(2025, 9, 30));
+    form->edtDefaultClient->setText("Клієнт Два");
+    form->edtOrderConfirmationPath->setText("/data/oc");
+    form->edtCatalogueRS->setText("/data/rs");
+    form->edtCatalogueGD->setText("/data/gd");
+    form->cbxBrevaskCalcOption->setChecked(true);
+    form->cbxBottomSlatWithSealAL->setChecked(true);
+    form->cbxBottomSlatWithSealMotor->setChecked(false);
+    form->cbxGuideWithSeal->setChecked(true);
+    form->cbxGuideWithoutSlide->setChecked(false);
+    form->edtBrevaskDiscount->setText("1,5");
+    form->edtQuelmoDiscount->clear();
+    form->edtBrevaskIndDiscount->setText("3");
+    form->edtGdAddDiscount->setText("4,25");
+    form->edtRollerShutterDiscount->setText("5");
+    form->edtMotorDiscount->setText("6");
+
+    ASSERT_TRUE(closeWith({win::mbYes}));
+
+    EXPECT_EQ(env.dialogs().texts(), QStringList{"Зберегти зміни"});
+    const win::MessageRequest& question = env.dialogs().messages().first();
+    EXPECT_EQ(question.title, "Вихід");
+    EXPECT_EQ(question.buttons, win::mbYes | win::mbNo | win::mbCancel);
+    EXPECT_EQ(question.icon, win::MsgIcon::Question);
+    EXPECT_TRUE(form.isNull());
+
+    const std::map<std::string, std::string> expectedRows{
+        {"Base discount", "3,5"}, {"Base margin", "0"},       {"Base install", "12"},
+        {"Base currency", "EUR"}, {"Port firebird", "3050"},  {"FTP server", "ftp.example.net"},
+        {"FTP user", "dealer"},   {"FTP password", "s3cret"}, {"Check updates", "0"},
+    };
+    EXPECT_EQ(optionRows(), expectedRows);
+
+    const std::pair<const char*, const char*> expectedValues[] = {
+        {"PortFB", "3050"},
+        {"OrderListFirstDate", "01.03.2025"},
+        {"OrderListLastDate", "30.09.2025"},
+        {"NewOrderDefaultClient", "Клієнт Два"},
+        {"DefaultCatalogueRS", "/data/rs"},
+        {"DefaultCatalogueGD", "/data/gd"},
+        {"DefaultCatalogueOC", "/data/oc"},
+        {"calcBrevaskOption", "1"},
+        {"calcBSSealAL", "1"},
+        {"calcBSSealMotor", "0"},
+        {"calcGuideSeal", "1"},
+        {"calcGuideWithoutSlide", "0"},
+        {"brevaskDiscount", "1,5"},
+        {"quelmoDiscount", "0"},
+        {"brevaskIndustrialDiscount", "3"},
+        {"gdAddDiscount", "4,25"},
+        {"rollerShutterDiscount", "5"},
+        {"motorDiscount", "6"},
+    };
+    for (const auto& [name, value] : expectedValues)
+        EXPECT_EQ(reg(name), QString::fromUtf8(value)) << name;
+}
+
+TEST_F(OptionsTest, NoClosesWithoutSavingAndCancelKeepsTheWindow) {
+    open();
+    form->edtBaseMargin->setText("99");
+    form->edtDefaultClient->setText("Клієнт");
+
+    EXPECT_FALSE(closeWith({win::mbCancel}));
+    EXPECT_FALSE(form.isNull());
+    EXPECT_TRUE(closeWith({win::mbNo}));
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(frmOptions, nullptr);
+    EXPECT_EQ(option("Base margin"), "20");
+    EXPECT_TRUE(reg("NewOrderDefaultClient").isEmpty());
+}
+
+TEST_F(OptionsTest, DealerSeesNoExportFoldersAndCannotChangeTheExchangeServer) {
+    setReg("DefaultCatalogueRS", "/data/rs");
+    setReg("DefaultCatalogueGD", "/data/gd");
+    open(FixtureRole::Dealer);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             form->lblCatalogueRS, form->edtCatalogueRS, form->btnCatalogueRS, form->btnClearCatalogueRS,
+             form->lblCatalogueGD, form->edtCatalogueGD, form->btnCatalogueGD, form->btnClearCatalogueGD})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    for (QLineEdit* box : {form->edtServerFTP, form->edtUsernameFTP, form->edtPasswordFTP})
+        EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+    EXPECT_TRUE(form->edtPortFB->isEnabled());
+    EXPECT_FALSE(form->edtOrderConfirmationPath->isHidden());
+    for (QWidget* page : {form->tsGeneral, form->tsFinancial, form->tsProduction, form->tsConnections})
+        EXPECT_GE(form->pcOptions->indexOf(page), 0);
+
+    ASSERT_TRUE(closeWith({win::mbYes}));
+    EXPECT_EQ(option("FTP server"), "127.0.0.1");
+    EXPECT_EQ(option("FTP user"), "orvenix");
+    EXPECT_EQ(option("FTP password"), "orvenix");
+    EXPECT_EQ(reg("DefaultCatalogueRS"), "/data/rs");
+    EXPECT_EQ(reg("DefaultCatalogueGD"), "/data/gd");
+}
+
+TEST_F(OptionsTest, RefusesAValueThatIsNotANumber) {
+    struct Case {
+        const char* name;
+        QLineEdit* TfrmOptions::*box;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"base margin", &TfrmOptions::edtBaseMargin, "12a", "Невірне числове значення в полі «Націнка, %»"},
+        {"motor discount", &TfrmOptions::edtMotorDiscount, "1,2,3",
+         "Невірне числове значення в полі «Автоматика для воріт»"},
+        {"port", &TfrmOptions::edtPortFB, "30 50", "Невірне числове значення в полі «Порт Firebird»"},
+    };
+    for (const Case& c : cases) {
+        open();
+        (form->*c.box)->setText(QString::fromUtf8(c.text)); // as a paste would leave it
+        form->edtBaseDiscount->setText("7");
+
+        EXPECT_FALSE(closeWith({win::mbYes})) << c.name;
+        ASSERT_FALSE(form.isNull()) << c.name;
+        EXPECT_EQ(env.dialogs().texts().last(), QString::fromUtf8(c.message)) << c.name;
+        EXPECT_EQ(option("Base discount"), "0") << c.name;
+        EXPECT_TRUE(reg("PortFB").isEmpty()) << c.name;
+
+        delete form.data();
+        data.reset();
+    }
+}
+
+TEST_F(OptionsTest, FailedSaveLeavesEveryRowAsItWasAndKeepsTheWindow) {
+    open();
+    form->edtBaseDiscount->setText("9");
+    form->edtBaseMargin->setText("31");
+    form->cbBaseCurrency->setCurrentText("Долар США");
+    // Longer than the column holds: the update of "FTP user" fails after six rows were written.
+    form->edtUsernameFTP->setText(QString(300, QLatin1Char('u')));
+    const auto before = optionRows();
+
+    EXPECT_FALSE(closeWith({win::mbYes}));
+
+    ASSERT_FALSE(form.isNull());
+    EXPECT_EQ(env.dialogs().texts().last(), "Помилка при записі валюти в базу даних!");
+    EXPECT_EQ(optionRows(), before);
+    EXPECT_EQ(dm->IBTransaction.openSavepoints(), 0);
+    EXPECT_TRUE(reg("PortFB").isEmpty()); // nothing after the failure is done
+
+    // Mended, the next save goes through.
+    form->edtUsernameFTP->setText("dealer");
+    EXPECT_TRUE(closeWith({win::mbYes}));
+    EXPECT_EQ(option("Base margin"), "31");
+    EXPECT_EQ(option("Base currency"), "USD");
+}
+
+TEST_F(OptionsTest, DecimalBoxesFilterTypedKeys) {
+    open();
+    struct Case {
+        const char* name;
+        const char* before;
+        int cursor;
+        bool selectAll;
+        QString keys;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"point becomes a comma", "", 0, false, "12.5", "12,5"},
+        {"second separator refused", "12,5", 4, false, ".,", "12,5"},
+        {"letters refused", "1", 1, false, "a-", "1"},
+        {"seventh whole digit refused", "123456", 6, false, "7", "123456"},
+        {"third decimal refused", "1,25", 4, false, "9", "1,25"},
+        {"selection replaced", "20,00", 0, true, "5", "5"},
+        {"backspace removes the selection only", "20,00", 0, true, QString(QChar(8)), ""},
+        {"comma kept while digits follow", "1,5", 2, false, QString(QChar(8)), "1,5"},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* box = form->edtBrevaskDiscount;
+        box->setText(QString::fromUtf8(c.before));
+        box->setCursorPosition(c.cursor);
+        if (c.selectAll)
+            box->selectAll();
+        type(box, c.keys);
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.after)) << c.name;
+    }
+}
+
+TEST_F(OptionsTest, FolderAndClientButtonsFillTheirBoxes) {
+    open();
+    struct Case {
+        QPushButton* TfrmOptions::*button;
+        QPushButton* TfrmOptions::*clear;
+        QLineEdit* TfrmOptions::*box;
+        const char* title;
+    };
+    const Case cases[] = {
+        {&TfrmOptions::btnCatalogueRS, &TfrmOptions::btnClearCatalogueRS, &TfrmOptions::edtCatalogueRS,
+         "Виберіть каталог збереження експорту ролет"},
+        {&TfrmOptions::btnCatalogueGD, &TfrmOptions::btnClearCatalogueGD, &TfrmOptions::edtCatalogueGD,
+         "Виберіть каталог збереження експорту воріт"},
+        {&TfrmOptions::btnPathOrderConfirmation, &TfrmOptions::btnClearPathOrderConfirmation,
+         &TfrmOptions::edtOrderConfirmationPath, "Виберіть каталог збереження підтвердження замовлення"},
+    };
+    for (const Case& c : cases) {
+        env.dialogs().answerPath(QStringLiteral("/data/вибраний"));
+        (form->*c.button)->click();
+        EXPECT_EQ((form->*c.box)->text(), "/data/вибраний") << c.title;
+        EXPECT_EQ(env.dialogs().fileDialogs().last().kind, win::FileDialogKind::Folder);
+        EXPECT_EQ(env.dialogs().fileDialogs().last().title, QString::fromUtf8(c.title));
+        (form->*c.button)->click(); // cancelled: the box keeps its folder
+        EXPECT_EQ((form->*c.box)->text(), "/data/вибраний") << c.title;
+        (form->*c.clear)->click();
+        EXPECT_TRUE((form->*c.box)->text().isEmpty()) << c.title;
+    }
+
+    form->btnDefaultClient->click(); // no client list yet: nothing happens
+    EXPECT_TRUE(form->edtDefaultClient->text().isEmpty());
+    TfrmOptions::pickDefaultClient = [](TfrmOptions& window) { window.edtDefaultClient->setText("Обраний"); };
+    form->btnDefaultClient->click();
+    TfrmOptions::pickDefaultClient = nullptr;
+    EXPECT_EQ(form->edtDefaultClient->text(), "Обраний");
+    form->btnClearDefaultClient->click();
+    EXPECT_TRUE(form->edtDefaultClient->text().isEmpty());
+}
+
+} // namespace
