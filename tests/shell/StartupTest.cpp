@@ -3,9 +3,12 @@
 #include "shell/Startup.h"
 #include "shell/About.h"
 #include "shell/Login.h"
+#include "shell/Main.h"
 #include "shell/ScreenSaver.h"
 #include "shell/SingleInstance.h"
+#include "shell/auth.h"
 #include "shell/dmProg.h"
+#include "tests/support/FixtureDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -128,6 +131,32 @@ TEST_F(StartupTest, NormalStartShowsTheSplashHalfASecondThenTheMainWindowUntilIt
     });
     QApplication::exec();
     EXPECT_FALSE(timedOut);
+}
+
+TEST_F(StartupTest, CreatesTheProgramsOwnMainWindowAndFreesItBeforeTheDataModule) {
+    const FixtureDatabase database;
+    StartupSteps ownWindows;
+    ownWindows.instanceFolder = m_instanceFolder.path();
+    ownWindows.login = [&database] {
+        database.connect(dm->db);
+        return true;
+    };
+    ownWindows.auth = [] {
+        setCurrentUser(QStringLiteral("admin"));
+        return true;
+    };
+    {
+        Startup startup(ownWindows);
+        ASSERT_EQ(startup.run().end, StartupEnd::Ready);
+        ASSERT_NE(frmMain, nullptr);
+        EXPECT_TRUE(frmMain->isVisible());
+        EXPECT_EQ(frmMain->windowTitle(), "Orvenix");
+    }
+    EXPECT_EQ(frmMain, nullptr);
+    EXPECT_EQ(frmAbout, nullptr);
+    EXPECT_EQ(frmLogin, nullptr);
+    EXPECT_EQ(dm, nullptr);
+    setCurrentUser(QString());
 }
 
 TEST_F(StartupTest, SecondCopyShowsTheMessageAsksTheFirstForwardAndCreatesNothing) {
