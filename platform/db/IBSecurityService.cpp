@@ -1,40 +1,19 @@
 // User management on a Firebird server through the client library's services interface.
 #include "platform/db/IBDatabase.h"
 
-#include <ibase.h>
+#include "platform/db/FbClient.h"
 
 #include <QByteArray>
 #include <array>
-#include <cstdint>
 
 namespace {
 
-// Firebird's own limit for one service parameter block item length is two bytes; user names
-// and passwords are far shorter, so a longer value is a mistake of the caller.
+// Lengths in the client library's service calls are two bytes at most.
 constexpr int maxItemLength = 0xFFFF;
 
 // Service output comes in pieces; far more rounds than any real answer needs means the server
 // is not finishing, and we stop rather than hang.
 constexpr int maxQueryRounds = 10000;
-
-[[noreturn]] void throwStatus(const ISC_STATUS* status) {
-    QString message;
-    std::array<char, 1024> buffer{};
-    const ISC_STATUS* cursor = status;
-    while (fb_interpret(buffer.data(), unsigned(buffer.size()), &cursor) > 0) {
-        if (!message.isEmpty())
-            message += QLatin1Char('\n');
-        message += QString::fromLocal8Bit(buffer.data());
-    }
-    if (message.isEmpty())
-        message = QStringLiteral("Firebird service error");
-    throw EDatabaseError(message, int(isc_sqlcode(status)), long(status[1]));
-}
-
-void check(const ISC_STATUS* status) {
-    if (status[0] == 1 && status[1] != 0)
-        throwStatus(status);
-}
 
 // Service parameter blocks: a tag byte, then the value. Attach blocks use one-byte lengths,
 // action blocks two-byte lengths (little-endian).
@@ -133,7 +112,7 @@ struct TIBSecurityService::Impl {
         requireAttached();
         ISC_STATUS_ARRAY status{};
         isc_service_start(status, &handle, nullptr, request.size(), request.data());
-        check(status);
+        fb::check(status);
     }
 
     // One piece of service output for one item. A failure of the action running on the
@@ -150,7 +129,7 @@ struct TIBSecurityService::Impl {
         ISC_STATUS_ARRAY status{};
         isc_service_query(status, &handle, nullptr, 0, nullptr, sizeof request, request,
                           static_cast<unsigned short>(buffer.size()), buffer.data());
-        check(status);
+        fb::check(status);
         Output out;
         int pos = 0;
         while (pos < int(buffer.size()) && buffer[pos] != isc_info_end) {
@@ -213,7 +192,7 @@ void TIBSecurityService::Attach() {
             ISC_STATUS_ARRAY ignored{};
             isc_service_detach(ignored, &handle);
         }
-        throwStatus(status);
+        fb::raise(status);
     }
     m_impl->handle = handle;
 }
