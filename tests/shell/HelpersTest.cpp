@@ -1,11 +1,16 @@
-// The shared helper routines: key filters, arithmetic, text helpers and the open-child lookup.
+// The shared helper routines: key filters, arithmetic, text helpers, the open-child lookup, the
+// settings values and the lookups on the data module.
 #include "shell/helpers.h"
 #include "platform/win/Formats.h"
+#include "shell/dmProg.h"
+#include "tests/support/DataModuleFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -315,6 +320,168 @@ TEST_F(RestoreMdiChildTest, FollowsACaptionChangedLater) {
 
     EXPECT_FALSE(RestoreMdiChild("frmNewOrder", "Замовлення"));
     EXPECT_TRUE(RestoreMdiChild("frmNewOrder", "Замовлення № 12"));
+}
+
+// Lookups on the fixture database with the demo rows (supplier's installation).
+class HelperLookupTest : public DataModuleTest {
+protected:
+    // Extra rows go in on dm->q2 with bound values, in the same transaction as the lookups.
+    void insert(const QString& sql, const QVariantList& values) {
+        TIBQuery& query = dm->q2;
+        query.SQL.Clear();
+        query.SQL.Add(sql);
+        for (int i = 0; i < values.size(); ++i) {
+            TParam& param = query.ParamByName(QStringLiteral("p%1").arg(i));
+            const QVariant& value = values[i];
+            if (value.typeId() == QMetaType::Int)
+                param.AsInteger(value.toInt());
+            else if (value.typeId() == QMetaType::Double)
+                param.AsFloat(value.toDouble());
+            else
+                param.AsString(value.toString());
+        }
+        query.ExecSQL();
+    }
+
+    void insertRate(const QString& date, int currency, int product, double value) {
+        insert("insert into exchangeRates (erDate, erCurrency, erProduct, erValue, erAsk, erBid, erNbu)"
+               " values (:p0, :p1, :p2, :p3, :p3, :p3, 1)",
+               {date, currency, product, value});
+    }
+
+    void replaceFirm(const QString& code, const QString& name) {
+        insert("delete from firms", {});
+        insert("insert into firms (fId, fCid, fName) values (1, :p0, :p1)", {code, name});
+    }
+};
+
+TEST_F(HelperLookupTest, LookupsGiveTheirDefaultsWhenNothingMatches) {
+    EXPECT_EQ(GetProductMargin("Невідомий виріб"), 0);
+    EXPECT_EQ(GetExchangeRate("Невідомий виріб", "01.01.2026"), 0);
+    EXPECT_EQ(GetExchangeRate("Ролета захисна", "31.12.2023"), 0) << "before the first rate";
+    EXPECT_EQ(GetProductCurrencyName("Невідомий виріб, 1000x1000"), "");
+    EXPECT_EQ(GetProductId("Ролета захисна"), 0) << "an item text without a comma";
+    EXPECT_EQ(GetClientId("Нема такого"), 0);
+    EXPECT_EQ(GetCurrencyId("XXX"), 0);
+    EXPECT_EQ(GetUserId("nobody"), 0);
+    EXPECT_EQ(GetMotorRemoteQuantity("NO-MOTOR"), 0);
+    EXPECT_EQ(GetColorRal("Нема кольору"), "");
+    EXPECT_EQ(GetUserRights("nobody"), "trainee");
+    EXPECT_EQ(GetUserRights("trainee"), "trainee") << "a user whose right has no row";
+
+    insert("delete from firms", {});
+    EXPECT_EQ(GetFirmId(), 0);
+    EXPECT_FALSE(IsSupplierFirm());
+}
+
+TEST_F(HelperLookupTest, LookupsFindTheirRows) {
+    insert("insert into clients (cId, cName, cIsGroup, cGroup) values (900, :p0, 0, 0)", {"Клієнт Тест"});
+    insert("insert into colors (colId, colName, colRal) values (900, :p0, :p1)", {"Антрацит", "RAL 7016"});
+    insert("insert into gdMotors (gdMotors_Code, gdMotors_remoteQuantity) values (:p0, :p1)", {"SE-750", 2});
+
+    EXPECT_DOUBLE_EQ(GetProductMargin("Ролета захисна"), 10);
+    EXPECT_EQ(GetProductId("Ролета захисна, 1200x1500, білий"), 1);
+    EXPECT_EQ(GetProductCurrencyName("Ролета захисна, 1200x1500"), "EUR");
+    EXPECT_EQ(GetCurrencyId("EUR"), 978);
+    EXPECT_EQ(GetUserId("manager"), 2);
+    EXPECT_EQ(GetUserRights("admin"), "admin");
+    EXPECT_EQ(GetUserRights("manager"), "production_manager");
+    EXPECT_EQ(GetFirmId(), 11111111);
+    EXPECT_EQ(GetClientId("Клієнт Тест"), 900);
+    EXPECT_EQ(GetColorRal("Антрацит"), "RAL 7016");
+    EXPECT_EQ(GetMotorRemoteQuantity("SE-750"), 2);
+}
+
+TEST_F(HelperLookupTest, ProductIdLooksUpTheNameBeforeTheCommaAndBeforeIndustrial) {
+    insert("insert into products (prId, prName, prCurrency) values (90, :p0, 978)", {"Ворота"});
+
+    const struct {
+        const char* item;
+        int productId;
+    } cases[] = {
+        {"Ворота, 3000x2500", 90},
+        {"ВоротаIndustrial, 3000x2500", 90},
+        {"Ворота Industrial, 3000x2500", 90}, // the server ignores trailing blanks
+        {"Ворота, Industrial", 90},
+        {" Ворота, 3000x2500", 0}, // nothing is trimmed
+        {"Ворота", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetProductId(c.item), c.productId) << c.item;
+}
+
+TEST_F(HelperLookupTest, ExchangeRateTakesTheNewestRateOnOrBeforeTheDate) {
+    insertRate("2026-01-01", 978, 1, 50);
+    insertRate("2026-01-01", 978, 1, 51);  // same date, inserted last
+    insertRate("2026-02-01", 840, 1, 99);  // not the product's currency
+    insertRate("2026-02-01", 978, 13, 77); // another product
+
+    const struct {
+        const char* date;
+        double rate;
+    } cases[] = {
+        {"15.06.2024", 42.0}, {"31.12.2024", 42.0}, {"01.01.2025", 45.5},
+        {"01.01.2026", 51.0}, {"01.03.2026", 51.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(GetExchangeRate("Ролета захисна", c.date), c.rate) << c.date;
+}
+
+TEST_F(HelperLookupTest, LookupDuringAWalkOfQ1LeavesTheWalkAlone) {
+    TIBQuery& walk = dm->q1;
+    walk.SQL.Clear();
+    walk.SQL.Add("select usId, usName from users order by usId");
+    walk.Open();
+
+    QStringList names;
+    for (; !walk.Eof(); walk.Next()) {
+        const QString name = walk.FieldByName("usName").AsString();
+        EXPECT_EQ(GetUserId(name), walk.FieldByName("usId").AsInteger()) << name.toStdString();
+        EXPECT_DOUBLE_EQ(GetProductMargin("Ролета захисна"), 10);
+        names << name;
+    }
+    EXPECT_EQ(names, QStringList({"admin", "manager", "trainee"}));
+}
+
+TEST_F(HelperLookupTest, SupplierNeedsBothTheCodeAndTheName) {
+    const struct {
+        const char* name;
+        QString code;
+        QString firmName;
+        bool supplier;
+    } cases[] = {
+        {"supplier", "11111111", SupplierFirmName, true},
+        {"supplier's code, another name", "11111111", "ТОВ \"Інша фірма\"", false},
+        {"supplier's code, name in capitals", "11111111", "ТОВ \"МЕРИВЕЙН\"", false},
+        {"dealer's code, supplier's name", "25", SupplierFirmName, false},
+        {"unregistered dealer", UnregisteredFirmCode, "ФОП \"Дилер\"", false},
+    };
+    for (const auto& c : cases) {
+        replaceFirm(c.code, c.firmName);
+        EXPECT_EQ(IsSupplierFirm(), c.supplier) << c.name;
+    }
+}
+
+class RegistryHelperTest : public ::testing::Test {
+protected:
+    TestEnvironment environment;
+};
+
+TEST_F(RegistryHelperTest, ReadRegFloatReadsTheGeneralKey) {
+    WriteRegString(GeneralKey, "Comma", "41,25");
+    WriteRegString(GeneralKey, "Point", "41.25");
+    WriteRegString("\\Software\\Orvenix\\General", "Backslash", "1,5");
+    WriteRegString(GeneralKey, "Empty", "");
+    WriteRegString(GeneralKey, "Text", "abc");
+
+    EXPECT_DOUBLE_EQ(ReadRegFloat("Comma"), 41.25);
+    EXPECT_DOUBLE_EQ(ReadRegFloat("Point"), 41.25);
+    EXPECT_DOUBLE_EQ(ReadRegFloat("Backslash"), 1.5) << "a leading backslash names the same key";
+    EXPECT_DOUBLE_EQ(ReadRegFloat("Empty"), 0);
+    EXPECT_DOUBLE_EQ(ReadRegFloat("Absent"), 0);
+    EXPECT_THROW(ReadRegFloat("Text"), win::EConvertError);
+    EXPECT_EQ(ReadRegString("Software\\Orvenix\\Other", "Comma"), "") << "another key";
 }
 
 } // namespace
