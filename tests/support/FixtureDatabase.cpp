@@ -95,7 +95,9 @@ void runIsql(const QStringList& arguments, const QByteArray& input, const QStrin
             input, what);
 }
 
-void buildTemplate(const QString& target, const QStringList& scripts) {
+} // namespace
+
+void FixtureDatabase::buildDatabase(const QString& target, const QStringList& scriptFiles) {
     QString quoted = target;
     quoted.replace(QLatin1Char('\''), QLatin1String("''"));
     runIsql(
@@ -110,14 +112,14 @@ void buildTemplate(const QString& target, const QStringList& scripts) {
             {QStringLiteral("-write"), QStringLiteral("async"), QStringLiteral("-user"),
              QStringLiteral("SYSDBA"), target},
             QByteArray(), QStringLiteral("gfix -write async"));
-    for (const QString& script : scripts) {
+    for (const QString& script : scriptFiles) {
+        const QString shown = QDir(sourceDir()).relativeFilePath(script);
         runIsql({QStringLiteral("-bail"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
-                 QStringLiteral("-i"), sourceDir() + QLatin1Char('/') + script, target},
-                QByteArray(), QStringLiteral("script ") + script);
+                 QStringLiteral("-i"), script, target},
+                QByteArray(),
+                QStringLiteral("script ") + (shown.startsWith(QLatin1String("..")) ? script : shown));
     }
 }
-
-} // namespace
 
 QStringList FixtureDatabase::scripts(FixtureRole role) {
     QStringList result = sqlFiles(QStringLiteral("shell/schema"));
@@ -153,7 +155,10 @@ QString FixtureDatabase::templatePath(FixtureRole role) {
                 QFile::remove(dir + QLatin1Char('/') + old);
             const QString partial = path + QStringLiteral(".tmp");
             try {
-                buildTemplate(partial, files);
+                QStringList paths;
+                for (const QString& file : files)
+                    paths.append(sourceDir() + QLatin1Char('/') + file);
+                buildDatabase(partial, paths);
             } catch (...) {
                 QFile::remove(partial);
                 throw;

@@ -45,8 +45,12 @@ public:
 
     // The template for role, built first when missing or out of date.
     static QString templatePath(FixtureRole role);
-    // The scripts the template for role is built from, in the order they run.
+    // The scripts the template for role is built from (relative to the source folder), in the
+    // order they run.
     static QStringList scripts(FixtureRole role);
+    // Creates a database file at target and runs the scripts (UTF-8, full paths) on it in turn,
+    // stopping at the first error: std::runtime_error names the script and carries isql's output.
+    static void buildDatabase(const QString& target, const QStringList& scriptFiles);
 
 private:
     FixtureRole m_role;
