@@ -1,7 +1,19 @@
 // Password digests and the authorisation window.
 #include "shell/auth.h"
+#include "shell/dmProg.h"
+#include "shell/helpers.h"
 #include "shell/md5.h"
+#include "tests/support/DataModuleFixture.h"
+#include "tests/support/TestEnvironment.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QStyle>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +38,184 @@ TEST(Md5, DigestsTheWindows1251BytesOfTheText) {
 
 TEST(Md5, PrintsEveryByteAsTwoUpperCaseDigits) {
     EXPECT_EQ(md5Print(QByteArray::fromHex("000fab7f80ff")), "000FAB7F80FF");
+}
+
+QString digestOf(const QString& password) {
+    return md5Print(md5String(password));
+}
+
+// The users table holds only the rows of each test; the settings and message boxes are private.
+class AuthTest : public DataModuleTest {
+protected:
+    void SetUp() override {
+        setCurrentUser(QString());
+        run("delete from users", {});
+        addUser(1, "Олена", digestOf("секрет"), 1);
+        addUser(2, "Петро", digestOf("пароль").toLower(), 1);
+        addUser(3, "Іван", digestOf("старий"), 0);
+        addUser(4, "Іван", digestOf("новий"), 1);
+        addUser(5, "Марія", digestOf(""), 1);
+        addUser(6, "Архів", digestOf("архів"), 0);
+    }
+    void TearDown() override { setCurrentUser(QString()); }
+
+    void run(const QString& sql, const QStringList& values) {
+        TIBQuery& query = dm->q2;
+        query.SQL.Clear();
+        query.SQL.Add(sql);
+        for (int i = 0; i < values.size(); ++i)
+            query.ParamByName(QStringLiteral("p%1").arg(i)).AsString(values[i]);
+        query.ExecSQL();
+    }
+
+    void addUser(int id, const QString& name, const QString& digest, int active) {
+        run("insert into users (usId, usName, usPassword, usRights, usActive) values (:p0, :p1, :p2, 0, :p3)",
+            {QString::number(id), name, digest, QString::number(active)});
+    }
+
+    static QStringList listed(const TfrmAuth& form) {
+        QStringList names;
+        for (int i = 0; i < form.cbUser->count(); ++i)
+            names << form.cbUser->itemText(i);
+        return names;
+    }
+
+    TestEnvironment environment;
+};
+
+TEST_F(AuthTest, ListsTheActiveUsersWithTheFirstSelected) {
+    TfrmAuth form;
+    EXPECT_EQ(form.windowTitle(), "Авторизація доступу");
+    EXPECT_EQ(form.size(), QSize(310, 160));
+    EXPECT_EQ(listed(form), QStringList({"Олена", "Петро", "Іван", "Марія"}));
+    EXPECT_EQ(form.cbUser->currentText(), "Олена");
+    EXPECT_FALSE(form.cbUser->isEditable());
+    EXPECT_EQ(form.edtPassword->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(form.edtPassword->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr,
+                                                   form.edtPassword),
+              '*');
+    for (const char* name : {"cbUser", "edtPassword", "bbOK", "bbCancel", "lblSource", "lblPassword"})
+        EXPECT_NE(form.findChild<QWidget*>(name), nullptr) << name;
+}
+
+TEST_F(AuthTest, PreselectsOnlyAnExactlyRememberedActiveUser) {
+    const struct {
+        const char* name;
+        QString remembered;
+        QString selected;
+    } cases[] = {
+        {"remembered user", "Марія", "Марія"},
+        {"other letter case", "марія", "Олена"},
+        {"inactive user", "Архів", "Олена"},
+        {"nothing remembered", "", "Олена"},
+    };
+    for (const auto& c : cases) {
+        WriteRegString(GeneralKey, "user", c.remembered);
+        TfrmAuth form;
+        EXPECT_EQ(form.cbUser->currentText(), c.selected) << c.name;
+    }
+}
+
+TEST_F(AuthTest, AcceptsOnlyTheUpperCaseDigestOfTheActiveUser) {
+    const struct {
+        const char* name;
+        QString user;
+        QString password;
+        bool accepted;
+    } cases[] = {
+        {"right password", "Олена", "секрет", true},
+        {"password in other letter case", "Олена", "Секрет", false},
+        {"empty password for a stored password", "Олена", "", false},
+        {"digest stored in lower case", "Петро", "пароль", false},
+        {"active user of a name", "Іван", "новий", true},
+        {"inactive user of the same name", "Іван", "старий", false},
+        {"digest of the empty password", "Марія", "", true},
+        {"password outside the code page", "Марія", "пароль✓", false},
+    };
+    for (const auto& c : cases) {
+        win::DialogRecorder boxes;
+        setCurrentUser(QString());
+        TfrmAuth form;
+        form.cbUser->setCurrentText(c.user);
+        ASSERT_EQ(form.cbUser->currentText(), c.user) << c.name;
+        form.edtPassword->setText(c.password);
+
+        form.bbOK->click();
+
+        EXPECT_EQ(form.result(), c.accepted ? QDialog::Accepted : QDialog::Rejected) << c.name;
+        EXPECT_EQ(currentUser(), c.accepted ? c.user : QString()) << c.name;
+        if (c.accepted) {
+            EXPECT_TRUE(boxes.messages().isEmpty()) << c.name;
+        } else {
+            ASSERT_EQ(boxes.messages().size(), 1) << c.name;
+            EXPECT_EQ(boxes.messages()[0].text, "Невірний пароль!") << c.name;
+            EXPECT_EQ(boxes.messages()[0].buttons, win::mbOK) << c.name;
+            EXPECT_EQ(boxes.messages()[0].icon, win::MsgIcon::Warning) << c.name;
+        }
+    }
+}
+
+TEST_F(AuthTest, RefusedAttemptStillRemembersTheChosenUser) {
+    {
+        TfrmAuth form;
+        form.cbUser->setCurrentText("Марія");
+        form.edtPassword->setText("не той");
+        form.bbOK->click();
+        ASSERT_EQ(form.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(ReadRegString(GeneralKey, "user"), "Марія");
+    TfrmAuth next;
+    EXPECT_EQ(next.cbUser->currentText(), "Марія");
+}
+
+TEST_F(AuthTest, WithoutActiveUsersEveryAttemptIsRefused) {
+    run("delete from users", {});
+    TfrmAuth form;
+    EXPECT_EQ(form.cbUser->count(), 0);
+    form.bbOK->click();
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_EQ(environment.dialogs().texts(), QStringList({"Невірний пароль!"}));
+}
+
+// Drives the modal window once its event loop runs; rejects it after a while so that a fault
+// cannot hang the test. The timers die with the fixture.
+class ShowAuthTest : public AuthTest {
+protected:
+    void whenAuthShows(const std::function<void(TfrmAuth&)>& step) {
+        QTimer::singleShot(0, &timers, [step] {
+            if (TfrmAuth* form = shownForm())
+                step(*form);
+        });
+        QTimer::singleShot(5000, &timers, [] {
+            if (TfrmAuth* form = shownForm())
+                form->reject();
+        });
+    }
+
+    static TfrmAuth* shownForm() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<TfrmAuth*>(widget); form && form->isVisible())
+                return form;
+        return nullptr;
+    }
+
+    QObject timers;
+};
+
+TEST_F(ShowAuthTest, TellsWhetherTheUserLoggedIn) {
+    whenAuthShows([](TfrmAuth& form) {
+        EXPECT_TRUE(form.isModal());
+        form.edtPassword->setText("секрет");
+        form.bbOK->click();
+    });
+    EXPECT_TRUE(showAuth());
+    EXPECT_EQ(currentUser(), "Олена");
+
+    setCurrentUser(QString());
+    whenAuthShows([](TfrmAuth& form) { form.bbCancel->click(); });
+    EXPECT_FALSE(showAuth());
+    EXPECT_EQ(currentUser(), "");
+    EXPECT_TRUE(environment.dialogs().messages().isEmpty()) << "cancel shows nothing";
 }
 
 } // namespace
