@@ -45,6 +45,7 @@ bool EDatabaseError::isNetworkError() const {
         isc_net_event_connect_timeout,
         isc_conn_lost,
         isc_lost_db_connection,
+        isc_att_shutdown,
     };
     return std::any_of(std::begin(networkCodes), std::end(networkCodes),
                        [this](long code) { return hasGdsCode(code); });
@@ -125,7 +126,13 @@ void TIBDatabase::Open() {
         return;
     if (DatabaseName.trimmed().isEmpty())
         throw EDatabaseError(QStringLiteral("No database name is set"));
-    embeddedLockFolder();
+    try {
+        embeddedLockFolder();
+    } catch (const EDatabaseError& error) {
+        // Only the embedded engine needs the folder; it then reports its own error, while a
+        // connection through a server works without it.
+        std::fprintf(stderr, "%s\n", error.what());
+    }
     const QByteArray dpb = buildDpb(Params);
     const QByteArray name = QFile::encodeName(DatabaseName);
     ISC_STATUS_ARRAY status{};
@@ -245,6 +252,11 @@ TIBTransaction::~TIBTransaction() {
         Commit();
     } catch (const EDatabaseError& error) {
         std::fprintf(stderr, "Commit of a transaction being destroyed failed: %s\n", error.what());
+        try {
+            Rollback(); // forgets the transaction in any case, so its connection does not see it
+        } catch (const EDatabaseError&) {
+            // Nothing more to do for a transaction the server does not answer for.
+        }
     }
 }
 

@@ -25,9 +25,9 @@ public:
     long gdsCode() const { return m_gdsCodes.empty() ? 0 : m_gdsCodes.front(); } // the first isc_ code
     const std::vector<long>& gdsCodes() const { return m_gdsCodes; }
     bool hasGdsCode(long code) const;
-    bool isLockConflict() const;  // another attachment holds the row ("nowait")
-    bool isNetworkError() const;  // no server answers, connection lost
-    bool isLoginRefused() const;  // user name or password refused
+    bool isLockConflict() const; // another attachment holds the row ("nowait")
+    bool isNetworkError() const; // no server answers, connection lost
+    bool isLoginRefused() const; // user name or password refused
 private:
     QString m_message;
     int m_sqlCode;
@@ -88,10 +88,10 @@ public:
     int IdleTimer = 1000;
 
     bool InTransaction() const;
-    void StartTransaction();  // used by the queries; starting twice is no error
-    void Commit();            // throws EDatabaseError
-    void Rollback();          // throws EDatabaseError
-    void markBusy();          // every statement calls this
+    void StartTransaction(); // used by the queries; starting twice is no error
+    void Commit();           // throws EDatabaseError
+    void Rollback();         // throws EDatabaseError
+    void markBusy();         // every statement calls this
 
     // Savepoints (used through SavepointGuard).
     void openSavepoint(const QString& name);
@@ -119,6 +119,7 @@ public:
     void release();
     SavepointGuard(const SavepointGuard&) = delete;
     SavepointGuard& operator=(const SavepointGuard&) = delete;
+
 private:
     TIBTransaction& m_transaction;
     QString m_name;
@@ -144,6 +145,7 @@ public:
     QString Text() const { return m_lines.join(QLatin1Char('\n')); }
     bool isEmpty() const { return m_lines.isEmpty(); }
     int changeCount() const { return m_changes; }
+
 private:
     QStringList m_lines;
     int m_changes = 0;
@@ -160,6 +162,7 @@ public:
     void AsDate(const QDate& value) { m_value = value; }
     void Clear() { m_value = QVariant(); } // NULL
     const QVariant& value() const { return m_value; }
+
 private:
     QVariant m_value;
 };
@@ -172,12 +175,13 @@ public:
     TField(QString name, QVariant value) : m_name(std::move(name)), m_value(std::move(value)) {}
     QString FieldName() const { return m_name; }
     QString AsString() const;
-    qint64 AsInteger() const;   // throws EDatabaseError for text that is not a whole number
-    double AsFloat() const;     // throws EDatabaseError for text that is not a number
+    qint64 AsInteger() const; // throws EDatabaseError for text that is not a whole number
+    double AsFloat() const;   // throws EDatabaseError for text that is not a number
     QDateTime AsDateTime() const;
     QDate AsDate() const;
     bool IsNull() const { return m_value.isNull(); }
     const QVariant& value() const { return m_value; }
+
 private:
     QString m_name;
     QVariant m_value;
@@ -197,9 +201,9 @@ public:
     TSQLText SQL;
 
     TParam& ParamByName(const QString& name); // names case-insensitive
-    void Open();     // throws EDatabaseError
-    void ExecSQL();  // throws EDatabaseError; a statement that returns rows keeps them readable
-    void Close();    // drops the result and the parameters
+    void Open();                              // throws EDatabaseError
+    void ExecSQL(); // throws EDatabaseError; a statement that returns rows keeps them readable
+    void Close();   // drops the result and the parameters
     bool Active() const { return m_active; }
 
     void First();
@@ -221,12 +225,12 @@ private:
     void parseText();
     void clearResult();
     TIBTransaction& transaction() const;
-    int m_parsedChange = -1;         // the change of SQL the parameters below belong to
-    QString m_translatedText;        // the same with "?" in place of each ":name"
-    std::vector<int> m_paramSlots;   // for each "?" in order, its index in m_params
+    int m_parsedChange = -1;       // the change of SQL the parameters below belong to
+    QString m_translatedText;      // the same with "?" in place of each ":name"
+    std::vector<int> m_paramSlots; // for each "?" in order, its index in m_params
     std::vector<std::pair<QString, TParam>> m_params;
     std::vector<QString> m_columns;
-    std::vector<TField> m_nullRow;   // what the fields read when there is no current row
+    std::vector<TField> m_nullRow; // what the fields read when there is no current row
     std::vector<std::vector<TField>> m_rows;
     int m_current = 0;
     bool m_eof = true;
@@ -252,6 +256,7 @@ public:
     QStringList DisplayUsers(); // user names as the server keeps them
     void AddUser(const QString& userName, const QString& password);
     void ModifyUserPassword(const QString& userName, const QString& password);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
