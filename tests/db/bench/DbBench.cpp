@@ -216,7 +216,12 @@ private:
     BenchDatabase() {
         TIBDatabase::embeddedLockFolder();
         m_path = QFile::encodeName(m_folder.filePath(QStringLiteral("bench.fdb")));
-        const QByteArray block = connectBlock();
+        // Without forced writes a commit does not wait for the disk: the figures then show the
+        // work of the two layers, not the disk's (the same for both, and noisy on a shared machine).
+        QByteArray block = connectBlock();
+        block.append(char(isc_dpb_force_write));
+        block.append(char(1));
+        block.append(char(0));
         ISC_STATUS_ARRAY status{};
         isc_db_handle db = 0;
         isc_create_database(status, 0, m_path.constData(), &db, short(block.size()), block.constData(), 0);
@@ -423,6 +428,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    BenchDatabase::instance(); // made before any figure is taken
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
