@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -17,6 +19,9 @@ TEST(ScreenSaver, ShowsFramelessAndCentredAndStopsItsTimerAtTheFirstTick) {
     EXPECT_EQ(splash.windowTitle(), "Запуск Orvenix");
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash.size(), QSize(415, 290));
+    const QPoint offCentre =
+        splash.frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2);
     EXPECT_EQ(splash.imgFont->objectName(), "imgFont");
     EXPECT_EQ(splash.imgFont->geometry(), QRect(0, 0, 415, 290));
     EXPECT_EQ(splash.imgFont->pixmap().size(), QSize(415, 290)) << "the built-in picture";
