@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QSet>
 #include <QStringList>
+#include <QVariant>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +37,42 @@ QSet<QString> upperNames(const QString& spaceSeparated) {
     for (const QString& name : spaceSeparated.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         names.insert(name.toUpper());
     return names;
+}
+
+// Inserts fixture rows through dm's own transaction, one statement per row, each row's values
+// bound in order (by their type) to the columns named.
+void insertRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows) {
+    QStringList params;
+    for (int i = 0; i < columns.size(); ++i)
+        params << QStringLiteral(":p%1").arg(i);
+    TIBQuery& query = dm->q2;
+    for (const QVariantList& row : rows) {
+        query.SQL.Clear();
+        query.SQL.Add(QStringLiteral("insert into %1 (%2) values (%3)")
+                          .arg(table, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
+        for (int i = 0; i < row.size(); ++i) {
+            TParam& param = query.ParamByName(QStringLiteral("p%1").arg(i));
+            const QVariant& value = row[i];
+            switch (value.typeId()) {
+            case QMetaType::Int:
+                param.AsInteger(value.toInt());
+                break;
+            case QMetaType::Double:
+                param.AsFloat(value.toDouble());
+                break;
+            case QMetaType::QDateTime:
+                param.AsDateTime(value.toDateTime());
+                break;
+            default:
+                param.AsString(value.toString());
+            }
+        }
+        query.ExecSQL();
+    }
+}
+
+QDateTime at(const char* dateTime) {
+    return QDateTime::fromString(QString::fromLatin1(dateTime), QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 class SchemaTest : public DataModuleTest {};
@@ -339,41 +376,23 @@ TEST_F(SchemaTest, ClientDiscountIsTheNewestEntry) {
          1,
          4},
     };
-    TIBQuery& query = dm->q2;
     for (const DiscountCase& c : cases) {
-        execute(query, QStringLiteral("delete from clientsDiscounts"));
-        for (const DiscountRow& row : c.rows) {
-            query.SQL.Clear();
-            query.SQL.Add(QStringLiteral("insert into clientsDiscounts (cdDate, cdCid, cdPrId, cdDiscount)"
-                                         " values (:date, :client, :product, :discount)"));
-            query.ParamByName(QStringLiteral("date"))
-                .AsDateTime(QDateTime::fromString(QString::fromLatin1(row.date), "yyyy-MM-dd HH:mm"));
-            query.ParamByName(QStringLiteral("client")).AsInteger(row.clientId);
-            query.ParamByName(QStringLiteral("product")).AsInteger(row.productId);
-            query.ParamByName(QStringLiteral("discount")).AsFloat(row.discount);
-            query.ExecSQL();
-        }
+        execute(dm->q2, QStringLiteral("delete from clientsDiscounts"));
+        for (const DiscountRow& row : c.rows)
+            insertRows(QStringLiteral("clientsDiscounts"), {"cdDate", "cdCid", "cdPrId", "cdDiscount"},
+                       {{at(row.date), row.clientId, row.productId, row.discount}});
         EXPECT_EQ(clientDiscount(dm->q1, c.clientId, c.productId), c.expected) << c.name;
     }
 }
 
 TEST_F(SchemaTest, KitWasteTakesTheShortestThresholdThatCoversTheLength) {
-    TIBQuery& query = dm->q2;
     // Inserted out of order: the rule orders by length, not by id.
-    const struct {
-        int id, kit;
-        double lengthMm, waste;
-    } rows[] = {{1, 5, 3000, 6}, {2, 5, 1100, 3}, {3, 5, 2000, 4}, {4, 6, 5000, 50}, {5, 5, 4030, 8}};
-    for (const auto& row : rows) {
-        query.SQL.Clear();
-        query.SQL.Add(QStringLiteral("insert into kitWaste (kwId, kwKit, kwLength, kwWaste)"
-                                     " values (:id, :kit, :length, :waste)"));
-        query.ParamByName(QStringLiteral("id")).AsInteger(row.id);
-        query.ParamByName(QStringLiteral("kit")).AsInteger(row.kit);
-        query.ParamByName(QStringLiteral("length")).AsFloat(row.lengthMm);
-        query.ParamByName(QStringLiteral("waste")).AsFloat(row.waste);
-        query.ExecSQL();
-    }
+    insertRows(QStringLiteral("kitWaste"), {"kwId", "kwKit", "kwLength", "kwWaste"},
+               {{1, 5, 3000.0, 6.0},
+                {2, 5, 1100.0, 3.0},
+                {3, 5, 2000.0, 4.0},
+                {4, 6, 5000.0, 50.0},
+                {5, 5, 4030.0, 8.0}});
     const struct {
         const char* name;
         int kit;
@@ -396,33 +415,17 @@ TEST_F(SchemaTest, KitWasteTakesTheShortestThresholdThatCoversTheLength) {
 }
 
 TEST_F(SchemaTest, RollerMotorIsTheWeakestActiveFitThenTheSmallerId) {
-    TIBQuery& query = dm->q2;
-    const struct {
-        int id;
-        const char* code;
-        double momentNm;
-        const char* shaft;
-        const char* nhk;
-        int active;
-    } rows[] = {
-        {5, "M20-B", 20, "60", "0", 1},   {3, "M20-A", 20, "60", "0", 1},  {1, "M10", 10, "60", "0", 1},
-        {2, "M15-OFF", 15, "60", "0", 0}, {4, "M15-70", 15, "70", "0", 1}, {6, "M15-NHK", 15, "60", "NHK", 1},
-        {7, "M40", 40, "60", "0", 1},
-    };
-    for (const auto& row : rows) {
-        query.SQL.Clear();
-        query.SQL.Add(QStringLiteral("insert into motors (mtID, mtCode, mtMoment, mtShaft, mtNHK,"
-                                     " mtActive, mtTile, mtAdapter)"
-                                     " values (:id, :code, :moment, :shaft, :nhk, :active, :tile, '')"));
-        query.ParamByName(QStringLiteral("id")).AsInteger(row.id);
-        query.ParamByName(QStringLiteral("code")).AsString(QString::fromLatin1(row.code));
-        query.ParamByName(QStringLiteral("moment")).AsFloat(row.momentNm);
-        query.ParamByName(QStringLiteral("shaft")).AsString(QString::fromLatin1(row.shaft));
-        query.ParamByName(QStringLiteral("nhk")).AsString(QString::fromLatin1(row.nhk));
-        query.ParamByName(QStringLiteral("active")).AsInteger(row.active);
-        query.ParamByName(QStringLiteral("tile")).AsString(QStringLiteral("T-%1").arg(row.id));
-        query.ExecSQL();
-    }
+    insertRows(QStringLiteral("motors"),
+               {"mtID", "mtCode", "mtMoment", "mtShaft", "mtNHK", "mtActive", "mtTile", "mtAdapter"},
+               {
+                   {5, "M20-B", 20.0, "60", "0", 1, "T-5", ""},
+                   {3, "M20-A", 20.0, "60", "0", 1, "T-3", ""},
+                   {1, "M10", 10.0, "60", "0", 1, "T-1", ""},
+                   {2, "M15-OFF", 15.0, "60", "0", 0, "T-2", ""},
+                   {4, "M15-70", 15.0, "70", "0", 1, "T-4", ""},
+                   {6, "M15-NHK", 15.0, "60", "NHK", 1, "T-6", ""},
+                   {7, "M40", 40.0, "60", "0", 1, "T-7", ""},
+               });
     const struct {
         const char* name;
         double torqueNm;
@@ -458,28 +461,12 @@ TEST_F(SchemaTest, RollerMotorIsTheWeakestActiveFitThenTheSmallerId) {
 }
 
 TEST_F(SchemaTest, SecublockTypeIsTheFirstRangeThatHoldsTheDistance) {
-    TIBQuery& query = dm->q2;
-    const struct {
-        int id, type, shaft, box, minMm, maxMm;
-    } rows[] = {
-        {2, 22, 60, 165, 40, 60},
-        {1, 11, 60, 165, 50, 70},
-        {3, 33, 70, 165, 40, 60},
-        {4, 44, 60, 180, 0, 100},
-    };
-    for (const auto& row : rows) {
-        query.SQL.Clear();
-        query.SQL.Add(QStringLiteral("insert into rollSecublock (rsbId, rsbType, rsbShaft, rsbBox,"
-                                     " rsbMinDistance, rsbMaxDistance)"
-                                     " values (:id, :type, :shaft, :box, :minDistance, :maxDistance)"));
-        query.ParamByName(QStringLiteral("id")).AsInteger(row.id);
-        query.ParamByName(QStringLiteral("type")).AsInteger(row.type);
-        query.ParamByName(QStringLiteral("shaft")).AsInteger(row.shaft);
-        query.ParamByName(QStringLiteral("box")).AsInteger(row.box);
-        query.ParamByName(QStringLiteral("minDistance")).AsInteger(row.minMm);
-        query.ParamByName(QStringLiteral("maxDistance")).AsInteger(row.maxMm);
-        query.ExecSQL();
-    }
+    insertRows(QStringLiteral("rollSecublock"),
+               {"rsbId", "rsbType", "rsbShaft", "rsbBox", "rsbMinDistance", "rsbMaxDistance"},
+               {{2, 22, 60, 165, 40, 60},
+                {1, 11, 60, 165, 50, 70},
+                {3, 33, 70, 165, 40, 60},
+                {4, 44, 60, 180, 0, 100}});
     const struct {
         const char* name;
         int shaft, box;
