@@ -392,19 +392,33 @@ void InsertOrderLines_ClientLibrary(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * linesPerOrder);
 }
 
-BENCHMARK(PrimaryKeyLookup_TIBQuery)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PrimaryKeyLookup_ClientLibrary)->Unit(benchmark::kMicrosecond);
-BENCHMARK(InsertOrderLines_TIBQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(InsertOrderLines_ClientLibrary)->Unit(benchmark::kMillisecond);
+// Other work on the machine only ever adds time, so the fastest of a few repetitions is the
+// fairest figure of each side.
+double fastest(const std::vector<double>& times) {
+    return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
+}
 
-// The console report, then each pair's ratio: our time over the client library's.
+void lookupSettings(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", fastest);
+}
+
+void insertSettings(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", fastest);
+}
+
+BENCHMARK(PrimaryKeyLookup_TIBQuery)->Apply(lookupSettings);
+BENCHMARK(PrimaryKeyLookup_ClientLibrary)->Apply(lookupSettings);
+BENCHMARK(InsertOrderLines_TIBQuery)->Apply(insertSettings);
+BENCHMARK(InsertOrderLines_ClientLibrary)->Apply(insertSettings);
+
+// The console report, then each pair's ratio of fastest times: ours over the client library's.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
     }
     void printRatios() const {
