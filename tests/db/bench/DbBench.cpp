@@ -277,8 +277,11 @@ struct OurConnection {
 };
 
 void deleteLines(RawConnection& connection, int orderId) {
-    const std::string sql = "delete from benchOrderCalc where orId = " + std::to_string(orderId);
-    executeImmediate(&connection.db, &connection.tr, sql.c_str());
+    {
+        RawStatement remove(&connection.db, &connection.tr, "delete from benchOrderCalc where orId = ?");
+        remove.setInt(0, orderId);
+        remove.execute();
+    }
     connection.commit();
 }
 
