@@ -57,7 +57,8 @@ struct PreparedStatement {
     PreparedStatement(const PreparedStatement&) = delete;
     PreparedStatement& operator=(const PreparedStatement&) = delete;
     isc_stmt_handle handle = 0;
-    int type = 0; // isc_info_sql_stmt_...
+    int type = 0;           // isc_info_sql_stmt_...
+    quint64 executions = 0; // how often it has run
     std::vector<ParamType> params;
     Sqlda output;
     std::vector<QString> columns;

@@ -36,6 +36,9 @@ private:
 
 class TIBTransaction;
 struct DatabaseHandles; // client-library handles, defined in the implementation
+namespace fb {
+struct PreparedStatement;
+}
 
 // A connection. DatabaseName is the connection string ("localhost:/path/base.fdb",
 // "server/3050:d:\db\base.fdb" or a plain path, which opens through the embedded engine).
@@ -214,7 +217,9 @@ public:
     bool Bof() const;
     bool IsEmpty() const { return m_rows.empty(); }
     int RecordCount() const { return int(m_rows.size()); }
-    int RowsAffected() const { return m_rowsAffected; }
+    // Rows the last statement inserted, updated or deleted, asked of the server on the first call;
+    // -1 when the same statement text has run again since (the server keeps the last count only).
+    int RowsAffected() const;
 
     const TField& FieldByName(const QString& name) const; // throws EDatabaseError when unknown
     const TField& Fields(int index) const;
@@ -226,6 +231,7 @@ private:
     void clearResult();
     TIBTransaction& transaction() const;
     int m_parsedChange = -1;       // the change of SQL the parameters below belong to
+    QString m_parsedText;          // the text of SQL at that change
     QString m_translatedText;      // the same with "?" in place of each ":name"
     std::vector<int> m_paramSlots; // for each "?" in order, its index in m_params
     std::vector<std::pair<QString, TParam>> m_params;
@@ -236,7 +242,10 @@ private:
     bool m_eof = true;
     bool m_bof = true;
     bool m_active = false;
-    int m_rowsAffected = 0;
+    // What ran last, for RowsAffected; not kept alive here, so dropping the cache frees it.
+    std::weak_ptr<fb::PreparedStatement> m_statement;
+    quint64 m_execution = 0;         // and which of its runs
+    mutable int m_rowsAffected = -1; // counted once asked
 };
 
 // User management on a server through the services interface.

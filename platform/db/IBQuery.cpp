@@ -258,7 +258,15 @@ TIBTransaction& TIBQuery::transaction() const {
 void TIBQuery::parseText() {
     if (m_parsedChange == SQL.changeCount())
         return;
-    const fb::TranslatedSql translated = fb::translateNamedParams(SQL.Text());
+    m_parsedChange = SQL.changeCount();
+    // A statement written anew starts with NULL parameters, even when its text is the same.
+    for (auto& param : m_params)
+        param.second.Clear();
+    QString text = SQL.Text();
+    if (text == m_parsedText)
+        return; // the usual case of one statement run in a loop: the translation still holds
+    const fb::TranslatedSql translated = fb::translateNamedParams(text);
+    m_parsedText = std::move(text);
     m_translatedText = translated.text;
     m_params.clear();
     m_paramSlots.clear();
@@ -273,7 +281,6 @@ void TIBQuery::parseText() {
             m_paramSlots.push_back(int(found - m_params.begin()));
         }
     }
-    m_parsedChange = SQL.changeCount();
 }
 
 TParam& TIBQuery::ParamByName(const QString& name) {
@@ -293,7 +300,9 @@ void TIBQuery::clearResult() {
     m_eof = true;
     m_bof = true;
     m_active = false;
-    m_rowsAffected = 0;
+    m_statement.reset();
+    m_execution = 0;
+    m_rowsAffected = -1;
 }
 
 void TIBQuery::Open() {
@@ -356,12 +365,12 @@ void TIBQuery::run(bool wantRows) {
         isc_dsql_execute2(status, transactionHandle, &statement->handle, 1, input.get(), output.get());
         fb::check(status);
         rows.push_back(readRow(*statement, output, &handles.db, transactionHandle));
-        m_rowsAffected = rowsAffected(statement->handle);
     } else {
         isc_dsql_execute(status, transactionHandle, &statement->handle, 1, input.get());
         fb::check(status);
-        m_rowsAffected = rowsAffected(statement->handle);
     }
+    m_statement = statement;
+    m_execution = ++statement->executions;
     transaction.markBusy();
 
     m_columns = statement->columns;
@@ -370,6 +379,16 @@ void TIBQuery::run(bool wantRows) {
     m_rows = std::move(rows);
     m_active = true;
     First();
+}
+
+int TIBQuery::RowsAffected() const {
+    if (m_rowsAffected >= 0)
+        return m_rowsAffected;
+    const std::shared_ptr<fb::PreparedStatement> statement = m_statement.lock();
+    if (!statement || statement->executions != m_execution || statement->handle == 0)
+        return -1;
+    m_rowsAffected = rowsAffected(statement->handle);
+    return m_rowsAffected;
 }
 
 void TIBQuery::Close() {

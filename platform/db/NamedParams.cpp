@@ -34,30 +34,34 @@ qsizetype skipQuoted(const QString& sql, qsizetype start) {
 TranslatedSql translateNamedParams(const QString& sql) {
     TranslatedSql result;
     result.text.reserve(sql.size());
+    const QChar* text = sql.constData();
+    const qsizetype size = sql.size();
+    qsizetype copied = 0; // text before this index is in result.text already
     qsizetype i = 0;
-    while (i < sql.size()) {
-        const QChar c = sql[i];
-        qsizetype end = i + 1;
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            end = skipQuoted(sql, i);
-        } else if (c == QLatin1Char('-') && sql.mid(i, 2) == QLatin1String("--")) {
-            end = sql.indexOf(QLatin1Char('\n'), i);
-            end = end < 0 ? sql.size() : end;
-        } else if (c == QLatin1Char('/') && sql.mid(i, 2) == QLatin1String("/*")) {
-            end = sql.indexOf(QLatin1String("*/"), i + 2);
-            end = end < 0 ? sql.size() : end + 2;
-        } else if (c == QLatin1Char(':') && i + 1 < sql.size() && isNameStart(sql[i + 1])) {
-            end = i + 2;
-            while (end < sql.size() && isNamePart(sql[end]))
+    while (i < size) {
+        const char16_t c = text[i].unicode();
+        const char16_t next = i + 1 < size ? text[i + 1].unicode() : u'\0';
+        if (c == u'\'' || c == u'"') {
+            i = skipQuoted(sql, i);
+        } else if (c == u'-' && next == u'-') {
+            const qsizetype end = sql.indexOf(QLatin1Char('\n'), i);
+            i = end < 0 ? size : end;
+        } else if (c == u'/' && next == u'*') {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? size : end + 2;
+        } else if (c == u':' && i + 1 < size && isNameStart(text[i + 1])) {
+            qsizetype end = i + 2;
+            while (end < size && isNamePart(text[end]))
                 ++end;
-            result.names.append(sql.mid(i + 1, end - i - 1));
+            result.text.append(QStringView(text + copied, i - copied));
             result.text.append(QLatin1Char('?'));
-            i = end;
-            continue;
+            result.names.append(sql.mid(i + 1, end - i - 1));
+            i = copied = end;
+        } else {
+            ++i;
         }
-        result.text.append(QStringView(sql).mid(i, end - i));
-        i = end;
     }
+    result.text.append(QStringView(text + copied, size - copied));
     return result;
 }
 

@@ -260,6 +260,12 @@ TEST_F(QueryTest, RowsAffectedCountsUpdatedRows) {
     c.run("insert into vals (id) values (2)");
     c.run("update vals set i = 5");
     EXPECT_EQ(c.query.RowsAffected(), 2);
+    c.run("update vals set i = 6 where id = 1");
+    TIBQuery other(&c.db, &c.transaction);
+    other.SQL.Add("update vals set i = 6 where id = 1");
+    other.ExecSQL();
+    EXPECT_EQ(other.RowsAffected(), 1);
+    EXPECT_EQ(c.query.RowsAffected(), -1); // the count of its run is gone with the next run
 }
 
 TEST_F(QueryTest, ResultOnOneQueryStaysWhileAnotherRunsTheSameText) {
