@@ -7,7 +7,7 @@ cd "$here"
 scripts/install-deps.sh test
 scripts/build.sh -DORVENIX_TESTS=ON
 services_started=0
-stop_services() { [ "$services_started" -eq 1 ] && scripts/services.sh stop || true; }
+stop_services() { [ "$services_started" -eq 1 ] && "$here/scripts/services.sh" stop || true; }
 trap stop_services EXIT
 scripts/services.sh start
 services_started=1
