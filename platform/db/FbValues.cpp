@@ -17,6 +17,13 @@ constexpr qint64 IscDateEpochJulianDay = 2400001;
 constexpr short OctetsCharset = 1;
 constexpr int BlobSegmentBytes = 32768;
 
+// A value of the client library's buffers, which need not be aligned for T.
+template <typename T> T load(const char* data) {
+    T value;
+    std::memcpy(&value, data, sizeof value);
+    return value;
+}
+
 bool isTextType(short sqltype) {
     return sqltype == SQL_TEXT || sqltype == SQL_VARYING;
 }
@@ -53,23 +60,6 @@ QTime qTime(ISC_TIME time) {
 
 bool isTextValue(const QVariant& value) {
     return value.typeId() == QMetaType::QString;
-}
-
-// What a value reads as, for a text column or a text blob.
-QString textOf(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return floatText(value.toDouble());
-    case QMetaType::QDate:
-        return win::formatDate(value.toDate());
-    case QMetaType::QDateTime:
-        return win::formatDateTime(value.toDateTime());
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        return value.toString();
-    }
 }
 
 QByteArray cp1251(const QString& text) {
@@ -179,6 +169,32 @@ QString floatText(double value) {
     return QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QString textOf(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        return QString();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return floatText(value.toDouble());
+    case QMetaType::QDate:
+        return win::formatDate(value.toDate());
+    case QMetaType::QTime:
+        return value.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case QMetaType::QDateTime: {
+        // A moment at midnight reads as its date alone.
+        const QDateTime dateTime = value.toDateTime();
+        return dateTime.time() == QTime(0, 0) ? win::formatDate(dateTime.date())
+                                              : win::formatDateTime(dateTime);
+    }
+    case QMetaType::QByteArray:
+        return win::fromCp1251(value.toByteArray());
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return value.toString();
+    }
+}
+
 InputBinding::InputBinding(const std::vector<ParamType>& types, const std::vector<const QVariant*>& values,
                            isc_db_handle* db, isc_tr_handle* transaction)
     : m_area(int(types.size())), m_db(db), m_transaction(transaction) {
@@ -194,12 +210,13 @@ InputBinding::InputBinding(const std::vector<ParamType>& types, const std::vecto
     }
 }
 
-char* InputBinding::slot(XSQLVAR& var, short sqltype, short length) {
+template <typename T> void InputBinding::put(XSQLVAR& var, short sqltype, const T& value) {
+    static_assert(sizeof(T) <= 8, "every slot holds eight bytes");
     var.sqltype = short(sqltype | 1);
-    var.sqllen = length;
+    var.sqllen = short(sizeof(T));
     var.sqlscale = 0;
     var.sqldata = m_values[size_t(&var - m_area.get()->sqlvar)].data();
-    return var.sqldata;
+    std::memcpy(var.sqldata, &value, sizeof value);
 }
 
 void InputBinding::bindText(XSQLVAR& var, const QByteArray& bytes, short charset) {
@@ -228,8 +245,7 @@ void InputBinding::bind(XSQLVAR& var, const ParamType& type, const QVariant& giv
     if (type.sqltype == SQL_BLOB) {
         const QByteArray bytes =
             given.typeId() == QMetaType::QByteArray ? given.toByteArray() : cp1251(textOf(given));
-        const ISC_QUAD id = writeBlob(bytes, m_db, m_transaction);
-        std::memcpy(slot(var, SQL_BLOB, sizeof(ISC_QUAD)), &id, sizeof id);
+        put(var, SQL_BLOB, writeBlob(bytes, m_db, m_transaction));
         var.sqlsubtype = type.subtype;
         return;
     }
@@ -246,39 +262,30 @@ void InputBinding::bind(XSQLVAR& var, const ParamType& type, const QVariant& giv
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
-    case QMetaType::LongLong: {
-        const ISC_INT64 number = value.toLongLong();
-        std::memcpy(slot(var, SQL_INT64, sizeof number), &number, sizeof number);
+    case QMetaType::LongLong:
+        put(var, SQL_INT64, ISC_INT64(value.toLongLong()));
         break;
-    }
     case QMetaType::ULongLong:
     case QMetaType::Double:
-    case QMetaType::Float: {
-        const double number = value.toDouble();
-        std::memcpy(slot(var, SQL_DOUBLE, sizeof number), &number, sizeof number);
+    case QMetaType::Float:
+        put(var, SQL_DOUBLE, value.toDouble());
         break;
-    }
-    case QMetaType::Bool: {
-        const FB_BOOLEAN flag = value.toBool() ? FB_TRUE : FB_FALSE;
-        std::memcpy(slot(var, SQL_BOOLEAN, sizeof flag), &flag, sizeof flag);
+    case QMetaType::Bool:
+        put(var, SQL_BOOLEAN, FB_BOOLEAN(value.toBool() ? FB_TRUE : FB_FALSE));
         break;
-    }
-    case QMetaType::QDate: {
-        const ISC_DATE date = iscDate(value.toDate());
-        std::memcpy(slot(var, SQL_TYPE_DATE, sizeof date), &date, sizeof date);
+    case QMetaType::QDate:
+        if (!value.toDate().isValid())
+            throw EDatabaseError(QStringLiteral("An invalid date is given for a parameter"));
+        put(var, SQL_TYPE_DATE, iscDate(value.toDate()));
         break;
-    }
-    case QMetaType::QTime: {
-        const ISC_TIME time = iscTime(value.toTime());
-        std::memcpy(slot(var, SQL_TYPE_TIME, sizeof time), &time, sizeof time);
+    case QMetaType::QTime:
+        put(var, SQL_TYPE_TIME, iscTime(value.toTime()));
         break;
-    }
     case QMetaType::QDateTime: {
         const QDateTime dateTime = value.toDateTime();
         if (!dateTime.isValid())
             throw EDatabaseError(QStringLiteral("An invalid date is given for a parameter"));
-        const ISC_TIMESTAMP stamp{iscDate(dateTime.date()), iscTime(dateTime.time())};
-        std::memcpy(slot(var, SQL_TIMESTAMP, sizeof stamp), &stamp, sizeof stamp);
+        put(var, SQL_TIMESTAMP, ISC_TIMESTAMP{iscDate(dateTime.date()), iscTime(dateTime.time())});
         break;
     }
     default:
@@ -300,65 +307,36 @@ QVariant readColumn(const XSQLVAR& var, isc_db_handle* db, isc_tr_handle* transa
     switch (var.sqltype & ~1) {
     case SQL_TEXT:
     case SQL_VARYING: {
-        QByteArray bytes;
-        if ((var.sqltype & ~1) == SQL_TEXT) {
-            bytes = QByteArray(data, var.sqllen);
-        } else {
-            short length = 0;
-            std::memcpy(&length, data, sizeof length);
-            bytes = QByteArray(data + sizeof length, length);
-        }
+        const QByteArray bytes = (var.sqltype & ~1) == SQL_TEXT
+                                     ? QByteArray(data, var.sqllen)
+                                     : QByteArray(data + sizeof(short), load<short>(data));
         if ((var.sqlsubtype & 0xFF) == OctetsCharset)
             return QVariant(bytes);
         return QVariant(win::fromCp1251(bytes));
     }
-    case SQL_SHORT: {
-        short number = 0;
-        std::memcpy(&number, data, sizeof number);
-        return scaled(number);
-    }
-    case SQL_LONG: {
-        ISC_LONG number = 0;
-        std::memcpy(&number, data, sizeof number);
-        return scaled(number);
-    }
-    case SQL_INT64: {
-        ISC_INT64 number = 0;
-        std::memcpy(&number, data, sizeof number);
-        return scaled(number);
-    }
-    case SQL_FLOAT: {
-        float number = 0;
-        std::memcpy(&number, data, sizeof number);
-        return QVariant(double(number));
-    }
+    case SQL_SHORT:
+        return scaled(load<short>(data));
+    case SQL_LONG:
+        return scaled(load<ISC_LONG>(data));
+    case SQL_INT64:
+        return scaled(load<ISC_INT64>(data));
+    case SQL_FLOAT:
+        return QVariant(double(load<float>(data)));
     case SQL_DOUBLE:
-    case SQL_D_FLOAT: {
-        double number = 0;
-        std::memcpy(&number, data, sizeof number);
-        return QVariant(number);
-    }
-    case SQL_TYPE_DATE: {
-        ISC_DATE date = 0;
-        std::memcpy(&date, data, sizeof date);
-        return QVariant(qDate(date));
-    }
-    case SQL_TYPE_TIME: {
-        ISC_TIME time = 0;
-        std::memcpy(&time, data, sizeof time);
-        return QVariant(qTime(time));
-    }
+    case SQL_D_FLOAT:
+        return QVariant(load<double>(data));
+    case SQL_TYPE_DATE:
+        return QVariant(qDate(load<ISC_DATE>(data)));
+    case SQL_TYPE_TIME:
+        return QVariant(qTime(load<ISC_TIME>(data)));
     case SQL_TIMESTAMP: {
-        ISC_TIMESTAMP stamp{};
-        std::memcpy(&stamp, data, sizeof stamp);
+        const auto stamp = load<ISC_TIMESTAMP>(data);
         return QVariant(QDateTime(qDate(stamp.timestamp_date), qTime(stamp.timestamp_time)));
     }
     case SQL_BOOLEAN:
         return QVariant(*reinterpret_cast<const FB_BOOLEAN*>(data) != FB_FALSE);
     case SQL_BLOB: {
-        ISC_QUAD id{};
-        std::memcpy(&id, data, sizeof id);
-        const QByteArray bytes = readBlob(id, db, transaction);
+        const QByteArray bytes = readBlob(load<ISC_QUAD>(data), db, transaction);
         if (var.sqlsubtype == isc_blob_text)
             return QVariant(win::fromCp1251(bytes));
         return QVariant(bytes);

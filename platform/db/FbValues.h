@@ -13,6 +13,9 @@ namespace fb {
 
 // Shortest text of a number with the program's decimal comma (15 significant digits).
 QString floatText(double value);
+// What a value reads as in text: numbers with the decimal comma, dates day first, a moment at
+// midnight as its date alone, bytes as Windows-1251; NULL as empty text.
+QString textOf(const QVariant& value);
 
 // The input descriptor for one execution. Text given for a date or a number is converted with
 // the program's formats; text that does not convert goes to the server as text, which then
@@ -27,7 +30,7 @@ public:
 private:
     void bind(XSQLVAR& var, const ParamType& type, const QVariant& value);
     void bindText(XSQLVAR& var, const QByteArray& bytes, short charset);
-    char* slot(XSQLVAR& var, short sqltype, short length);
+    template <typename T> void put(XSQLVAR& var, short sqltype, const T& value);
     Sqlda m_area;
     std::deque<QByteArray> m_texts; // the bytes each text value points to
     std::vector<std::array<char, 8>> m_values;

@@ -126,28 +126,7 @@ EDatabaseError conversionError(const QVariant& value, const char* type) {
 // Fields
 
 QString TField::AsString() const {
-    switch (m_value.typeId()) {
-    case QMetaType::UnknownType:
-        return QString();
-    case QMetaType::Double:
-        return fb::floatText(m_value.toDouble());
-    case QMetaType::QDate:
-        return win::formatDate(m_value.toDate());
-    case QMetaType::QTime:
-        return m_value.toTime().toString(QStringLiteral("hh:mm:ss"));
-    case QMetaType::QDateTime: {
-        // A moment at midnight reads as its date alone.
-        const QDateTime dateTime = m_value.toDateTime();
-        return dateTime.time() == QTime(0, 0) ? win::formatDate(dateTime.date())
-                                              : win::formatDateTime(dateTime);
-    }
-    case QMetaType::QByteArray:
-        return win::fromCp1251(m_value.toByteArray());
-    case QMetaType::Bool:
-        return m_value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        return m_value.toString();
-    }
+    return fb::textOf(m_value);
 }
 
 qint64 TField::AsInteger() const {
