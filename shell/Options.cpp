@@ -35,6 +35,10 @@ namespace {
 const QString SaveFailedText = QStringLiteral("Помилка при записі валюти в базу даних!");
 const QString DefaultPort = QStringLiteral("3050");
 
+// Tight margins: the pages are laid out for the window's fixed 400 by 350.
+const QMargins PageMargins(6, 6, 6, 6);
+const QMargins GroupMargins(6, 4, 6, 4);
+
 // The journal period is kept in one spelling whatever date separator is in force, so that
 // the journal and this window read it back the same way.
 const QString StoredDateFormat = QStringLiteral("dd.MM.yyyy");
@@ -191,6 +195,7 @@ void TfrmOptions::buildGeneralPage() {
     dtpFirstDate = datePicker(gbOrderListPeriod, "dtpFirstDate");
     dtpLastDate = datePicker(gbOrderListPeriod, "dtpLastDate");
     auto* period = new QFormLayout(gbOrderListPeriod);
+    period->setContentsMargins(GroupMargins);
     period->addRow(QStringLiteral("Початок інтервалу:"), dtpFirstDate);
     period->addRow(QStringLiteral("Кінець інтервалу:"), dtpLastDate);
 
@@ -230,6 +235,7 @@ void TfrmOptions::buildGeneralPage() {
     addRow(3, lblCatalogueGD, edtCatalogueGD, btnCatalogueGD, btnClearCatalogueGD);
 
     auto* page = new QVBoxLayout(tsGeneral);
+    page->setContentsMargins(PageMargins);
     page->addWidget(gbOrderListPeriod);
     page->addLayout(rows);
     page->addStretch();
@@ -268,6 +274,7 @@ void TfrmOptions::buildFinancialPage() {
     cbBaseCurrency = new QComboBox(orderGroup);
     cbBaseCurrency->setObjectName(QStringLiteral("cbBaseCurrency"));
     auto* orderRows = new QGridLayout(orderGroup);
+    orderRows->setContentsMargins(GroupMargins);
     orderRows->setVerticalSpacing(3);
     orderRows->addWidget(label(orderGroup, QStringLiteral("Знижка, %:")), 0, 0);
     orderRows->addWidget(edtBaseDiscount, 0, 1);
@@ -287,6 +294,7 @@ void TfrmOptions::buildFinancialPage() {
     edtRollerShutterDiscount = lineEdit(discountGroup, "edtRollerShutterDiscount");
     edtMotorDiscount = lineEdit(discountGroup, "edtMotorDiscount");
     auto* discountRows = new QFormLayout(discountGroup);
+    discountRows->setContentsMargins(GroupMargins);
     discountRows->setVerticalSpacing(3);
     discountRows->addRow(QStringLiteral("Ворота Brevask:"), edtBrevaskDiscount);
     discountRows->addRow(QStringLiteral("Ворота Quelmo:"), edtQuelmoDiscount);
@@ -299,6 +307,7 @@ void TfrmOptions::buildFinancialPage() {
         (this->*entry.box)->setMaximumWidth(90);
 
     auto* page = new QVBoxLayout(tsFinancial);
+    page->setContentsMargins(PageMargins);
     page->addWidget(orderGroup);
     page->addWidget(discountGroup);
     page->addStretch();
@@ -320,6 +329,7 @@ void TfrmOptions::buildProductionPage() {
     cbxGuideWithoutSlide =
         checkBox(rollerGroup, "cbxGuideWithoutSlide", QStringLiteral("Направляюча під загин"));
     auto* rollerRows = new QVBoxLayout(rollerGroup);
+    rollerRows->setContentsMargins(GroupMargins);
     rollerRows->addWidget(cbxBottomSlatWithSealAL);
     rollerRows->addWidget(cbxBottomSlatWithSealMotor);
     rollerRows->addWidget(cbxGuideWithSeal);
@@ -330,9 +340,11 @@ void TfrmOptions::buildProductionPage() {
     cbxBrevaskCalcOption = checkBox(doorGroup, "cbxBrevaskCalcOption",
                                     QStringLiteral("прорахунок Brevask по калькуляції (не по прайсу)"));
     auto* doorRows = new QVBoxLayout(doorGroup);
+    doorRows->setContentsMargins(GroupMargins);
     doorRows->addWidget(cbxBrevaskCalcOption);
 
     auto* page = new QVBoxLayout(tsProduction);
+    page->setContentsMargins(PageMargins);
     page->addWidget(rollerGroup);
     page->addWidget(doorGroup);
     page->addStretch();
@@ -355,6 +367,7 @@ void TfrmOptions::buildConnectionsPage() {
                                QStringLiteral("Автоматично перевіряти наявність оновлень"));
 
     auto* rows = new QFormLayout(tsConnections);
+    rows->setContentsMargins(PageMargins);
     rows->addRow(QStringLiteral("Порт Firebird:"), edtPortFB);
     rows->addRow(QStringLiteral("Сервер:"), edtServerFTP);
     rows->addRow(QStringLiteral("Користувач:"), edtUsernameFTP);
