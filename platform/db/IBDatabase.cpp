@@ -1,6 +1,7 @@
 #include "platform/db/IBDatabase.h"
 
 #include "platform/db/FbClient.h"
+#include "platform/win/Paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,16 +108,14 @@ QString TIBDatabase::embeddedLockFolder() {
     if (!current.isEmpty())
         return QString::fromLocal8Bit(current);
     // The default lock folder belongs to the server's account and refuses everyone else.
-    const uid_t uid = ::getuid();
-    const QString base = QDir::tempPath() + QStringLiteral("/orvenix-%1").arg(uid);
+    const QString base = win::privateTempDir();
+    if (base.isEmpty())
+        throw EDatabaseError(QStringLiteral("No private temp folder for the database engine's lock files"));
     const QString folder = base + QStringLiteral("/firebird-lock");
-    for (const QString& path : {base, folder}) {
-        QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QFileInfo info(path);
-        if (!info.isDir() || info.isSymLink() || info.ownerId() != uid)
-            throw EDatabaseError(QStringLiteral("The folder %1 is not the user's own").arg(path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QFileInfo info(folder);
+    if (!info.isDir() || info.isSymLink() || info.ownerId() != ::getuid())
+        throw EDatabaseError(QStringLiteral("The folder %1 is not the user's own").arg(folder));
     qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
     return folder;
 }

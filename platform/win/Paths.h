@@ -13,6 +13,9 @@ QString localAppDataDir();
 // A private temp folder of this user below the system temp folder; created when missing,
 // empty when none can be made.
 QString tempDir();
+// The same folder without the test overrides, for what must outlive a test (the database
+// engine's lock files).
+QString privateTempDir();
 // The computer's host name; empty on failure.
 QString computerName();
 // The signed-in operating-system user's name; empty on failure.

@@ -1,5 +1,6 @@
 // Opening and closing the connection, and telling failures apart.
 #include "tests/db/Connection.h"
+#include "platform/win/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,7 +53,8 @@ TEST(Connection, EmbeddedLockFolderIsTheUsersOwn) {
     const QByteArray saved = qgetenv("FIREBIRD_LOCK");
     qunsetenv("FIREBIRD_LOCK");
     const QString folder = TIBDatabase::embeddedLockFolder();
-    EXPECT_EQ(folder, QDir::tempPath() + QStringLiteral("/orvenix-%1/firebird-lock").arg(::getuid()));
+    EXPECT_EQ(folder, win::privateTempDir() + QStringLiteral("/firebird-lock"));
+    EXPECT_TRUE(folder.startsWith(QDir::tempPath()));
     EXPECT_EQ(qgetenv("FIREBIRD_LOCK"), QFile::encodeName(folder));
     const QFileInfo info(folder);
     EXPECT_TRUE(info.isDir());
