@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -183,6 +184,20 @@ TEST_F(MainWindowTest, ClosingAsksTheOpenSettingsWindowAndItsCancelKeepsTheProgr
     EXPECT_TRUE(main->close());
     flushDeletes();
     EXPECT_EQ(frmOptions, nullptr);
+}
+
+TEST_F(MainWindowTest, SettingsButtonsCloseTheirSubWindow) {
+    open(FixtureRole::Supplier, QStringLiteral("admin"));
+    main->show();
+    main->mmParameters->trigger();
+    ASSERT_NE(frmOptions, nullptr);
+    env.dialogs().answer(win::mbNo);
+
+    frmOptions->bbClose->click();
+    flushDeletes();
+
+    EXPECT_EQ(frmOptions, nullptr);
+    EXPECT_TRUE(area()->subWindowList().isEmpty());
 }
 
 TEST_F(MainWindowTest, StatusBarShowsHelpDateVersionFirmAndUser) {

@@ -236,9 +236,15 @@ TEST_F(OptionsTest, NoClosesWithoutSavingAndCancelKeepsTheWindow) {
     form->edtBaseMargin->setText("99");
     form->edtDefaultClient->setText("Клієнт");
 
-    EXPECT_FALSE(closeWith({win::mbCancel}));
-    EXPECT_FALSE(form.isNull());
-    EXPECT_TRUE(closeWith({win::mbNo}));
+    // Both buttons close the window, which asks first.
+    env.dialogs().answer(win::mbCancel);
+    form->bbClose->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(form.isNull());
+    EXPECT_EQ(env.dialogs().texts(), QStringList{"Зберегти зміни"});
+    env.dialogs().answer(win::mbNo);
+    form->bbOK->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
     EXPECT_EQ(frmOptions, nullptr);
     EXPECT_EQ(option("Base margin"), "20");
