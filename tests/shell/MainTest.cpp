@@ -50,6 +50,12 @@ protected:
         data.reset();
         setCurrentUser(QString());
     }
+    // A supplier's administrator with the settings window open from the menu.
+    void openWithSettings() {
+        open(FixtureRole::Supplier, QStringLiteral("admin"));
+        main->show();
+        main->mmParameters->trigger();
+    }
     QMdiArea* area() const { return mdiArea(); }
 
     TestEnvironment env;
@@ -125,9 +131,7 @@ TEST_F(MainWindowTest, HiddenCommandsDoNothingFromTheirShortcutsOrDirectCalls) {
 }
 
 TEST_F(MainWindowTest, ReopeningTheSettingsRestoresTheOpenWindow) {
-    open(FixtureRole::Supplier, QStringLiteral("admin"));
-    main->show();
-    main->mmParameters->trigger();
+    openWithSettings();
     ASSERT_EQ(area()->subWindowList().size(), 1);
     QMdiSubWindow* first = area()->subWindowList().first();
     EXPECT_EQ(first->windowTitle(), "Параметри");
@@ -145,9 +149,7 @@ TEST_F(MainWindowTest, ReopeningTheSettingsRestoresTheOpenWindow) {
 }
 
 TEST_F(MainWindowTest, NoToTheClosingQuestionKeepsEveryWindow) {
-    open(FixtureRole::Supplier, QStringLiteral("admin"));
-    main->show();
-    main->mmParameters->trigger();
+    openWithSettings();
     env.dialogs().answer(win::mbNo);
 
     EXPECT_FALSE(main->close());
@@ -164,9 +166,7 @@ TEST_F(MainWindowTest, NoToTheClosingQuestionKeepsEveryWindow) {
 }
 
 TEST_F(MainWindowTest, ClosingAsksTheOpenSettingsWindowAndItsCancelKeepsTheProgram) {
-    open(FixtureRole::Supplier, QStringLiteral("admin"));
-    main->show();
-    main->mmParameters->trigger();
+    openWithSettings();
     ASSERT_NE(frmOptions, nullptr);
     env.dialogs().answer(win::mbYes);    // leave Orvenix
     env.dialogs().answer(win::mbCancel); // but not the unsaved settings
@@ -187,9 +187,7 @@ TEST_F(MainWindowTest, ClosingAsksTheOpenSettingsWindowAndItsCancelKeepsTheProgr
 }
 
 TEST_F(MainWindowTest, SettingsButtonsCloseTheirSubWindow) {
-    open(FixtureRole::Supplier, QStringLiteral("admin"));
-    main->show();
-    main->mmParameters->trigger();
+    openWithSettings();
     ASSERT_NE(frmOptions, nullptr);
     env.dialogs().answer(win::mbNo);
 
