@@ -451,6 +451,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 QMdiSubWindow* TfrmMain::showMdiChild(QWidget* child) {
     const QSize size = child->size(); // the window's own outer size
     QMdiSubWindow* frame = m_mdiArea->addSubWindow(child);
+    frame->setWindowIcon(child->windowIcon());
     frame->resize(size);
     frame->show();
     return frame;
