@@ -4,6 +4,7 @@
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
 #include "shell/dmProg.h"
+#include "shell/SecretText.h"
 #include "shell/helpers.h"
 
 #include <QCheckBox>
@@ -414,7 +415,7 @@ void TfrmOptions::loadOptionRows() {
         else if (name == QLatin1String("FTP user"))
             edtUsernameFTP->setText(value);
         else if (name == QLatin1String("FTP password"))
-            edtPasswordFTP->setText(value);
+            edtPasswordFTP->setText(revealText(value).value_or(QString()));
         else if (name == QLatin1String("Check updates")) {
             if (value == QLatin1String("1"))
                 cbxCheckUpdates->setChecked(true);
@@ -580,7 +581,7 @@ void TfrmOptions::saveOptionRows() {
         {"Base discount", edtBaseDiscount->text()},   {"Base margin", edtBaseMargin->text()},
         {"Base install", edtBaseInstall->text()},     {"Base currency", currency},
         {"Port firebird", edtPortFB->text()},         {"FTP server", edtServerFTP->text()},
-        {"FTP user", edtUsernameFTP->text()},         {"FTP password", edtPasswordFTP->text()},
+        {"FTP user", edtUsernameFTP->text()},         {"FTP password", protectText(edtPasswordFTP->text())},
         {"Check updates", flagText(cbxCheckUpdates)},
     };
     for (const auto& [name, value] : rows) {

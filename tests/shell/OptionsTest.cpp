@@ -4,6 +4,7 @@
 
 #include "platform/win/Formats.h"
 #include "platform/win/Registry.h"
+#include "shell/SecretText.h"
 #include "shell/helpers.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
@@ -203,9 +204,16 @@ TEST_F(OptionsTest, SavesEveryValueOnYes) {
     const std::map<std::string, std::string> expectedRows{
         {"Base discount", "3,5"}, {"Base margin", "0"},       {"Base install", "12"},
         {"Base currency", "EUR"}, {"Port firebird", "3050"},  {"FTP server", "ftp.example.net"},
-        {"FTP user", "dealer"},   {"FTP password", "s3cret"}, {"Check updates", "0"},
+        {"FTP user", "dealer"},   {"Check updates", "0"},
     };
-    EXPECT_EQ(optionRows(), expectedRows);
+    auto rows = optionRows();
+    // The FTP password is kept encrypted; only its reader sees the clear text.
+    const QString storedPassword = QString::fromStdString(rows["FTP password"]);
+    EXPECT_TRUE(storedPassword.startsWith("enc1:")) << storedPassword.toStdString();
+    EXPECT_FALSE(storedPassword.contains("s3cret"));
+    EXPECT_EQ(revealText(storedPassword), QString("s3cret"));
+    rows.erase("FTP password");
+    EXPECT_EQ(rows, expectedRows);
 
     const std::pair<const char*, const char*> expectedValues[] = {
         {"PortFB", "3050"},
@@ -270,7 +278,7 @@ TEST_F(OptionsTest, DealerSeesNoExportFoldersAndCannotChangeTheExchangeServer) {
     ASSERT_TRUE(closeWith({win::mbYes}));
     EXPECT_EQ(option("FTP server"), "127.0.0.1");
     EXPECT_EQ(option("FTP user"), "orvenix");
-    EXPECT_EQ(option("FTP password"), "orvenix");
+    EXPECT_EQ(revealText(QString::fromStdString(option("FTP password"))), QString("orvenix"));
     EXPECT_EQ(reg("DefaultCatalogueRS"), "/data/rs");
     EXPECT_EQ(reg("DefaultCatalogueGD"), "/data/gd");
 }
