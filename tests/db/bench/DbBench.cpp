@@ -414,14 +414,16 @@ BENCHMARK(PrimaryKeyLookup_ClientLibrary)->Apply(lookupSettings);
 BENCHMARK(InsertOrderLines_TIBQuery)->Apply(insertSettings);
 BENCHMARK(InsertOrderLines_ClientLibrary)->Apply(insertSettings);
 
-// The console report, then each pair's ratio of fastest times: ours over the client library's.
+// The console report, then each pair's ratio of fastest times, ours over the client library's.
+// The embedded engine works in the calling thread, so its processor time is the cost of a layer,
+// and unlike the wall clock it leaves out the time other programs took the processor away.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
-                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+                m_times[run.run_name.function_name] = run.GetAdjustedCPUTime();
         }
     }
     void printRatios() const {
@@ -429,7 +431,7 @@ public:
             const auto ours = m_times.find(std::string(pair) + "_TIBQuery");
             const auto theirs = m_times.find(std::string(pair) + "_ClientLibrary");
             if (ours != m_times.end() && theirs != m_times.end() && theirs->second > 0)
-                std::printf("%-18s TIBQuery / client library: %.2f (goal: at most 1.50)\n", pair,
+                std::printf("%-18s TIBQuery / client library (CPU): %.2f (goal: at most 1.50)\n", pair,
                             ours->second / theirs->second);
         }
     }
