@@ -16,8 +16,9 @@ fb_guard=/usr/sbin/fbguard
 fb_server=/usr/sbin/firebird
 fb_host=127.0.0.1
 fb_port=3050
-# The administrator password the server tests start from (the installer's is random).
-fb_factory_password=${ORVENIX_FB_FACTORY_PASSWORD:-tundrafog}
+# The administrator password the server tests start from (the installer picks a random one);
+# tests/support/ServerFixture.h knows it as server::factoryPassword.
+fb_factory_password=tundrafog
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
