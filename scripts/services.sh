@@ -112,8 +112,8 @@ stop_firebird() {
 
 # Listen on the loopback address only.
 bind_to_loopback() {
-  local line="RemoteBindAddress = $fb_host"
-  if grep -Eq "^[[:space:]]*RemoteBindAddress[[:space:]]*=[[:space:]]*$fb_host[[:space:]]*$" "$fb_conf"; then
+  local line="RemoteBindAddress = $fb_host" host_pattern=${fb_host//./\\.}
+  if grep -Eq "^[[:space:]]*RemoteBindAddress[[:space:]]*=[[:space:]]*${host_pattern}[[:space:]]*\$" "$fb_conf"; then
     return 0
   fi
   if grep -Eq '^[[:space:]]*RemoteBindAddress[[:space:]]*=' "$fb_conf"; then
