@@ -161,6 +161,16 @@ struct TIBSecurityService::Impl {
         }
         throw EDatabaseError(QStringLiteral("The server did not finish the service request"));
     }
+
+    // Adds a user or changes one, waiting for the server's verdict.
+    void runUserAction(char action, const QString& userName, const QString& password) {
+        ParameterBlock request;
+        request.addByte(action);
+        request.addString(isc_spb_sec_username, userName.toUtf8());
+        request.addString(isc_spb_sec_password, password.toUtf8());
+        start(request);
+        readAll(isc_info_svc_line);
+    }
 };
 
 TIBSecurityService::TIBSecurityService() : m_impl(std::make_unique<Impl>()) {}
@@ -219,19 +229,9 @@ QStringList TIBSecurityService::DisplayUsers() {
 }
 
 void TIBSecurityService::AddUser(const QString& userName, const QString& password) {
-    ParameterBlock request;
-    request.addByte(isc_action_svc_add_user);
-    request.addString(isc_spb_sec_username, userName.toUtf8());
-    request.addString(isc_spb_sec_password, password.toUtf8());
-    m_impl->start(request);
-    m_impl->readAll(isc_info_svc_line);
+    m_impl->runUserAction(isc_action_svc_add_user, userName, password);
 }
 
 void TIBSecurityService::ModifyUserPassword(const QString& userName, const QString& password) {
-    ParameterBlock request;
-    request.addByte(isc_action_svc_modify_user);
-    request.addString(isc_spb_sec_username, userName.toUtf8());
-    request.addString(isc_spb_sec_password, password.toUtf8());
-    m_impl->start(request);
-    m_impl->readAll(isc_info_svc_line);
+    m_impl->runUserAction(isc_action_svc_modify_user, userName, password);
 }
