@@ -67,3 +67,22 @@ TEST(CodePage, EmptyAndUndefinedBytes) {
     // 0x98 is the one byte without a character; the text around it survives.
     EXPECT_EQ(win::fromCp1251(QByteArray("\xC0\x98\xFF")), QStringLiteral("А\uFFFDя"));
 }
+
+TEST(CodePage, AsciiKeepsItsCodesAndAFailureSpoilsNoLaterConversion) {
+    QString ascii;
+    QByteArray codes;
+    for (int code = 1; code < 0x80; ++code) {
+        ascii.append(QChar(code));
+        codes.append(char(code));
+    }
+    EXPECT_EQ(win::toCp1251(ascii), codes);
+    EXPECT_EQ(win::fromCp1251(codes), ascii);
+    // The converters stay open between calls: one that stopped on a character without a byte
+    // converts the next text from its start.
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_THROW(win::toCp1251(QStringLiteral("Ґ中")), win::ECodePageError);
+        EXPECT_EQ(win::toCp1251(QStringLiteral("Ґа")), QByteArray("\xA5\xE0"));
+        EXPECT_EQ(win::fromCp1251(QByteArray("\x98\xA5")), QStringLiteral("\uFFFDҐ"));
+        EXPECT_EQ(win::fromCp1251(QByteArray("\xE0z")), QStringLiteral("аz"));
+    }
+}
