@@ -1,5 +1,7 @@
 #include "platform/db/FbClient.h"
 
+#include "platform/db/FbValues.h"
+
 #include <array>
 #include <cstdlib>
 

@@ -49,6 +49,8 @@ struct ParamType {
     short length = 0;
 };
 
+class InputBinding;
+
 // A statement prepared on the connection, with its result columns described. Freed with
 // the last reference to it.
 struct PreparedStatement {
@@ -57,9 +59,9 @@ struct PreparedStatement {
     PreparedStatement(const PreparedStatement&) = delete;
     PreparedStatement& operator=(const PreparedStatement&) = delete;
     isc_stmt_handle handle = 0;
-    int type = 0;           // isc_info_sql_stmt_...
-    quint64 executions = 0; // how often it has run
-    std::vector<ParamType> params;
+    int type = 0;                        // isc_info_sql_stmt_...
+    quint64 executions = 0;              // how often it has run
+    std::unique_ptr<InputBinding> input; // its parameters, one per "?"
     Sqlda output;
     std::vector<QString> columns;
 };

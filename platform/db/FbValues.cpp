@@ -103,18 +103,14 @@ std::optional<QVariant> dateFromText(short sqltype, const QString& text) {
     return QVariant(dateTime);
 }
 
-// The value to send for a parameter whose statement expects type: text converted where our
-// formats differ from the server's, everything else as it is.
-QVariant coerce(const ParamType& type, const QVariant& value) {
-    if (!isTextValue(value))
-        return value;
-    const QString text = value.toString();
-    std::optional<QVariant> converted;
+// Text given for a parameter whose statement expects type, converted where our formats differ
+// from the server's; nothing when the text goes as it is.
+std::optional<QVariant> convertedText(const ParamType& type, const QString& text) {
     if (isNumericType(type.sqltype))
-        converted = numberFromText(text);
-    else if (type.sqltype == SQL_TYPE_DATE || type.sqltype == SQL_TIMESTAMP || type.sqltype == SQL_TYPE_TIME)
-        converted = dateFromText(type.sqltype, text);
-    return converted.value_or(value);
+        return numberFromText(text);
+    if (type.sqltype == SQL_TYPE_DATE || type.sqltype == SQL_TIMESTAMP || type.sqltype == SQL_TYPE_TIME)
+        return dateFromText(type.sqltype, text);
+    return std::nullopt;
 }
 
 QByteArray readBlob(ISC_QUAD id, isc_db_handle* db, isc_tr_handle* transaction) {
@@ -195,102 +191,105 @@ QString textOf(const QVariant& value) {
     }
 }
 
-InputBinding::InputBinding(const std::vector<ParamType>& types, const std::vector<const QVariant*>& values,
-                           isc_db_handle* db, isc_tr_handle* transaction)
-    : m_area(int(types.size())), m_db(db), m_transaction(transaction) {
-    Q_ASSERT(types.size() == values.size());
-    const size_t n = types.size();
-    m_area.get()->sqld = short(n);
-    m_values.resize(n);
-    m_indicators.assign(n, 0);
-    for (size_t i = 0; i < n; ++i) {
-        XSQLVAR& var = m_area.var(int(i));
-        var.sqlind = &m_indicators[i];
-        bind(var, types[i], *values[i]);
-    }
+InputBinding::InputBinding(std::vector<ParamType> types)
+    : m_types(std::move(types)), m_area(int(m_types.size())), m_texts(m_types.size()),
+      m_nulls(m_types.size()), m_values(m_types.size()), m_indicators(m_types.size(), 0) {
+    m_area.get()->sqld = short(m_types.size());
+    for (size_t i = 0; i < m_types.size(); ++i)
+        m_area.var(int(i)).sqlind = &m_indicators[i];
 }
 
-template <typename T> void InputBinding::put(XSQLVAR& var, short sqltype, const T& value) {
+template <typename T> void InputBinding::put(XSQLVAR& var, size_t index, short sqltype, const T& value) {
     static_assert(sizeof(T) <= 8, "every slot holds eight bytes");
     var.sqltype = short(sqltype | 1);
     var.sqllen = short(sizeof(T));
     var.sqlscale = 0;
-    var.sqldata = m_values[size_t(&var - m_area.get()->sqlvar)].data();
+    var.sqlsubtype = 0;
+    var.sqldata = m_values[index].data();
     std::memcpy(var.sqldata, &value, sizeof value);
 }
 
-void InputBinding::bindText(XSQLVAR& var, const QByteArray& bytes, short charset) {
+void InputBinding::bindText(XSQLVAR& var, size_t index, const QByteArray& bytes, short charset) {
     if (bytes.size() > 32767)
         throw EDatabaseError(QStringLiteral("A text parameter is longer than 32767 bytes"));
-    m_texts.push_back(bytes);
+    m_texts[index] = bytes;
     var.sqltype = SQL_TEXT | 1;
     var.sqllen = short(bytes.size());
     var.sqlscale = 0;
     var.sqlsubtype = charset;
-    var.sqldata = const_cast<char*>(m_texts.back().constData());
+    var.sqldata = const_cast<char*>(m_texts[index].constData());
 }
 
-void InputBinding::bind(XSQLVAR& var, const ParamType& type, const QVariant& given) {
+void InputBinding::bind(int index, const QVariant& given, isc_db_handle* db, isc_tr_handle* transaction) {
+    Q_ASSERT(index >= 0 && index < count());
+    const auto slot = size_t(index);
+    const ParamType& type = m_types[slot];
+    XSQLVAR& var = m_area.var(index);
+    m_texts[slot].clear(); // a text of the previous execution is not kept alive longer
+    *var.sqlind = 0;
     if (!given.isValid() || given.isNull()) {
         // NULL goes in the type the statement expects, with room for the described length.
-        m_texts.push_back(QByteArray(type.length + int(sizeof(short)), '\0'));
+        m_nulls[slot].assign(size_t(type.length) + sizeof(short), '\0');
         var.sqltype = short(type.sqltype | 1);
         var.sqllen = type.length;
         var.sqlscale = type.scale;
         var.sqlsubtype = type.subtype;
-        var.sqldata = m_texts.back().data();
+        var.sqldata = m_nulls[slot].data();
         *var.sqlind = -1;
         return;
     }
     if (type.sqltype == SQL_BLOB) {
         const QByteArray bytes =
             given.typeId() == QMetaType::QByteArray ? given.toByteArray() : cp1251(textOf(given));
-        put(var, SQL_BLOB, writeBlob(bytes, m_db, m_transaction));
+        put(var, slot, SQL_BLOB, writeBlob(bytes, db, transaction));
         var.sqlsubtype = type.subtype;
         return;
     }
     if (given.typeId() == QMetaType::QByteArray) {
-        bindText(var, given.toByteArray(), isTextType(type.sqltype) ? type.subtype : OctetsCharset);
+        bindText(var, slot, given.toByteArray(), isTextType(type.sqltype) ? type.subtype : OctetsCharset);
         return;
     }
     if (isTextType(type.sqltype)) {
-        bindText(var, cp1251(textOf(given)), type.subtype);
+        bindText(var, slot, cp1251(textOf(given)), type.subtype);
         return;
     }
-    const QVariant value = coerce(type, given);
+    // Only text needs converting; every other value is sent as it is, without a copy.
+    const std::optional<QVariant> converted =
+        isTextValue(given) ? convertedText(type, given.toString()) : std::nullopt;
+    const QVariant& value = converted ? *converted : given;
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
     case QMetaType::LongLong:
-        put(var, SQL_INT64, ISC_INT64(value.toLongLong()));
+        put(var, slot, SQL_INT64, ISC_INT64(value.toLongLong()));
         break;
     case QMetaType::ULongLong:
     case QMetaType::Double:
     case QMetaType::Float:
-        put(var, SQL_DOUBLE, value.toDouble());
+        put(var, slot, SQL_DOUBLE, value.toDouble());
         break;
     case QMetaType::Bool:
-        put(var, SQL_BOOLEAN, FB_BOOLEAN(value.toBool() ? FB_TRUE : FB_FALSE));
+        put(var, slot, SQL_BOOLEAN, FB_BOOLEAN(value.toBool() ? FB_TRUE : FB_FALSE));
         break;
     case QMetaType::QDate:
         if (!value.toDate().isValid())
             throw EDatabaseError(QStringLiteral("An invalid date is given for a parameter"));
-        put(var, SQL_TYPE_DATE, iscDate(value.toDate()));
+        put(var, slot, SQL_TYPE_DATE, iscDate(value.toDate()));
         break;
     case QMetaType::QTime:
-        put(var, SQL_TYPE_TIME, iscTime(value.toTime()));
+        put(var, slot, SQL_TYPE_TIME, iscTime(value.toTime()));
         break;
     case QMetaType::QDateTime: {
         const QDateTime dateTime = value.toDateTime();
         if (!dateTime.isValid())
             throw EDatabaseError(QStringLiteral("An invalid date is given for a parameter"));
-        put(var, SQL_TIMESTAMP, ISC_TIMESTAMP{iscDate(dateTime.date()), iscTime(dateTime.time())});
+        put(var, slot, SQL_TIMESTAMP, ISC_TIMESTAMP{iscDate(dateTime.date()), iscTime(dateTime.time())});
         break;
     }
     default:
         // Text the program's formats could not read: the server names the conversion error.
-        bindText(var, cp1251(textOf(value)), 0);
+        bindText(var, slot, cp1251(textOf(value)), 0);
         break;
     }
 }

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QVariant>
 #include <array>
-#include <deque>
 #include <vector>
 
 namespace fb {
@@ -17,26 +16,28 @@ QString floatText(double value);
 // midnight as its date alone, bytes as Windows-1251; NULL as empty text.
 QString textOf(const QVariant& value);
 
-// The input descriptor for one execution. Text given for a date or a number is converted with
-// the program's formats; text that does not convert goes to the server as text, which then
-// reports the conversion error. Text blobs are written here, so the binding needs the
-// connection and the transaction.
+// The input descriptor of a prepared statement, kept with it and filled anew for each execution:
+// the types of its positions are fixed, so the descriptor and its buffers are made once. Text
+// given for a date or a number is converted with the program's formats; text that does not
+// convert goes to the server as text, which then reports the conversion error. Text blobs are
+// written here, so binding needs the connection and the transaction.
 class InputBinding {
 public:
-    InputBinding(const std::vector<ParamType>& types, const std::vector<const QVariant*>& values,
-                 isc_db_handle* db, isc_tr_handle* transaction);
-    XSQLDA* get() { return m_area.count() > 0 ? m_area.get() : nullptr; }
+    explicit InputBinding(std::vector<ParamType> types);
+    int count() const { return int(m_types.size()); }
+    // Sets position index for the next execution; throws EDatabaseError for a value that cannot go.
+    void bind(int index, const QVariant& value, isc_db_handle* db, isc_tr_handle* transaction);
+    XSQLDA* get() { return m_types.empty() ? nullptr : m_area.get(); }
 
 private:
-    void bind(XSQLVAR& var, const ParamType& type, const QVariant& value);
-    void bindText(XSQLVAR& var, const QByteArray& bytes, short charset);
-    template <typename T> void put(XSQLVAR& var, short sqltype, const T& value);
+    void bindText(XSQLVAR& var, size_t index, const QByteArray& bytes, short charset);
+    template <typename T> void put(XSQLVAR& var, size_t index, short sqltype, const T& value);
+    std::vector<ParamType> m_types;
     Sqlda m_area;
-    std::deque<QByteArray> m_texts; // the bytes each text value points to
-    std::vector<std::array<char, 8>> m_values;
+    std::vector<QByteArray> m_texts;           // per position: the bytes its text value points to
+    std::vector<std::vector<char>> m_nulls;    // per position: room for a NULL of the expected type
+    std::vector<std::array<char, 8>> m_values; // per position: a number, date or blob id
     std::vector<short> m_indicators;
-    isc_db_handle* m_db;
-    isc_tr_handle* m_transaction;
 };
 
 // The value of a fetched column; NULL gives an invalid QVariant. Blobs are read whole.

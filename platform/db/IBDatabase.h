@@ -235,6 +235,7 @@ private:
     QString m_translatedText;      // the same with "?" in place of each ":name"
     std::vector<int> m_paramSlots; // for each "?" in order, its index in m_params
     std::vector<std::pair<QString, TParam>> m_params;
+    size_t m_nextParam = 0; // where ParamByName starts looking
     std::vector<QString> m_columns;
     std::vector<TField> m_nullRow; // what the fields read when there is no current row
     std::vector<std::vector<TField>> m_rows;

@@ -83,10 +83,12 @@ std::shared_ptr<fb::PreparedStatement> prepare(DatabaseHandles& handles, isc_tr_
         isc_dsql_describe_bind(status, &statement->handle, 1, input.get());
         fb::check(status);
     }
+    std::vector<fb::ParamType> types;
     for (int i = 0; i < input.count(); ++i) {
         const XSQLVAR& var = input.var(i);
-        statement->params.push_back({short(var.sqltype & ~1), var.sqlscale, var.sqlsubtype, var.sqllen});
+        types.push_back({short(var.sqltype & ~1), var.sqlscale, var.sqlsubtype, var.sqllen});
     }
+    statement->input = std::make_unique<fb::InputBinding>(std::move(types));
     statement->type = statementType(statement->handle);
     return statement;
 }
@@ -114,6 +116,31 @@ public:
 private:
     isc_stmt_handle& m_handle;
 };
+
+// Parameter and field names match without regard to case. The program's names are ASCII and
+// are compared here directly; Qt's full Unicode case folding (slow) takes over at the first
+// other character. Both names have the same length.
+bool sameNameOfSameLength(QStringView a, QStringView b) {
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        // Everything before i is ASCII in both, so the rest folds as it would from the start.
+        if (x >= 0x80 || y >= 0x80)
+            return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive) == 0;
+        if (x == y)
+            continue;
+        const auto lower = [](char16_t c) {
+            return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        };
+        if (lower(x) != lower(y))
+            return false;
+    }
+    return true;
+}
+
+inline bool sameName(QStringView a, QStringView b) {
+    return a.size() == b.size() && sameNameOfSameLength(a, b); // case folding keeps the length
+}
 
 EDatabaseError conversionError(const QVariant& value, const char* type) {
     return EDatabaseError(
@@ -249,10 +276,10 @@ void TIBQuery::parseText() {
     m_translatedText = translated.text;
     m_params.clear();
     m_paramSlots.clear();
+    m_nextParam = 0;
     for (const QString& name : translated.names) {
-        const auto found = std::find_if(m_params.begin(), m_params.end(), [&name](const auto& param) {
-            return param.first.compare(name, Qt::CaseInsensitive) == 0;
-        });
+        const auto found = std::find_if(m_params.begin(), m_params.end(),
+                                        [&name](const auto& param) { return sameName(param.first, name); });
         if (found == m_params.end()) {
             m_paramSlots.push_back(int(m_params.size()));
             m_params.emplace_back(name, TParam());
@@ -264,9 +291,15 @@ void TIBQuery::parseText() {
 
 TParam& TIBQuery::ParamByName(const QString& name) {
     parseText();
-    for (auto& param : m_params) {
-        if (param.first.compare(name, Qt::CaseInsensitive) == 0)
-            return param.second;
+    // Callers mostly set the parameters in the order the text names them, so the search starts
+    // after the one found last; names are unique, so where it starts does not change the answer.
+    const size_t count = m_params.size();
+    for (size_t step = 0; step < count; ++step) {
+        const size_t index = (m_nextParam + step) % count;
+        if (sameName(m_params[index].first, name)) {
+            m_nextParam = index + 1;
+            return m_params[index].second;
+        }
     }
     throw EDatabaseError(QStringLiteral("Parameter \"%1\" not found").arg(name));
 }
@@ -316,15 +349,14 @@ void TIBQuery::run(bool wantRows) {
         else
             handles.statements.insert(m_translatedText, statement);
     }
-    if (statement->params.size() != m_paramSlots.size())
+    fb::InputBinding& input = *statement->input;
+    if (size_t(input.count()) != m_paramSlots.size())
         throw EDatabaseError(QStringLiteral("The statement expects %1 parameters, its text names %2")
-                                 .arg(statement->params.size())
+                                 .arg(input.count())
                                  .arg(m_paramSlots.size()));
-    std::vector<const QVariant*> values;
-    values.reserve(m_paramSlots.size());
-    for (const int slot : m_paramSlots)
-        values.push_back(&m_params[size_t(slot)].second.value());
-    fb::InputBinding input(statement->params, values, &handles.db, transactionHandle);
+    for (int i = 0; i < input.count(); ++i)
+        input.bind(i, m_params[size_t(m_paramSlots[size_t(i)])].second.value(), &handles.db,
+                   transactionHandle);
 
     ISC_STATUS_ARRAY status{};
     fb::Sqlda& output = statement->output;
@@ -424,7 +456,7 @@ const TField& TIBQuery::Fields(int index) const {
 
 const TField& TIBQuery::FieldByName(const QString& name) const {
     for (size_t i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].compare(name, Qt::CaseInsensitive) == 0)
+        if (sameName(m_columns[i], name))
             return Fields(int(i));
     }
     throw EDatabaseError(QStringLiteral("Field \"%1\" not found").arg(name));

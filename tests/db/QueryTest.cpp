@@ -321,6 +321,91 @@ TEST_F(QueryTest, StatementRunManyTimesIsPreparedOnce) {
     EXPECT_EQ(c.db.prepareCount(), before + 1);
 }
 
+TEST_F(QueryTest, ReusedStatementTakesEachRunsValuesWhateverTheirKind) {
+    // One prepared statement run again and again: nothing of a previous run's value (its kind,
+    // length or NULL) may stay behind in the next one.
+    const struct {
+        const char* name;
+        std::function<void(TParam&)> setNumber;
+        std::function<void(TParam&)> setText;
+        QString number; // what the columns read back as text
+        QString text;
+    } runs[] = {
+        {"both NULL", [](TParam& p) { p.Clear(); }, [](TParam& p) { p.Clear(); }, "", ""},
+        {"long Cyrillic text", [](TParam& p) { p.AsInteger(7); },
+         [](TParam& p) { p.AsString(QStringLiteral("Гаражні ворота секційні")); }, "7",
+         QStringLiteral("Гаражні ворота секційні")},
+        {"shorter text after a longer one", [](TParam& p) { p.AsString("2,5"); },
+         [](TParam& p) { p.AsString("ab"); }, "2,5", "ab"},
+        {"NULL after values", [](TParam& p) { p.Clear(); }, [](TParam& p) { p.Clear(); }, "", ""},
+        {"number and date in the text column", [](TParam& p) { p.AsFloat(0.25); },
+         [](TParam& p) { p.AsDate(March5); }, "0,25", "05.03.2026"},
+        {"integer after text", [](TParam& p) { p.AsInteger(-3); }, [](TParam& p) { p.AsInteger(15); }, "-3",
+         "15"},
+    };
+    const int before = c.db.prepareCount();
+    int id = 0;
+    for (const auto& r : runs) {
+        c.query.SQL.Clear();
+        c.query.SQL.Add("insert into vals (id, d, s) values (:id, :number, :text)");
+        c.query.ParamByName("id").AsInteger(++id);
+        r.setNumber(c.query.ParamByName("number"));
+        r.setText(c.query.ParamByName("text"));
+        c.query.ExecSQL();
+    }
+    EXPECT_EQ(c.db.prepareCount(), before + 1);
+    const TIBQuery& q = open("select d, s from vals order by id");
+    ASSERT_EQ(q.RecordCount(), int(std::size(runs)));
+    for (const auto& r : runs) {
+        EXPECT_EQ(q.FieldByName("d").IsNull(), r.number.isEmpty()) << r.name;
+        EXPECT_EQ(q.FieldByName("d").AsString(), r.number) << r.name;
+        EXPECT_EQ(q.FieldByName("s").IsNull(), r.text.isEmpty()) << r.name;
+        EXPECT_EQ(q.FieldByName("s").AsString(), r.text) << r.name;
+        c.query.Next();
+    }
+}
+
+TEST_F(QueryTest, RejectedValueLeavesTheStatementUsable) {
+    const QString insert = QStringLiteral("insert into vals (id, dt, s) values (:id, :day, :text)");
+    c.query.SQL.Clear();
+    c.query.SQL.Add(insert);
+    c.query.ParamByName("id").AsInteger(1);
+    c.query.ParamByName("text").AsString(QStringLiteral("ціна 中"));
+    c.query.ParamByName("day").AsDate(March5);
+    EXPECT_THROW(c.query.ExecSQL(), EDatabaseError); // no Windows-1251 byte for the character
+    c.query.ParamByName("text").AsString(QStringLiteral("ціна"));
+    c.query.ParamByName("day").AsDate(QDate());
+    EXPECT_THROW(c.query.ExecSQL(), EDatabaseError); // an invalid date
+    c.query.ParamByName("day").AsDate(March5);
+    c.query.ExecSQL();
+    const TIBQuery& q = open("select dt, s from vals");
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("dt").AsDate(), March5);
+    EXPECT_EQ(q.FieldByName("s").AsString(), QStringLiteral("ціна"));
+}
+
+TEST_F(QueryTest, ParameterAndFieldNamesMatchWithoutRegardToCase) {
+    c.run("insert into vals (id, s) values (1, 'one')");
+    c.query.SQL.Clear();
+    c.query.SQL.Add("select s as \"Назва\", id as \"Mixed_Case\", s from vals "
+                    "where id = :Код and :second_ID = 1 and :third > 0");
+    // Set out of the order of the text, in other cases, Cyrillic too.
+    c.query.ParamByName("THIRD").AsInteger(1);
+    c.query.ParamByName("кОД").AsInteger(1);
+    c.query.ParamByName("Second_id").AsInteger(1);
+    c.query.ParamByName("third").AsInteger(2);
+    EXPECT_THROW(c.query.ParamByName("secondid"), EDatabaseError);
+    EXPECT_THROW(c.query.ParamByName("Ко"), EDatabaseError);
+    c.query.Open();
+    ASSERT_EQ(c.query.RecordCount(), 1);
+    EXPECT_EQ(c.query.FieldByName("назва").AsString(), "one");
+    EXPECT_EQ(c.query.FieldByName("НАЗВА").AsString(), "one");
+    EXPECT_EQ(c.query.FieldByName("mixed_case").AsInteger(), 1);
+    EXPECT_EQ(c.query.FieldByName("S").AsString(), "one");
+    EXPECT_THROW(c.query.FieldByName("mixed case"), EDatabaseError);
+    EXPECT_THROW(c.query.FieldByName("Назв"), EDatabaseError);
+}
+
 TEST_F(QueryTest, StructureChangeDropsPreparedStatementsSoItIsNotBlocked) {
     c.run("insert into vals (id) values (1)");
     c.run("select id from vals");
