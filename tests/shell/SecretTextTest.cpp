@@ -3,6 +3,7 @@
 #include "platform/win/Registry.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QByteArray>
 #include <gtest/gtest.h>
 
 TEST(SecretText, StoresEncryptedAndRevealsTheClearText) {
@@ -26,9 +27,10 @@ TEST(SecretText, ReadsAValueStoredInTheClearByAnEarlierVersion) {
 TEST(SecretText, RefusesAValueOfAnotherKeyOrDamaged) {
     TestEnvironment env;
     const QString stored = protectText(QStringLiteral("s3cret"));
-    QString damaged = stored;
-    damaged[damaged.size() - 3] =
-        damaged[damaged.size() - 3] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    // Flip one bit of the cipher text itself (a base64 character may carry only padding bits).
+    QByteArray packed = QByteArray::fromBase64(stored.mid(5).toLatin1());
+    packed[14] = char(packed[14] ^ 0x01);
+    const QString damaged = QStringLiteral("enc1:") + QString::fromLatin1(packed.toBase64());
     EXPECT_FALSE(revealText(damaged).has_value());
     EXPECT_FALSE(revealText(QStringLiteral("enc1:AAAA")).has_value());
 
