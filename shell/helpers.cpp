@@ -30,13 +30,14 @@ namespace {
 
 QPointer<QMdiArea> g_mdiArea;
 
-// Runs a lookup with one text parameter ":value" on the query; true when it found a row.
-bool lookUp(TIBQuery& query, const QString& sql, const QString& value) {
+// Runs a lookup with one text parameter ":value" on the query: the first column of the first
+// row, or nullptr when nothing was found. The field lives until the query's next statement.
+const TField* lookUp(TIBQuery& query, const QString& sql, const QString& value) {
     query.SQL.Clear();
     query.SQL.Add(sql);
     query.ParamByName(QStringLiteral("value")).AsString(value);
     query.Open();
-    return !query.Eof();
+    return query.Eof() ? nullptr : &query.Fields(0);
 }
 
 TIBQuery& lookupQuery() {
@@ -157,10 +158,9 @@ double StrToFloatClean(const QString& s) {
 }
 
 double GetProductMargin(const QString& productName) {
-    TIBQuery& query = lookupQuery();
-    if (!lookUp(query, QStringLiteral("select prMargin from products where prName = :value"), productName))
-        return 0;
-    return query.FieldByName(QStringLiteral("prMargin")).AsFloat();
+    const TField* found = lookUp(
+        lookupQuery(), QStringLiteral("select prMargin from products where prName = :value"), productName);
+    return found ? found->AsFloat() : 0;
 }
 
 double GetExchangeRate(const QString& productName, const QString& date) {
@@ -272,13 +272,12 @@ QString GetAppVersion() {
 
 QString GetUserRights(const QString& userName) {
     assert(dm != nullptr);
-    TIBQuery& query = dm->q1;
-    if (!lookUp(query,
-                QStringLiteral("select ur.urName from users u join userRights ur on u.usRights = ur.urid"
-                               " where u.usName = :value"),
-                userName))
-        return QStringLiteral("trainee");
-    return query.FieldByName(QStringLiteral("urName")).AsString();
+    const TField* found =
+        lookUp(dm->q1,
+               QStringLiteral("select ur.urName from users u join userRights ur on u.usRights = ur.urid"
+                              " where u.usName = :value"),
+               userName);
+    return found ? found->AsString() : QStringLiteral("trainee");
 }
 
 QString StreamToString(QIODevice* stream) {
@@ -300,10 +299,9 @@ QString UpperCaseCyr(const QString& s) {
 }
 
 QString GetColorRal(const QString& colorName) {
-    TIBQuery& query = lookupQuery();
-    if (!lookUp(query, QStringLiteral("select colRal from colors where colName = :value"), colorName))
-        return QString();
-    return query.FieldByName(QStringLiteral("colRal")).AsString();
+    const TField* found =
+        lookUp(lookupQuery(), QStringLiteral("select colRal from colors where colName = :value"), colorName);
+    return found ? found->AsString() : QString();
 }
 
 int MaxCalcLines() {
@@ -328,17 +326,15 @@ int GetProductId(const QString& productItem) {
     const qsizetype industrial = name.indexOf(QLatin1String("Industrial"));
     if (industrial >= 0)
         name.truncate(industrial);
-    TIBQuery& query = lookupQuery();
-    if (!lookUp(query, QStringLiteral("select prId from products where prName = :value"), name))
-        return 0;
-    return int(query.FieldByName(QStringLiteral("prId")).AsInteger());
+    const TField* found =
+        lookUp(lookupQuery(), QStringLiteral("select prId from products where prName = :value"), name);
+    return found ? int(found->AsInteger()) : 0;
 }
 
 int GetClientId(const QString& clientName) {
-    TIBQuery& query = lookupQuery();
-    if (!lookUp(query, QStringLiteral("select cId from clients where cName = :value"), clientName))
-        return 0;
-    return int(query.FieldByName(QStringLiteral("cId")).AsInteger());
+    const TField* found =
+        lookUp(lookupQuery(), QStringLiteral("select cId from clients where cName = :value"), clientName);
+    return found ? int(found->AsInteger()) : 0;
 }
 
 int GetFirmId() {
@@ -352,26 +348,23 @@ int GetFirmId() {
 }
 
 int GetCurrencyId(const QString& shortName) {
-    TIBQuery& query = lookupQuery();
-    if (!lookUp(query, QStringLiteral("select crcId from currency where crcShortName = :value"), shortName))
-        return 0;
-    return int(query.FieldByName(QStringLiteral("crcId")).AsInteger());
+    const TField* found = lookUp(
+        lookupQuery(), QStringLiteral("select crcId from currency where crcShortName = :value"), shortName);
+    return found ? int(found->AsInteger()) : 0;
 }
 
 int GetUserId(const QString& userName) {
-    TIBQuery& query = lookupQuery();
-    if (!lookUp(query, QStringLiteral("select usId from users where usName = :value"), userName))
-        return 0;
-    return int(query.FieldByName(QStringLiteral("usId")).AsInteger());
+    const TField* found =
+        lookUp(lookupQuery(), QStringLiteral("select usId from users where usName = :value"), userName);
+    return found ? int(found->AsInteger()) : 0;
 }
 
 int GetMotorRemoteQuantity(const QString& motorCode) {
-    TIBQuery& query = lookupQuery();
-    if (!lookUp(query,
-                QStringLiteral("select gdMotors_remoteQuantity from gdMotors where gdMotors_Code = :value"),
-                motorCode))
-        return 0;
-    return int(query.FieldByName(QStringLiteral("gdMotors_remoteQuantity")).AsInteger());
+    const TField* found =
+        lookUp(lookupQuery(),
+               QStringLiteral("select gdMotors_remoteQuantity from gdMotors where gdMotors_Code = :value"),
+               motorCode);
+    return found ? int(found->AsInteger()) : 0;
 }
 
 QString GetLocalAppDataDir() {
