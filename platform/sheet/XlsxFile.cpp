@@ -9,12 +9,14 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
+#include <QStringList>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <set>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -124,34 +126,29 @@ public:
     }
 
 private:
+    // What the file will show, so that settings which come out the same (Bold False and no
+    // setting, alignment 1 and none) share one format.
     static QString keyOf(const CellFormat& f) {
-        QString key;
-        auto add = [&key](const auto& setting) {
-            key += QLatin1Char('|');
-            if (!setting.isSet())
-                return;
-            using T = std::decay_t<decltype(setting.value)>;
-            if constexpr (std::is_same_v<T, QString>)
-                key += setting.value;
-            else if constexpr (std::is_same_v<T, BorderLine>)
-                key += QString::number(fileBorder(setting.value));
-            else
-                key += QString::number(setting.value);
+        QStringList key;
+        auto text = [](const Setting<QString>& setting) {
+            return setting.isSet() ? setting.value : QString();
         };
-        add(f.fontName);
-        add(f.fontSize);
-        add(f.bold);
-        add(f.italic);
-        add(f.underline);
-        add(f.fontColor);
-        add(f.horizontalAlignment);
-        add(f.verticalAlignment);
-        add(f.wrapText);
-        add(f.numberFormat);
-        add(f.fillColor);
+        auto flag = [](const Setting<bool>& setting) {
+            return setting.isSet() && setting.value ? QStringLiteral("1") : QString();
+        };
+        auto color = [](const Setting<int>& setting) {
+            return setting.isSet() ? QString::number(lxwColor(setting.value)) : QString();
+        };
+        key << text(f.fontName)
+            << (f.fontSize.isSet() ? QString::number(f.fontSize.value, 'g', 17) : QString()) << flag(f.bold)
+            << flag(f.italic) << flag(f.underline) << color(f.fontColor)
+            << QString::number(f.horizontalAlignment.isSet() ? fileHorizontal(f.horizontalAlignment.value)
+                                                             : 0)
+            << QString::number(f.verticalAlignment.isSet() ? fileVertical(f.verticalAlignment.value) : 0)
+            << flag(f.wrapText) << text(f.numberFormat) << color(f.fillColor);
         for (const auto& side : f.borders)
-            add(side);
-        return key;
+            key << QString::number(fileBorder(side.value));
+        return key.join(QLatin1Char('|'));
     }
 
     lxw_format* make(const CellFormat& f) {
@@ -232,41 +229,38 @@ private:
         return format;
     }
 
-    void writeColumns() {
-        std::map<int, bool> columns;
-        for (const auto& entry : m_content.columnWidths)
-            columns[entry.first] = true;
-        for (const auto& entry : m_content.columnFormats)
-            columns[entry.first] = true;
-        for (const auto& entry : columns) {
-            const int column = entry.first;
-            const auto width = m_content.columnWidths.find(column);
-            const auto format = m_content.columnFormats.find(column);
-            check(
-                worksheet_set_column(
-                    m_target, lxw_col_t(column - 1), lxw_col_t(column - 1),
-                    width != m_content.columnWidths.end() ? width->second : LXW_DEF_COL_WIDTH,
-                    format != m_content.columnFormats.end() ? m_formats.formatFor(format->second) : nullptr),
-                QStringLiteral("Cannot set column %1").arg(columnLetters(column)));
+    // Rows or columns with a size or a format: the size given or the default, the format or none.
+    template <typename Write>
+    void writeLines(const std::map<int, double>& sizes, const std::map<int, CellFormat>& formats,
+                    double defaultSize, Write write) {
+        std::set<int> lines;
+        for (const auto& entry : sizes)
+            lines.insert(entry.first);
+        for (const auto& entry : formats)
+            lines.insert(entry.first);
+        for (const int line : lines) {
+            const auto size = sizes.find(line);
+            const auto format = formats.find(line);
+            write(line, size != sizes.end() ? size->second : defaultSize,
+                  format != formats.end() ? m_formats.formatFor(format->second) : nullptr);
         }
     }
 
+    void writeColumns() {
+        writeLines(m_content.columnWidths, m_content.columnFormats, LXW_DEF_COL_WIDTH,
+                   [this](int column, double width, lxw_format* format) {
+                       check(worksheet_set_column(m_target, lxw_col_t(column - 1), lxw_col_t(column - 1),
+                                                  width, format),
+                             QStringLiteral("Cannot set column %1").arg(columnLetters(column)));
+                   });
+    }
+
     void writeRows() {
-        std::map<int, bool> rows;
-        for (const auto& entry : m_content.rowHeights)
-            rows[entry.first] = true;
-        for (const auto& entry : m_content.rowFormats)
-            rows[entry.first] = true;
-        for (const auto& entry : rows) {
-            const int row = entry.first;
-            const auto height = m_content.rowHeights.find(row);
-            const auto format = m_content.rowFormats.find(row);
-            check(worksheet_set_row(
-                      m_target, lxw_row_t(row - 1),
-                      height != m_content.rowHeights.end() ? height->second : LXW_DEF_ROW_HEIGHT,
-                      format != m_content.rowFormats.end() ? m_formats.formatFor(format->second) : nullptr),
-                  QStringLiteral("Cannot set row %1").arg(row));
-        }
+        writeLines(m_content.rowHeights, m_content.rowFormats, LXW_DEF_ROW_HEIGHT,
+                   [this](int row, double height, lxw_format* format) {
+                       check(worksheet_set_row(m_target, lxw_row_t(row - 1), height, format),
+                             QStringLiteral("Cannot set row %1").arg(row));
+                   });
     }
 
     // Where a formatted row crosses a formatted column, the file would show the row's format

@@ -314,7 +314,12 @@ TEST_F(WorkbookFile, EqualFormatsAreWrittenOnce) {
         X.Cells(row, 1).Font().Bold(true);
     X.Range(u"B1:D100"_s).Font().Bold(true);
     X.Rows(200).Font().Bold(true);
-    EXPECT_EQ(saveAndRead().cellFormatCount, baseline);
+    // Settings that come out as the default look write no format of their own.
+    X.Range(u"E1:E5"_s).Font().Bold(false);
+    X.Range(u"F1"_s).HorizontalAlignment(1);
+    X.Range(u"F2"_s).Borders(1).LineStyle(1);
+    X.Range(u"F2"_s).Borders(1).LineStyle(1);               // the same again
+    EXPECT_EQ(saveAndRead().cellFormatCount, baseline + 1); // the one with the left border
 }
 
 TEST_F(WorkbookFile, WidthsInCharactersAndHeightsInPoints) {
