@@ -1,5 +1,6 @@
 #include "orders/OrderDocument.h"
 
+#include "orders/NewOrderRules.h"
 #include "platform/win/Formats.h"
 
 #include <algorithm>
@@ -62,6 +63,14 @@ ItemBuffers& OrderDocument::buffers(int itemNumber) {
     return m_items[size_t(itemNumber - 1)].buffers;
 }
 
+std::vector<OrderGridRow> OrderDocument::rows() const {
+    std::vector<OrderGridRow> result;
+    result.reserve(m_items.size());
+    for (const Item& item : m_items)
+        result.push_back(item.row);
+    return result;
+}
+
 bool OrderDocument::appendItem(const OrderGridRow& row, const ItemBuffers& buffers) {
     if (itemCount() >= MaxItems)
         return false;
@@ -116,11 +125,7 @@ HandOverStatus OrderDocument::handOver(ItemHandle item, ItemDraft& draft, const 
 
     OrderGridRow row = draft.row;
     if (factor != 1)
-        for (const int column : {int(colPrice), int(colPriceWithMargin)}) {
-            double value = 0;
-            if (win::tryParseFloat(row[column], value))
-                row[column] = win::formatFloat(value * factor, 2);
-        }
+        convertRowPrices(row, factor);
     if (isNew) {
         m_pending.remove(item.id);
         m_items.push_back(Item{item, row, draft});

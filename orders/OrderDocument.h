@@ -101,6 +101,8 @@ public:
     const ItemBuffers& buffers(int itemNumber) const;
     ItemBuffers& buffers(int itemNumber);
 
+    // Every row in grid order.
+    std::vector<OrderGridRow> rows() const;
     // Adds an item at the end (loading a stored order); false when the grid is full.
     bool appendItem(const OrderGridRow& row, const ItemBuffers& buffers);
     // Removes an item; the later items move up one row and take their new numbers (column 0).
