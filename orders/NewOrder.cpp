@@ -178,7 +178,7 @@ void TfrmNewOrder::buildWindow() {
     top->addLayout(header, 1);
     top->addWidget(gbDiscount);
     top->addWidget(gbImport);
-    pnTop->setFixedHeight(150);
+    pnTop->setFixedHeight(145);
 
     sgCurrentOrder =
         named(new QTableWidget(MaxItems, GridColumnCount, this), QStringLiteral("sgCurrentOrder"));
@@ -189,9 +189,9 @@ void TfrmNewOrder::buildWindow() {
     sgCurrentOrder->verticalHeader()->setVisible(false);
     sgCurrentOrder->verticalHeader()->setDefaultSectionSize(20);
     sgCurrentOrder->setColumnWidth(colNumber, 30);
-    sgCurrentOrder->setColumnWidth(colName, 330);
+    sgCurrentOrder->setColumnWidth(colName, 290);
     for (int column = colQuantity; column < GridColumnCount; ++column)
-        sgCurrentOrder->setColumnWidth(column, 65);
+        sgCurrentOrder->setColumnWidth(column, 68);
 
     btnOk = named(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("btnOk"));
     btnClose = named(new QPushButton(QStringLiteral("Закрити"), this), QStringLiteral("btnClose"));
@@ -200,12 +200,13 @@ void TfrmNewOrder::buildWindow() {
     btnPrintProduction =
         named(new QPushButton(QStringLiteral("Друк виробничий"), this), QStringLiteral("btnPrintProduction"));
     lblAuthor = named(new QLabel(this), QStringLiteral("lblAuthor"));
-    auto* bottom = new QHBoxLayout();
-    bottom->addWidget(btnOk);
-    bottom->addWidget(btnClose);
-    bottom->addWidget(btnPrintOrderConfirmation);
-    bottom->addWidget(btnPrintProduction);
-    bottom->addWidget(lblAuthor, 1);
+    auto* bottom = new QGridLayout();
+    bottom->addWidget(btnOk, 0, 0);
+    bottom->addWidget(btnClose, 0, 1);
+    bottom->addWidget(btnPrintOrderConfirmation, 0, 2);
+    bottom->addWidget(btnPrintProduction, 0, 3);
+    bottom->addWidget(lblAuthor, 1, 0, 1, 4);
+    bottom->setColumnStretch(4, 1);
     const std::pair<const char*, QLabel**> totals[] = {{"Сума без знижки:", &lblCostWD},
                                                        {"Знижка:", &lblDiscount},
                                                        {"Монтаж:", &lblInstall},
@@ -213,9 +214,13 @@ void TfrmNewOrder::buildWindow() {
     const char* totalNames[] = {"lblCostWD", "lblDiscount", "lblInstall", "lblTotalCost"};
     int index = 0;
     for (const auto& [caption, label] : totals) {
-        *label = named(new QLabel(QStringLiteral("0,00"), this), QString::fromUtf8(totalNames[index++]));
-        bottom->addWidget(new QLabel(QString::fromUtf8(caption), this));
-        bottom->addWidget(*label);
+        *label = named(new QLabel(QStringLiteral("0,00"), this), QString::fromUtf8(totalNames[index]));
+        (*label)->setMinimumWidth(90);
+        (*label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        bottom->addWidget(new QLabel(QString::fromUtf8(caption), this), index % 2, 5 + index / 2 * 2,
+                          Qt::AlignRight);
+        bottom->addWidget(*label, index % 2, 6 + index / 2 * 2);
+        ++index;
     }
 
     auto* layout = new QVBoxLayout(this);
