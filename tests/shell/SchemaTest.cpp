@@ -320,26 +320,29 @@ TEST_F(SchemaTest, DatabaseAssignsIdsAlsoAfterRowsWithExplicitIds) {
 TEST_F(SchemaTest, ChangingOrDeletingAnOrderCarriesItsRowsAlong) {
     TIBQuery& query = dm->q1;
     execute(query, QStringLiteral("insert into clients (cId, cName, cIsGroup, cGroup)"
-                                  " values (1, 'Клієнт', 0, 0)"));
+                                  " values (9101, 'Клієнт', 0, 0)"));
     execute(query, QStringLiteral("insert into orders (orId, orClient, orState, orCurrency, orDate)"
-                                  " values (7, 1, 1, 980, '2025-03-01')"));
-    execute(query, QStringLiteral("insert into orderDetail (odOrder, odItemNumber) values (7, 1)"));
+                                  " values (9107, 9101, 1, 980, '2025-03-01')"));
+    execute(query, QStringLiteral("insert into orderDetail (odOrder, odItemNumber) values (9107, 1)"));
     execute(query, QStringLiteral("insert into orderCalc (orCalcOrder, orCalcItemNumber,"
-                                  " orCalcNumber) values (7, 1, 1)"));
+                                  " orCalcNumber) values (9107, 1, 1)"));
     execute(query, QStringLiteral("insert into formDetail (fdOrder, fdItemNumber, fdNumber, fdValue)"
-                                  " values (7, 1, 1, '1200')"));
-    EXPECT_EQ(scalar(query, QStringLiteral("select orCheckDel from orders where orId = 7")), 0)
+                                  " values (9107, 1, 1, '1200')"));
+    EXPECT_EQ(scalar(query, QStringLiteral("select orCheckDel from orders where orId = 9107")), 0)
         << "a new order starts unmarked";
 
-    execute(query, QStringLiteral("update orders set orId = 8 where orId = 7"));
-    EXPECT_EQ(scalar(query, QStringLiteral("select count(*) from orderDetail where odOrder = 8")), 1);
-    EXPECT_EQ(scalar(query, QStringLiteral("select count(*) from orderCalc where orCalcOrder = 8")), 1);
-    EXPECT_EQ(scalar(query, QStringLiteral("select count(*) from formDetail where fdOrder = 8")), 1);
+    execute(query, QStringLiteral("update orders set orId = 9108 where orId = 9107"));
+    EXPECT_EQ(scalar(query, QStringLiteral("select count(*) from orderDetail where odOrder = 9108")), 1);
+    EXPECT_EQ(scalar(query, QStringLiteral("select count(*) from orderCalc where orCalcOrder = 9108")), 1);
+    EXPECT_EQ(scalar(query, QStringLiteral("select count(*) from formDetail where fdOrder = 9108")), 1);
 
-    execute(query, QStringLiteral("delete from orders where orId = 8"));
-    EXPECT_EQ(scalar(query, QStringLiteral("select count(*) from orderDetail")), 0);
-    EXPECT_EQ(scalar(query, QStringLiteral("select count(*) from orderCalc")), 0);
-    EXPECT_EQ(scalar(query, QStringLiteral("select count(*) from formDetail")), 0);
+    const auto allDetails = scalar(query, QStringLiteral("select count(*) from orderDetail"));
+    execute(query, QStringLiteral("delete from orders where orId = 9108"));
+    EXPECT_EQ(scalar(query, QStringLiteral("select count(*) from orderDetail where odOrder = 9108")), 0);
+    EXPECT_EQ(scalar(query, QStringLiteral("select count(*) from orderDetail")), allDetails - 1)
+        << "the other orders keep their rows";
+    EXPECT_EQ(scalar(query, QStringLiteral("select count(*) from orderCalc where orCalcOrder = 9108")), 0);
+    EXPECT_EQ(scalar(query, QStringLiteral("select count(*) from formDetail where fdOrder = 9108")), 0);
 }
 
 // --- reference lookups ---
