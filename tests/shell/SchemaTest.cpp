@@ -418,6 +418,7 @@ TEST_F(SchemaTest, KitWasteTakesTheShortestThresholdThatCoversTheLength) {
 }
 
 TEST_F(SchemaTest, RollerMotorIsTheWeakestActiveFitThenTheSmallerId) {
+    execute(dm->q2, QStringLiteral("delete from motors")); // the demo motors would fit too
     insertRows(QStringLiteral("motors"),
                {"mtID", "mtCode", "mtMoment", "mtShaft", "mtNHK", "mtActive", "mtTile", "mtAdapter"},
                {
@@ -464,6 +465,7 @@ TEST_F(SchemaTest, RollerMotorIsTheWeakestActiveFitThenTheSmallerId) {
 }
 
 TEST_F(SchemaTest, SecublockTypeIsTheFirstRangeThatHoldsTheDistance) {
+    execute(dm->q2, QStringLiteral("delete from rollSecublock")); // the demo ranges would hold it too
     insertRows(QStringLiteral("rollSecublock"),
                {"rsbId", "rsbType", "rsbShaft", "rsbBox", "rsbMinDistance", "rsbMaxDistance"},
                {{2, 22, 60, 165, 40, 60},

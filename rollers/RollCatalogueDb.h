@@ -1,0 +1,38 @@
+#pragma once
+// The roller-shutter catalogue read from the database: the list statements run on the query it
+// is given for lists (the data module's q1), the width lookups on a second one (q4), so that a
+// slat count can be worked out for each box row while the box rows are read.
+#include "rollers/RollCatalogue.h"
+
+class TIBQuery;
+
+namespace roll {
+
+class RollCatalogueDb : public RollCatalogue {
+public:
+    RollCatalogueDb(TIBQuery& lists, TIBQuery& lookups) : m_lists(lists), m_lookups(lookups) {}
+
+    std::optional<SlatProfile> slatProfile(const QString& profile) override;
+    int bottomSlatWidth(const QString& bottomSlat) override;
+    int guideWidth(const QString& guide) override;
+    int secublockType(int shaft, int boxMm, double distanceMm) override;
+    QStringList profiles(bool supplier) override;
+    QStringList slatColors(const QString& profile) override;
+    QString bottomSlatKit(const QString& profile, const QString& boxColor) override;
+    std::vector<BoxCapacity> boxCapacities(const QString& profile, const QString& shaft,
+                                           bool motorSchemes) override;
+    QStringList boxColors(const QString& box) override;
+    QStringList guides(const QString& profile, const QString& box, const QString& boxColor,
+                       bool cornerGuides) override;
+    QStringList motors(double momentNm, const QString& shaft, bool emergencyRelease) override;
+
+private:
+    TIBQuery& m_lists;
+    TIBQuery& m_lookups;
+};
+
+// The text with the LIKE wildcards (and the escape character "\") escaped, for a pattern with
+// "escape '\'".
+QString escapeLike(const QString& text);
+
+} // namespace roll

@@ -1,0 +1,523 @@
+#include "rollers/RollOrder.h"
+
+#include "orders/CalculatorRegistry.h"
+#include "platform/win/Dialogs.h"
+#include "platform/win/Formats.h"
+#include "rollers/RollCatalogueDb.h"
+#include "rollers/RollSelection.h"
+#include "shell/dmProg.h"
+#include "shell/helpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using namespace roll;
+
+namespace {
+
+const QString Caption = QStringLiteral("Прорахунок захисних ролетів");
+const char* const TypedProperty = "typedByUser";
+
+// The item's form-detail slots by control.
+struct FormDetailSlot {
+    int slot;
+    const char* control;
+};
+
+const FormDetailSlot FormDetailSlots[] = {
+    {1, "edtWidth"},
+    {2, "edtHeight"},
+    {3, "edtQuantity"},
+    {4, "cbSlat"},
+    {5, "cbSlatColor"},
+    {6, "cbBoxColor"},
+    {7, "cbPerforation"},
+    {8, "cbControlType"},
+    {9, "cbSideCT"},
+    {10, "cbLock"},
+    {11, "cbManualControl"},
+    {12, "cbCardanTransmission"},
+    {13, "cbCassette"},
+    {14, "cbMotor"},
+    {15, "cbSwitch"},
+    {16, "edtRCQuantity"},
+    {17, "cbCardanSide"},
+    {18, "cbxRes1"},
+    {19, "cbxRes2"},
+    {20, "cbCorner"},
+    {21, "cbGuideType"},
+    {22, "cbGuide"},
+    {23, "cbShaft"},
+    {24, "cbBox"},
+    {25, "cbBottomSlat"},
+    {26, "edtMoment"},
+    {27, "edtRollWeight"},
+    {28, "cbxManualOverride"},
+    {29, "lblOpeningDimentions"},
+    {30, "cbCassetteColor"},
+    {31, "cbxLockSlat"},
+    {32, "cbLockSlat"},
+    {33, "cbControlUnit"},
+    {34, "cbRemoteControl"},
+    {35, "cbxHandle"},
+    {36, "cbxGuideWithSlide"},
+    {37, "rbRollDimentions"},
+    {38, "rbOpeningDimentions"},
+    {39, "cbxAddbox"},
+    {40, "cbxAddGuides"},
+    {41, "cbxAddBottomSlat"},
+};
+
+QString flag(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+roll::Combo comboState(const QComboBox* combo) {
+    roll::Combo state;
+    for (int i = 0; i < combo->count(); ++i)
+        state.items << combo->itemText(i);
+    state.text = combo->currentText();
+    return state;
+}
+
+// Shows the text, selecting its entry when the list holds it.
+void setComboText(QComboBox* combo, const QString& text) {
+    const QSignalBlocker block(combo);
+    const int index = combo->findText(text, Qt::MatchExactly);
+    combo->setCurrentIndex(index);
+    if (index < 0)
+        combo->setEditText(text);
+}
+
+void setCombo(QComboBox* combo, const roll::Combo& state) {
+    const QSignalBlocker block(combo);
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    if (items != state.items) {
+        combo->clear();
+        combo->addItems(state.items);
+    }
+    setComboText(combo, state.text);
+}
+
+void setEditText(QLineEdit* edit, const QString& text) {
+    const QSignalBlocker block(edit);
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+void setTicked(QAbstractButton* button, bool ticked) {
+    const QSignalBlocker block(button);
+    button->setChecked(ticked);
+}
+
+} // namespace
+
+TfrmRoll::TfrmRoll(QWidget* owner, const orders::OrderItemLink& link)
+    : QWidget(owner), m_link(link), m_draft(link.startDraft()),
+      m_catalogue(std::make_unique<RollCatalogueDb>(dm->q1, dm->q4)), m_supplier(IsSupplierFirm()),
+      m_mode(link.mode()) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("frmRoll"));
+    setWindowTitle(Caption);
+    resize(834, 561);
+    setMinimumSize(834, 561);
+    QFont font = this->font();
+    font.setPointSize(8);
+    setFont(font);
+    createControls();
+    connectHandlers();
+    applyState(RollState{});
+}
+
+TfrmRoll::~TfrmRoll() = default;
+
+void TfrmRoll::onUserChoice(QComboBox* combo, void (TfrmRoll::*handler)()) {
+    connect(combo, &QComboBox::activated, this, [this, combo, handler] {
+        combo->setProperty(TypedProperty, false);
+        (this->*handler)();
+    });
+    connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
+            [combo] { combo->setProperty(TypedProperty, true); });
+    connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, combo, handler] {
+        if (!combo->property(TypedProperty).toBool())
+            return;
+        combo->setProperty(TypedProperty, false);
+        (this->*handler)();
+    });
+}
+
+void TfrmRoll::connectHandlers() {
+    connect(edtWidth, &QLineEdit::textChanged, this, &TfrmRoll::edtWidthChange);
+    connect(edtHeight, &QLineEdit::textChanged, this, &TfrmRoll::edtHeightChange);
+    connect(edtRCQuantity, &QLineEdit::textChanged, this, &TfrmRoll::edtRCQuantityChange);
+    for (QLineEdit* edit : {edtWidth, edtHeight, edtQuantity})
+        edit->installEventFilter(this);
+
+    onUserChoice(cbSlat, &TfrmRoll::cbSlatChange);
+    onUserChoice(cbShaft, &TfrmRoll::cbShaftChange);
+    onUserChoice(cbBox, &TfrmRoll::cbBoxChange);
+    onUserChoice(cbControlType, &TfrmRoll::cbControlTypeChange);
+    onUserChoice(cbManualControl, &TfrmRoll::cbManualControlChange);
+    onUserChoice(cbLock, &TfrmRoll::cbLockChange);
+    for (QComboBox* combo : {cbControlUnit, cbSwitch, cbMotor})
+        onUserChoice(combo, &TfrmRoll::updateControlState);
+    for (QComboBox* combo : {cbSideCT, cbCorner, cbBottomSlat})
+        onUserChoice(combo, &TfrmRoll::drawSketch);
+
+    connect(cbxLockSlat, &QCheckBox::toggled, this, &TfrmRoll::updateControlState);
+    connect(rbRollDimentions, &QRadioButton::toggled, this, &TfrmRoll::updateControlState);
+    connect(rbOpeningDimentions, &QRadioButton::toggled, this, &TfrmRoll::updateControlState);
+    connect(cbxManualOverride, &QCheckBox::toggled, this, &TfrmRoll::cbxManualOverrideClick);
+    connect(bbCalcRollDimentions, &QPushButton::clicked, this, &TfrmRoll::bbCalcRollDimentionsClick);
+    connect(bbOk, &QPushButton::clicked, this, &TfrmRoll::bbOkClick);
+    connect(bbClose, &QPushButton::clicked, this, &TfrmRoll::bbCloseClick);
+}
+
+void TfrmRoll::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    formShow();
+}
+
+void TfrmRoll::formShow() {
+    edtWidth->setFocus();
+    if (m_mode == u"new") {
+        m_lastShaft.clear();
+        m_lastBox.clear();
+        selectComponents();
+    } else if (m_mode == u"edit" || m_mode == u"view") {
+        loadFormDetails(m_draft);
+        m_lastShaft = cbShaft->currentText();
+        m_lastBox = cbBox->currentText();
+        updateControlState();
+        selectComponents();
+    } else if (m_mode == u"copy") {
+        loadFormDetails(m_draft);
+        m_lastShaft.clear();
+        m_lastBox.clear();
+        updateControlState();
+        selectComponents();
+    }
+}
+
+bool TfrmRoll::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    QChar typed;
+    if (key->key() == Qt::Key_Backspace)
+        typed = QChar(8);
+    else if (key->text().size() == 1 && key->text().at(0).isPrint() && !(key->modifiers() & commandKeys))
+        typed = key->text().at(0);
+    else
+        return QWidget::eventFilter(watched, event);
+    // Typing over a selection is always allowed.
+    if (edit->hasSelectedText())
+        return false;
+    return !CheckIntegerKey(typed, edit->text(), 4, edit->cursorPosition(), true);
+}
+
+RollState TfrmRoll::readState() const {
+    RollState s;
+    s.width = edtWidth->text();
+    s.height = edtHeight->text();
+    s.quantity = edtQuantity->text();
+    s.slat = comboState(cbSlat);
+    s.slatColor = comboState(cbSlatColor);
+    s.shaft = comboState(cbShaft);
+    s.bottomSlat = comboState(cbBottomSlat);
+    s.box = comboState(cbBox);
+    s.boxColor = comboState(cbBoxColor);
+    s.guide = comboState(cbGuide);
+    s.manualControl = comboState(cbManualControl);
+    s.lock = comboState(cbLock);
+    s.cardanTransmission = comboState(cbCardanTransmission);
+    s.corner = comboState(cbCorner);
+    s.guideType = comboState(cbGuideType);
+    s.motor = comboState(cbMotor);
+    s.controlUnit = comboState(cbControlUnit);
+    s.switches = comboState(cbSwitch);
+    s.remoteControl = comboState(cbRemoteControl);
+    s.controlType = cbControlType->currentText();
+    s.sideCT = cbSideCT->currentText();
+    s.cardanSide = cbCardanSide->currentText();
+    s.lockSlat = cbLockSlat->currentText();
+    s.cassetteColor = cbCassetteColor->currentText();
+    s.cassette = cbCassette->currentText();
+    s.rcQuantity = edtRCQuantity->text();
+    s.guideWithSlide = cbxGuideWithSlide->isChecked();
+    s.handle = cbxHandle->isChecked();
+    s.lockSlatTicked = cbxLockSlat->isChecked();
+    s.manualOverride = cbxManualOverride->isChecked();
+    s.rollDimensions = rbRollDimentions->isChecked();
+    s.addBox = cbxAddbox->isChecked();
+    s.addGuides = cbxAddGuides->isChecked();
+    s.addBottomSlat = cbxAddBottomSlat->isChecked();
+    s.openingDimensions = lblOpeningDimentions->text();
+    s.lastShaft = m_lastShaft;
+    s.lastBox = m_lastBox;
+    s.newItem = m_mode == u"new";
+    s.families = m_families;
+    s.momentText = edtMoment->text();
+    s.weightText = edtRollWeight->text();
+    s.faults = mmFaults->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return s;
+}
+
+void TfrmRoll::applyState(const RollState& s) {
+    setEditText(edtWidth, s.width);
+    setEditText(edtHeight, s.height);
+    setEditText(edtQuantity, s.quantity);
+    setCombo(cbSlat, s.slat);
+    setCombo(cbSlatColor, s.slatColor);
+    setCombo(cbShaft, s.shaft);
+    setCombo(cbBottomSlat, s.bottomSlat);
+    setCombo(cbBox, s.box);
+    setCombo(cbBoxColor, s.boxColor);
+    setCombo(cbGuide, s.guide);
+    setCombo(cbManualControl, s.manualControl);
+    setCombo(cbLock, s.lock);
+    setCombo(cbCardanTransmission, s.cardanTransmission);
+    setCombo(cbCorner, s.corner);
+    setCombo(cbGuideType, s.guideType);
+    setCombo(cbMotor, s.motor);
+    setCombo(cbControlUnit, s.controlUnit);
+    setCombo(cbSwitch, s.switches);
+    setCombo(cbRemoteControl, s.remoteControl);
+    setComboText(cbControlType, s.controlType);
+    setComboText(cbSideCT, s.sideCT);
+    setComboText(cbCardanSide, s.cardanSide);
+    setComboText(cbLockSlat, s.lockSlat);
+    setComboText(cbCassetteColor, s.cassetteColor);
+    setComboText(cbCassette, s.cassette);
+    setEditText(edtRCQuantity, s.rcQuantity);
+    setTicked(cbxGuideWithSlide, s.guideWithSlide);
+    setTicked(cbxHandle, s.handle);
+    setTicked(cbxLockSlat, s.lockSlatTicked);
+    setTicked(cbxManualOverride, s.manualOverride);
+    setTicked(s.rollDimensions ? static_cast<QAbstractButton*>(rbRollDimentions) : rbOpeningDimentions, true);
+    setTicked(cbxAddbox, s.addBox);
+    setTicked(cbxAddGuides, s.addGuides);
+    setTicked(cbxAddBottomSlat, s.addBottomSlat);
+    lblOpeningDimentions->setText(s.openingDimensions);
+    m_lastShaft = s.lastShaft;
+    m_lastBox = s.lastBox;
+    setEditText(edtMoment, s.momentText);
+    setEditText(edtRollWeight, s.weightText);
+    if (mmFaults->toPlainText() != s.faults.join(QLatin1Char('\n')))
+        mmFaults->setPlainText(s.faults.join(QLatin1Char('\n')));
+
+    m_families = s.families;
+    const ControlFamilies& f = m_families;
+    gbSpring->setVisible(f.springGroup);
+    gbMotor->setVisible(f.motorGroup);
+    gbCassette->setVisible(f.cassetteGroup);
+    gb3->setVisible(f.radioGroup);
+    gbLockOptions->setVisible(f.lockOptionsGroup);
+    cbxHandle->setEnabled(f.handleEnabled);
+    lblManualControl->setEnabled(f.manualControlEnabled);
+    cbManualControl->setEnabled(f.manualControlEnabled);
+    for (QWidget* cardan :
+         {static_cast<QWidget*>(lblCardanTransmission), static_cast<QWidget*>(cbCardanTransmission),
+          static_cast<QWidget*>(lblCardanSide), static_cast<QWidget*>(cbCardanSide)})
+        cardan->setEnabled(f.cardanEnabled);
+    cbSideCT->setEnabled(f.sideEnabled);
+    cbxManualOverride->setEnabled(f.manualOverrideEnabled);
+    cbxLockSlat->setEnabled(f.lockSlatCheckEnabled);
+    lblLockSlat->setEnabled(f.lockSlatEnabled);
+    cbLockSlat->setEnabled(f.lockSlatEnabled);
+    lblControlUnit->setEnabled(f.controlUnitEnabled);
+    cbControlUnit->setEnabled(f.controlUnitEnabled);
+    for (QWidget* remote : {static_cast<QWidget*>(lblRemoteControl), static_cast<QWidget*>(lblRCQuantity),
+                            static_cast<QWidget*>(cbRemoteControl), static_cast<QWidget*>(edtRCQuantity)})
+        remote->setEnabled(f.remoteEnabled);
+    cbxGuideWithSlide->setEnabled(f.guideWithSlideEnabled);
+    for (QWidget* opening : {static_cast<QWidget*>(cbxAddbox), static_cast<QWidget*>(cbxAddGuides),
+                             static_cast<QWidget*>(cbxAddBottomSlat),
+                             static_cast<QWidget*>(bbCalcRollDimentions), static_cast<QWidget*>(lblWarning)})
+        opening->setEnabled(f.openingEnabled);
+}
+
+void TfrmRoll::saveFormDetails(orders::ItemBuffers& item) const {
+    for (const FormDetailSlot& slot : FormDetailSlots) {
+        const QWidget* control = findChild<QWidget*>(QString::fromLatin1(slot.control));
+        Q_ASSERT(control);
+        QString text;
+        if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+            text = edit->text();
+        else if (const auto* combo = qobject_cast<const QComboBox*>(control))
+            text = combo->currentText();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            text = flag(button->isChecked());
+        else if (const auto* label = qobject_cast<const QLabel*>(control))
+            text = label->text();
+        item.setFormDetail(slot.slot, text);
+    }
+}
+
+void TfrmRoll::loadFormDetails(const orders::ItemBuffers& item) {
+    // Set quietly: the chain runs once when every input is back (FormShow).
+    for (const FormDetailSlot& slot : FormDetailSlots) {
+        QWidget* control = findChild<QWidget*>(QString::fromLatin1(slot.control));
+        Q_ASSERT(control);
+        const QString text = item.formDetail(slot.slot);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            setEditText(edit, text);
+        else if (auto* combo = qobject_cast<QComboBox*>(control))
+            setComboText(combo, text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            setTicked(button, text == u"true");
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(text);
+    }
+    if (m_mode != u"view")
+        m_mode.clear();
+}
+
+void TfrmRoll::selectComponents() {
+    RollState s = readState();
+    roll::selectComponents(s, *m_catalogue, m_supplier);
+    applyState(s);
+    if (s.width.size() >= 3 && s.height.size() >= 3)
+        drawSketch();
+}
+
+void TfrmRoll::updateControlState() {
+    RollState s = readState();
+    roll::updateControlState(s);
+    applyState(s);
+}
+
+void TfrmRoll::selectLockForced() {
+    RollState s = readState();
+    roll::selectLock(s, *m_catalogue, true, s.faults);
+    applyState(s);
+}
+
+void TfrmRoll::drawSketch() {
+    const SketchInputs inputs{edtWidth->text(), edtHeight->text(), cbControlType->currentText(),
+                              cbSideCT->currentText(), cbCorner->currentText()};
+    m_sketch = sketchShapes(inputs);
+    imgRoll->setPixmap(QPixmap::fromImage(roll::drawSketch(inputs)));
+}
+
+void TfrmRoll::edtWidthChange() {
+    selectComponents();
+}
+
+void TfrmRoll::edtHeightChange() {
+    if (edtQuantity->text().isEmpty())
+        setEditText(edtQuantity, QStringLiteral("1"));
+    selectComponents();
+}
+
+void TfrmRoll::cbSlatChange() {
+    updateControlState();
+    selectComponents();
+}
+
+void TfrmRoll::cbShaftChange() {
+    m_lastShaft = cbShaft->currentText();
+    selectComponents();
+}
+
+void TfrmRoll::cbBoxChange() {
+    m_lastBox = cbBox->currentText();
+    updateControlState();
+    selectComponents();
+}
+
+void TfrmRoll::cbControlTypeChange() {
+    updateControlState();
+    selectLockForced();
+    selectComponents();
+}
+
+void TfrmRoll::cbManualControlChange() {
+    updateControlState();
+    selectLockForced();
+    selectComponents();
+}
+
+void TfrmRoll::cbLockChange() {
+    updateControlState();
+    selectComponents();
+}
+
+void TfrmRoll::cbxManualOverrideClick() {
+    if (cbxManualOverride->isChecked()) {
+        RollState s = readState();
+        roll::selectMotor(s, *m_catalogue, m_supplier);
+        applyState(s);
+    } else {
+        selectComponents();
+    }
+    updateControlState();
+}
+
+void TfrmRoll::edtRCQuantityChange() {
+    if (edtRCQuantity->text().isEmpty())
+        setEditText(edtRCQuantity, QStringLiteral("0"));
+}
+
+void TfrmRoll::bbCalcRollDimentionsClick() {
+    RollState s = readState();
+    const OpeningResult result = openingToCurtain(s, *m_catalogue, m_supplier);
+    applyState(s);
+    drawSketch();
+    if (result == OpeningResult::RequiredMissing)
+        win::showWarning(QStringLiteral("Габарити ролети перевищують допустимі!"), this);
+}
+
+bool TfrmRoll::okChecks() {
+    const RollState s = readState();
+    if (!requiredFilled(s)) {
+        win::showWarning(QStringLiteral("Ви не заповнили всі необхідні поля!"), this);
+        return false;
+    }
+    double weightKg = 0;
+    if (!win::tryParseFloat(edtRollWeight->text(), weightKg) || !controlLimitsOk(s, weightKg)) {
+        win::showWarning(QStringLiteral("Вага/габарити ролети не відповідають типу управління!"), this);
+        return false;
+    }
+    return true;
+}
+
+void TfrmRoll::bbOkClick() {
+    // TODO: cost the item from its bill of materials and hand it over to the order; until the
+    // bill of materials is built, OK only checks the inputs.
+    okChecks();
+}
+
+void TfrmRoll::bbCloseClick() {
+    const win::MsgButton answer =
+        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти замовлення"),
+                         win::mbYes | win::mbNo | win::mbCancel, win::MsgIcon::Question, this);
+    if (answer == win::mbYes)
+        bbOkClick();
+    else if (answer == win::mbNo)
+        close();
+}
+
+void registerRollCalculator() {
+    orders::registerCalculator(orders::ProductKind::RollerShutters,
+                               {QStringLiteral("frmRoll"), Caption,
+                                [](const orders::OrderItemLink& link, QWidget* owner) -> QWidget* {
+                                    return new TfrmRoll(owner, link);
+                                }});
+}

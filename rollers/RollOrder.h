@@ -1,0 +1,158 @@
+#pragma once
+// The roller-shutter calculator: one roller-shutter item of an order. The user types the size and
+// picks profile, colours and control type; the selection chain (RollSelection) picks every
+// component and the window shows weight, torque, faults and a sketch. The window works for the
+// item its OrderItemLink names, in the link's mode ("new", "edit", "view", "copy"), and restores
+// an item's inputs from its 41 form-detail slots.
+#include "orders/OrderDocument.h"
+#include "rollers/RollRules.h"
+#include "rollers/RollSketch.h"
+
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace roll {
+class RollCatalogue;
+}
+
+class TfrmRoll : public QWidget {
+    Q_OBJECT
+public:
+    // The window reads the catalogue on dm; it frees itself when it closes.
+    TfrmRoll(QWidget* owner, const orders::OrderItemLink& link);
+    ~TfrmRoll() override;
+
+    // The slots 1 to 41 of the item from the window's inputs, and back.
+    void saveFormDetails(orders::ItemBuffers& item) const;
+    void loadFormDetails(const orders::ItemBuffers& item);
+
+    const QString& mode() const { return m_mode; }
+    // What the sketch shows now.
+    const std::vector<roll::SketchShape>& sketch() const { return m_sketch; }
+
+    QGroupBox* gb1 = nullptr;
+    QLineEdit* edtWidth = nullptr;
+    QLineEdit* edtHeight = nullptr;
+    QLineEdit* edtQuantity = nullptr;
+    QComboBox* cbSlat = nullptr;
+    QComboBox* cbSlatColor = nullptr;
+    QComboBox* cbBoxColor = nullptr;
+    QPlainTextEdit* mmBoxColor = nullptr;
+    QComboBox* cbPerforation = nullptr;
+    QRadioButton* rbRollDimentions = nullptr;
+    QRadioButton* rbOpeningDimentions = nullptr;
+    QLabel* lblOpeningDimentions = nullptr;
+    QGroupBox* gbChangeSize = nullptr;
+    QLabel* lblWarning = nullptr;
+    QCheckBox* cbxAddbox = nullptr;
+    QCheckBox* cbxAddGuides = nullptr;
+    QCheckBox* cbxAddBottomSlat = nullptr;
+    QPushButton* bbCalcRollDimentions = nullptr;
+    QLabel* imgRoll = nullptr;
+
+    QGroupBox* gb2 = nullptr;
+    QComboBox* cbControlType = nullptr;
+    QComboBox* cbSideCT = nullptr;
+    QLabel* lblManualControl = nullptr;
+    QComboBox* cbManualControl = nullptr;
+    QComboBox* cbLock = nullptr;
+    QLabel* lblCardanTransmission = nullptr;
+    QComboBox* cbCardanTransmission = nullptr;
+    QLabel* lblCardanSide = nullptr;
+    QComboBox* cbCardanSide = nullptr;
+    QCheckBox* cbxGuideWithSlide = nullptr;
+    QGroupBox* gbSpring = nullptr;
+    QCheckBox* cbxHandle = nullptr;
+    QGroupBox* gbCassette = nullptr;
+    QComboBox* cbCassetteColor = nullptr;
+    QComboBox* cbCassette = nullptr;
+    QGroupBox* gbLockOptions = nullptr;
+    QCheckBox* cbxLockSlat = nullptr;
+    QLabel* lblLockSlat = nullptr;
+    QComboBox* cbLockSlat = nullptr;
+    QGroupBox* gbMotor = nullptr;
+    QComboBox* cbMotor = nullptr;
+    QLabel* lblControlUnit = nullptr;
+    QComboBox* cbControlUnit = nullptr;
+    QComboBox* cbSwitch = nullptr;
+    QCheckBox* cbxManualOverride = nullptr;
+    QGroupBox* gb3 = nullptr;
+    QLabel* lblRemoteControl = nullptr;
+    QComboBox* cbRemoteControl = nullptr;
+    QLabel* lblRCQuantity = nullptr;
+    QLineEdit* edtRCQuantity = nullptr;
+    QCheckBox* cbxRes1 = nullptr;
+    QCheckBox* cbxRes2 = nullptr;
+
+    QGroupBox* gbTechnicsData = nullptr;
+    QComboBox* cbCorner = nullptr;
+    QComboBox* cbGuideType = nullptr;
+    QComboBox* cbGuide = nullptr;
+    QComboBox* cbShaft = nullptr;
+    QComboBox* cbBox = nullptr;
+    QComboBox* cbBottomSlat = nullptr;
+    QLineEdit* edtMoment = nullptr;
+    QLineEdit* edtRollWeight = nullptr;
+
+    QPlainTextEdit* mmFaults = nullptr;
+    QPushButton* bbOk = nullptr;
+    QPushButton* bbClose = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void connectHandlers();
+    // Runs the handler when the user picks an entry or finishes typing a text of his own; a list
+    // refilled or set by code runs nothing.
+    void onUserChoice(QComboBox* combo, void (TfrmRoll::*handler)());
+    void formShow();
+
+    roll::RollState readState() const;
+    void applyState(const roll::RollState& s);
+
+    void selectComponents();
+    void updateControlState();
+    void selectLockForced();
+    void drawSketch();
+
+    void edtWidthChange();
+    void edtHeightChange();
+    void cbSlatChange();
+    void cbShaftChange();
+    void cbBoxChange();
+    void cbControlTypeChange();
+    void cbManualControlChange();
+    void cbLockChange();
+    void cbxManualOverrideClick();
+    void edtRCQuantityChange();
+    void bbCalcRollDimentionsClick();
+    // OK's checks; true when the item may be costed.
+    bool okChecks();
+    void bbOkClick();
+    void bbCloseClick();
+
+    orders::OrderItemLink m_link;
+    orders::ItemDraft m_draft;
+    std::unique_ptr<roll::RollCatalogue> m_catalogue;
+    bool m_supplier = true;
+    QString m_mode;
+    QString m_lastShaft, m_lastBox;
+    roll::ControlFamilies m_families;
+    std::vector<roll::SketchShape> m_sketch;
+    bool m_shown = false;
+};
+
+// Registers the calculator with the order window's item commands.
+void registerRollCalculator();

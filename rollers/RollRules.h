@@ -1,0 +1,157 @@
+#pragma once
+// The roller-shutter calculator's geometry, weight, torque and limits. The window copies its
+// controls into a RollState, the rules read it (and the catalogue they are handed) and the window
+// shows what they return. Texts are those of the controls; numbers in them are converted
+// strictly, and a text that is not a number makes the step that needs it fail (a value, never an
+// exception out of these functions).
+#include "rollers/RollCatalogue.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace roll {
+
+// Control texts the rules compare with.
+inline const QString Spring = QStringLiteral("пружина");
+inline const QString Manual = QStringLiteral("ручний");
+inline const QString Motor = QStringLiteral("двигун");
+inline const QString Cassette = QStringLiteral("касета");
+inline const QString CassetteMignon = QStringLiteral("касета Mignon");
+inline const QString Gear = QStringLiteral("редукторний");
+inline const QString Cord = QStringLiteral("кордовий (під стальний тросик)");
+inline const QString AutoLock = QStringLiteral("автозамок");
+inline const QString NoLock = QStringLiteral("без замка");
+inline const QString HangerLock = QStringLiteral("вішалки-блокади");
+inline const QString KeyLockYellow = QStringLiteral("замок на ключ жовтий");
+inline const QString NoRadio = QStringLiteral("без радіоуправління");
+inline const QString BuiltInRadio = QStringLiteral("вбудоване");
+inline const QString CardanLoop90 = QStringLiteral("передача з петлею 90 градусів");
+
+// Fault lines of the rules.
+inline const QString WeightFault = QStringLiteral("Помилка при підрахунку ваги ролети!");
+inline const QString OpeningFault = QStringLiteral("Помилка при перерахунку габаритів ролети!");
+
+// A combo box: its list and its text (which need not be in the list).
+struct Combo {
+    QStringList items;
+    QString text;
+};
+
+// Which control families are shown and enabled (the calculator's layout by control type).
+// Starts as the window is laid out.
+struct ControlFamilies {
+    bool springGroup = true;           // gbSpring
+    bool motorGroup = false;           // gbMotor
+    bool cassetteGroup = true;         // gbCassette
+    bool radioGroup = false;           // gb3
+    bool lockOptionsGroup = true;      // gbLockOptions
+    bool handleEnabled = true;         // cbxHandle
+    bool manualControlEnabled = false; // lblManualControl, cbManualControl
+    bool cardanEnabled = false;        // the cardan transmission and side with their labels
+    bool sideEnabled = true;           // cbSideCT
+    bool manualOverrideEnabled = true; // cbxManualOverride
+    bool lockSlatCheckEnabled = true;  // cbxLockSlat
+    bool lockSlatEnabled = true;       // lblLockSlat, cbLockSlat
+    bool controlUnitEnabled = true;    // lblControlUnit, cbControlUnit
+    bool remoteEnabled = true;         // lblRemoteControl, lblRCQuantity, cbRemoteControl, edtRCQuantity
+    bool guideWithSlideEnabled = true; // cbxGuideWithSlide
+    bool openingEnabled = false;       // cbxAdd..., bbCalcRollDimentions, lblWarning
+};
+
+// Everything of the calculator the rules read or change.
+struct RollState {
+    QString width, height, quantity;
+
+    // Lists the selection chain rebuilds.
+    // Lists the selection chain rebuilds, as the window starts.
+    Combo slat, slatColor, shaft, bottomSlat, box, boxColor, guide;
+    Combo manualControl{{Cassette, CassetteMignon}, Cassette};
+    Combo lock{{KeyLockYellow, NoLock}, KeyLockYellow};
+    Combo cardanTransmission{{CardanLoop90}, QString()};
+    Combo corner{{QStringLiteral("так"), QStringLiteral("ні"), QStringLiteral("заглушки")},
+                 QStringLiteral("заглушки")};
+    Combo guideType{{QStringLiteral("проста")}, QStringLiteral("проста")};
+    Combo motor;
+    // Lists the control families rebuild.
+    Combo controlUnit, switches, remoteControl;
+    // Combos with fixed lists: only their texts.
+    QString controlType = Spring;
+    QString sideCT = QStringLiteral("справа");
+    QString cardanSide;
+    QString lockSlat = QStringLiteral("1");
+    QString cassetteColor = QStringLiteral("білий");
+    QString cassette = QStringLiteral("направляюча для шнура 500 мм");
+    QString rcQuantity = QStringLiteral("1");
+
+    bool guideWithSlide = false; // cbxGuideWithSlide
+    bool handle = false;         // cbxHandle
+    bool lockSlatTicked = false; // cbxLockSlat
+    bool manualOverride = false; // cbxManualOverride
+    bool rollDimensions = true;  // rbRollDimentions (else rbOpeningDimentions)
+    bool addBox = false, addGuides = false, addBottomSlat = false;
+    QString openingDimensions; // lblOpeningDimentions
+
+    // The shaft and box the lists keep when they are rebuilt.
+    QString lastShaft, lastBox;
+    // A new item: the handle follows the box.
+    bool newItem = false;
+
+    ControlFamilies families;
+
+    // Shown results: edtMoment, edtRollWeight and the fault list.
+    QString momentText = QStringLiteral("0");
+    QString weightText = QStringLiteral("0");
+    QStringList faults;
+};
+
+// Strict whole-number conversion of a control's text: none for empty or non-numeric text.
+std::optional<int> toInt(const QString& text);
+// Adds the line unless the list already shows it.
+void addFault(QStringList& faults, const QString& line);
+
+// Reference widths in mm, 0 when the code is not in its table. Throw when the database fails.
+int slatWidth(const RollState& s, RollCatalogue& catalogue);
+int bottomSlatWidth(const RollState& s, RollCatalogue& catalogue);
+int guideWidth(const RollState& s, RollCatalogue& catalogue);
+
+// Result of a geometry step: a value, or failed (a text that is no number, a slat width of 0).
+template <typename T> struct Outcome {
+    bool failed = false;
+    T value{};
+};
+
+// Number of slats with the given box height (0: the chosen box); 0 while height, profile or
+// bottom slat is empty.
+Outcome<int> slatCount(const RollState& s, RollCatalogue& catalogue, int boxMm = 0);
+Outcome<int> slatLength(const RollState& s);
+Outcome<int> guideLength(const RollState& s);
+
+// The curtain weight in kg: failed, or no value while the required inputs are incomplete or the
+// profile is not in the table.
+Outcome<std::optional<double>> curtainWeight(const RollState& s, RollCatalogue& catalogue);
+// The shaft and profile factor of the torque; none where the table has no value.
+std::optional<double> torqueFactor(const QString& shaft, const QString& profile);
+// The torque in Nm for a weight: failed (height no number), or no value without a weight or
+// without a factor.
+Outcome<std::optional<double>> torque(const RollState& s, std::optional<double> weightKg);
+
+// The lock type for n slats, 0 when none (failed: box or shaft no number).
+Outcome<int> secublockType(const RollState& s, RollCatalogue& catalogue, int slats);
+// End pieces of the second kind for n slats.
+int endPieceCount(const RollState& s, int slats);
+
+bool requiredFilled(const RollState& s);
+// Weight (as shown) and size within what the control type can move; false for a width that is
+// no number.
+bool controlLimitsOk(const RollState& s, double weightKg);
+// The informative fault lines of the inputs (rebuilt on every change); failed when the width or
+// the height is no number.
+Outcome<QStringList> listFaults(const RollState& s, RollCatalogue& catalogue, std::optional<double> weightKg);
+
+// The shown text of a weight or torque: 3 decimals with a decimal comma, "0" without a value.
+QString shownValue(std::optional<double> value);
+// A number as the program writes it in a sentence: shortest form with a decimal comma.
+QString numberText(double value);
+
+} // namespace roll

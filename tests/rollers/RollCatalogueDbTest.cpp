@@ -1,0 +1,154 @@
+// The database reader of the roller-shutter catalogue on the demo catalogue, and the demo
+// catalogue itself: every kind of roller shutter the calculator offers finds its components.
+#include "rollers/RollCatalogueDb.h"
+#include "rollers/RollSelection.h"
+#include "tests/support/DataModuleFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace roll;
+
+namespace {
+
+QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QStringList u8s(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts)
+        list << u8(text);
+    return list;
+}
+
+class RollCatalogueDbTest : public DataModuleTest {
+protected:
+    RollCatalogueDb catalogue{dm->q1, dm->q4};
+
+    void exec(const QString& sql) {
+        dm->q2.SQL.Clear();
+        dm->q2.SQL.Add(sql);
+        dm->q2.ExecSQL();
+    }
+
+    // Does the catalogue hold the kit in the colour (empty: uncoloured) with a price?
+    bool kitPriced(const QString& code, const QString& color) {
+        TIBQuery& q = dm->q3;
+        q.SQL.Clear();
+        q.SQL.Add(QStringLiteral("select count(*) from kits k join prices p on p.prKitCode = k.kCode"
+                                 " and p.prColor = k.kColor join units u on u.unitId = k.kUnit"
+                                 " where k.kCode = :code and k.kActive = 1 and k.kColor = coalesce("
+                                 "(select first 1 colId from colors where colName = :color), 0)"));
+        q.ParamByName(QStringLiteral("code")).AsString(code);
+        q.ParamByName(QStringLiteral("color")).AsString(color);
+        q.Open();
+        return q.Fields(0).AsInteger() > 0;
+    }
+};
+
+RollState typed(const char* width, const char* height, const QString& control) {
+    RollState s;
+    s.newItem = true;
+    s.width = u8(width);
+    s.height = u8(height);
+    s.quantity = u8("1");
+    s.controlType = control;
+    return s;
+}
+
+} // namespace
+
+TEST_F(RollCatalogueDbTest, ReadsTheReferenceRows) {
+    const std::optional<SlatProfile> pa39 = catalogue.slatProfile(u8("PA 39"));
+    ASSERT_TRUE(pa39.has_value());
+    EXPECT_EQ(pa39->slatWidthMm, 39);
+    EXPECT_FALSE(catalogue.slatProfile(u8("PX 00")).has_value());
+    EXPECT_EQ(catalogue.bottomSlatWidth(u8("ES 40")), 40);
+    EXPECT_EQ(catalogue.bottomSlatWidth(u8("nothing")), 0);
+    EXPECT_EQ(catalogue.guideWidth(u8("PP 53+")), 53);
+    EXPECT_EQ(catalogue.guideWidth(u8("nothing")), 0);
+
+    const QStringList supplier = catalogue.profiles(true);
+    const QStringList dealer = catalogue.profiles(false);
+    EXPECT_EQ(supplier.first(), u8("PA 37"));
+    EXPECT_TRUE(supplier.contains(u8("PA 40")));
+    EXPECT_FALSE(dealer.contains(u8("PA 40"))) << "not offered on a dealer's installation";
+
+    EXPECT_EQ(catalogue.slatColors(u8("PA 39")),
+              u8s({"білий", "коричневий", "срібний", "антрацит", "золотий дуб"}));
+    EXPECT_FALSE(catalogue.slatColors(u8("PA 37")).contains(u8("золотий дуб"))) << "inactive colour";
+    EXPECT_EQ(catalogue.bottomSlatKit(u8("PA 39"), u8("коричневий")), u8("ES 40"));
+    EXPECT_EQ(catalogue.bottomSlatKit(u8("PA 39"), QString()), u8("ES 40"));
+    EXPECT_EQ(catalogue.bottomSlatKit(u8("PA 39"), u8("чорний")), QString());
+    EXPECT_EQ(catalogue.guides(u8("PA 77"), u8("300"), u8("білий"), false), u8s({"PP 75+", "PP 100+"}));
+    EXPECT_TRUE(catalogue.guides(u8("PA 77"), u8("300"), u8("білий"), true).isEmpty());
+    EXPECT_EQ(catalogue.motors(20, u8("60"), false),
+              u8s({"Nero 45/20", "Nero 45/20 Radio", "FT 45/30", "FT 45/40"}));
+    EXPECT_EQ(catalogue.motors(20, u8("60"), true), u8s({"Nero 45/20 NHK", "FT 45/40 NHK"}));
+}
+
+TEST_F(RollCatalogueDbTest, BoxesBySchemeInBoxOrder) {
+    const std::vector<BoxCapacity> spring = catalogue.boxCapacities(u8("PA 39"), u8("40"), false);
+    const std::vector<BoxCapacity> motor = catalogue.boxCapacities(u8("PA 39"), u8("40"), true);
+    ASSERT_FALSE(spring.empty());
+    ASSERT_FALSE(motor.empty());
+    EXPECT_EQ(spring.front().boxCode, u8("137")) << "spring and manual control fit the smallest box";
+    EXPECT_EQ(motor.front().boxCode, u8("150"));
+    for (size_t i = 1; i < spring.size(); ++i)
+        EXPECT_LT(spring[i - 1].boxCode.toInt(), spring[i].boxCode.toInt());
+    exec(QStringLiteral("update rollBox set rbActive = 0 where rbCode = '137'"));
+    EXPECT_EQ(catalogue.boxCapacities(u8("PA 39"), u8("40"), false).front().boxCode, u8("150"));
+}
+
+TEST_F(RollCatalogueDbTest, BoxColourPatternMatchesTheTypedBoxLiterally) {
+    exec(QStringLiteral("insert into kits (kId, kName, kCode, kUnit, kColor, kActive) values"
+                        " (9001, 'x', 'SK 45/1x5', 2, 7, 1)"));
+    const struct {
+        const char* box;
+        QStringList colors;
+    } cases[] = {
+        {"165", u8s({"білий", "коричневий", "срібний", "антрацит", "золотий дуб"})},
+        {"1x5", u8s({"чорний"})},
+        {"1_5", {}}, // "_" would match "165", "1x5" as a pattern
+        {"%", {}},
+        {"\\", {}},
+        {"999", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(catalogue.boxColors(u8(c.box)), c.colors) << c.box;
+    EXPECT_EQ(escapeLike(u8("a%b_c\\d")), u8("a\\%b\\_c\\\\d"));
+}
+
+TEST_F(RollCatalogueDbTest, DemoCatalogueCarriesEveryKindOfRollerShutter) {
+    // Every profile with every control type, in a small and a large size: the chain finds
+    // every component, and every code and colour it chose is a priced kit.
+    const QStringList controls{Spring, Manual, Motor};
+    for (const QString& profile : catalogue.profiles(true)) {
+        for (const QString& control : controls) {
+            for (const auto& [width, height] : {std::pair{"1200", "1500"}, std::pair{"2400", "2400"}}) {
+                RollState s = typed(width, height, control);
+                s.slat.text = profile;
+                selectComponents(s, catalogue, true);
+                selectComponents(s, catalogue, true);
+                const std::string what =
+                    (profile + QLatin1Char(' ') + control + QLatin1Char(' ') + QString::fromLatin1(width) +
+                     QLatin1Char('x') + QString::fromLatin1(height))
+                        .toStdString();
+                ASSERT_EQ(s.slat.text, profile) << what;
+                EXPECT_TRUE(requiredFilled(s)) << what << ": " << s.faults.join(u8("; ")).toStdString();
+                EXPECT_FALSE(s.slatColor.text.isEmpty()) << what;
+                EXPECT_FALSE(s.boxColor.text.isEmpty()) << what;
+                EXPECT_TRUE(kitPriced(profile, s.slatColor.text)) << what;
+                EXPECT_TRUE(kitPriced(QStringLiteral("SK 45/") + s.box.text, s.boxColor.text)) << what;
+                EXPECT_TRUE(kitPriced(s.guide.text, s.boxColor.text)) << what;
+                EXPECT_TRUE(kitPriced(s.bottomSlat.text, s.boxColor.text)) << what;
+                EXPECT_TRUE(kitPriced(s.bottomSlat.text + QLatin1Char('+'), s.boxColor.text)) << what;
+                if (control == Motor && torqueFactor(s.shaft.text, profile)) {
+                    EXPECT_FALSE(s.motor.text.isEmpty())
+                        << what << " on shaft " << s.shaft.text.toStdString();
+                    EXPECT_TRUE(kitPriced(s.motor.text, QString())) << what;
+                }
+            }
+        }
+    }
+}
