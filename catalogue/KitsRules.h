@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-inline const QString KitsKey = QStringLiteral("Software\\Orvenix\\Kits");
+inline const QString KitsListKey = QStringLiteral("Software\\Orvenix\\Kits");
 inline const QString KitsListCaption = QStringLiteral("Комплектуючі");
 inline const QString NewKitCaption = QStringLiteral("Відомості про товар: новий");
 inline const QString RecordLockedText = QStringLiteral("Запис заблокований!");

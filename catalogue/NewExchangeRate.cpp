@@ -40,28 +40,16 @@ TfrmNewExchangeRate::TfrmNewExchangeRate(QWidget* owner, int productId)
     edtER->setObjectName(QStringLiteral("edtER"));
     installDecimalFilter(edtER, 8, 4);
 
-    bbOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    bbOK->setObjectName(QStringLiteral("bbOK"));
-    bbOK->setDefault(true);
-    bbClose =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Закрити"), this);
-    bbClose->setObjectName(QStringLiteral("bbClose"));
-
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Дата:"), DateTimePicker);
     fields->addRow(QStringLiteral("Курс валюти:"), edtER);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bbOK);
-    buttons->addWidget(bbClose);
+    QBoxLayout* buttons = okCloseButtons(this, bbOK, bbClose);
+    bbOK->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblProduct);
     layout->addWidget(lblCurrency);
     layout->addLayout(fields);
     layout->addLayout(buttons);
-
-    connect(bbOK, &QPushButton::clicked, this, &QWidget::close);
-    connect(bbClose, &QPushButton::clicked, this, &QWidget::close);
 
     // FormCreate: the product and its currency are read once and kept.
     setWindowTitle(QStringLiteral("Курс валюти"));

@@ -69,22 +69,12 @@ TfrmNewKit::TfrmNewKit(const QString& mode, int sourceKitId, QWidget* parent) : 
     buildGeneralPage();
     buildWastePage();
 
-    bbOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    bbOK->setObjectName(QStringLiteral("bbOK"));
-    bbClose =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Закрити"), this);
-    bbClose->setObjectName(QStringLiteral("bbClose"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bbOK);
-    buttons->addWidget(bbClose);
+    QBoxLayout* buttons = okCloseButtons(this, bbOK, bbClose);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(pcKits);
     layout->addLayout(buttons);
 
-    connect(bbOK, &QPushButton::clicked, this, [this] { closeWindowOrFrame(this); });
-    connect(bbClose, &QPushButton::clicked, this, [this] { closeWindowOrFrame(this); });
     connect(cbKitGroup, &QComboBox::activated, this, &TfrmNewKit::cbKitGroupChange);
     connect(sgWaste, &QTableWidget::cellDoubleClicked, this, [this] { sgWasteDblClick(); });
     sgWaste->installEventFilter(this);

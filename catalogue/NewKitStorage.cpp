@@ -127,6 +127,16 @@ void writeMargin(TIBQuery& query, int id, double margin) {
     query.ExecSQL();
 }
 
+void insertWasteRow(TIBQuery& query, const WasteRow& row, int kitId) {
+    statement(query, QStringLiteral("insert into kitWaste (kwId, kwKit, kwLength, kwWaste)"
+                                    " values (:Id, :kitId, :length, :waste)"));
+    query.ParamByName(QStringLiteral("Id")).AsInteger(row.id);
+    query.ParamByName(QStringLiteral("kitId")).AsInteger(kitId);
+    query.ParamByName(QStringLiteral("length")).AsFloat(row.lengthMm);
+    query.ParamByName(QStringLiteral("waste")).AsFloat(row.wastePercent);
+    query.ExecSQL();
+}
+
 } // namespace
 
 QStringList kitProductNames(TIBQuery& query) {
@@ -248,14 +258,7 @@ std::vector<WasteRow> readKitWaste(TIBQuery& query, int kitId) {
 
 void insertKitWaste(TIBQuery& query, int kitId, double lengthMm, double wastePercent) {
     statement(query, QStringLiteral("select max(kwId) from kitWaste"));
-    const int id = firstInteger(query) + 1;
-    statement(query, QStringLiteral("insert into kitWaste (kwId, kwKit, kwLength, kwWaste)"
-                                    " values (:Id, :kitId, :length, :waste)"));
-    query.ParamByName(QStringLiteral("Id")).AsInteger(id);
-    query.ParamByName(QStringLiteral("kitId")).AsInteger(kitId);
-    query.ParamByName(QStringLiteral("length")).AsFloat(lengthMm);
-    query.ParamByName(QStringLiteral("waste")).AsFloat(wastePercent);
-    query.ExecSQL();
+    insertWasteRow(query, {firstInteger(query) + 1, lengthMm, wastePercent}, kitId);
 }
 
 std::vector<WasteRow> DatabaseWasteStore::rows() {
@@ -273,19 +276,18 @@ std::optional<WasteRow> DatabaseWasteStore::row(int id) {
 }
 
 void DatabaseWasteStore::store(const WasteRow& row) {
-    if (row.id == 0 || !this->row(row.id)) {
-        // A new row takes its kwId now, so two dialogs open at once cannot pick the same one.
-        if (row.id == 0) {
-            insertKitWaste(m_query, m_kitId, row.lengthMm, row.wastePercent);
-            return;
-        }
-        statement(m_query, QStringLiteral("insert into kitWaste (kwId, kwKit, kwLength, kwWaste)"
-                                          " values (:Id, :kitId, :length, :waste)"));
-    } else {
-        statement(m_query,
-                  QStringLiteral("update kitWaste set kwKit = :kitId, kwLength = :length, kwWaste = :waste"
-                                 " where kwId = :Id"));
+    // A new row takes its kwId now, so two dialogs open at once cannot pick the same one.
+    if (row.id == 0) {
+        insertKitWaste(m_query, m_kitId, row.lengthMm, row.wastePercent);
+        return;
     }
+    if (!this->row(row.id)) {
+        insertWasteRow(m_query, row, m_kitId);
+        return;
+    }
+    statement(m_query,
+              QStringLiteral("update kitWaste set kwKit = :kitId, kwLength = :length, kwWaste = :waste"
+                             " where kwId = :Id"));
     m_query.ParamByName(QStringLiteral("Id")).AsInteger(row.id);
     m_query.ParamByName(QStringLiteral("kitId")).AsInteger(m_kitId);
     m_query.ParamByName(QStringLiteral("length")).AsFloat(row.lengthMm);

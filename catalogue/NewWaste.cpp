@@ -44,27 +44,16 @@ TfrmNewWaste::TfrmNewWaste(QWidget* owner, std::shared_ptr<WasteStore> store, co
     edtWaste->setObjectName(QStringLiteral("edtWaste"));
     installDecimalFilter(edtWaste, 2, 1);
 
-    bbOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    bbOK->setObjectName(QStringLiteral("bbOK"));
-    bbOK->setDefault(true);
-    bbClose =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Закрити"), this);
-    bbClose->setObjectName(QStringLiteral("bbClose"));
-
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Довжина:"), edtLength);
     fields->addRow(QStringLiteral("Відхід, %:"), edtWaste);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bbOK);
-    buttons->addWidget(bbClose);
+    QBoxLayout* buttons = okCloseButtons(this, bbOK, bbClose);
+    bbOK->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle);
     layout->addLayout(fields);
     layout->addLayout(buttons);
 
-    connect(bbOK, &QPushButton::clicked, this, &QWidget::close);
-    connect(bbClose, &QPushButton::clicked, this, &QWidget::close);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 

@@ -3,10 +3,13 @@
 #include "shell/helpers.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -61,6 +64,22 @@ private:
 
 void installDecimalFilter(QLineEdit* box, int maxIntDigits, int maxFracDigits, bool ignoreDeleteKey) {
     box->installEventFilter(new DecimalKeyFilter(box, maxIntDigits, maxFracDigits, ignoreDeleteKey));
+}
+
+QBoxLayout* okCloseButtons(QWidget* window, QPushButton*& bbOK, QPushButton*& bbClose) {
+    bbOK = new QPushButton(window->style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"),
+                           window);
+    bbOK->setObjectName(QStringLiteral("bbOK"));
+    bbClose = new QPushButton(window->style()->standardIcon(QStyle::SP_DialogCloseButton),
+                              QStringLiteral("Закрити"), window);
+    bbClose->setObjectName(QStringLiteral("bbClose"));
+    QObject::connect(bbOK, &QPushButton::clicked, window, [window] { closeWindowOrFrame(window); });
+    QObject::connect(bbClose, &QPushButton::clicked, window, [window] { closeWindowOrFrame(window); });
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(bbOK);
+    row->addWidget(bbClose);
+    return row;
 }
 
 QMdiSubWindow* showInMdiArea(QWidget* window) {

@@ -4,7 +4,9 @@
 #include <QObject>
 #include <functional>
 
+class QBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QMdiSubWindow;
 class QWidget;
 
@@ -12,6 +14,10 @@ class QWidget;
 // first, a refused key is swallowed, an accepted "." becomes ",". With ignoreDeleteKey the
 // Delete key does nothing in the box. The filter belongs to the box.
 void installDecimalFilter(QLineEdit* box, int maxIntDigits, int maxFracDigits, bool ignoreDeleteKey = false);
+
+// The OK and "Закрити" buttons of a card or dialog (objectNames bbOK, bbClose), right-aligned in the
+// returned row; both close the window, whose closing step decides what is stored.
+QBoxLayout* okCloseButtons(QWidget* window, QPushButton*& bbOK, QPushButton*& bbClose);
 
 // Shows the window in the main window's MDI area at its own size (on its own when there is none).
 QMdiSubWindow* showInMdiArea(QWidget* window);

@@ -155,6 +155,22 @@ TEST_F(ProductsTest, ARefusedRateKeepsTheWindowOpenWithWhatWasTyped) {
     EXPECT_EQ(rates(), before);
 }
 
+TEST_F(ProductsTest, AFailedWriteIsToldAndHidesTheWindow) {
+    data.database().exec({u"create exception rateRefused 'refused'"_s,
+                          u"create trigger refuse for exchangeRates active before insert as"
+                          " begin exception rateRefused; end"_s});
+    window->sgProducts->setCurrentCell(1, 1);
+    QPointer<TfrmNewExchangeRate> rate = window->paERClick();
+    ASSERT_FALSE(rate.isNull());
+    const QStringList before = rates();
+    rate->edtER->setText(u"45"_s);
+    EXPECT_TRUE(closeWith(rate, {win::mbYes}));
+    EXPECT_EQ(env.dialogs().messages().last().text, u"Помилка при записі курсу валюти в базу даних!"_s);
+    ASSERT_FALSE(rate.isNull()); // hidden, freed with the products window
+    EXPECT_TRUE(rate->isHidden());
+    EXPECT_EQ(rates(), before);
+}
+
 TEST_F(ProductsTest, ClosingTheProductsWindowOnlyHidesIt) {
     window->show();
     window->bbCancel->click();
