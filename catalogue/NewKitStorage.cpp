@@ -127,14 +127,22 @@ void writeMargin(TIBQuery& query, int id, double margin) {
     query.ExecSQL();
 }
 
-void insertWasteRow(TIBQuery& query, const WasteRow& row, int kitId) {
-    statement(query, QStringLiteral("insert into kitWaste (kwId, kwKit, kwLength, kwWaste)"
-                                    " values (:Id, :kitId, :length, :waste)"));
+// Runs an insert or update of one kitWaste row with the parameters Id, kitId, length and waste.
+void writeWasteRow(TIBQuery& query, const QString& sql, const WasteRow& row, int kitId) {
+    statement(query, sql);
     query.ParamByName(QStringLiteral("Id")).AsInteger(row.id);
     query.ParamByName(QStringLiteral("kitId")).AsInteger(kitId);
     query.ParamByName(QStringLiteral("length")).AsFloat(row.lengthMm);
     query.ParamByName(QStringLiteral("waste")).AsFloat(row.wastePercent);
     query.ExecSQL();
+}
+
+void insertWasteRow(TIBQuery& query, const WasteRow& row, int kitId) {
+    writeWasteRow(
+        query,
+        QStringLiteral("insert into kitWaste (kwId, kwKit, kwLength, kwWaste) values (:Id, :kitId, :length,"
+                       " :waste)"),
+        row, kitId);
 }
 
 } // namespace
@@ -285,14 +293,10 @@ void DatabaseWasteStore::store(const WasteRow& row) {
         insertWasteRow(m_query, row, m_kitId);
         return;
     }
-    statement(m_query,
-              QStringLiteral("update kitWaste set kwKit = :kitId, kwLength = :length, kwWaste = :waste"
-                             " where kwId = :Id"));
-    m_query.ParamByName(QStringLiteral("Id")).AsInteger(row.id);
-    m_query.ParamByName(QStringLiteral("kitId")).AsInteger(m_kitId);
-    m_query.ParamByName(QStringLiteral("length")).AsFloat(row.lengthMm);
-    m_query.ParamByName(QStringLiteral("waste")).AsFloat(row.wastePercent);
-    m_query.ExecSQL();
+    writeWasteRow(m_query,
+                  QStringLiteral("update kitWaste set kwKit = :kitId, kwLength = :length, kwWaste = :waste"
+                                 " where kwId = :Id"),
+                  row, m_kitId);
 }
 
 void DatabaseWasteStore::remove(const WasteRow& like) {
