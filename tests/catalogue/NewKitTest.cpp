@@ -271,6 +271,48 @@ TEST_F(NewKitTest, AFailureHalfWayLeavesNothingWritten) {
     }
 }
 
+TEST_F(NewKitTest, NumberBoxesTakeOnlyTheDigitsTheirLimitsAllow) {
+    open("edit", 20);
+    TfrmNewWaste* dialog = doubleClickWaste(1, 1);
+    ASSERT_NE(dialog, nullptr);
+    struct Case {
+        const char* name;
+        QLineEdit* box;
+        const char* typed; // "<" is Backspace, "#" the Delete key
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"price: six whole digits", card->edtPrice, "1234567", "123456"},
+        {"price: three decimals, point as comma", card->edtPrice, "12.34567", "12,345"},
+        {"price: letters refused", card->edtPrice, "1a2", "12"},
+        {"price: Delete does nothing", card->edtPrice, "12##", "12"},
+        {"weight: three decimals", card->edtWeight, "0,12345", "0,123"},
+        {"weight: Delete does nothing", card->edtWeight, "5#", "5"},
+        {"margin: two decimals", card->edtMargin, "12.345", "12,34"},
+        {"margin: one comma only", card->edtMargin, "1,,2", "1,2"},
+        {"margin: backspace", card->edtMargin, "123<", "12"},
+        {"waste: two whole digits, one decimal", dialog->edtWaste, "123,45", "12,4"},
+    };
+    for (const Case& c : cases) {
+        c.box->clear();
+        c.box->setFocus();
+        for (const QChar typed : QString::fromUtf8(c.typed)) {
+            const int code = typed == u'<'   ? int(Qt::Key_Backspace)
+                             : typed == u'#' ? int(Qt::Key_Delete)
+                                             : int(typed.toUpper().unicode());
+            const QString text = typed == u'<'   ? QString(QChar(8))
+                                 : typed == u'#' ? QString()
+                                                 : QString(typed);
+            if (typed == u'#')
+                c.box->setCursorPosition(0); // Delete would remove the first digit
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+            QApplication::sendEvent(c.box, &press);
+            c.box->end(false);
+        }
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.shown)) << c.name;
+    }
+}
+
 TEST_F(NewKitTest, WasteDialogChangesAndAddsTheStoredRowsOfAnEditedComponent) {
     open("edit", 20);
     EXPECT_EQ(doubleClickWaste(0, 2), nullptr); // the number column opens nothing
