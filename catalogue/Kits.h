@@ -89,5 +89,6 @@ private:
 };
 
 // The component list for the main window's command, or nullptr on a dealer's installation
-// (the list is the supplier's). Throws EDatabaseError when the list cannot be read.
+// (the list is the supplier's, asked afresh here). Throws EDatabaseError when the installation's
+// firm cannot be read; a list that cannot be read opens empty and says so on standard error.
 QWidget* createKitsWindow(QWidget* parent = nullptr);
