@@ -1,0 +1,31 @@
+#pragma once
+// What the catalogue's windows share: number boxes that filter typed keys, and the handling of
+// windows that live in the main window's MDI area.
+#include <QObject>
+#include <functional>
+
+class QBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QMdiSubWindow;
+class QWidget;
+
+// Filters every typed key of a decimal box through CheckDecimalKey: the selection is deleted
+// first, a refused key is swallowed, an accepted "." becomes ",". With ignoreDeleteKey the
+// Delete key does nothing in the box. The filter belongs to the box.
+void installDecimalFilter(QLineEdit* box, int maxIntDigits, int maxFracDigits, bool ignoreDeleteKey = false);
+
+// The OK and "Закрити" buttons of a card or dialog (objectNames bbOK, bbClose), right-aligned in the
+// returned row; both close the window, whose closing step decides what is stored.
+QBoxLayout* okCloseButtons(QWidget* window, QPushButton*& bbOK, QPushButton*& bbClose);
+
+// Shows the window in the main window's MDI area at its own size (on its own when there is none).
+QMdiSubWindow* showInMdiArea(QWidget* window);
+// Closes the window, through its MDI frame when it has one (the frame asks the window).
+void closeWindowOrFrame(QWidget* window);
+// Frees the window (with its MDI frame) without running its closing step.
+void freeWindowNow(QWidget* window);
+
+// Calls `handler` whenever the window is activated: as a window of its own, or as the widget of
+// the MDI frame it is placed in (also a frame it moves into later). The link belongs to the window.
+void connectActivation(QWidget* window, std::function<void()> handler);
