@@ -278,6 +278,16 @@ void TfrmClients::FormShow() {
     }
 }
 
+std::optional<ClientRow> TfrmClients::readSelectedClient() {
+    try {
+        return readClient(dm->qClients, m_selectedCode.toInt());
+    } catch (const EDatabaseError& e) {
+        std::cerr << "Reading the client failed: " << e.what() << '\n';
+        win::showError(e.message(), this);
+        return std::nullopt;
+    }
+}
+
 void TfrmClients::chooseCurrentRow() {
     if (nextNum() <= 1)
         return;
@@ -285,14 +295,7 @@ void TfrmClients::chooseCurrentRow() {
     if (code.isEmpty())
         return;
     m_selectedCode = code;
-    std::optional<ClientRow> client;
-    try {
-        client = readClient(dm->qClients, code.toInt());
-    } catch (const EDatabaseError& e) {
-        std::cerr << "Reading the client failed: " << e.what() << '\n';
-        win::showError(e.message(), this);
-        return;
-    }
+    const std::optional<ClientRow> client = readSelectedClient();
     if (!client)
         return;
     if (client->isGroup) {
@@ -313,14 +316,7 @@ void TfrmClients::openCard(const QString& mode) {
     ClientCardKind kind = ClientCardKind::Client;
     QString caption = NewClientCaption;
     if (mode != QLatin1String("new")) {
-        std::optional<ClientRow> client;
-        try {
-            client = readClient(dm->qClients, m_selectedCode.toInt());
-        } catch (const EDatabaseError& e) {
-            std::cerr << "Reading the client failed: " << e.what() << '\n';
-            win::showError(e.message(), this);
-            return;
-        }
+        const std::optional<ClientRow> client = readSelectedClient();
         if (!client)
             return;
         kind = client->isGroup ? ClientCardKind::Group : ClientCardKind::Client;

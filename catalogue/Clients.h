@@ -2,6 +2,8 @@
 // The client list: clients and client groups, one level of the tree at a time, with sorting,
 // incremental search, deletion and the client cards. The same window serves as the client picker
 // of another window, which it hands the chosen client and closes.
+#include "catalogue/ClientsStorage.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -98,6 +100,8 @@ private:
     void search(QChar key);
     void closeWindow();
     QString currentRowCode() const;
+    // The row of selectedCode(); none when it is gone or cannot be read (the user is told).
+    std::optional<ClientRow> readSelectedClient();
 
     ClientPickHandler m_pick;
     std::optional<QString> m_preselect;

@@ -6,12 +6,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 #include <iostream>
 
 namespace {
@@ -133,26 +130,9 @@ TfrmGdPanelColors::TfrmGdPanelColors(QWidget* owner) : QWidget(owner, Qt::Window
     sgTechData->setObjectName(QStringLiteral("sgTechData"));
     setUpEditorGrid(*sgTechData, 1, true);
     sgTechData->installEventFilter(this);
-    bbOK = new QPushButton(QStringLiteral("Зберегти"), this);
-    bbOK->setObjectName(QStringLiteral("bbOK"));
-    bbClose = new QPushButton(QStringLiteral("Закрити"), this);
-    bbClose->setObjectName(QStringLiteral("bbClose"));
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(lblDataType);
-    top->addWidget(cbDataType);
-    top->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bbOK);
-    buttons->addWidget(bbClose);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(sgTechData, 1);
-    layout->addLayout(buttons);
-
-    connect(bbOK, &QPushButton::clicked, this, &QWidget::close);
-    connect(bbClose, &QPushButton::clicked, this, &QWidget::close);
+    bbOK = editorButton(*this, "bbOK", QStringLiteral("Зберегти"));
+    bbClose = editorButton(*this, "bbClose", QStringLiteral("Закрити"));
+    layOutEditor(*this, lblDataType, cbDataType, sgTechData, bbOK, bbClose);
 
     resize(1024, 550);
     load();

@@ -5,11 +5,14 @@
 #include "shell/helpers.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <iostream>
 
 namespace {
@@ -127,6 +130,31 @@ void setUpEditorGrid(QTableWidget& grid, int leftColumn, bool marksOnly) {
     grid.verticalHeader()->hide();
     grid.setEditTriggers(QAbstractItemView::AllEditTriggers);
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+QPushButton* editorButton(QWidget& window, const char* name, const QString& text) {
+    auto* button = new QPushButton(text, &window);
+    button->setObjectName(QString::fromLatin1(name));
+    QObject::connect(button, &QPushButton::clicked, &window, &QWidget::close);
+    return button;
+}
+
+void layOutEditor(QWidget& window, QWidget* caption, QWidget* box, QTableWidget* grid, QPushButton* ok,
+                  QPushButton* close) {
+    auto* layout = new QVBoxLayout(&window);
+    if (caption && box) {
+        auto* top = new QHBoxLayout;
+        top->addWidget(caption);
+        top->addWidget(box);
+        top->addStretch();
+        layout->addLayout(top);
+    }
+    layout->addWidget(grid, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
 }
 
 void setColumnShares(QTableWidget& grid, const QList<double>& shares) {

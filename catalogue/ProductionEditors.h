@@ -10,6 +10,7 @@
 #include <optional>
 
 class QCloseEvent;
+class QPushButton;
 class QTableWidget;
 class QWidget;
 
@@ -59,6 +60,12 @@ void showGrid(QTableWidget& grid, const GridText& text, int labelColumns);
 // How an editor grid draws and takes keys: `leftColumn` left-aligned and the rest centred;
 // with `marksOnly` a cell's editor takes nothing but "+" (Backspace and Enter keep working).
 void setUpEditorGrid(QTableWidget& grid, int leftColumn, bool marksOnly);
+// The editors' buttons "Зберегти" (bbOK) and "Закрити" (bbClose): both close the window, which
+// asks its question.
+QPushButton* editorButton(QWidget& window, const char* name, const QString& text);
+// Lays the window out: an optional caption and box above the grid, the buttons below it.
+void layOutEditor(QWidget& window, QWidget* caption, QWidget* box, QTableWidget* grid, QPushButton* ok,
+                  QPushButton* close);
 // Column widths as shares of the grid's width, truncated to whole pixels.
 void setColumnShares(QTableWidget& grid, const QList<double>& shares);
 // Shows the refusal and puts the cursor on the refused cell.

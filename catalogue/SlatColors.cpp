@@ -7,10 +7,7 @@
 #include "shell/helpers.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 #include <iostream>
 
 namespace {
@@ -76,21 +73,9 @@ TfrmSlatColors::TfrmSlatColors(QWidget* owner) : QWidget(owner, Qt::Window) {
     sgSlatColors->setObjectName(QStringLiteral("sgSlatColors"));
     sgSlatColors->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setUpEditorGrid(*sgSlatColors, 0, true);
-    bbOK = new QPushButton(QStringLiteral("Зберегти"), this);
-    bbOK->setObjectName(QStringLiteral("bbOK"));
-    bbClose = new QPushButton(QStringLiteral("Закрити"), this);
-    bbClose->setObjectName(QStringLiteral("bbClose"));
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bbOK);
-    buttons->addWidget(bbClose);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(sgSlatColors, 1);
-    layout->addLayout(buttons);
-
-    connect(bbOK, &QPushButton::clicked, this, &QWidget::close);
-    connect(bbClose, &QPushButton::clicked, this, &QWidget::close);
+    bbOK = editorButton(*this, "bbOK", QStringLiteral("Зберегти"));
+    bbClose = editorButton(*this, "bbClose", QStringLiteral("Закрити"));
+    layOutEditor(*this, nullptr, nullptr, sgSlatColors, bbOK, bbClose);
     FormCreate();
 }
 

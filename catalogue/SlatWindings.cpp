@@ -8,11 +8,8 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 #include <iostream>
 
 namespace {
@@ -116,26 +113,9 @@ TfrmSlatWindings::TfrmSlatWindings(QWidget* owner) : QWidget(owner, Qt::Window) 
     sgTechData = new QTableWidget(this);
     sgTechData->setObjectName(QStringLiteral("sgTechData"));
     setUpEditorGrid(*sgTechData, 1, false);
-    bbOK = new QPushButton(QStringLiteral("Зберегти"), this);
-    bbOK->setObjectName(QStringLiteral("bbOK"));
-    bbClose = new QPushButton(QStringLiteral("Закрити"), this);
-    bbClose->setObjectName(QStringLiteral("bbClose"));
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(lblSlat);
-    top->addWidget(cbSlat);
-    top->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(bbOK);
-    buttons->addWidget(bbClose);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(sgTechData, 1);
-    layout->addLayout(buttons);
-
-    connect(bbOK, &QPushButton::clicked, this, &QWidget::close);
-    connect(bbClose, &QPushButton::clicked, this, &QWidget::close);
+    bbOK = editorButton(*this, "bbOK", QStringLiteral("Зберегти"));
+    bbClose = editorButton(*this, "bbClose", QStringLiteral("Закрити"));
+    layOutEditor(*this, lblSlat, cbSlat, sgTechData, bbOK, bbClose);
 
     resize(1024, 500);
     FormCreate();

@@ -2,13 +2,11 @@
 // matching, group navigation.
 #include "catalogue/ClientsRules.h"
 
+#include "tests/catalogue/TestText.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 struct StatementCase {
     const char* name;

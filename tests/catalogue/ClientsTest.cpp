@@ -8,6 +8,7 @@
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
 
+#include "tests/catalogue/TestText.h"
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -20,14 +21,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -7,6 +7,7 @@
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
 
+#include "tests/catalogue/TestText.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,21 +15,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
+
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-QStringList row(std::initializer_list<const char*> cells) {
-    QStringList list;
-    for (const char* cell : cells)
-        list.append(s(cell));
-    return list;
-}
 
 QStringList gridRow(const QTableWidget* grid, int r) {
     QStringList cells;

@@ -4,20 +4,11 @@
 #include "catalogue/SlatColorsRules.h"
 #include "catalogue/SlatWindingsRules.h"
 
+#include "tests/catalogue/TestText.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-QStringList row(std::initializer_list<const char*> cells) {
-    QStringList list;
-    for (const char* cell : cells)
-        list.append(s(cell));
-    return list;
-}
 
 // ---- slat windings
 
