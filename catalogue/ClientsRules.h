@@ -1,0 +1,36 @@
+#pragma once
+// Rules of the client list: the statement for a sort and a group, the header columns that sort,
+// the keys of the incremental search and what it finds, and where Enter on a group leads.
+#include <QList>
+#include <QString>
+#include <optional>
+
+inline const QString ClientsKey = QStringLiteral("Software\\Orvenix\\Clients");
+inline const QString SortTypeValue = QStringLiteral("SortType");
+
+enum class ClientSort { ByCode, ByName, ByAddress };
+
+// The stored SortType: "SortByCode", "SortByName", "SortByAdress". Anything else, empty
+// included, is the sort by code.
+ClientSort clientSortFromSetting(const QString& stored);
+QString clientSortSetting(ClientSort sort);
+// The sort a double click on a header column asks for: code, name and address columns only.
+std::optional<ClientSort> sortForHeaderColumn(int column);
+
+// The condition and order (" WHERE ... ORDER BY ...") that list one level of the tree: groups
+// first, the group's own row first inside it. Only our own fragments; the group goes in as the
+// parameter "group".
+QString clientLevelCondition(ClientSort sort, int group);
+
+// Where Enter on the group row `groupCode` leads from `currentGroup`: into the group, or back to
+// the top level (0) from the group's own row.
+int groupAfterEnter(int currentGroup, int groupCode);
+
+// Keys of the incremental search: digits, space, "(", ")", "-", ".", Latin and Cyrillic А to я
+// letters, "І", "і"; and Backspace (U+0008).
+bool isSearchKey(QChar key);
+// The search text after `key`: Backspace drops the last character, any other key adds its
+// upper-case form.
+QString extendSearch(const QString& search, QChar key);
+// The first of `cells` that begins with `search` (both in upper case); -1 when none does.
+int findSearchRow(const QList<QString>& cells, const QString& search);

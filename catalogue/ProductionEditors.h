@@ -1,0 +1,103 @@
+#pragma once
+// What the three production reference editors share: the text of their grids, the cell a
+// check refuses, the grid's drawing and key filter, the closing question and the access check.
+#include "platform/db/IBDatabase.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QCloseEvent;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+// The cells of an editor grid below its header row; every row is as wide as the headers.
+struct GridText {
+    QStringList headers;
+    QList<QStringList> rows;
+
+    // Empty outside the grid.
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+    // A grid of `rowCount` empty rows under the headers.
+    static GridText empty(const QStringList& headers, int rowCount);
+};
+
+// The nearest non-empty cell of `column` at or above `row` (how a row finds its shaft or
+// manufacturer when only the first row of a group shows it); empty when there is none.
+QString cellOrAbove(const GridText& grid, int row, int column);
+
+// A cell that the save refuses, with the message that names it.
+struct CellRefusal {
+    int row = 0;
+    int column = 0;
+    QString message;
+};
+
+// A row of a reference table: its id and the text the grids show for it.
+struct NamedId {
+    int id = 0;
+    QString name;
+};
+
+// Colour 0 (no colour) and 21 never appear in the production editors.
+bool isEditorColour(int colourId);
+
+// "+" marks a combination as offered, an empty cell as not offered; nothing else is a mark.
+inline const QString OfferedMark = QStringLiteral("+");
+bool isMark(const QString& text);
+// The refusal of a cell that holds something other than a mark; `place` names the cell.
+CellRefusal markRefusal(int row, int column, const QString& text, const QString& place);
+
+// The grid's text; label columns are the ones the user cannot edit.
+GridText readGrid(const QTableWidget& grid);
+// Puts `text` into the grid: headers, one row per text row, label columns read-only.
+void showGrid(QTableWidget& grid, const GridText& text, int labelColumns);
+
+// How an editor grid draws and takes keys: `leftColumn` left-aligned and the rest centred;
+// with `marksOnly` a cell's editor takes nothing but "+" (Backspace and Enter keep working).
+void setUpEditorGrid(QTableWidget& grid, int leftColumn, bool marksOnly);
+// The editors' buttons "Зберегти" (bbOK) and "Закрити" (bbClose): both close the window, which
+// asks its question.
+QPushButton* editorButton(QWidget& window, const char* name, const QString& text);
+// Lays the window out: an optional caption and box above the grid, the buttons below it.
+void layOutEditor(QWidget& window, QWidget* caption, QWidget* box, QTableWidget* grid, QPushButton* ok,
+                  QPushButton* close);
+// Column widths as shares of the grid's width, truncated to whole pixels.
+void setColumnShares(QTableWidget& grid, const QList<double>& shares);
+// Shows the refusal and puts the cursor on the refused cell.
+void showRefusal(QTableWidget& grid, const CellRefusal& refusal, QWidget* parent);
+
+// The editors' closing step: asks `question` in a box captioned "Вихід". Cancel keeps the
+// window; No frees it; Yes runs `save` and hides the window when it succeeds (it stays until
+// the program ends), keeping it open with the user's edits when it does not.
+void closeEditor(QWidget& window, QCloseEvent& event, const QString& question,
+                 const std::function<bool()>& save);
+
+// Whether a user with `right` may edit the production reference: only on the supplier's
+// installation (`supplier`), only an "admin" or a "production_manager".
+bool productionEditorsAllowed(const QString& right, bool supplier);
+// The same for the logged-in user, read from the database now; false when it cannot be read
+// (the reason goes to standard error).
+bool currentUserMayEditProduction();
+
+// How each editor opens: only after currentUserMayEditProduction(), as a window of its own owned
+// by `owner`, centred on the desktop. Nullptr when the check refuses or the editor cannot read its
+// grid (the user is told of the latter).
+void reportOpenFailure(const EDatabaseError& error, QWidget* owner);
+void showEditorWindow(QWidget& window);
+template <typename Editor> Editor* openProductionEditor(QWidget* owner) {
+    if (!currentUserMayEditProduction())
+        return nullptr;
+    try {
+        auto* window = new Editor(owner);
+        showEditorWindow(*window);
+        return window;
+    } catch (const EDatabaseError& e) {
+        reportOpenFailure(e, owner);
+        return nullptr;
+    }
+}
