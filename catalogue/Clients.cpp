@@ -416,14 +416,13 @@ void TfrmClients::search(QChar key) {
         edtSearch->show();
         edtSearch->raise();
     }
-    edtSearch->setText(extendSearch(edtSearch->text(), key));
-    QList<QString> cells;
+    edtSearch->setText(searchTextAfter(edtSearch->text(), key));
+    QStringList cells;
     for (int r = 0; r < sgClients->rowCount(); ++r)
         cells.append(sgClients->item(r, m_searchColumn) ? sgClients->item(r, m_searchColumn)->text()
                                                         : QString());
-    const int found = findSearchRow(cells, edtSearch->text());
-    if (found >= 0)
-        sgClients->setCurrentCell(found, m_searchColumn);
+    if (const std::optional<int> found = findPrefixRow(cells, edtSearch->text()))
+        sgClients->setCurrentCell(*found, m_searchColumn);
 }
 
 bool TfrmClients::eventFilter(QObject* watched, QEvent* event) {

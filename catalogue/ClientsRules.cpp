@@ -1,11 +1,5 @@
 #include "catalogue/ClientsRules.h"
 
-namespace {
-
-const QChar Backspace(8);
-
-} // namespace
-
 ClientSort clientSortFromSetting(const QString& stored) {
     if (stored == QLatin1String("SortByName"))
         return ClientSort::ByName;
@@ -60,26 +54,4 @@ QString clientLevelCondition(ClientSort sort, int group) {
 
 int groupAfterEnter(int currentGroup, int groupCode) {
     return groupCode != currentGroup ? groupCode : 0;
-}
-
-bool isSearchKey(QChar key) {
-    const char16_t c = key.unicode();
-    return (c >= u'0' && c <= u'9') || c == u' ' || c == u'(' || c == u')' || c == u'-' || c == u'.' ||
-           (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'А' && c <= u'я') || c == u'І' ||
-           c == u'і' || key == Backspace;
-}
-
-QString extendSearch(const QString& search, QChar key) {
-    if (key == Backspace)
-        return search.left(search.size() - 1);
-    return search + QString(key).toUpper();
-}
-
-int findSearchRow(const QList<QString>& cells, const QString& search) {
-    const QString wanted = search.toUpper();
-    for (int row = 0; row < cells.size(); ++row) {
-        if (cells[row].toUpper().startsWith(wanted))
-            return row;
-    }
-    return -1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Rules of the client list: the statement for a sort and a group, the header columns that sort,
 // the keys of the incremental search and what it finds, and where Enter on a group leads.
+#include "catalogue/ListSearch.h"
 #include <QList>
 #include <QString>
 #include <optional>
@@ -25,12 +26,3 @@ QString clientLevelCondition(ClientSort sort, int group);
 // Where Enter on the group row `groupCode` leads from `currentGroup`: into the group, or back to
 // the top level (0) from the group's own row.
 int groupAfterEnter(int currentGroup, int groupCode);
-
-// Keys of the incremental search: digits, space, "(", ")", "-", ".", Latin and Cyrillic А to я
-// letters, "І", "і"; and Backspace (U+0008).
-bool isSearchKey(QChar key);
-// The search text after `key`: Backspace drops the last character, any other key adds its
-// upper-case form.
-QString extendSearch(const QString& search, QChar key);
-// The first of `cells` that begins with `search` (both in upper case); -1 when none does.
-int findSearchRow(const QList<QString>& cells, const QString& search);

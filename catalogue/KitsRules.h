@@ -2,6 +2,7 @@
 // Rules of the component list: the statement for a level, filter and sort, the header columns
 // that sort, moving between groups, the questions of the mark and status toggles and the
 // incremental search over a grid column.
+#include "catalogue/ListSearch.h"
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -44,10 +45,3 @@ KitToggle deletionToggle(int checkDel);
 KitToggle statusToggle(int active);
 // The popup's delete item for a row whose deletion column reads `checkDelCell`.
 QString deleteItemCaption(const QString& checkDelCell);
-
-// The incremental search of the catalogue lists: which typed characters it takes (Backspace
-// is character 8), the search text after a key, and the first row (index into `cells`) whose
-// text begins with it, both in upper case; none when no cell does.
-bool isSearchKey(QChar key);
-QString searchTextAfter(const QString& text, QChar key);
-std::optional<int> findPrefixRow(const QStringList& cells, const QString& text);

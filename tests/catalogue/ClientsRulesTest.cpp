@@ -56,15 +56,15 @@ TEST(ClientSearch, AcceptsItsKeysOnly) {
 TEST(ClientSearch, BuildsTheTextAndFindsTheFirstMatchInAnyCase) {
     QString text;
     for (const char* key : {"б", "е", "x", "\b"})
-        text = extendSearch(text, s(key).at(0));
+        text = searchTextAfter(text, s(key).at(0));
     EXPECT_EQ(text, s("БЕ"));
-    EXPECT_EQ(extendSearch(QString(), QChar(8)), QString());
+    EXPECT_EQ(searchTextAfter(QString(), QChar(8)), QString());
 
-    const QList<QString> names = {s("Альфа"), s("бета"), s("Бетон"), s("іван")};
-    EXPECT_EQ(findSearchRow(names, text), 1);
-    EXPECT_EQ(findSearchRow(names, s("БЕТО")), 2);
-    EXPECT_EQ(findSearchRow(names, s("І")), 3);
-    EXPECT_EQ(findSearchRow(names, s("ГАМ")), -1);
+    const QStringList names = {s("Альфа"), s("бета"), s("Бетон"), s("іван")};
+    EXPECT_EQ(findPrefixRow(names, text), 1);
+    EXPECT_EQ(findPrefixRow(names, s("БЕТО")), 2);
+    EXPECT_EQ(findPrefixRow(names, s("І")), 3);
+    EXPECT_EQ(findPrefixRow(names, s("ГАМ")), std::nullopt);
 }
 
 TEST(ClientGroups, EnterLeadsIntoAGroupAndBackFromItsOwnRow) {

@@ -63,6 +63,7 @@ protected:
     void SetUp() override {
         setCurrentClientGroup(0);
         data.database().exec(QStringList{
+            s("DELETE FROM orders"),
             s("DELETE FROM clientsDiscounts"),
             s("DELETE FROM clients"),
             s("INSERT INTO clients (cId, cName, cAdress, cIsGroup, cGroup) VALUES (1, 'Група Схід', "
