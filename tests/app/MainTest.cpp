@@ -1,6 +1,6 @@
 // The main window: gating by right and role, the open-window lookup, the closing question,
 // the status bar, the start-up clean-up and defaults, tiling and the clipboard commands.
-#include "shell/Main.h"
+#include "app/Main.h"
 
 #include "platform/win/Formats.h"
 #include "platform/win/Registry.h"

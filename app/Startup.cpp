@@ -1,9 +1,9 @@
-#include "shell/Startup.h"
+#include "app/Startup.h"
 
 #include "platform/win/Dialogs.h"
 #include "shell/About.h"
 #include "shell/Login.h"
-#include "shell/Main.h"
+#include "app/Main.h"
 #include "shell/ScreenSaver.h"
 #include "shell/SingleInstance.h"
 #include "shell/auth.h"

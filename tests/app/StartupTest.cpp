@@ -1,9 +1,9 @@
 // The start sequence: which windows appear in which order, what a failed step leaves behind, and
 // the refusal of a second running copy (in this process and with the real program twice).
-#include "shell/Startup.h"
+#include "app/Startup.h"
 #include "shell/About.h"
 #include "shell/Login.h"
-#include "shell/Main.h"
+#include "app/Main.h"
 #include "shell/ScreenSaver.h"
 #include "shell/SingleInstance.h"
 #include "shell/auth.h"
