@@ -2,6 +2,8 @@
 // Shared routines of every window: the installation-role test, the open-window lookup, the
 // numeric key filters, registry values, catalogue and rate lookups, file helpers and small
 // utilities. The lookups run on dm->qFm (GetUserRights on dm->q1) and replace its result.
+#include "platform/win/RegistryKeys.h"
+
 #include <QDate>
 #include <QString>
 #include <stdexcept>
@@ -16,7 +18,6 @@ class QWidget;
 inline const QString SupplierFirmCode = QStringLiteral("11111111");
 inline const QString UnregisteredFirmCode = QStringLiteral("22222222");
 inline const QString SupplierFirmName = QStringLiteral("ТОВ \"Меривейн\"");
-inline const QString GeneralKey = QStringLiteral("Software\\Orvenix\\General");
 
 class EPowerException : public std::runtime_error {
 public:

@@ -4,6 +4,7 @@
 #include "platform/win/Formats.h"
 #include "shell/dmProg.h"
 #include "tests/support/DataModuleFixture.h"
+#include "tests/support/QueryValues.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -326,22 +327,7 @@ TEST_F(RestoreMdiChildTest, FollowsACaptionChangedLater) {
 class HelperLookupTest : public DataModuleTest {
 protected:
     // Extra rows go in on dm->q2 with bound values, in the same transaction as the lookups.
-    void insert(const QString& sql, const QVariantList& values) {
-        TIBQuery& query = dm->q2;
-        query.SQL.Clear();
-        query.SQL.Add(sql);
-        for (int i = 0; i < values.size(); ++i) {
-            TParam& param = query.ParamByName(QStringLiteral("p%1").arg(i));
-            const QVariant& value = values[i];
-            if (value.typeId() == QMetaType::Int)
-                param.AsInteger(value.toInt());
-            else if (value.typeId() == QMetaType::Double)
-                param.AsFloat(value.toDouble());
-            else
-                param.AsString(value.toString());
-        }
-        query.ExecSQL();
-    }
+    void insert(const QString& sql, const QVariantList& values) { execWithValues(dm->q2, sql, values); }
 
     void insertRate(const QString& date, int currency, int product, double value) {
         insert("insert into exchangeRates (erDate, erCurrency, erProduct, erValue, erAsk, erBid, erNbu)"
