@@ -1,9 +1,9 @@
 #include "app/Startup.h"
 
+#include "app/Main.h"
 #include "platform/win/Dialogs.h"
 #include "shell/About.h"
 #include "shell/Login.h"
-#include "app/Main.h"
 #include "shell/ScreenSaver.h"
 #include "shell/SingleInstance.h"
 #include "shell/auth.h"
