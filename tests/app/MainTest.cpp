@@ -58,6 +58,18 @@ std::vector<WindowCommand> countingCommands(int& made) {
     return commands;
 }
 
+struct UserCase {
+    const char* name;
+    FixtureRole role;
+    const char* user;
+};
+
+const UserCase Users[] = {
+    {"supplier admin", FixtureRole::Supplier, "admin"},
+    {"supplier trainee", FixtureRole::Supplier, "trainee"},
+    {"dealer admin", FixtureRole::Dealer, "admin"},
+};
+
 // A main window on a fresh database and settings scope, for the named user.
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -103,6 +115,17 @@ protected:
                 windows.append(child);
         }
         return windows;
+    }
+    // Opens the main window for `user` with factories counting into `made`, and runs `body` on each
+    // row that `take` accepts, with the row's name for the failure messages.
+    template <class Take, class Body> void forEachRow(const UserCase& user, int& made, Take take, Body body) {
+        open(user.role, QString::fromLatin1(user.user), countingCommands(made));
+        main->show();
+        for (const WindowCommand& command : windowCommands()) {
+            QAction* action = main.get()->*command.action;
+            if (take(*action, command))
+                body(action, command, std::string(user.name) + ": " + action->objectName().toStdString());
+        }
     }
     void pressShortcut(QAction* action) {
         if (action->shortcut().isEmpty())
@@ -163,44 +186,29 @@ TEST_F(MainWindowTest, GatesCommandsByRightAndRole) {
     }
 }
 
-struct UserCase {
-    const char* name;
-    FixtureRole role;
-    const char* user;
-};
-
-const UserCase Users[] = {
-    {"supplier admin", FixtureRole::Supplier, "admin"},
-    {"supplier trainee", FixtureRole::Supplier, "trainee"},
-    {"dealer admin", FixtureRole::Dealer, "admin"},
-};
-
 TEST_F(MainWindowTest, HiddenCommandsDoNothingFromTheirShortcutsOrDirectCalls) {
     for (const UserCase& user : Users) {
         int made = 0;
-        open(user.role, QString::fromLatin1(user.user), countingCommands(made));
-        main->show();
         int hidden = 0;
-        for (const WindowCommand& command : windowCommands()) {
-            QAction* action = main.get()->*command.action;
-            if (action->isVisible())
-                continue;
-            ++hidden;
-            const std::string name = std::string(user.name) + ": " + action->objectName().toStdString();
-            // The lookup of a command that got through would bring this child forward.
-            QMdiSubWindow* child = command.caption.isEmpty() ? nullptr : addChild(command.caption, false);
+        const auto isHidden = [](const QAction& action, const WindowCommand&) { return !action.isVisible(); };
+        forEachRow(user, made, isHidden,
+                   [&](QAction* action, const WindowCommand& command, const std::string& name) {
+                       ++hidden;
+                       // The lookup of a command that got through would bring this child forward.
+                       QMdiSubWindow* child =
+                           command.caption.isEmpty() ? nullptr : addChild(command.caption, false);
 
-            pressShortcut(action);
-            action->trigger();
-            main->runWindowCommand(action); // as another window or a stray signal would
-            QCoreApplication::processEvents();
+                       pressShortcut(action);
+                       action->trigger();
+                       main->runWindowCommand(action); // as another window or a stray signal would
+                       QCoreApplication::processEvents();
 
-            EXPECT_EQ(made, 0) << name;
-            if (child) {
-                EXPECT_EQ(child->geometry(), OffCorner) << name;
-                delete child;
-            }
-        }
+                       EXPECT_EQ(made, 0) << name;
+                       if (child) {
+                           EXPECT_EQ(child->geometry(), OffCorner) << name;
+                           delete child;
+                       }
+                   });
         EXPECT_GT(hidden, 0) << user.name;
         EXPECT_TRUE(ownedWindows().isEmpty()) << user.name;
         EXPECT_TRUE(env.dialogs().messages().isEmpty()) << env.dialogs().texts().join('|').toStdString();
@@ -210,16 +218,15 @@ TEST_F(MainWindowTest, HiddenCommandsDoNothingFromTheirShortcutsOrDirectCalls) {
 TEST_F(MainWindowTest, ShortcutsOfTheCommandsAUserMayRunOpenTheirWindows) {
     for (const UserCase& user : Users) {
         int made = 0;
-        open(user.role, QString::fromLatin1(user.user), countingCommands(made));
-        main->show();
         int expected = 0;
-        for (const WindowCommand& command : windowCommands()) {
-            QAction* action = main.get()->*command.action;
-            if (!action->isVisible() || action->shortcut().isEmpty())
-                continue;
-            pressShortcut(action);
-            EXPECT_EQ(made, ++expected) << user.name << ": " << action->objectName().toStdString();
-        }
+        const auto hasShortcut = [](const QAction& action, const WindowCommand&) {
+            return action.isVisible() && !action.shortcut().isEmpty();
+        };
+        forEachRow(user, made, hasShortcut,
+                   [&](QAction* action, const WindowCommand&, const std::string& name) {
+                       pressShortcut(action);
+                       EXPECT_EQ(made, ++expected) << name;
+                   });
         EXPECT_GE(expected, 6) << user.name;
     }
 }
@@ -228,66 +235,60 @@ TEST_F(MainWindowTest, ShortcutsOfTheCommandsAUserMayRunOpenTheirWindows) {
 // restored at the lookup's size; a window that is no MDI child, or a command that does not ask,
 // makes another window each time.
 TEST_F(MainWindowTest, EachCommandFindsOrMakesItsWindowAsItsRowSays) {
-    const UserCase allowed[] = {Users[0], Users[2]};
-    for (const UserCase& user : allowed) {
+    for (const UserCase& user : {Users[0], Users[2]}) {
         int made = 0;
-        open(user.role, QString::fromLatin1(user.user), countingCommands(made));
-        main->show();
-        for (const WindowCommand& command : windowCommands()) {
-            QAction* action = main.get()->*command.action;
-            if (!action->isVisible())
-                continue;
-            const std::string name = std::string(user.name) + ": " + action->objectName().toStdString();
-            area()->closeAllSubWindows();
-            qDeleteAll(ownedWindows());
-            flushDeletes();
-            made = 0;
+        const auto isShown = [](const QAction& action, const WindowCommand&) { return action.isVisible(); };
+        forEachRow(
+            user, made, isShown, [&](QAction* action, const WindowCommand& command, const std::string& name) {
+                area()->closeAllSubWindows();
+                qDeleteAll(ownedWindows());
+                flushDeletes();
+                made = 0;
 
-            action->trigger();
-            action->trigger();
+                action->trigger();
+                action->trigger();
 
-            switch (command.place) {
-            case WindowPlace::MdiChild: {
-                EXPECT_EQ(made, 1) << name;
-                ASSERT_EQ(area()->subWindowList().size(), 1) << name;
-                QMdiSubWindow* child = area()->subWindowList().first();
-                EXPECT_EQ(child->windowTitle(), command.caption) << name;
-                EXPECT_EQ(child->geometry(), QRect(QPoint(0, 0), mdiChildSize(command.formName))) << name;
-                break;
-            }
-            case WindowPlace::OwnedWindow:
-                EXPECT_EQ(made, 2) << name;
-                EXPECT_EQ(ownedWindows().size(), 2) << name;
-                EXPECT_TRUE(area()->subWindowList().isEmpty()) << name;
-                break;
-            case WindowPlace::Modal:
-                EXPECT_TRUE(command.formName.isEmpty()) << name;
-                EXPECT_EQ(made, 2) << name;
-                break;
-            }
-        }
+                switch (command.place) {
+                case WindowPlace::MdiChild: {
+                    EXPECT_EQ(made, 1) << name;
+                    ASSERT_EQ(area()->subWindowList().size(), 1) << name;
+                    QMdiSubWindow* child = area()->subWindowList().first();
+                    EXPECT_EQ(child->windowTitle(), command.caption) << name;
+                    EXPECT_EQ(child->geometry(), QRect(QPoint(0, 0), mdiChildSize(command.formName))) << name;
+                    break;
+                }
+                case WindowPlace::OwnedWindow:
+                    EXPECT_EQ(made, 2) << name;
+                    EXPECT_EQ(ownedWindows().size(), 2) << name;
+                    EXPECT_TRUE(area()->subWindowList().isEmpty()) << name;
+                    break;
+                case WindowPlace::Modal:
+                    EXPECT_TRUE(command.formName.isEmpty()) << name;
+                    EXPECT_EQ(made, 2) << name;
+                    break;
+                }
+            });
     }
 }
 
 TEST_F(MainWindowTest, AnOpenChildOfTheCaptionIsRestoredInsteadOfANewWindow) {
     for (const UserCase& user : {Users[0], Users[2]}) {
         int made = 0;
-        open(user.role, QString::fromLatin1(user.user), countingCommands(made));
-        main->show();
-        for (const WindowCommand& command : windowCommands()) {
-            QAction* action = main.get()->*command.action;
-            if (!action->isVisible() || command.formName.isEmpty())
-                continue;
-            const std::string name = std::string(user.name) + ": " + action->objectName().toStdString();
-            QMdiSubWindow* child = addChild(command.caption, true);
+        const auto asksFirst = [](const QAction& action, const WindowCommand& command) {
+            return action.isVisible() && !command.formName.isEmpty();
+        };
+        forEachRow(user, made, asksFirst,
+                   [&](QAction* action, const WindowCommand& command, const std::string& name) {
+                       QMdiSubWindow* child = addChild(command.caption, true);
 
-            action->trigger();
+                       action->trigger();
 
-            EXPECT_EQ(made, 0) << name;
-            EXPECT_FALSE(child->isMinimized()) << name;
-            EXPECT_EQ(child->geometry(), QRect(QPoint(0, 0), mdiChildSize(command.formName))) << name;
-            delete child;
-        }
+                       EXPECT_EQ(made, 0) << name;
+                       EXPECT_FALSE(child->isMinimized()) << name;
+                       EXPECT_EQ(child->geometry(), QRect(QPoint(0, 0), mdiChildSize(command.formName)))
+                           << name;
+                       delete child;
+                   });
     }
 }
 
