@@ -8,4 +8,4 @@ scripts/install-deps.sh run
 scripts/build.sh -DORVENIX_TESTS=OFF -DORVENIX_BENCHMARKS=OFF
 scripts/make-demo-db.sh
 scripts/preselect-demo-db.sh
-exec build/shell/orvenix "$@"
+exec build/app/orvenix "$@"

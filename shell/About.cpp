@@ -10,9 +10,10 @@
 
 TfrmAbout* frmAbout = nullptr;
 
-TfrmAbout::TfrmAbout(QWidget* parent)
+TfrmAbout::TfrmAbout(QWidget* parent, const QDate& started)
     : QDialog(parent,
-              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_started(started) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Про програму"));
     setFixedSize(450, 300);
@@ -40,7 +41,7 @@ void TfrmAbout::FormCreate() {
 
     const QStringList lines{
         QStringLiteral("Orvenix ") + GetAppVersion(),
-        QStringLiteral("© 2026 Orvenix. Усі права захищено."),
+        QStringLiteral("© %1 Orvenix. Усі права захищено.").arg(m_started.year()),
         QString(),
         QStringLiteral("Product home page: https://orvenix.example"),
         QString(),

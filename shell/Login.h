@@ -3,6 +3,7 @@
 // Firebird server on this computer has the program's administrator password and the database user
 // "USER", then opens the data module's connection.
 #include "platform/db/IBDatabase.h"
+#include "platform/win/RegistryKeys.h"
 
 #include <QDialog>
 #include <QString>
@@ -10,9 +11,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-// Installation-wide key of the server credentials (system scope of the settings).
-inline const QString ServerKey = QStringLiteral("Software\\Orvenix\\Server");
 
 // The server account and passwords the login uses. They come from the installation-wide settings
 // (values "AdminUser", "AdminPassword", "FactoryPassword", "UserPassword" under ServerKey); an

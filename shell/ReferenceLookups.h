@@ -3,6 +3,7 @@
 // a component's waste allowance by length, the roller-shutter motor for a torque and the lock
 // type by distance. Each runs one statement on the query it is given (replacing that query's
 // result) and throws EDatabaseError when the statement fails; "nothing found" is a value.
+// kitWaste, the motor and the lock-type lookups move to rollers/ with the roller-shutter calculator.
 #include <QString>
 #include <optional>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "shell/SecretText.h"
 
 #include "platform/win/Registry.h"
+#include "platform/win/RegistryKeys.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -17,8 +18,8 @@ constexpr int NonceSize = 12;
 constexpr int TagSize = 16;
 
 QByteArray settingsKey() {
-    QString key = win::readRegistryString(QStringLiteral("Software\\Orvenix\\Server"),
-                                          QStringLiteral("SettingsKey"), win::RegistryScope::System);
+    QString key =
+        win::readRegistryString(ServerKey, QStringLiteral("SettingsKey"), win::RegistryScope::System);
     if (key.isEmpty())
         key = QStringLiteral("Orvenix settings key 1");
     return QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256);

@@ -1,6 +1,7 @@
 #include "shell/helpers.h"
 
 #include "platform/win/CodePage.h"
+#include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
@@ -25,6 +26,7 @@
 #include <cassert>
 #include <cfloat>
 #include <cmath>
+#include <iostream>
 
 namespace {
 
@@ -79,6 +81,30 @@ QMdiArea* mdiArea() {
     return g_mdiArea.data();
 }
 
+QSize mdiChildSize(const QString& formName) {
+    if (formName == QLatin1String("frmNewOrder"))
+        return {730, 450};
+    if (formName == QLatin1String("frmNewKit"))
+        return {540, 260};
+    return {750, 450};
+}
+
+namespace {
+
+// The sub-window's limits are those of the window inside it plus the title bar and borders, so
+// a window of fixed size keeps its size instead of being cut off or padded.
+QSize boundedFrameSize(const QMdiSubWindow* frame, const QSize& wanted) {
+    const QWidget* inner = frame->widget();
+    if (inner == nullptr)
+        return wanted;
+    const QMargins margins = frame->contentsMargins();
+    const QSize border(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QSize maximum = (inner->maximumSize() + border).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    return wanted.boundedTo(maximum).expandedTo(inner->minimumSize() + border);
+}
+
+} // namespace
+
 bool RestoreMdiChild(const QString& formName, const QString& caption) {
     if (g_mdiArea.isNull())
         return false;
@@ -91,19 +117,46 @@ bool RestoreMdiChild(const QString& formName, const QString& caption) {
         return false;
     QMdiSubWindow* child = *found;
 
-    QSize size(750, 450);
-    if (formName == QLatin1String("frmNewOrder"))
-        size = QSize(730, 450);
-    else if (formName == QLatin1String("frmNewKit"))
-        size = QSize(540, 260);
-
     // Activating first: the area maximises a newly activated child while the previous one is
     // maximised, and the restore below has to win.
     g_mdiArea->setActiveSubWindow(child);
     child->showNormal();
-    child->setGeometry(QRect(QPoint(0, 0), size));
+    child->setGeometry(QRect(QPoint(0, 0), boundedFrameSize(child, mdiChildSize(formName))));
     child->raise();
     child->show();
+    return true;
+}
+
+QMdiSubWindow* ShowMdiChild(QWidget* child) {
+    if (g_mdiArea.isNull()) {
+        child->show();
+        return nullptr;
+    }
+    const QSize size = child->size(); // the window's own outer size
+    QMdiSubWindow* frame = g_mdiArea->addSubWindow(child);
+    frame->setWindowIcon(child->windowIcon());
+    frame->resize(size);
+    frame->show();
+    return frame;
+}
+
+void ShowOwnedWindow(QWidget* window) {
+    if (!g_mdiArea.isNull() && window->parentWidget() == nullptr)
+        window->setParent(g_mdiArea->window(), window->windowFlags() | Qt::Window);
+    window->show();
+}
+
+bool CloseMdiChildren() {
+    if (g_mdiArea.isNull())
+        return true;
+    const QList<QMdiSubWindow*> children = g_mdiArea->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const QPointer<QMdiSubWindow> child = *it; // an earlier close may have freed it
+        if (!child || child->isHidden())
+            continue;
+        if (!child->close())
+            return false;
+    }
     return true;
 }
 
@@ -377,6 +430,23 @@ QString GetComputerNameStr() {
 
 QString GetWindowsUserName() {
     return win::userName();
+}
+
+bool runGuarded(QWidget* parent, const std::function<void()>& work) {
+    QString message;
+    try {
+        work();
+        return true;
+    } catch (const EDatabaseError& e) {
+        message = e.message();
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("Невідома помилка");
+    }
+    std::cerr << message.toStdString() << '\n';
+    win::showError(message, parent);
+    return false;
 }
 
 void centerOnDesktop(QWidget* window) {

@@ -2,13 +2,17 @@
 // Shared routines of every window: the installation-role test, the open-window lookup, the
 // numeric key filters, registry values, catalogue and rate lookups, file helpers and small
 // utilities. The lookups run on dm->qFm (GetUserRights on dm->q1) and replace its result.
+#include "platform/win/RegistryKeys.h"
+
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <stdexcept>
 
 class QIODevice;
 class QImage;
 class QMdiArea;
+class QMdiSubWindow;
 class QPixmap;
 class QSize;
 class QWidget;
@@ -16,7 +20,6 @@ class QWidget;
 inline const QString SupplierFirmCode = QStringLiteral("11111111");
 inline const QString UnregisteredFirmCode = QStringLiteral("22222222");
 inline const QString SupplierFirmName = QStringLiteral("ТОВ \"Меривейн\"");
-inline const QString GeneralKey = QStringLiteral("Software\\Orvenix\\General");
 
 class EPowerException : public std::runtime_error {
 public:
@@ -25,10 +28,28 @@ public:
 
 bool IsSupplierFirm();
 
-// The MDI area that RestoreMdiChild searches (the main window sets it).
+// The main window's child windows. The main window sets its MDI area at creation; a subsystem
+// window shows itself through these routines without knowing the main window, and a window that
+// must ask every child to close (the synchronisation windows) reaches them through mdiArea().
 void setMdiArea(QMdiArea* area);
-QMdiArea* mdiArea();
+QMdiArea* mdiArea(); // nullptr while there is no main window
+// The size RestoreMdiChild gives a found child: 730 by 450 for "frmNewOrder", 540 by 260 for
+// "frmNewKit", 750 by 450 for every other form.
+QSize mdiChildSize(const QString& formName);
+// The open MDI child with exactly this caption (the most recently active first), moved to 0,0 at
+// mdiChildSize(formName) within the child's own minimum and maximum size, restored and brought to
+// the top. False, and nothing moves, when there is none.
 bool RestoreMdiChild(const QString& formName, const QString& caption);
+// Shows `child` as an MDI child at its own size (the sub-window takes the child's icon) and returns
+// its sub-window. Without an MDI area it shows the child on its own and returns nullptr.
+QMdiSubWindow* ShowMdiChild(QWidget* child);
+// Shows an ordinary window owned by the main window, so that it is freed with the main window at
+// the latest; it keeps its window flags (a window that stays on top keeps doing so). Without a
+// main window it is shown on its own.
+void ShowOwnedWindow(QWidget* window);
+// Asks every visible MDI child to close, the topmost first, so each runs its own closing step.
+// False as soon as one stays open; the ones after it are not asked.
+bool CloseMdiChildren();
 
 bool CheckDecimalKey(QChar key, const QString& text, int maxIntDigits, int maxFracDigits, int selStart,
                      bool noLeadingZero);
@@ -75,6 +96,11 @@ int GetMotorRemoteQuantity(const QString& motorCode);
 QString GetLocalAppDataDir();
 QString GetComputerNameStr();
 QString GetWindowsUserName();
+
+// Runs the work of a slot or an event handler so that no exception leaves it: a failure (a
+// database, settings or file error) is shown in an error box over `parent` and written to
+// standard error. False when the work failed.
+bool runGuarded(QWidget* parent, const std::function<void()>& work);
 
 // Puts a top-level window in the middle of the desktop's work area.
 void centerOnDesktop(QWidget* window);

@@ -87,6 +87,10 @@ void setDialogProvider(DialogProvider* provider) {
     g_provider = provider;
 }
 
+DialogProvider* installedDialogProvider() {
+    return g_provider;
+}
+
 MsgButton showMessage(const QString& title, const QString& text, MsgButtons buttons, MsgIcon icon,
                       QWidget* parent) {
     return dialogs().message(parent, MessageRequest{title, text, buttons, icon});
@@ -115,33 +119,6 @@ QString chooseSaveFile(const QString& title, const QString& folder, const QStrin
 QString chooseFolder(const QString& title, QWidget* parent) {
     return dialogs().fileDialog(parent,
                                 FileDialogRequest{FileDialogKind::Folder, title, QString(), QString()});
-}
-
-DialogRecorder::DialogRecorder() : m_previous(g_provider) {
-    setDialogProvider(this);
-}
-
-DialogRecorder::~DialogRecorder() {
-    // Only put the previous provider back while this one is still in force.
-    if (g_provider == this)
-        setDialogProvider(m_previous);
-}
-
-MsgButton DialogRecorder::message(QWidget* /*parent*/, const MessageRequest& request) {
-    m_messages.append(request);
-    return m_answers.isEmpty() ? mbOK : m_answers.takeFirst();
-}
-
-QString DialogRecorder::fileDialog(QWidget* /*parent*/, const FileDialogRequest& request) {
-    m_fileDialogs.append(request);
-    return m_paths.isEmpty() ? QString() : m_paths.takeFirst();
-}
-
-QStringList DialogRecorder::texts() const {
-    QStringList result;
-    for (const MessageRequest& request : m_messages)
-        result.append(request.text);
-    return result;
 }
 
 } // namespace win

@@ -43,6 +43,8 @@ public:
 DialogProvider& dialogs();
 // Installs a provider (not owned); nullptr restores the Qt dialogs.
 void setDialogProvider(DialogProvider* provider);
+// The provider installed by setDialogProvider; nullptr while the Qt dialogs are in force.
+DialogProvider* installedDialogProvider();
 
 // Shorthands for the common boxes; they return the button pressed.
 MsgButton showMessage(const QString& title, const QString& text, MsgButtons buttons = mbOK,
@@ -57,30 +59,5 @@ QString chooseOpenFile(const QString& title, const QString& folder, const QStrin
 QString chooseSaveFile(const QString& title, const QString& folder, const QString& filter,
                        QWidget* parent = nullptr);
 QString chooseFolder(const QString& title, QWidget* parent = nullptr);
-
-// Test provider: answers with the queued buttons and paths in order (OK / empty path once the
-// queues run dry) and records every request.
-class DialogRecorder : public DialogProvider {
-public:
-    DialogRecorder();
-    ~DialogRecorder() override; // restores the previous provider
-
-    void answer(MsgButton button) { m_answers.append(button); }
-    void answerPath(const QString& path) { m_paths.append(path); }
-
-    MsgButton message(QWidget* parent, const MessageRequest& request) override;
-    QString fileDialog(QWidget* parent, const FileDialogRequest& request) override;
-
-    const QList<MessageRequest>& messages() const { return m_messages; }
-    const QList<FileDialogRequest>& fileDialogs() const { return m_fileDialogs; }
-    QStringList texts() const;
-
-private:
-    QList<MsgButton> m_answers;
-    QStringList m_paths;
-    QList<MessageRequest> m_messages;
-    QList<FileDialogRequest> m_fileDialogs;
-    DialogProvider* m_previous = nullptr;
-};
 
 } // namespace win

@@ -6,6 +6,10 @@
 
 namespace {
 
+// The idle tick of the tests whose subject is not the tick's length: a statement is committed
+// one to two ticks after it ran, so short ticks keep these tests quick.
+constexpr int ShortTick = 100;
+
 class TransactionTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,12 +27,22 @@ protected:
     // What another installation sees: rows committed so far.
     qint64 committedRows() { return other.count("notes"); }
 
+    std::vector<qint64> committedIds() {
+        other.run("select id from notes order by id");
+        std::vector<qint64> ids;
+        for (; !other.query.Eof(); other.query.Next())
+            ids.push_back(other.query.FieldByName("id").AsInteger());
+        return ids;
+    }
+
     FixtureDatabase fixture;
     Connection mine{fixture};
     Connection other{fixture};
 };
 
+// The program's own tick of 1000 ms.
 TEST_F(TransactionTest, IdleCommitShowsAChangeOneToTwoSecondsAfterTheLastStatement) {
+    ASSERT_EQ(mine.transaction.IdleTimer, 1000);
     insert(mine, 2);
     QElapsedTimer sinceStatement;
     sinceStatement.start();
@@ -42,16 +56,19 @@ TEST_F(TransactionTest, IdleCommitShowsAChangeOneToTwoSecondsAfterTheLastStateme
     EXPECT_FALSE(mine.transaction.InTransaction());
 }
 
-TEST_F(TransactionTest, StatementBetweenTicksPutsTheCommitOff) {
-    insert(mine, 2);
-    spinEventLoop(1500);
-    insert(mine, 3);
-    QElapsedTimer sinceLast;
-    sinceLast.start();
-    spinEventLoop(700);
-    EXPECT_EQ(committedRows(), 1);
-    ASSERT_GE(spinUntil([this] { return committedRows() == 3; }, 2500), 0);
-    EXPECT_GE(sinceLast.elapsed(), 1000);
+TEST_F(TransactionTest, StatementsBetweenTicksPutTheCommitOff) {
+    mine.transaction.IdleTimer = ShortTick;
+    // A statement every half tick, for five ticks: never idle, so nothing is committed.
+    int id = 1;
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() < 5 * ShortTick) {
+        insert(mine, ++id);
+        spinEventLoop(ShortTick / 2);
+        ASSERT_EQ(committedRows(), 1)
+            << "committed while statements kept coming, after " << busy.elapsed() << " ms";
+    }
+    EXPECT_GE(spinUntil([&] { return committedRows() == id; }, 20 * ShortTick), 0) << "committed once idle";
 }
 
 TEST_F(TransactionTest, ChangeJustBeforeClosingIsCommitted) {
@@ -62,9 +79,10 @@ TEST_F(TransactionTest, ChangeJustBeforeClosingIsCommitted) {
 }
 
 TEST_F(TransactionTest, ResultStaysReadableAcrossTheIdleCommit) {
+    mine.transaction.IdleTimer = ShortTick;
     insert(mine, 2);
     mine.run("select id, s from notes order by id");
-    ASSERT_GE(spinUntil([this] { return !mine.transaction.InTransaction(); }, 2500), 0);
+    ASSERT_GE(spinUntil([this] { return !mine.transaction.InTransaction(); }, 20 * ShortTick), 0);
     TIBQuery& q = mine.query;
     ASSERT_EQ(q.RecordCount(), 2);
     EXPECT_EQ(q.FieldByName("s").AsString(), "first");
@@ -90,11 +108,43 @@ TEST_F(TransactionTest, RolledBackSavepointUndoesOnlyItsOwnStatements) {
     insert(mine, 6);
     EXPECT_EQ(mine.transaction.openSavepoints(), 0);
     mine.transaction.Commit();
-    other.run("select id from notes order by id");
-    std::vector<qint64> ids;
-    for (; !other.query.Eof(); other.query.Next())
-        ids.push_back(other.query.FieldByName("id").AsInteger());
-    EXPECT_EQ(ids, (std::vector<qint64>{1, 2, 5, 6}));
+    EXPECT_EQ(committedIds(), (std::vector<qint64>{1, 2, 5, 6}));
+}
+
+TEST_F(TransactionTest, NestedSavepointRolledBackLeavesTheOuterOnesWrites) {
+    {
+        SavepointGuard outer(mine.transaction);
+        insert(mine, 2);
+        {
+            SavepointGuard inner(mine.transaction);
+            insert(mine, 3);
+            EXPECT_EQ(mine.transaction.openSavepoints(), 2);
+        }
+        EXPECT_EQ(mine.transaction.openSavepoints(), 1);
+        insert(mine, 4);
+        outer.release();
+    }
+    EXPECT_EQ(mine.transaction.openSavepoints(), 0);
+    mine.transaction.Commit();
+    EXPECT_EQ(committedIds(), (std::vector<qint64>{1, 2, 4}));
+}
+
+TEST_F(TransactionTest, OuterSavepointRolledBackUndoesAReleasedInnerOne) {
+    insert(mine, 2);
+    {
+        SavepointGuard outer(mine.transaction);
+        insert(mine, 3);
+        {
+            SavepointGuard inner(mine.transaction);
+            insert(mine, 4);
+            inner.release();
+        }
+        insert(mine, 5);
+    }
+    EXPECT_EQ(mine.transaction.openSavepoints(), 0);
+    insert(mine, 6); // the transaction goes on after the rollback
+    mine.transaction.Commit();
+    EXPECT_EQ(committedIds(), (std::vector<qint64>{1, 2, 6}));
 }
 
 TEST_F(TransactionTest, FailedStatementInsideASavepointRollsBackWhatTheGuardCovers) {
@@ -112,14 +162,20 @@ TEST_F(TransactionTest, FailedStatementInsideASavepointRollsBackWhatTheGuardCove
 }
 
 TEST_F(TransactionTest, NoIdleCommitWhileASavepointIsOpen) {
-    auto savepoint = std::make_unique<SavepointGuard>(mine.transaction);
+    mine.transaction.IdleTimer = ShortTick;
+    auto outer = std::make_unique<SavepointGuard>(mine.transaction);
     insert(mine, 2);
-    spinEventLoop(2500);
+    {
+        SavepointGuard inner(mine.transaction);
+        insert(mine, 3);
+        inner.release(); // the outer one is still open
+    }
+    spinEventLoop(10 * ShortTick);
     EXPECT_EQ(committedRows(), 1);
     EXPECT_TRUE(mine.transaction.InTransaction());
-    savepoint->release();
-    savepoint.reset();
-    EXPECT_GE(spinUntil([this] { return committedRows() == 2; }, 2500), 0);
+    outer->release();
+    outer.reset();
+    EXPECT_GE(spinUntil([this] { return committedRows() == 3; }, 20 * ShortTick), 0);
 }
 
 TEST_F(TransactionTest, RowHeldByAnotherAttachmentFailsAtOnceAsALockConflict) {

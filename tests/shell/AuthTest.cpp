@@ -4,6 +4,7 @@
 #include "shell/helpers.h"
 #include "shell/md5.h"
 #include "tests/support/DataModuleFixture.h"
+#include "tests/support/QueryValues.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -59,18 +60,11 @@ protected:
     }
     void TearDown() override { setCurrentUser(QString()); }
 
-    void run(const QString& sql, const QStringList& values) {
-        TIBQuery& query = dm->q2;
-        query.SQL.Clear();
-        query.SQL.Add(sql);
-        for (int i = 0; i < values.size(); ++i)
-            query.ParamByName(QStringLiteral("p%1").arg(i)).AsString(values[i]);
-        query.ExecSQL();
-    }
+    void run(const QString& sql, const QVariantList& values) { execWithValues(dm->q2, sql, values); }
 
     void addUser(int id, const QString& name, const QString& digest, int active) {
         run("insert into users (usId, usName, usPassword, usRights, usActive) values (:p0, :p1, :p2, 0, :p3)",
-            {QString::number(id), name, digest, QString::number(active)});
+            {id, name, digest, active});
     }
 
     static QStringList listed(const TfrmAuth& form) {

@@ -4,13 +4,17 @@
 #include "platform/win/Formats.h"
 #include "shell/dmProg.h"
 #include "tests/support/DataModuleFixture.h"
+#include "tests/support/QueryValues.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStringList>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -322,26 +326,135 @@ TEST_F(RestoreMdiChildTest, FollowsACaptionChangedLater) {
     EXPECT_TRUE(RestoreMdiChild("frmNewOrder", "Замовлення № 12"));
 }
 
+TEST_F(RestoreMdiChildTest, KeepsTheChildWithinItsOwnMinimumAndMaximumSize) {
+    const struct {
+        const char* name;
+        QString formName;
+        QSize minimum; // of the window inside the sub-window
+        QSize maximum;
+        QSize inner; // what the window inside gets
+    } cases[] = {
+        {"fixed size", "frmOptions", {400, 300}, {400, 300}, {400, 300}},
+        {"larger minimum", "frmClients", {800, 500}, {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, {800, 500}},
+        {"narrow maximum", "frmNewOrder", {0, 0}, {600, QWIDGETSIZE_MAX}, {600, -1}},
+        {"taller minimum of a card", "frmNewKit", {0, 400}, {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}, {-1, 400}},
+    };
+    for (const auto& c : cases) {
+        area->closeAllSubWindows();
+        QMdiSubWindow* child = addChild("Вікно", QRect(100, 50, 300, 200));
+        child->widget()->setMinimumSize(c.minimum);
+        child->widget()->setMaximumSize(c.maximum);
+        const QMargins frame = child->contentsMargins();
+        const QSize border(frame.left() + frame.right(), frame.top() + frame.bottom());
+        // -1: the lookup's own size in that direction
+        const QSize wanted = mdiChildSize(c.formName);
+        const QSize expected(c.inner.width() < 0 ? wanted.width() : c.inner.width() + border.width(),
+                             c.inner.height() < 0 ? wanted.height() : c.inner.height() + border.height());
+
+        ASSERT_TRUE(RestoreMdiChild(c.formName, "Вікно")) << c.name;
+        EXPECT_EQ(child->geometry(), QRect(QPoint(0, 0), expected)) << c.name;
+        if (c.inner.width() > 0) {
+            EXPECT_EQ(child->widget()->width(), c.inner.width()) << c.name;
+        }
+        if (c.inner.height() > 0) {
+            EXPECT_EQ(child->widget()->height(), c.inner.height()) << c.name;
+        }
+    }
+}
+
+TEST_F(RestoreMdiChildTest, ShownChildIsFoundAtItsOwnSizeWithItsIcon) {
+    auto* window = new QWidget;
+    window->setWindowTitle("Параметри");
+    window->setWindowIcon(window->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    window->resize(400, 350);
+
+    QMdiSubWindow* frame = ShowMdiChild(window);
+
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->widget(), window);
+    EXPECT_EQ(frame->size(), QSize(400, 350));
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(frame->windowIcon().isNull());
+    EXPECT_TRUE(RestoreMdiChild("frmOptions", "Параметри"));
+    EXPECT_EQ(frame->geometry(), QRect(0, 0, 750, 450));
+}
+
+TEST_F(RestoreMdiChildTest, WithoutAnAreaAWindowShowsOnItsOwn) {
+    setMdiArea(nullptr);
+    const auto child = std::make_unique<QWidget>();
+    EXPECT_EQ(ShowMdiChild(child.get()), nullptr);
+    EXPECT_TRUE(child->isVisible() && child->isWindow());
+    const auto owned = std::make_unique<QWidget>();
+    ShowOwnedWindow(owned.get());
+    EXPECT_TRUE(owned->isVisible());
+    EXPECT_EQ(owned->parentWidget(), nullptr);
+    EXPECT_TRUE(CloseMdiChildren());
+}
+
+TEST_F(RestoreMdiChildTest, OwnedWindowStaysAWindowOfItsOwnAndGoesWithItsOwner) {
+    QPointer<QWidget> owned = new QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    owned->setWindowTitle("Оновлення програми");
+
+    ShowOwnedWindow(owned);
+
+    EXPECT_EQ(owned->parentWidget(), area->window());
+    EXPECT_TRUE(owned->isWindow());
+    EXPECT_TRUE(owned->isVisible());
+    EXPECT_TRUE(owned->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_FALSE(RestoreMdiChild("frmUpdateApp", "Оновлення програми")) << "only MDI children are found";
+    area.reset();
+    EXPECT_TRUE(owned.isNull()) << "freed with the main window";
+}
+
+// A child that records when it is asked to close and stays open while it refuses.
+class ClosingChild : public QWidget {
+public:
+    ClosingChild(QStringList& asked, const bool& refuses) : m_asked(asked), m_refuses(refuses) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        m_asked.append(windowTitle());
+        event->setAccepted(!m_refuses);
+    }
+
+private:
+    QStringList& m_asked;
+    const bool& m_refuses;
+};
+
+TEST_F(RestoreMdiChildTest, ClosingChildrenAsksTheTopmostFirstAndStopsAtOneThatStays) {
+    QStringList asked;
+    const bool never = false;
+    bool unsaved = true;
+    const auto add = [&](const QString& caption, const bool& refuses) {
+        auto* child = new ClosingChild(asked, refuses);
+        child->setWindowTitle(caption);
+        QMdiSubWindow* frame = area->addSubWindow(child);
+        frame->show();
+        return frame;
+    };
+    QMdiSubWindow* top = add("Верхнє", never);
+    add("Незбережене", unsaved);
+    QMdiSubWindow* bottom = add("Нижнє", never);
+    add("Приховане", never)->hide();
+    bottom->lower();
+    top->raise();
+
+    EXPECT_FALSE(CloseMdiChildren());
+    EXPECT_EQ(asked, QStringList({"Верхнє", "Незбережене"}));
+
+    asked.clear();
+    unsaved = false;
+    EXPECT_TRUE(CloseMdiChildren());
+    EXPECT_EQ(asked, QStringList({"Незбережене", "Нижнє"})) << "a hidden child is not asked";
+}
+
 // Lookups on the fixture database with the demo rows (supplier's installation).
 class HelperLookupTest : public DataModuleTest {
 protected:
     // Extra rows go in on dm->q2 with bound values, in the same transaction as the lookups.
-    void insert(const QString& sql, const QVariantList& values) {
-        TIBQuery& query = dm->q2;
-        query.SQL.Clear();
-        query.SQL.Add(sql);
-        for (int i = 0; i < values.size(); ++i) {
-            TParam& param = query.ParamByName(QStringLiteral("p%1").arg(i));
-            const QVariant& value = values[i];
-            if (value.typeId() == QMetaType::Int)
-                param.AsInteger(value.toInt());
-            else if (value.typeId() == QMetaType::Double)
-                param.AsFloat(value.toDouble());
-            else
-                param.AsString(value.toString());
-        }
-        query.ExecSQL();
-    }
+    void insert(const QString& sql, const QVariantList& values) { execWithValues(dm->q2, sql, values); }
 
     void insertRate(const QString& date, int currency, int product, double value) {
         insert("insert into exchangeRates (erDate, erCurrency, erProduct, erValue, erAsk, erBid, erNbu)"

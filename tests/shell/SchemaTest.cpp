@@ -5,6 +5,7 @@
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/support/DataModuleFixture.h"
+#include "tests/support/QueryValues.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -40,35 +41,16 @@ QSet<QString> upperNames(const QString& spaceSeparated) {
 }
 
 // Inserts fixture rows through dm's own transaction, one statement per row, each row's values
-// bound in order (by their type) to the columns named.
+// bound in order to the columns named.
 void insertRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows) {
     QStringList params;
     for (int i = 0; i < columns.size(); ++i)
         params << QStringLiteral(":p%1").arg(i);
-    TIBQuery& query = dm->q2;
-    for (const QVariantList& row : rows) {
-        query.SQL.Clear();
-        query.SQL.Add(QStringLiteral("insert into %1 (%2) values (%3)")
-                          .arg(table, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", "))));
-        for (int i = 0; i < row.size(); ++i) {
-            TParam& param = query.ParamByName(QStringLiteral("p%1").arg(i));
-            const QVariant& value = row[i];
-            switch (value.typeId()) {
-            case QMetaType::Int:
-                param.AsInteger(value.toInt());
-                break;
-            case QMetaType::Double:
-                param.AsFloat(value.toDouble());
-                break;
-            case QMetaType::QDateTime:
-                param.AsDateTime(value.toDateTime());
-                break;
-            default:
-                param.AsString(value.toString());
-            }
-        }
-        query.ExecSQL();
-    }
+    const QString sql =
+        QStringLiteral("insert into %1 (%2) values (%3)")
+            .arg(table, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
+    for (const QVariantList& row : rows)
+        execWithValues(dm->q2, sql, row);
 }
 
 QDateTime at(const char* dateTime) {

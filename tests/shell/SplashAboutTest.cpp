@@ -62,4 +62,13 @@ TEST(About, ShowsTheVersionAndTheHomePage) {
     EXPECT_FALSE(lines[5].isEmpty());
 }
 
+TEST(About, NoticeCarriesTheYearTheProgramStarted) {
+    for (const QDate started : {QDate(2031, 1, 1), QDate(2027, 12, 31), QDate::currentDate()}) {
+        const TfrmAbout about(nullptr, started);
+        const QStringList lines = about.mmInfo->toPlainText().split('\n');
+        ASSERT_EQ(lines.size(), 6);
+        EXPECT_EQ(lines[1], QStringLiteral("© %1 Orvenix. Усі права захищено.").arg(started.year()));
+    }
+}
+
 } // namespace

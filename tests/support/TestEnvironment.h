@@ -10,7 +10,7 @@
 // - the date separator of win::formatDate: '.' (a test may switch it).
 // The folders exist when the constructor returns. The destructor restores the real settings,
 // folders, dialogs and date separator and removes the temporary folder. Only one should be alive at a time.
-#include "platform/win/Dialogs.h"
+#include "tests/support/DialogRecorder.h"
 
 #include <QString>
 #include <QTemporaryDir>

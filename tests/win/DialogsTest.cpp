@@ -1,4 +1,4 @@
-#include "platform/win/Dialogs.h"
+#include "tests/support/DialogRecorder.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAbstractButton>

@@ -1,13 +1,15 @@
 // The start sequence: which windows appear in which order, what a failed step leaves behind, and
 // the refusal of a second running copy (in this process and with the real program twice).
-#include "shell/Startup.h"
+#include "app/Startup.h"
+#include "app/Main.h"
+#include "platform/db/IBDatabase.h"
 #include "shell/About.h"
 #include "shell/Login.h"
-#include "shell/Main.h"
 #include "shell/ScreenSaver.h"
 #include "shell/SingleInstance.h"
 #include "shell/auth.h"
 #include "shell/dmProg.h"
+#include "tests/support/DialogRecorder.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -16,7 +18,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -70,6 +74,81 @@ protected:
     bool mainWindowCreated = false;
 };
 
+// The standard buttons of Qt's boxes, as a box built now would show them.
+QStringList standardButtonTexts() {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QStringList texts;
+    for (const QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+        texts << box.button(button)->text().remove(QLatin1Char('&'));
+    return texts;
+}
+
+TEST_F(StartupTest, QtsOwnTextsAreUkrainianFromTheFirstWindowOnAndEnglishAfterwards) {
+    ASSERT_EQ(standardButtonTexts(), QStringList({"Yes", "No", "Cancel"}));
+    QStringList atLogin;
+    StartupSteps cancelled = steps(false, true);
+    cancelled.login = [&atLogin] {
+        atLogin = standardButtonTexts();
+        return false;
+    };
+    {
+        Startup startup(cancelled);
+        startup.run();
+    }
+    EXPECT_EQ(atLogin, QStringList({"Так", "Ні", "Скасувати"}));
+    EXPECT_EQ(standardButtonTexts(), QStringList({"Yes", "No", "Cancel"}))
+        << "the texts go with the start-up";
+}
+
+TEST_F(StartupTest, AStepThatFailsEndsTheProgramWithItsReasonAndFreesEverything) {
+    const auto fails = [] { throw EDatabaseError(QStringLiteral("Зв'язок з базою даних втрачено")); };
+    const struct {
+        const char* name;
+        std::function<void(StartupSteps&)> breakStep;
+    } cases[] = {
+        {"login",
+         [&](StartupSteps& s) {
+             s.login = [&]() -> bool {
+                 fails();
+                 return true;
+             };
+         }},
+        {"authorisation",
+         [&](StartupSteps& s) {
+             s.auth = [&]() -> bool {
+                 fails();
+                 return true;
+             };
+         }},
+        {"main window",
+         [&](StartupSteps& s) {
+             s.createMainWindow = [&]() -> QWidget* {
+                 fails();
+                 return nullptr;
+             };
+         }},
+    };
+    for (const auto& c : cases) {
+        win::DialogRecorder boxes;
+        StartupSteps broken = steps(true, true);
+        c.breakStep(broken);
+        Startup startup(broken);
+
+        EXPECT_EQ(startup.exec(), 1) << c.name;
+
+        EXPECT_EQ(boxes.texts(), QStringList{"Зв'язок з базою даних втрачено"}) << c.name;
+        ASSERT_EQ(boxes.messages().size(), 1) << c.name;
+        EXPECT_EQ(boxes.messages()[0].icon, win::MsgIcon::Error) << c.name;
+        EXPECT_EQ(dm, nullptr) << c.name;
+        EXPECT_EQ(frmAbout, nullptr) << c.name;
+        EXPECT_EQ(frmLogin, nullptr) << c.name;
+        EXPECT_FALSE(splashExists()) << c.name;
+        EXPECT_FALSE(mainWindowCreated) << c.name;
+        EXPECT_TRUE(SingleInstance(m_instanceFolder.path()).claim()) << c.name << ": the marker is freed";
+    }
+}
+
 TEST_F(StartupTest, CancelledLoginShowsNoSplashAndFreesTheDataModule) {
     {
         Startup startup(steps(false, true));
@@ -107,7 +186,8 @@ TEST_F(StartupTest, NormalStartShowsTheSplashHalfASecondThenTheMainWindowUntilIt
     EXPECT_LT(report.splashMsBeforeAuth, 3000);
     EXPECT_TRUE(report.mainWindowShown);
     EXPECT_FALSE(splashExists()) << "the splash is freed once the long-lived windows exist";
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Orvenix");
+    // Qt would add " — <display name>" to the title of every box and window shown from now on.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     ASSERT_NE(dm, nullptr);
     ASSERT_NE(frmAbout, nullptr);
     ASSERT_NE(frmLogin, nullptr);
@@ -241,6 +321,12 @@ private:
     QString m_trace;
     QProcess m_process;
 };
+
+TEST(StartupProgram, TheShippedProgramHasNoHookThatAnswersItsBoxes) {
+    QFile program(QStringLiteral(ORVENIX_SHIPPED_PROGRAM));
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(program.readAll().contains("ORVENIX_TEST_TRACE"));
+}
 
 TEST(StartupProgram, SecondCopyEndsWithTheMessageAndTheFirstIsAskedForward) {
     QTemporaryDir root;

@@ -1,4 +1,4 @@
-#include "shell/Main.h"
+#include "app/Main.h"
 
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
@@ -6,8 +6,6 @@
 #include "platform/win/Paths.h"
 #include "platform/win/Shell.h"
 #include "resources/Pictures.h"
-#include "shell/About.h"
-#include "shell/Options.h"
 #include "shell/auth.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
@@ -15,7 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +24,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -33,7 +32,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <iostream>
 #include <span>
 
 TfrmMain* frmMain = nullptr;
@@ -47,7 +45,9 @@ struct MenuItem {
     const char* name;
     const char* caption;
     const char* shortcut;
-    Handler handler; // nullptr: the command does nothing
+    // nullptr: a command that opens a window (its row in the command table runs it) or one that
+    // does nothing: the "Файл" commands but "Вихід", and "Мінімізувати всі вікна".
+    Handler handler;
 };
 
 struct Menu {
@@ -76,43 +76,35 @@ const MenuItem EditItems[] = {
 };
 
 const MenuItem CataloguesItems[] = {
-    {&TfrmMain::mmFirm, "mmFirm", "Фірма", "F2", &TfrmMain::mmFirmClick},
-    {&TfrmMain::mmClients, "mmClients", "Клієнти", "F3", &TfrmMain::mmClientsClick},
-    {&TfrmMain::mmKits, "mmKits", "Комплектуючі", "F4", &TfrmMain::mmKitsClick},
-    {&TfrmMain::mmProducts, "mmProducts", "Товари", "", &TfrmMain::mmProductsClick},
+    {&TfrmMain::mmFirm, "mmFirm", "Фірма", "F2", nullptr},
+    {&TfrmMain::mmClients, "mmClients", "Клієнти", "F3", nullptr},
+    {&TfrmMain::mmKits, "mmKits", "Комплектуючі", "F4", nullptr},
+    {&TfrmMain::mmProducts, "mmProducts", "Товари", "", nullptr},
     Separator,
-    {&TfrmMain::mmSlatWindings, "mmSlatWindings", "Параметри намотки профілів", "",
-     &TfrmMain::mmSlatWindingsClick},
-    {&TfrmMain::mmSlatColors, "mmSlatColors", "Кольори ролетних профілів", "", &TfrmMain::mmSlatColorsClick},
-    {&TfrmMain::mmGdPanelColors, "mmGdPanelColors", "Кольори панелей воріт", "",
-     &TfrmMain::mmGdPanelColorsClick},
+    {&TfrmMain::mmSlatWindings, "mmSlatWindings", "Параметри намотки профілів", "", nullptr},
+    {&TfrmMain::mmSlatColors, "mmSlatColors", "Кольори ролетних профілів", "", nullptr},
+    {&TfrmMain::mmGdPanelColors, "mmGdPanelColors", "Кольори панелей воріт", "", nullptr},
 };
 
 const MenuItem OrdersItems[] = {
-    {&TfrmMain::mmNewOrder, "mmNewOrder", "Нове замовлення", "F5", &TfrmMain::mmNewOrderClick},
-    {&TfrmMain::mmOrderList, "mmOrderList", "Журнал замовлень", "F6", &TfrmMain::mmOrderListClick},
+    {&TfrmMain::mmNewOrder, "mmNewOrder", "Нове замовлення", "F5", nullptr},
+    {&TfrmMain::mmOrderList, "mmOrderList", "Журнал замовлень", "F6", nullptr},
     Separator,
-    {&TfrmMain::mmRollerShutterCalc, "mmRollerShutterCalc", "Прорахунок ролети", "",
-     &TfrmMain::mmRollerShutterCalcClick},
-    {&TfrmMain::mmGdCalc, "mmGdCalc", "Прорахунок воріт", "", &TfrmMain::mmGdCalcClick},
+    {&TfrmMain::mmRollerShutterCalc, "mmRollerShutterCalc", "Прорахунок ролети", "", nullptr},
+    {&TfrmMain::mmGdCalc, "mmGdCalc", "Прорахунок воріт", "", nullptr},
 };
 
 const MenuItem DataItems[] = {
-    {&TfrmMain::mmSync, "mmSync", "Синхронізація", "F9", &TfrmMain::mmSyncClick},
-    {&TfrmMain::mmRegValidation, "mmRegValidation", "Підтвердження попередньої реєстрації", "",
-     &TfrmMain::mmRegValidationClick},
+    {&TfrmMain::mmSync, "mmSync", "Синхронізація", "F9", nullptr},
+    {&TfrmMain::mmRegValidation, "mmRegValidation", "Підтвердження попередньої реєстрації", "", nullptr},
     Separator,
-    {&TfrmMain::mmExportToExcel, "mmExportToExcel", "Експорт замовлень в Excel", "F10",
-     &TfrmMain::mmExportToExcelClick},
-    {&TfrmMain::mmInfoMessages, "mmInfoMessages", "Інформаційні повідомлення", "F11",
-     &TfrmMain::mmInfoMessagesClick},
+    {&TfrmMain::mmExportToExcel, "mmExportToExcel", "Експорт замовлень в Excel", "F10", nullptr},
+    {&TfrmMain::mmInfoMessages, "mmInfoMessages", "Інформаційні повідомлення", "F11", nullptr},
     Separator,
-    {&TfrmMain::mmUpdateApp, "mmUpdateApp", "Перевірити наявність оновлень", "", &TfrmMain::mmUpdateAppClick},
-    {&TfrmMain::mmRollback, "mmRollback", "Відкотитися до попередньої версії", "",
-     &TfrmMain::mmRollbackClick},
-    {&TfrmMain::mmUploadApp, "mmUploadApp", "Завантажити оновлення програми на Сервер", "",
-     &TfrmMain::mmUploadAppClick},
-    {&TfrmMain::mmBackupData, "mmBackupData", "Бекап бази", "", &TfrmMain::mmBackupDataClick},
+    {&TfrmMain::mmUpdateApp, "mmUpdateApp", "Перевірити наявність оновлень", "", nullptr},
+    {&TfrmMain::mmRollback, "mmRollback", "Відкотитися до попередньої версії", "", nullptr},
+    {&TfrmMain::mmUploadApp, "mmUploadApp", "Завантажити оновлення програми на Сервер", "", nullptr},
+    {&TfrmMain::mmBackupData, "mmBackupData", "Бекап бази", "", nullptr},
 };
 
 const MenuItem SettingsItems[] = {
@@ -121,12 +113,12 @@ const MenuItem SettingsItems[] = {
     {&TfrmMain::mmTileCascade, "mmTileCascade", "Каскадом", "", &TfrmMain::mmTileCascadeClick},
     {&TfrmMain::mmMinimizeAllWindows, "mmMinimizeAllWindows", "Мінімізувати всі вікна", "", nullptr},
     Separator,
-    {&TfrmMain::mmParameters, "mmParameters", "Параметри", "", &TfrmMain::mmParametersClick},
+    {&TfrmMain::mmParameters, "mmParameters", "Параметри", "", nullptr},
 };
 
 const MenuItem HelpItems[] = {
     {&TfrmMain::mmHelp, "mmHelp", "Інструкція", "F1", &TfrmMain::mmHelpClick},
-    {&TfrmMain::mmAbout, "mmAbout", "Про програму", "", &TfrmMain::mmAboutClick},
+    {&TfrmMain::mmAbout, "mmAbout", "Про програму", "", nullptr},
 };
 
 const Menu MainMenu[] = {
@@ -144,24 +136,6 @@ bool isArrangeCommand(const char* name) {
     return qstrcmp(name, "mmTileVertical") == 0 || qstrcmp(name, "mmTileHorizontal") == 0 ||
            qstrcmp(name, "mmTileCascade") == 0;
 }
-
-struct Gate {
-    QAction* TfrmMain::*action;
-    CommandGate gate;
-};
-
-const Gate Gates[] = {
-    {&TfrmMain::mmUploadApp, CommandGate::SupplierAdmin},
-    {&TfrmMain::mmBackupData, CommandGate::SupplierAdmin},
-    {&TfrmMain::mmSlatWindings, CommandGate::SupplierAdminOrProductionManager},
-    {&TfrmMain::mmSlatColors, CommandGate::SupplierAdminOrProductionManager},
-    {&TfrmMain::mmGdPanelColors, CommandGate::SupplierAdminOrProductionManager},
-    {&TfrmMain::mmKits, CommandGate::Supplier},
-    {&TfrmMain::mmRegValidation, CommandGate::Supplier},
-    {&TfrmMain::mmExportToExcel, CommandGate::Supplier},
-    {&TfrmMain::mmUpdateApp, CommandGate::Dealer},
-    {&TfrmMain::mmRollback, CommandGate::Dealer},
-};
 
 struct ToolItem {
     QToolButton* TfrmMain::*button; // nullptr: a divider
@@ -211,24 +185,6 @@ const QString ExitTitle = QStringLiteral("Вихід");
 
 } // namespace
 
-bool commandAllowed(CommandGate gate, const QString& right, bool supplier) {
-    const bool admin = right == QLatin1String("admin");
-    const bool productionManager = right == QLatin1String("production_manager");
-    switch (gate) {
-    case CommandGate::Anyone:
-        return true;
-    case CommandGate::SupplierAdmin:
-        return supplier && admin;
-    case CommandGate::SupplierAdminOrProductionManager:
-        return supplier && (admin || productionManager);
-    case CommandGate::Supplier:
-        return supplier;
-    case CommandGate::Dealer:
-        return !supplier;
-    }
-    return false;
-}
-
 QList<QRect> tileRects(const QSize& area, int count, TileMode mode) {
     QList<QRect> rects;
     if (count <= 0)
@@ -246,7 +202,8 @@ QList<QRect> tileRects(const QSize& area, int count, TileMode mode) {
     return rects;
 }
 
-TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+TfrmMain::TfrmMain(std::vector<WindowCommand> commands, QWidget* parent)
+    : QMainWindow(parent), m_commands(std::move(commands)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Orvenix"));
     setWindowIcon(QIcon(resources::windowIconPath()));
@@ -257,6 +214,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setMdiArea(m_mdiArea);
 
     buildMenu();
+    for (const WindowCommand& command : m_commands)
+        connect(this->*command.action, &QAction::triggered, this, [this, &command] { runCommand(command); });
     buildToolBar();
     buildStatusBar();
 
@@ -324,10 +283,8 @@ void TfrmMain::buildToolBar() {
         button->setDefaultAction(action);
         button->setFixedSize(39, 38);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        QAction* place = ToolBar->addWidget(button);
+        m_toolPlaces.emplace_back(action, ToolBar->addWidget(button));
         this->*item.button = button;
-        if (button == tbExportToExcel)
-            m_exportToolAction = place;
     }
 }
 
@@ -370,39 +327,71 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::applyGates() {
-    const QString right = GetUserRights(currentUser());
-    const bool supplier = IsSupplierFirm();
-    for (const Gate& entry : Gates) {
-        const bool allowed = commandAllowed(entry.gate, right, supplier);
-        QAction* action = this->*entry.action;
+    m_right = GetUserRights(currentUser());
+    m_supplier = IsSupplierFirm();
+    for (const WindowCommand& command : m_commands) {
+        const bool allowed = commandAllowed(command.gate, m_right, m_supplier);
+        QAction* action = this->*command.action;
         action->setVisible(allowed);
         action->setEnabled(allowed);
     }
-    // The export button follows its menu item.
-    const bool exportAllowed = commandAllowed(CommandGate::Supplier, right, supplier);
-    m_exportToolAction->setVisible(exportAllowed);
-    m_exportToolAction->setEnabled(exportAllowed);
+    // A tool button follows its menu item.
+    for (const auto& [action, place] : m_toolPlaces) {
+        place->setVisible(action->isVisible());
+        place->setEnabled(action->isEnabled());
+    }
 }
 
-bool TfrmMain::allowedNow(CommandGate gate) {
-    try {
-        return commandAllowed(gate, GetUserRights(currentUser()), IsSupplierFirm());
-    } catch (const std::exception& e) {
-        std::cerr << "Checking the user's right failed: " << e.what() << '\n';
-        win::showError(QString::fromUtf8(e.what()), this);
-        return false;
+void TfrmMain::runWindowCommand(QAction* action) {
+    for (const WindowCommand& command : m_commands) {
+        if (this->*command.action == action) {
+            runCommand(command);
+            return;
+        }
     }
+}
+
+void TfrmMain::runCommand(const WindowCommand& command) {
+    // Checked again here: a hidden item's shortcut or a call from elsewhere must not get past
+    // the menu. The right and role are those of the menus, read at creation.
+    if (!commandAllowed(command.gate, m_right, m_supplier))
+        return;
+    if (!command.formName.isEmpty() && RestoreMdiChild(command.formName, command.caption))
+        return;
+    if (!command.make)
+        return;
+    runGuarded(this, [&] {
+        QWidget* window = command.make(*this);
+        if (window == nullptr)
+            return;
+        switch (command.place) {
+        case WindowPlace::MdiChild:
+            ShowMdiChild(window);
+            break;
+        case WindowPlace::OwnedWindow:
+            ShowOwnedWindow(window);
+            break;
+        case WindowPlace::Modal:
+            if (auto* dialog = qobject_cast<QDialog*>(window))
+                dialog->exec();
+            else
+                window->show();
+            break;
+        }
+        if (command.shown)
+            command.shown(*this, *window);
+    });
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        runGuarded(this, [this] { FormShow(); });
 }
 
 void TfrmMain::FormShow() {
     QString firmName;
-    try {
+    {
         TIBQuery& q = dm->q1;
         q.SQL.Clear();
         q.SQL.Add(QStringLiteral("SELECT fName FROM firms"));
@@ -410,9 +399,6 @@ void TfrmMain::FormShow() {
         q.First();
         if (!q.Eof())
             firmName = q.FieldByName(QStringLiteral("fName")).AsString();
-    } catch (const EDatabaseError& e) {
-        std::cerr << "Reading the firm failed: " << e.what() << '\n';
-        win::showError(e.message(), this);
     }
     StatusPanels[0]->setText(QStringLiteral("Для виклику довідки натисніть F1"));
     StatusPanels[1]->setText(QStringLiteral("Сьогодні: ") + win::formatDate(QDate::currentDate()));
@@ -426,35 +412,16 @@ void TfrmMain::TimerTimer() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-    const win::MsgButton answer =
-        win::showMessage(ExitTitle, QStringLiteral("Ви дійсно бажаєте вийти з Orvenix?"),
-                         win::mbYes | win::mbNo, win::MsgIcon::Information, this);
-    if (answer != win::mbYes) {
-        event->ignore();
-        return;
-    }
-    // Each open child asks its own question (unsaved settings, orders); one that stays open
-    // keeps the program running.
-    const QList<QMdiSubWindow*> children = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        QPointer<QMdiSubWindow> child = *it;
-        if (!child || child->isHidden())
-            continue;
-        if (!child->close()) {
-            event->ignore();
-            return;
-        }
-    }
-    event->accept();
-}
-
-QMdiSubWindow* TfrmMain::showMdiChild(QWidget* child) {
-    const QSize size = child->size(); // the window's own outer size
-    QMdiSubWindow* frame = m_mdiArea->addSubWindow(child);
-    frame->setWindowIcon(child->windowIcon());
-    frame->resize(size);
-    frame->show();
-    return frame;
+    event->ignore();
+    runGuarded(this, [this, event] {
+        const win::MsgButton answer =
+            win::showMessage(ExitTitle, QStringLiteral("Ви дійсно бажаєте вийти з Orvenix?"),
+                             win::mbYes | win::mbNo, win::MsgIcon::Information, this);
+        // Each open child asks its own question (unsaved settings, orders); one that stays open
+        // keeps the program running.
+        if (answer == win::mbYes && CloseMdiChildren())
+            event->accept();
+    });
 }
 
 void TfrmMain::mmCloseClick() {
@@ -501,146 +468,6 @@ void TfrmMain::mmPasteClick() {
     }
 }
 
-void TfrmMain::mmFirmClick() {
-    if (RestoreMdiChild(QStringLiteral("frmFirm"), QStringLiteral("Відомості про фірму")))
-        return;
-    // TODO: create the firm card TfrmFirm (an MDI child) when the exchange windows arrive.
-}
-
-void TfrmMain::mmClientsClick() {
-    if (RestoreMdiChild(QStringLiteral("frmClients"), QStringLiteral("Контрагенти")))
-        return;
-    // TODO: create the client list TfrmClients (an MDI child) when the catalogue arrives.
-}
-
-void TfrmMain::mmKitsClick() {
-    if (!allowedNow(CommandGate::Supplier))
-        return;
-    if (RestoreMdiChild(QStringLiteral("frmKits"), QStringLiteral("Комплектуючі")))
-        return;
-    // TODO: create the component list TfrmKits (an MDI child) when the catalogue arrives.
-}
-
-void TfrmMain::mmProductsClick() {
-    // The products window is not an MDI child and its caption differs, so it is never found.
-    if (RestoreMdiChild(QStringLiteral("frmProducts"), QStringLiteral("Товари")))
-        return;
-    // TODO: create the products window TfrmProducts when the catalogue arrives.
-}
-
-void TfrmMain::mmSlatWindingsClick() {
-    if (!allowedNow(CommandGate::SupplierAdminOrProductionManager))
-        return;
-    if (RestoreMdiChild(QStringLiteral("frmSlatWindings"),
-                        QStringLiteral("Параметри намотки ролетних профілів")))
-        return;
-    // TODO: create the slat-winding editor TfrmSlatWindings when the production editors arrive.
-}
-
-void TfrmMain::mmSlatColorsClick() {
-    if (!allowedNow(CommandGate::SupplierAdminOrProductionManager))
-        return;
-    if (RestoreMdiChild(QStringLiteral("frmSlatColors"), QStringLiteral("Кольори ролетних профілів")))
-        return;
-    // TODO: create the slat-colour editor TfrmSlatColors when the production editors arrive.
-}
-
-void TfrmMain::mmGdPanelColorsClick() {
-    if (!allowedNow(CommandGate::SupplierAdminOrProductionManager))
-        return;
-    if (RestoreMdiChild(QStringLiteral("frmGdPanelColors"), QStringLiteral("Кольори панелей воріт")))
-        return;
-    // TODO: create the door-panel colour editor TfrmGdPanelColors when the production editors arrive.
-}
-
-void TfrmMain::mmNewOrderClick() {
-    if (RestoreMdiChild(QStringLiteral("frmNewOrder"), QStringLiteral("Нове замовлення")))
-        return;
-    // TODO: create TfrmNewOrder in mode "new" into frmNewOrder when the order window arrives.
-}
-
-void TfrmMain::mmOrderListClick() {
-    if (RestoreMdiChild(QStringLiteral("frmOrderList"), QStringLiteral("Журнал замовлень")))
-        return;
-    // TODO: create the order journal TfrmOrderList (an MDI child) when it arrives.
-}
-
-void TfrmMain::mmRollerShutterCalcClick() {
-    quickCalculation(QStringLiteral("roller shutters"));
-}
-
-void TfrmMain::mmGdCalcClick() {
-    quickCalculation(QStringLiteral("garage doors"));
-}
-
-void TfrmMain::quickCalculation(const QString& product) {
-    // An open new-order window is only brought forward; no calculator opens.
-    if (RestoreMdiChild(QStringLiteral("frmNewOrder"), QStringLiteral("Нове замовлення")))
-        return;
-    // TODO: create TfrmNewOrder in mode "new" into frmNewOrder, set its col and row to 1 and run
-    // frmItemChoise->prepareChoice(product, "quickCalc") when the orders and calculators arrive.
-    Q_UNUSED(product);
-}
-
-void TfrmMain::mmSyncClick() {
-    // TODO: create TfrmServerSync on the supplier's installation, TfrmClientSync on a dealer's
-    // (always a new window, no lookup) when the exchange windows arrive.
-}
-
-void TfrmMain::mmRegValidationClick() {
-    if (!allowedNow(CommandGate::Supplier))
-        return;
-    if (RestoreMdiChild(QStringLiteral("frmFirmRegList"),
-                        QStringLiteral("Список дилерів для реєстрації на Сервері")))
-        return;
-    // TODO: create TfrmFirmRegList into frmFirmRegList when the exchange windows arrive.
-}
-
-void TfrmMain::mmExportToExcelClick() {
-    if (!allowedNow(CommandGate::Supplier))
-        return;
-    // TODO: show the long-lived frmExportToExcel modally when the batch export arrives.
-}
-
-void TfrmMain::mmInfoMessagesClick() {
-    if (RestoreMdiChild(QStringLiteral("frmMessages"), QStringLiteral("Інформаційні повідомлення")))
-        return;
-    // TODO: create the message list TfrmMessages when the exchange windows arrive.
-}
-
-void TfrmMain::mmUpdateAppClick() {
-    if (!allowedNow(CommandGate::Dealer))
-        return;
-    if (RestoreMdiChild(QStringLiteral("frmUpdateApp"), QStringLiteral("Оновлення програми")))
-        return;
-    // TODO: create TfrmUpdateApp into frmUpdateApp when the program update arrives.
-}
-
-void TfrmMain::mmRollbackClick() {
-    if (!allowedNow(CommandGate::Dealer))
-        return;
-    if (RestoreMdiChild(QStringLiteral("frmRollback"), QStringLiteral("Відкотитися до попередньої версії")))
-        return;
-    // TODO: create TfrmRollback when the program rollback arrives.
-}
-
-void TfrmMain::mmUploadAppClick() {
-    if (!allowedNow(CommandGate::SupplierAdmin))
-        return;
-    if (RestoreMdiChild(QStringLiteral("frmUploadAppUpdate"),
-                        QStringLiteral("Завантажити оновлення програми на сервер")))
-        return;
-    // TODO: create TfrmUploadAppUpdate when the update upload arrives.
-}
-
-void TfrmMain::mmBackupDataClick() {
-    if (!allowedNow(CommandGate::SupplierAdmin))
-        return;
-    if (RestoreMdiChild(QStringLiteral("frmBackupData"), QStringLiteral("Бекап бази даних")))
-        return;
-    // TODO: create TfrmBackupData when the database backup arrives.
-}
-
 void TfrmMain::tileChildren(TileMode mode) {
     // The topmost window takes the first place; minimised windows stay where they are.
     QList<QMdiSubWindow*> windows;
@@ -668,25 +495,19 @@ void TfrmMain::mmTileCascadeClick() {
     m_mdiArea->cascadeSubWindows();
 }
 
-void TfrmMain::mmParametersClick() {
-    if (RestoreMdiChild(QStringLiteral("frmOptions"), QStringLiteral("Параметри")))
-        return;
-    try {
-        frmOptions = new TfrmOptions;
-    } catch (const std::exception& e) {
-        std::cerr << "Opening the settings failed: " << e.what() << '\n';
-        win::showError(QString::fromUtf8(e.what()), this);
-        return;
-    }
-    showMdiChild(frmOptions);
-}
-
 void TfrmMain::mmHelpClick() {
-    // A missing help file is the desktop's to report; the program carries on either way.
-    win::shellOpen(QDir(win::appDir()).filePath(QStringLiteral("Help/help.chm")));
-}
-
-void TfrmMain::mmAboutClick() {
-    if (frmAbout)
-        frmAbout->exec();
+    const QString file = QDir(win::appDir()).filePath(QStringLiteral("Help/help.chm"));
+    const QString shown = QDir::toNativeSeparators(file);
+    if (!QFileInfo::exists(file)) {
+        win::showError(
+            QStringLiteral("Не вдається знайти \"%1\". Переконайтеся, що ім'я введено правильно, і "
+                           "повторіть спробу.")
+                .arg(shown),
+            this);
+    } else if (!win::shellOpen(file)) {
+        win::showError(
+            QStringLiteral("Не вдається відкрити \"%1\": немає програми, яка відкриває такі файли.")
+                .arg(shown),
+            this);
+    }
 }

@@ -1,13 +1,15 @@
 // The main window: gating by right and role, the open-window lookup, the closing question,
 // the status bar, the start-up clean-up and defaults, tiling and the clipboard commands.
-#include "shell/Main.h"
+#include "app/Main.h"
 
+#include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Registry.h"
 #include "shell/Options.h"
 #include "shell/auth.h"
 #include "shell/helpers.h"
 #include "tests/support/DataModuleFixture.h"
+#include "tests/support/QueryValues.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAction>
@@ -20,9 +22,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -35,13 +39,47 @@ void flushDeletes() {
     QCoreApplication::processEvents();
 }
 
+// The program's command rows with factories that count what they make: an MDI child or an owned
+// window carrying the row's caption; nothing for a modal dialog (a test cannot answer exec()).
+std::vector<WindowCommand> countingCommands(int& made) {
+    std::vector<WindowCommand> commands = windowCommands();
+    for (WindowCommand& command : commands) {
+        const QString caption = command.caption;
+        command.make = [&made, caption, place = command.place](TfrmMain&) -> QWidget* {
+            ++made;
+            if (place == WindowPlace::Modal)
+                return nullptr;
+            auto* window = new QWidget;
+            window->setAttribute(Qt::WA_DeleteOnClose);
+            window->setWindowTitle(caption);
+            return window;
+        };
+    }
+    return commands;
+}
+
+struct UserCase {
+    const char* name;
+    FixtureRole role;
+    const char* user;
+};
+
+const UserCase Users[] = {
+    {"supplier admin", FixtureRole::Supplier, "admin"},
+    {"supplier trainee", FixtureRole::Supplier, "trainee"},
+    {"dealer admin", FixtureRole::Dealer, "admin"},
+};
+
 // A main window on a fresh database and settings scope, for the named user.
 class MainWindowTest : public ::testing::Test {
 protected:
-    void open(FixtureRole role, const QString& user) {
+    void open(FixtureRole role, const QString& user, std::vector<WindowCommand> commands = windowCommands()) {
+        main.reset();
+        flushDeletes();
+        data.reset(); // one data module at a time: each sets and clears dm
         data = std::make_unique<DataModuleFixture>(role);
         setCurrentUser(user);
-        main = std::make_unique<TfrmMain>();
+        main = std::make_unique<TfrmMain>(std::move(commands));
         frmMain = main.get();
     }
     void TearDown() override {
@@ -57,6 +95,44 @@ protected:
         main->mmParameters->trigger();
     }
     QMdiArea* area() const { return mdiArea(); }
+    // An open child with that caption away from the corner, minimised if asked.
+    QMdiSubWindow* addChild(const QString& caption, bool minimised) {
+        auto* inner = new QWidget;
+        inner->setWindowTitle(caption);
+        QMdiSubWindow* child = area()->addSubWindow(inner);
+        child->setGeometry(OffCorner);
+        child->show();
+        if (minimised)
+            child->showMinimized();
+        return child;
+    }
+    static constexpr QRect OffCorner{120, 80, 300, 200};
+    // The windows the main window owns besides its own parts (menus, tool bar, ...).
+    QList<QWidget*> ownedWindows() const {
+        QList<QWidget*> windows;
+        for (QWidget* child : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow() && qobject_cast<QMenu*>(child) == nullptr)
+                windows.append(child);
+        }
+        return windows;
+    }
+    // Opens the main window for `user` with factories counting into `made`, and runs `body` on each
+    // row that `take` accepts, with the row's name for the failure messages.
+    template <class Take, class Body> void forEachRow(const UserCase& user, int& made, Take take, Body body) {
+        open(user.role, QString::fromLatin1(user.user), countingCommands(made));
+        main->show();
+        for (const WindowCommand& command : windowCommands()) {
+            QAction* action = main.get()->*command.action;
+            if (take(*action, command))
+                body(action, command, std::string(user.name) + ": " + action->objectName().toStdString());
+        }
+    }
+    void pressShortcut(QAction* action) {
+        if (action->shortcut().isEmpty())
+            return;
+        QApplication::setActiveWindow(main.get());
+        QTest::keyClick(main.get(), action->shortcut()[0].key(), action->shortcut()[0].keyboardModifiers());
+    }
 
     TestEnvironment env;
     std::unique_ptr<DataModuleFixture> data;
@@ -111,23 +187,182 @@ TEST_F(MainWindowTest, GatesCommandsByRightAndRole) {
 }
 
 TEST_F(MainWindowTest, HiddenCommandsDoNothingFromTheirShortcutsOrDirectCalls) {
-    open(FixtureRole::Dealer, QStringLiteral("admin"));
-    EXPECT_EQ(main->mmKits->shortcut(), QKeySequence(Qt::Key_F4));
-    EXPECT_EQ(main->mmExportToExcel->shortcut(), QKeySequence(Qt::Key_F10));
+    for (const UserCase& user : Users) {
+        int made = 0;
+        int hidden = 0;
+        const auto isHidden = [](const QAction& action, const WindowCommand&) { return !action.isVisible(); };
+        forEachRow(user, made, isHidden,
+                   [&](QAction* action, const WindowCommand& command, const std::string& name) {
+                       ++hidden;
+                       // The lookup of a command that got through would bring this child forward.
+                       QMdiSubWindow* child =
+                           command.caption.isEmpty() ? nullptr : addChild(command.caption, false);
+
+                       pressShortcut(action);
+                       action->trigger();
+                       main->runWindowCommand(action); // as another window or a stray signal would
+                       QCoreApplication::processEvents();
+
+                       EXPECT_EQ(made, 0) << name;
+                       if (child) {
+                           EXPECT_EQ(child->geometry(), OffCorner) << name;
+                           delete child;
+                       }
+                   });
+        EXPECT_GT(hidden, 0) << user.name;
+        EXPECT_TRUE(ownedWindows().isEmpty()) << user.name;
+        EXPECT_TRUE(env.dialogs().messages().isEmpty()) << env.dialogs().texts().join('|').toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, ShortcutsOfTheCommandsAUserMayRunOpenTheirWindows) {
+    for (const UserCase& user : Users) {
+        int made = 0;
+        int expected = 0;
+        const auto hasShortcut = [](const QAction& action, const WindowCommand&) {
+            return action.isVisible() && !action.shortcut().isEmpty();
+        };
+        forEachRow(user, made, hasShortcut,
+                   [&](QAction* action, const WindowCommand&, const std::string& name) {
+                       pressShortcut(action);
+                       EXPECT_EQ(made, ++expected) << name;
+                   });
+        EXPECT_GE(expected, 6) << user.name;
+    }
+}
+
+// Every row of the table, run by a user who may: an MDI child is made once and then found and
+// restored at the lookup's size; a window that is no MDI child, or a command that does not ask,
+// makes another window each time.
+TEST_F(MainWindowTest, EachCommandFindsOrMakesItsWindowAsItsRowSays) {
+    for (const UserCase& user : {Users[0], Users[2]}) {
+        int made = 0;
+        const auto isShown = [](const QAction& action, const WindowCommand&) { return action.isVisible(); };
+        forEachRow(
+            user, made, isShown, [&](QAction* action, const WindowCommand& command, const std::string& name) {
+                area()->closeAllSubWindows();
+                qDeleteAll(ownedWindows());
+                flushDeletes();
+                made = 0;
+
+                action->trigger();
+                action->trigger();
+
+                switch (command.place) {
+                case WindowPlace::MdiChild: {
+                    EXPECT_EQ(made, 1) << name;
+                    ASSERT_EQ(area()->subWindowList().size(), 1) << name;
+                    QMdiSubWindow* child = area()->subWindowList().first();
+                    EXPECT_EQ(child->windowTitle(), command.caption) << name;
+                    EXPECT_EQ(child->geometry(), QRect(QPoint(0, 0), mdiChildSize(command.formName))) << name;
+                    break;
+                }
+                case WindowPlace::OwnedWindow:
+                    EXPECT_EQ(made, 2) << name;
+                    EXPECT_EQ(ownedWindows().size(), 2) << name;
+                    EXPECT_TRUE(area()->subWindowList().isEmpty()) << name;
+                    break;
+                case WindowPlace::Modal:
+                    EXPECT_TRUE(command.formName.isEmpty()) << name;
+                    EXPECT_EQ(made, 2) << name;
+                    break;
+                }
+            });
+    }
+}
+
+TEST_F(MainWindowTest, AnOpenChildOfTheCaptionIsRestoredInsteadOfANewWindow) {
+    for (const UserCase& user : {Users[0], Users[2]}) {
+        int made = 0;
+        const auto asksFirst = [](const QAction& action, const WindowCommand& command) {
+            return action.isVisible() && !command.formName.isEmpty();
+        };
+        forEachRow(user, made, asksFirst,
+                   [&](QAction* action, const WindowCommand& command, const std::string& name) {
+                       QMdiSubWindow* child = addChild(command.caption, true);
+
+                       action->trigger();
+
+                       EXPECT_EQ(made, 0) << name;
+                       EXPECT_FALSE(child->isMinimized()) << name;
+                       EXPECT_EQ(child->geometry(), QRect(QPoint(0, 0), mdiChildSize(command.formName)))
+                           << name;
+                       delete child;
+                   });
+    }
+}
+
+TEST_F(MainWindowTest, GatesHoldTheRightAndRoleReadAtCreationWithoutAskingTheDatabase) {
+    int made = 0;
+    open(FixtureRole::Supplier, QStringLiteral("admin"), countingCommands(made));
+    // This installation stops being the supplier's, and the shared query holds a caller's rows.
+    execWithValues(dm->q2, QStringLiteral("delete from firms"), {});
+    TIBQuery& q1 = dm->q1;
+    q1.SQL.Clear();
+    q1.SQL.Add(QStringLiteral("select usName from users order by usId"));
+    q1.Open();
+    q1.Next();
+    const QString heldRow = q1.FieldByName(QStringLiteral("usName")).AsString();
+
+    main->runWindowCommand(main->mmBackupData);
+    main->runWindowCommand(main->mmKits);
+    main->runWindowCommand(main->mmUpdateApp);
+
+    EXPECT_EQ(made, 2) << "backup and components, as the menus showed; no update window";
+    EXPECT_EQ(q1.SQL.Text(), QStringLiteral("select usName from users order by usId"));
+    EXPECT_EQ(q1.FieldByName(QStringLiteral("usName")).AsString(), heldRow);
+}
+
+TEST_F(MainWindowTest, AFailingWindowIsReportedAndTheMainWindowCarriesOn) {
+    std::vector<WindowCommand> commands = windowCommands();
+    for (WindowCommand& command : commands) {
+        command.make = [](TfrmMain&) -> QWidget* {
+            throw EDatabaseError(QStringLiteral("Зв'язок з базою даних втрачено"));
+        };
+    }
+    open(FixtureRole::Supplier, QStringLiteral("admin"), std::move(commands));
     main->show();
 
-    main->mmKits->trigger();
-    main->mmExportToExcel->trigger();
-    // The handlers themselves check again, so a call that gets past the menu is refused too.
-    main->mmKitsClick();
-    main->mmExportToExcelClick();
-    main->mmUploadAppClick();
-    main->mmBackupDataClick();
-    main->mmSlatWindingsClick();
-    QCoreApplication::processEvents();
+    main->mmClients->trigger();
+    main->mmParameters->trigger();
 
+    EXPECT_EQ(env.dialogs().texts(), QStringList(2, QStringLiteral("Зв'язок з базою даних втрачено")));
     EXPECT_TRUE(area()->subWindowList().isEmpty());
-    EXPECT_TRUE(env.dialogs().messages().isEmpty()) << env.dialogs().texts().join('|').toStdString();
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(MainWindowTest, HelpWithoutAFileTheDesktopOpensNamesTheFile) {
+    open(FixtureRole::Supplier, QStringLiteral("admin"));
+    const QString file = QDir(env.appDir()).filePath(QStringLiteral("Help/help.chm"));
+    const struct {
+        const char* name;
+        bool present;
+        const char* says;
+    } cases[] = {
+        {"no help file", false, "Не вдається знайти"},
+        // The offscreen desktop opens no documents at all.
+        {"a file the desktop cannot open", true, "Не вдається відкрити"},
+    };
+    for (const auto& c : cases) {
+        if (c.present) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+            QFile help(file);
+            ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+        }
+        const qsizetype before = env.dialogs().messages().size();
+
+        main->mmHelp->trigger();
+
+        ASSERT_EQ(env.dialogs().messages().size(), before + 1) << c.name;
+        const win::MessageRequest& box = env.dialogs().messages().last();
+        EXPECT_EQ(box.title, "Помилка") << c.name;
+        EXPECT_EQ(box.icon, win::MsgIcon::Error) << c.name;
+        EXPECT_TRUE(box.text.startsWith(QString::fromUtf8(c.says)))
+            << c.name << ": " << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QDir::toNativeSeparators(file)))
+            << c.name << ": " << box.text.toStdString();
+    }
+    EXPECT_EQ(main->mmHelp->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(MainWindowTest, ReopeningTheSettingsRestoresTheOpenWindow) {

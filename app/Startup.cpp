@@ -1,9 +1,9 @@
-#include "shell/Startup.h"
+#include "app/Startup.h"
 
+#include "app/Main.h"
 #include "platform/win/Dialogs.h"
 #include "shell/About.h"
 #include "shell/Login.h"
-#include "shell/Main.h"
 #include "shell/ScreenSaver.h"
 #include "shell/SingleInstance.h"
 #include "shell/auth.h"
@@ -13,39 +13,13 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 namespace {
-
-// Set only by the tests that start the real program: every box answers itself and the start-up
-// writes what it did into this file, so no box waits for a click that never comes.
-constexpr const char* TraceVariable = "ORVENIX_TEST_TRACE";
-
-QString traceFile() {
-    return qEnvironmentVariable(TraceVariable);
-}
-
-void trace(const QString& line) {
-    const QString fileName = traceFile();
-    if (fileName.isEmpty())
-        return;
-    QFile file(fileName);
-    if (file.open(QIODevice::Append | QIODevice::Text))
-        file.write((line + QLatin1Char('\n')).toUtf8());
-}
-
-class TraceDialogs : public win::DialogProvider {
-public:
-    win::MsgButton message(QWidget*, const win::MessageRequest& request) override {
-        trace(QStringLiteral("message\t%1\t%2").arg(request.title, request.text));
-        if (request.buttons & win::mbOK)
-            return win::mbOK;
-        return (request.buttons & win::mbCancel) ? win::mbCancel : win::mbNo;
-    }
-    QString fileDialog(QWidget*, const win::FileDialogRequest&) override { return QString(); }
-};
 
 // The message loop runs until the main window closes, whatever other windows are still open.
 class QuitOnClose : public QObject {
@@ -67,7 +41,19 @@ QWidget* createTfrmMain() {
 
 } // namespace
 
-Startup::Startup(StartupSteps steps) : m_steps(std::move(steps)) {
+std::unique_ptr<QTranslator> installQtTranslations() {
+    auto translator = std::make_unique<QTranslator>();
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator->load(QLocale(QLocale::Ukrainian, QLocale::Ukraine), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), folder) ||
+        !QCoreApplication::installTranslator(translator.get())) {
+        qWarning().noquote() << "Qt's Ukrainian texts are not installed in" << folder;
+        return nullptr;
+    }
+    return translator;
+}
+
+Startup::Startup(StartupSteps steps) : m_steps(std::move(steps)), m_started(QDate::currentDate()) {
     if (!m_steps.login)
         m_steps.login = showLogin;
     if (!m_steps.auth)
@@ -82,6 +68,9 @@ Startup::~Startup() {
 
 StartupReport Startup::run() {
     StartupReport report;
+    // Before the first box, so that even "Orvenix вже запущений!" has its OK in Ukrainian.
+    if (!m_qtTexts)
+        m_qtTexts = installQtTranslations();
     // Hiding the login window must not end the run: the loop ends with the main window only.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -94,7 +83,7 @@ StartupReport Startup::run() {
         return report;
     }
     QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, [this] { raiseMainWindow(); });
-    trace(QStringLiteral("running"));
+    note(QStringLiteral("running"));
 
     m_dm = std::make_unique<Tdm>();
     dm = m_dm.get();
@@ -112,7 +101,6 @@ StartupReport Startup::run() {
         return report;
     }
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvenix"));
     m_mainWindow.reset(m_steps.createMainWindow());
     createLongLivedWindows();
     freeSplash();
@@ -126,25 +114,24 @@ StartupReport Startup::run() {
 }
 
 int Startup::exec() {
-    std::unique_ptr<TraceDialogs> traceDialogs;
-    if (!traceFile().isEmpty()) {
-        traceDialogs = std::make_unique<TraceDialogs>();
-        win::setDialogProvider(traceDialogs.get());
-    }
     int code = 0;
     try {
         if (run().end == StartupEnd::Ready)
             code = QApplication::exec();
     } catch (const std::exception& e) {
-        // Nothing below lets a failure through on purpose; end cleanly rather than abort.
+        // A window that cannot be made (the database went away, the settings cannot be read)
+        // ends the program with its reason, before anything half made is used.
         qCritical().noquote() << "Start-up failed:" << e.what();
         win::showError(QString::fromUtf8(e.what()));
         code = 1;
     }
     freeAll();
-    if (traceDialogs)
-        win::setDialogProvider(nullptr);
     return code;
+}
+
+void Startup::note(const QString& what) const {
+    if (m_steps.note)
+        m_steps.note(what);
 }
 
 void Startup::showSplash(StartupReport& report) {
@@ -176,14 +163,14 @@ void Startup::createLongLivedWindows() {
     frmLogin = m_secondLogin.get();
     // The item-choice dialog (frmItemChoise) and the state-change dialog (frmChangeState) are
     // created here, between the second login window and the About box, once the orders exist.
-    m_about = std::make_unique<TfrmAbout>();
+    m_about = std::make_unique<TfrmAbout>(nullptr, m_started);
     frmAbout = m_about.get();
     // The costing sheet (frmCalculation) and then the batch export dialog (frmExportToExcel)
     // follow here, once the orders exist.
 }
 
 void Startup::raiseMainWindow() {
-    trace(QStringLiteral("raise"));
+    note(QStringLiteral("raise"));
     if (!m_mainWindow)
         return;
     if (m_mainWindow->isMinimized())

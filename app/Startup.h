@@ -2,12 +2,14 @@
 // The program's start sequence: refuse a second copy, create the data module, open the database,
 // show the splash window, authorise the user, create the windows that live for the whole run and
 // enter the message loop. A step that fails ends the program and frees what was created.
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
 
 class QObject;
+class QTranslator;
 class QWidget;
 class SingleInstance;
 class TfrmAbout;
@@ -21,7 +23,15 @@ struct StartupSteps {
     std::function<bool()> auth;                 // showAuth()
     std::function<QWidget*()> createMainWindow; // frmMain = new TfrmMain; owned by the start-up
     QString instanceFolder;                     // lock file and socket; empty: the user's runtime folder
+    // Told what the start-up did ("running" once this copy holds the marker, "raise" when another
+    // copy asked it forward); the tests' traced program writes it down. Empty: nobody listens.
+    std::function<void(const QString&)> note;
 };
+
+// Installs Qt's own Ukrainian texts (the standard buttons of boxes, the file dialogs), which stay
+// in force while the returned translator lives; nullptr when they are not installed on this
+// machine (the program then shows Qt's English texts).
+std::unique_ptr<QTranslator> installQtTranslations();
 
 enum class StartupEnd { AlreadyRunning, LoginFailed, AuthFailed, Ready };
 
@@ -52,7 +62,11 @@ private:
     void raiseMainWindow();
     void freeAll();
 
+    void note(const QString& what) const;
+
     StartupSteps m_steps;
+    QDate m_started; // the About box shows the year of this day
+    std::unique_ptr<QTranslator> m_qtTexts;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<Tdm> m_dm;
     std::unique_ptr<TfrmScreenSaver> m_splash;

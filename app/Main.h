@@ -2,33 +2,22 @@
 // The main window: the MDI parent of the order windows, lists, cards and the settings window,
 // with the main menu, the tool bar and the four-panel status bar. Which commands the user gets
 // depends on the user's right and on the installation's role.
+#include "app/Commands.h"
+
 #include <QList>
 #include <QMainWindow>
 #include <QRect>
 #include <QSize>
 #include <array>
+#include <vector>
 
 class QAction;
 class QLabel;
 class QMdiArea;
-class QMdiSubWindow;
 class QStatusBar;
 class QTimer;
 class QToolBar;
 class QToolButton;
-
-// Who may run a command.
-enum class CommandGate {
-    Anyone,
-    SupplierAdmin,                    // the supplier's administrators
-    SupplierAdminOrProductionManager, // ... and its production managers
-    Supplier,                         // any user of the supplier's installation
-    Dealer,                           // any user of a dealer's installation
-};
-
-// Whether a user with `right` ("admin", "production_manager", anything else) may run a command
-// of `gate` on a supplier's (`supplier`) or a dealer's installation.
-bool commandAllowed(CommandGate gate, const QString& right, bool supplier);
 
 enum class TileMode { SideBySide, Stacked };
 
@@ -42,8 +31,18 @@ public:
     // Runs the window's creation step: menus gated by the current user's right and the
     // installation's role, the working-folder clean-up and the registry defaults. Needs a
     // connected `dm`; throws EDatabaseError when the right or the firm cannot be read.
-    explicit TfrmMain(QWidget* parent = nullptr);
+    // `commands` are the rows of the commands that open windows (tests pass their own factories).
+    explicit TfrmMain(std::vector<WindowCommand> commands = windowCommands(), QWidget* parent = nullptr);
     ~TfrmMain() override;
+
+    // The user's right and the installation's role, read once at creation.
+    const QString& right() const { return m_right; }
+    bool supplier() const { return m_supplier; }
+
+    // Runs the row of `action` as its menu item does: when the right and role read at creation
+    // allow it, restores the open child it looks for or makes and shows its window. A command the
+    // user may not run does nothing, however it is reached.
+    void runWindowCommand(QAction* action);
 
     // "Файл"
     QAction* mmNew = nullptr;
@@ -107,38 +106,18 @@ public:
     std::array<QLabel*, 4> StatusPanels{};
     QTimer* Timer = nullptr;
 
-public slots:
-    // One handler per command; the commands whose windows do not exist yet only look for an
-    // open window of theirs.
+public Q_SLOTS:
+    // The commands that open no window; the others run through runWindowCommand.
     void mmCloseClick();
     void mmCopyClick();
     void mmCutClick();
     void mmPasteClick();
-    void mmFirmClick();
-    void mmClientsClick();
-    void mmKitsClick();
-    void mmProductsClick();
-    void mmSlatWindingsClick();
-    void mmSlatColorsClick();
-    void mmGdPanelColorsClick();
-    void mmNewOrderClick();
-    void mmOrderListClick();
-    void mmRollerShutterCalcClick();
-    void mmGdCalcClick();
-    void mmSyncClick();
-    void mmRegValidationClick();
-    void mmExportToExcelClick();
-    void mmInfoMessagesClick();
-    void mmUpdateAppClick();
-    void mmRollbackClick();
-    void mmUploadAppClick();
-    void mmBackupDataClick();
     void mmTileVerticalClick();
     void mmTileHorizontalClick();
     void mmTileCascadeClick();
-    void mmParametersClick();
+    // Asks the desktop to open "Help/help.chm" below the program's folder; says so in an error
+    // box naming the file when it is missing or the desktop cannot open it.
     void mmHelpClick();
-    void mmAboutClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -154,15 +133,14 @@ private:
     void applyGates();
     void FormShow();
     void TimerTimer();
-    // Asks afresh whether the current user may run a gated command (menus are set once, but a
-    // shortcut or a direct call must not get past a hidden item).
-    bool allowedNow(CommandGate gate);
-    void quickCalculation(const QString& product);
+    void runCommand(const WindowCommand& command);
     void tileChildren(TileMode mode);
-    QMdiSubWindow* showMdiChild(QWidget* child);
 
+    std::vector<WindowCommand> m_commands;
+    QString m_right;
+    bool m_supplier = false;
     QMdiArea* m_mdiArea = nullptr;
-    QAction* m_exportToolAction = nullptr; // the tool bar's place of tbExportToExcel
+    std::vector<std::pair<QAction*, QAction*>> m_toolPlaces; // menu action, its tool bar place
 };
 
 // The one main window, created by the start-up.

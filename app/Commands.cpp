@@ -1,0 +1,106 @@
+#include "app/Commands.h"
+
+#include "app/Main.h"
+#include "shell/About.h"
+#include "shell/Options.h"
+
+namespace {
+
+// The window of this command is not built yet: the command only looks for an open one. Every
+// command of the main window that does nothing yet is a row with this factory, except the
+// "Файл" commands and "Мінімізувати всі вікна", which have no action at all (Main.cpp's menu).
+const WindowFactory NotBuiltYet;
+
+std::vector<WindowCommand> buildCommands() {
+    using G = CommandGate;
+    using P = WindowPlace;
+    return {
+        // "Довідники"
+        {&TfrmMain::mmFirm, QStringLiteral("frmFirm"), QStringLiteral("Відомості про фірму"), G::Anyone,
+         P::MdiChild, NotBuiltYet}, // TfrmFirm
+        {&TfrmMain::mmClients, QStringLiteral("frmClients"), QStringLiteral("Контрагенти"), G::Anyone,
+         P::MdiChild, NotBuiltYet}, // TfrmClients
+        {&TfrmMain::mmKits, QStringLiteral("frmKits"), QStringLiteral("Комплектуючі"), G::Supplier,
+         P::MdiChild, NotBuiltYet}, // TfrmKits
+        // An ordinary window whose own caption is "Товари: валюти та курси", so never found.
+        {&TfrmMain::mmProducts, QStringLiteral("frmProducts"), QStringLiteral("Товари"), G::Anyone,
+         P::OwnedWindow, NotBuiltYet}, // TfrmProducts
+        {&TfrmMain::mmSlatWindings, QStringLiteral("frmSlatWindings"),
+         QStringLiteral("Параметри намотки ролетних профілів"), G::SupplierAdminOrProductionManager,
+         P::OwnedWindow, NotBuiltYet}, // TfrmSlatWindings
+        {&TfrmMain::mmSlatColors, QStringLiteral("frmSlatColors"),
+         QStringLiteral("Кольори ролетних профілів"), G::SupplierAdminOrProductionManager, P::OwnedWindow,
+         NotBuiltYet}, // TfrmSlatColors
+        {&TfrmMain::mmGdPanelColors, QStringLiteral("frmGdPanelColors"),
+         QStringLiteral("Кольори панелей воріт"), G::SupplierAdminOrProductionManager, P::OwnedWindow,
+         NotBuiltYet}, // TfrmGdPanelColors
+        // "Замовлення"
+        {&TfrmMain::mmNewOrder, QStringLiteral("frmNewOrder"), QStringLiteral("Нове замовлення"), G::Anyone,
+         P::MdiChild, NotBuiltYet}, // TfrmNewOrder in mode "new", into frmNewOrder
+        {&TfrmMain::mmOrderList, QStringLiteral("frmOrderList"), QStringLiteral("Журнал замовлень"),
+         G::Anyone, P::MdiChild, NotBuiltYet}, // TfrmOrderList
+        // The quick calculations: an open new-order window is only brought forward. Otherwise a new
+        // order window (mode "new", into frmNewOrder) and, once shown, its col and row := 1 and
+        // frmItemChoise->prepareChoice("roller shutters" / "garage doors", "quickCalc").
+        {&TfrmMain::mmRollerShutterCalc, QStringLiteral("frmNewOrder"), QStringLiteral("Нове замовлення"),
+         G::Anyone, P::MdiChild, NotBuiltYet},
+        {&TfrmMain::mmGdCalc, QStringLiteral("frmNewOrder"), QStringLiteral("Нове замовлення"), G::Anyone,
+         P::MdiChild, NotBuiltYet},
+        // "Обробка даних"
+        // Never asks: every press makes another window, TfrmServerSync when main.supplier(),
+        // TfrmClientSync otherwise.
+        {&TfrmMain::mmSync, QString(), QString(), G::Anyone, P::OwnedWindow, NotBuiltYet},
+        {&TfrmMain::mmRegValidation, QStringLiteral("frmFirmRegList"),
+         QStringLiteral("Список дилерів для реєстрації на Сервері"), G::Supplier, P::OwnedWindow,
+         NotBuiltYet}, // TfrmFirmRegList into frmFirmRegList
+        {&TfrmMain::mmExportToExcel, QString(), QString(), G::Supplier, P::Modal,
+         NotBuiltYet}, // the long-lived frmExportToExcel
+        {&TfrmMain::mmInfoMessages, QStringLiteral("frmMessages"),
+         QStringLiteral("Інформаційні повідомлення"), G::Anyone, P::OwnedWindow, NotBuiltYet}, // TfrmMessages
+        {&TfrmMain::mmUpdateApp, QStringLiteral("frmUpdateApp"), QStringLiteral("Оновлення програми"),
+         G::Dealer, P::OwnedWindow, NotBuiltYet}, // TfrmUpdateApp into frmUpdateApp
+        {&TfrmMain::mmRollback, QStringLiteral("frmRollback"),
+         QStringLiteral("Відкотитися до попередньої версії"), G::Dealer, P::OwnedWindow,
+         NotBuiltYet}, // TfrmRollback
+        {&TfrmMain::mmUploadApp, QStringLiteral("frmUploadAppUpdate"),
+         QStringLiteral("Завантажити оновлення програми на сервер"), G::SupplierAdmin, P::OwnedWindow,
+         NotBuiltYet}, // TfrmUploadAppUpdate
+        {&TfrmMain::mmBackupData, QStringLiteral("frmBackupData"), QStringLiteral("Бекап бази даних"),
+         G::SupplierAdmin, P::OwnedWindow, NotBuiltYet}, // TfrmBackupData
+        // "Налаштування"
+        {&TfrmMain::mmParameters, QStringLiteral("frmOptions"), QStringLiteral("Параметри"), G::Anyone,
+         P::MdiChild,
+         [](TfrmMain&) -> QWidget* {
+             frmOptions = new TfrmOptions;
+             return frmOptions;
+         }},
+        // "Допомога"
+        {&TfrmMain::mmAbout, QString(), QString(), G::Anyone, P::Modal,
+         [](TfrmMain&) -> QWidget* { return frmAbout; }},
+    };
+}
+
+} // namespace
+
+bool commandAllowed(CommandGate gate, const QString& right, bool supplier) {
+    const bool admin = right == QLatin1String("admin");
+    const bool productionManager = right == QLatin1String("production_manager");
+    switch (gate) {
+    case CommandGate::Anyone:
+        return true;
+    case CommandGate::SupplierAdmin:
+        return supplier && admin;
+    case CommandGate::SupplierAdminOrProductionManager:
+        return supplier && (admin || productionManager);
+    case CommandGate::Supplier:
+        return supplier;
+    case CommandGate::Dealer:
+        return !supplier;
+    }
+    return false;
+}
+
+const std::vector<WindowCommand>& windowCommands() {
+    static const std::vector<WindowCommand> commands = buildCommands();
+    return commands;
+}
