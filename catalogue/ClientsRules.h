@@ -1,12 +1,12 @@
 #pragma once
 // Rules of the client list: the statement for a sort and a group, the header columns that sort,
 // the keys of the incremental search and what it finds, and where Enter on a group leads.
+#include "platform/win/RegistryKeys.h"
 #include "catalogue/ListSearch.h"
 #include <QList>
 #include <QString>
 #include <optional>
 
-inline const QString ClientsKey = QStringLiteral("Software\\Orvenix\\Clients");
 inline const QString SortTypeValue = QStringLiteral("SortType");
 
 enum class ClientSort { ByCode, ByName, ByAddress };

@@ -161,7 +161,7 @@ void TfrmKits::buildMenu() {
 
 void TfrmKits::FormCreate() {
     const KitFilter filter =
-        kitFilterFromText(ReadRegString(KitsListKey, QStringLiteral("FilterOptionKits")));
+        kitFilterFromText(ReadRegString(KitsKey, QStringLiteral("FilterOptionKits")));
     const QSignalBlocker quiet(cbFilter);
     cbFilter->setCurrentIndex(int(filter));
     FormActivate();
@@ -170,7 +170,7 @@ void TfrmKits::FormCreate() {
 void TfrmKits::FormActivate() {
     std::vector<KitListRow> rows;
     try {
-        const KitSort sort = kitSortFromText(ReadRegString(KitsListKey, QStringLiteral("SortType")));
+        const KitSort sort = kitSortFromText(ReadRegString(KitsKey, QStringLiteral("SortType")));
         rows = loadKitList(dm->qKits, currentKitGroup, kitFilterFromText(cbFilter->currentText()), sort);
     } catch (const std::exception& e) {
         // The list reloads every few seconds: a message box each time would bury the window, so
@@ -253,7 +253,7 @@ void TfrmKits::sgKitsHeaderDblClick(int column) {
 }
 
 void TfrmKits::sortBy(int sort) {
-    WriteRegString(KitsListKey, QStringLiteral("SortType"), kitSortText(KitSort(sort)));
+    WriteRegString(KitsKey, QStringLiteral("SortType"), kitSortText(KitSort(sort)));
     FormActivate();
 }
 
@@ -417,7 +417,7 @@ void TfrmKits::resizeEvent(QResizeEvent* event) {
 
 void TfrmKits::closeEvent(QCloseEvent* event) {
     try {
-        WriteRegString(KitsListKey, QStringLiteral("FilterOptionKits"), cbFilter->currentText());
+        WriteRegString(KitsKey, QStringLiteral("FilterOptionKits"), cbFilter->currentText());
     } catch (const std::exception& e) {
         // Losing the remembered filter is no reason to keep the list open.
         std::cerr << "Storing the component list's filter failed: " << e.what() << '\n';

@@ -2,12 +2,12 @@
 // Rules of the component list: the statement for a level, filter and sort, the header columns
 // that sort, moving between groups, the questions of the mark and status toggles and the
 // incremental search over a grid column.
+#include "platform/win/RegistryKeys.h"
 #include "catalogue/ListSearch.h"
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-inline const QString KitsListKey = QStringLiteral("Software\\Orvenix\\Kits");
 inline const QString KitsListCaption = QStringLiteral("Комплектуючі");
 inline const QString NewKitCaption = QStringLiteral("Відомості про товар: новий");
 inline const QString RecordLockedText = QStringLiteral("Запис заблокований!");

@@ -212,7 +212,7 @@ TEST_F(KitsWindowTest, IsTheSuppliersOnly) {
 }
 
 TEST_F(KitsWindowTest, OpensWithTheStoredFilterOrTheFirst) {
-    WriteRegString(KitsListKey, u"FilterOptionKits"_s, u"показати всі"_s);
+    WriteRegString(KitsKey, u"FilterOptionKits"_s, u"показати всі"_s);
     open();
     ASSERT_FALSE(list.isNull());
     EXPECT_EQ(list->windowTitle(), u"Комплектуючі"_s);
@@ -221,12 +221,12 @@ TEST_F(KitsWindowTest, OpensWithTheStoredFilterOrTheFirst) {
     EXPECT_EQ(list->sgKits->RowCount(), 4); // header, two groups and the one listed component
     delete list.data();
 
-    WriteRegString(KitsListKey, u"FilterOptionKits"_s, u"усі"_s);
+    WriteRegString(KitsKey, u"FilterOptionKits"_s, u"усі"_s);
     list = qobject_cast<TfrmKits*>(createKitsWindow());
     EXPECT_EQ(list->cbFilter->currentText(), u"активні"_s);
     list->cbFilter->setCurrentIndex(2);
     list->close();
-    EXPECT_EQ(ReadRegString(KitsListKey, u"FilterOptionKits"_s), u"позначені на вилучення"_s);
+    EXPECT_EQ(ReadRegString(KitsKey, u"FilterOptionKits"_s), u"позначені на вилучення"_s);
 }
 
 TEST_F(KitsWindowTest, AnEmptyListOffersOnlyNew) {
@@ -278,12 +278,12 @@ TEST_F(KitsWindowTest, HeaderDoubleClickSortsByItsColumn) {
     currentKitGroup = 10;
     list->cbFilter->setCurrentText(u"показати всі"_s);
     Q_EMIT list->sgKits->horizontalHeader()->sectionDoubleClicked(3);
-    EXPECT_EQ(ReadRegString(KitsListKey, u"SortType"_s), u"SortByCode"_s);
+    EXPECT_EQ(ReadRegString(KitsKey, u"SortType"_s), u"SortByCode"_s);
     EXPECT_EQ(list->sgKits->cell(1, 2), u"21"_s);
     Q_EMIT list->sgKits->horizontalHeader()->sectionDoubleClicked(4); // the unit does not sort
-    EXPECT_EQ(ReadRegString(KitsListKey, u"SortType"_s), u"SortByCode"_s);
+    EXPECT_EQ(ReadRegString(KitsKey, u"SortType"_s), u"SortByCode"_s);
     list->pmByColorClick();
-    EXPECT_EQ(ReadRegString(KitsListKey, u"SortType"_s), u"SortByColor"_s);
+    EXPECT_EQ(ReadRegString(KitsKey, u"SortType"_s), u"SortByColor"_s);
     EXPECT_EQ(list->sgKits->cell(1, 2), u"22"_s);
 }
 
