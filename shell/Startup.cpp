@@ -82,6 +82,8 @@ Startup::~Startup() {
 
 StartupReport Startup::run() {
     StartupReport report;
+    // Before anything can call the client library: it reads the embedded engine's lock folder once.
+    TIBDatabase::prepareClientLibrary();
     // Hiding the login window must not end the run: the loop ends with the main window only.
     QApplication::setQuitOnLastWindowClosed(false);
 
