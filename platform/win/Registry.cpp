@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <cerrno>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace win {
 
@@ -84,6 +86,23 @@ void checkReadable(const QSettings& settings) {
         throw ERegistryError(QStringLiteral("Cannot read the settings file %1").arg(describe(settings)));
 }
 
+// Whether the file could be saved: QSettings saves a new file beside the old one and renames it,
+// so the folder must let us in, and so must the file. A failed save would stay queued in Qt's
+// cache of the file and fail every later read of it in this process, so it is never tried.
+bool canSave(const QString& fileName) {
+    const auto allowed = [](const QString& path) {
+        return ::access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0 || errno == ENOENT;
+    };
+    QFileInfo file(fileName);
+    if (file.exists() && ::access(QFile::encodeName(fileName).constData(), W_OK) != 0)
+        return false;
+    // The nearest folder that exists decides whether the rest can be made.
+    QDir folder = file.absoluteDir();
+    while (!folder.exists() && !folder.isRoot())
+        folder.setPath(QFileInfo(folder.absolutePath()).absolutePath());
+    return allowed(folder.absolutePath());
+}
+
 // The text after "name=" in the top level ([General]) of an INI file, as written; nothing when
 // the file has no such line.
 std::optional<QString> rawTopLevelValue(const QString& fileName, const QString& name) {
@@ -148,6 +167,8 @@ void writeRegistryString(const QString& key, const QString& valueName, const QSt
     const std::unique_ptr<QSettings> settings = openKey(locate(key), scope);
     // Saving over a file that could not be read would drop every other value in it.
     checkReadable(*settings);
+    if (!canSave(settings->fileName()))
+        throw ERegistryError(QStringLiteral("Cannot write the settings file %1").arg(describe(*settings)));
     const QString stored = findValueName(*settings, valueName);
     settings->setValue(stored.isEmpty() ? valueName : stored, value);
     settings->sync();

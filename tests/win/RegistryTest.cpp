@@ -101,6 +101,19 @@ TEST(Registry, WriteToAStoreThatCannotBeWrittenRaises) {
     EXPECT_TRUE(win::readRegistryString(GeneralKey, "user").isEmpty());
 }
 
+TEST(Registry, ReadOnlyFileRefusesTheWriteAndStillReads) {
+    TestEnvironment env;
+    win::writeRegistryString(GeneralKey, "user", "admin");
+    const ReadOnlyFile readOnly(settingsFile(env.registryUserDir(), "General"));
+    if (!readOnly.inForce())
+        GTEST_SKIP() << "no way to make a file read-only for root here";
+    EXPECT_THROW(win::writeRegistryString(GeneralKey, "user", "manager"), win::ERegistryError);
+    EXPECT_THROW(win::writeRegistryString(GeneralKey, "other", "x"), win::ERegistryError);
+    // The refused writes leave nothing behind that would spoil the next read.
+    EXPECT_EQ(win::readRegistryString(GeneralKey, "user"), "admin");
+    EXPECT_TRUE(win::readRegistryString(GeneralKey, "other").isEmpty());
+}
+
 TEST(Registry, ReadFromAStoreThatCannotBeReadRaises) {
     TestEnvironment env;
     // A folder where the key's file should be cannot be read as one, even by root.
