@@ -399,7 +399,12 @@ TEST_F(OptionsTest, FolderAndClientButtonsFillTheirBoxes) {
     EXPECT_TRUE(form->edtDefaultClient->text().isEmpty());
     TfrmOptions::pickDefaultClient = [](TfrmOptions& window) { window.edtDefaultClient->setText("Обраний"); };
     form->btnDefaultClient->click();
+    EXPECT_EQ(form->edtDefaultClient->text(), "Обраний");
+    // A picker that fails (its list cannot be read) says so; the window stays as it was.
+    TfrmOptions::pickDefaultClient = [](TfrmOptions&) { throw EDatabaseError("the client list is gone"); };
+    EXPECT_NO_THROW(form->btnDefaultClient->click());
     TfrmOptions::pickDefaultClient = nullptr;
+    EXPECT_EQ(env.dialogs().texts().last(), "the client list is gone");
     EXPECT_EQ(form->edtDefaultClient->text(), "Обраний");
     form->btnClearDefaultClient->click();
     EXPECT_TRUE(form->edtDefaultClient->text().isEmpty());
