@@ -68,6 +68,8 @@ Startup::~Startup() {
 
 StartupReport Startup::run() {
     StartupReport report;
+    // Before anything can call the client library: it reads the embedded engine's lock folder once.
+    TIBDatabase::prepareClientLibrary();
     // Before the first box, so that even "Orvenix вже запущений!" has its OK in Ukrainian.
     if (!m_qtTexts)
         m_qtTexts = installQtTranslations();

@@ -54,6 +54,24 @@ QString localFilePart(const QString& connectionString) {
     return colon < 0 ? QString() : connectionString.mid(colon + 1);
 }
 
+// Points the security service at the server's port for as long as it lives: "127.0.0.1/3051" for
+// ServerName "127.0.0.1" and port "3051"; no port keeps ServerName (the client's default port).
+class ServiceAddress {
+public:
+    ServiceAddress(TIBSecurityService& service, const QString& port)
+        : m_service(service), m_serverName(service.ServerName) {
+        if (!port.isEmpty())
+            service.ServerName = m_serverName.section(QLatin1Char('/'), 0, 0) + QLatin1Char('/') + port;
+    }
+    ~ServiceAddress() { m_service.ServerName = m_serverName; }
+    ServiceAddress(const ServiceAddress&) = delete;
+    ServiceAddress& operator=(const ServiceAddress&) = delete;
+
+private:
+    TIBSecurityService& m_service;
+    QString m_serverName;
+};
+
 // A drive mapped to a network share would be replaced by the share's name here; Linux has no
 // mapped drives, so the name stays as it is.
 QString universalFileName(const QString& fileName) {
@@ -165,6 +183,8 @@ PrepareResult TfrmLogin::prepareWith(const ServerCredentials& credentials) {
         return PrepareResult::Skipped;
 
     TIBSecurityService& service = IBSecurityServiceFB;
+    // The server is looked for on the port the connection will use; ServerName stays as it is.
+    const ServiceAddress address(service, ReadRegString(GeneralKey, QStringLiteral("PortFB")));
     const auto attachWith = [&](const QString& password) {
         service.Params = QStringList{QStringLiteral("user_name=") + credentials.adminUser,
                                      QStringLiteral("password=") + password};
@@ -227,6 +247,20 @@ bool TfrmLogin::openConnection(const QString& databaseName, const ServerCredenti
 }
 
 void TfrmLogin::bbOKClick() {
+    try {
+        connectToDatabase();
+    } catch (const std::exception& e) {
+        // A per-user settings file that cannot be read, for one: say why and end without a
+        // connection, as every other failure of this window does.
+        qWarning().noquote() << "Login:" << e.what();
+        win::showError(QString::fromUtf8(e.what()), this);
+        if (dm)
+            dm->db.Close();
+        reject();
+    }
+}
+
+void TfrmLogin::connectToDatabase() {
     ServerCredentials credentials;
     try {
         credentials = readServerCredentials();
@@ -245,8 +279,9 @@ void TfrmLogin::bbOKClick() {
         return;
     }
 
+    // A path of blanks names no file either.
     const QString path = mmSource->text();
-    if (path.isEmpty()) {
+    if (path.trimmed().isEmpty()) {
         win::showError(QStringLiteral("Ви не вибрали шлях до бази даних!"), this);
         reject();
         return;

@@ -49,8 +49,8 @@ public:
     QLineEdit* mmSource = nullptr;
     QPushButton* btnSource = nullptr;
     QPushButton* bbOK = nullptr;
-    // User management on this computer's server. Its ServerName ("127.0.0.1") is where the
-    // preparation looks for the server.
+    // User management on this computer's server. Its ServerName ("127.0.0.1") is the host where
+    // the preparation looks for the server.
     TIBSecurityService IBSecurityServiceFB;
 
     void FormCreate();
@@ -58,12 +58,14 @@ public:
     void btnSourceClick();
     // Prepares a local server, then opens the connection; closes with OK only when it is open.
     void bbOKClick();
-    // Runs only when the path in mmSource leads to this computer's server; it never ends the
-    // program itself (the caller shows the message for an error). Throws win::ERegistryError when
-    // the installation-wide settings cannot be read.
+    // Runs only when the path in mmSource leads to this computer's server, which it looks for on
+    // 127.0.0.1 at the port of PortFB (the connection's port); it never ends the program itself
+    // (the caller shows the message for an error). Throws win::ERegistryError when the settings
+    // cannot be read.
     PrepareResult prepareLocalServer();
 
 private:
+    void connectToDatabase(); // bbOKClick's steps; throws on a settings error
     PrepareResult prepareWith(const ServerCredentials& credentials);
     bool openConnection(const QString& databaseName, const ServerCredentials& credentials);
 

@@ -3,8 +3,8 @@
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
-#include "shell/dmProg.h"
 #include "shell/SecretText.h"
+#include "shell/dmProg.h"
 #include "shell/helpers.h"
 
 #include <QCheckBox>
@@ -27,6 +27,8 @@
 #include <QVBoxLayout>
 #include <array>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 TfrmOptions* frmOptions = nullptr;
 std::function<void(TfrmOptions&)> TfrmOptions::pickDefaultClient;
@@ -35,6 +37,10 @@ namespace {
 
 const QString SaveFailedText = QStringLiteral("Помилка при записі валюти в базу даних!");
 const QString DefaultPort = QStringLiteral("3050");
+const QString UnreadablePasswordText =
+    QStringLiteral("Збережений пароль FTP не вдається прочитати: його зашифровано іншим ключем "
+                   "налаштувань або пошкоджено. Поле пароля порожнє; збережений пароль залишиться "
+                   "без змін, доки не буде введено новий.");
 
 // Tight margins: the pages are laid out for the window's fixed 400 by 350.
 const QMargins PageMargins(6, 6, 6, 6);
@@ -242,8 +248,13 @@ void TfrmOptions::buildGeneralPage() {
     page->addStretch();
 
     connect(btnDefaultClient, &QPushButton::clicked, this, [this] {
-        if (pickDefaultClient)
+        if (!pickDefaultClient)
+            return;
+        try {
             pickDefaultClient(*this);
+        } catch (const std::exception& e) {
+            win::showError(QString::fromUtf8(e.what()), this);
+        }
     });
     connect(btnClearDefaultClient, &QPushButton::clicked, edtDefaultClient, &QLineEdit::clear);
     connect(btnPathOrderConfirmation, &QPushButton::clicked, this, [this] {
@@ -390,6 +401,8 @@ void TfrmOptions::FormCreate() {
             box->setEnabled(false);
     }
     loadCurrencies();
+    if (m_passwordUnreadable)
+        win::showWarning(UnreadablePasswordText, this);
 }
 
 void TfrmOptions::loadOptionRows() {
@@ -414,9 +427,12 @@ void TfrmOptions::loadOptionRows() {
             edtServerFTP->setText(value);
         else if (name == QLatin1String("FTP user"))
             edtUsernameFTP->setText(value);
-        else if (name == QLatin1String("FTP password"))
-            edtPasswordFTP->setText(revealText(value).value_or(QString()));
-        else if (name == QLatin1String("Check updates")) {
+        else if (name == QLatin1String("FTP password")) {
+            const std::optional<QString> password = revealText(value);
+            m_passwordUnreadable = !password.has_value();
+            edtPasswordFTP->setText(password.value_or(QString()));
+            m_shownPassword = edtPasswordFTP->text();
+        } else if (name == QLatin1String("Check updates")) {
             if (value == QLatin1String("1"))
                 cbxCheckUpdates->setChecked(true);
             else if (value == QLatin1String("0"))
@@ -577,13 +593,17 @@ void TfrmOptions::saveOptionRows() {
     q.First();
     const QString currency = q.Eof() ? QString() : q.FieldByName(QStringLiteral("crcShortName")).AsString();
 
-    const std::pair<const char*, QString> rows[] = {
-        {"Base discount", edtBaseDiscount->text()},   {"Base margin", edtBaseMargin->text()},
-        {"Base install", edtBaseInstall->text()},     {"Base currency", currency},
-        {"Port firebird", edtPortFB->text()},         {"FTP server", edtServerFTP->text()},
-        {"FTP user", edtUsernameFTP->text()},         {"FTP password", protectText(edtPasswordFTP->text())},
-        {"Check updates", flagText(cbxCheckUpdates)},
+    std::vector<std::pair<const char*, QString>> rows = {
+        {"Base discount", edtBaseDiscount->text()}, {"Base margin", edtBaseMargin->text()},
+        {"Base install", edtBaseInstall->text()},   {"Base currency", currency},
+        {"Port firebird", edtPortFB->text()},       {"FTP server", edtServerFTP->text()},
+        {"FTP user", edtUsernameFTP->text()},
     };
+    // Only a password typed anew is written: the box cannot show one it could not decrypt, and an
+    // empty box must not replace it.
+    if (edtPasswordFTP->text() != m_shownPassword)
+        rows.emplace_back("FTP password", protectText(edtPasswordFTP->text()));
+    rows.emplace_back("Check updates", flagText(cbxCheckUpdates));
     for (const auto& [name, value] : rows) {
         q.SQL.Clear();
         q.SQL.Add(QStringLiteral("UPDATE options SET optValue = :value WHERE optName = :name"));

@@ -98,7 +98,9 @@ private:
     void closeWindow();
     void chooseFolderInto(QLineEdit* box, const QString& title);
 
-    QString m_baseCurrency; // "Base currency" as read, to select it in the list
+    QString m_baseCurrency;            // "Base currency" as read, to select it in the list
+    QString m_shownPassword;           // what edtPasswordFTP showed on opening
+    bool m_passwordUnreadable = false; // the stored FTP password could not be decrypted
 };
 
 // The open settings window, or nullptr.

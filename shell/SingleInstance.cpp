@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -39,20 +40,38 @@ QString SingleInstance::socketName() const {
 
 bool SingleInstance::claim() {
     QDir().mkpath(m_folder);
-    m_lock = std::make_unique<QLockFile>(lockFileName());
-    // The lock is held for the whole run, so its age says nothing; a lock is stale only when the
-    // copy that wrote it no longer runs, which QLockFile finds out from the process id.
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) {
-        listen();
-        return true;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_lock = std::make_unique<QLockFile>(lockFileName());
+        // The lock is held for the whole run, so its age says nothing; a lock is stale when the
+        // copy that wrote it no longer runs, which QLockFile finds out from the process id.
+        m_lock->setStaleLockTime(0);
+        if (m_lock->tryLock(0)) {
+            listen();
+            return true;
+        }
+        const bool heldByAnother = m_lock->error() == QLockFile::LockFailedError;
+        m_lock.reset();
+        // A folder we cannot write to says nothing about another copy; run without the marker then.
+        if (!heldByAnother) {
+            qWarning().noquote() << "Cannot create the lock file" << lockFileName();
+            return true;
+        }
+        // QLockFile cannot tell a lock left empty by a crash, or written under another host name,
+        // from a live one; when no running copy answers either, the lock is stale: remove it once.
+        if (attempt > 0 || runningCopyAnswers())
+            return false;
+        qWarning().noquote() << "Removing a lock that no running copy holds:" << lockFileName();
+        QFile::remove(lockFileName());
     }
-    const bool heldByAnother = m_lock->error() == QLockFile::LockFailedError;
-    m_lock.reset();
-    // A folder we cannot write to says nothing about another copy; run without the marker then.
-    if (!heldByAnother)
-        qWarning().noquote() << "Cannot create the lock file" << lockFileName();
-    return !heldByAnother;
+    return false;
+}
+
+bool SingleInstance::runningCopyAnswers() const {
+    QLocalSocket socket;
+    socket.connectToServer(socketName());
+    const bool answered = socket.waitForConnected(SocketTimeoutMs);
+    socket.abort();
+    return answered;
 }
 
 void SingleInstance::listen() {
@@ -72,7 +91,7 @@ void SingleInstance::acceptRequests() {
         const auto readRequests = [this, socket] {
             while (socket->canReadLine()) {
                 if (socket->readLine() == RaiseRequest)
-                    emit raiseRequested();
+                    Q_EMIT raiseRequested();
             }
         };
         connect(socket, &QLocalSocket::readyRead, this, readRequests);

@@ -17,8 +17,9 @@ public:
     ~SingleInstance() override;
 
     // False when another running copy holds the lock. Otherwise this copy holds it until it is
-    // destroyed and answers raise requests; a lock left behind by a copy that crashed is taken
-    // over, and a folder where no lock can be made lets the program run without one.
+    // destroyed and answers raise requests; a lock left behind by a copy that crashed (also an
+    // empty or unreadable one, or one of another host name, when no copy answers on the socket)
+    // is taken over, and a folder where no lock can be made lets the program run without one.
     bool claim();
     // Asks the running copy to bring its window forward; false when no copy answered.
     bool askRunningCopyToRaise();
@@ -26,11 +27,12 @@ public:
     QString lockFileName() const;
     QString socketName() const;
 
-signals:
+Q_SIGNALS:
     // Another copy asked this one to bring its window forward.
     void raiseRequested();
 
 private:
+    bool runningCopyAnswers() const;
     void listen();
     void acceptRequests();
 

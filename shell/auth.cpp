@@ -3,11 +3,13 @@
 #include "platform/db/IBDatabase.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/Dialogs.h"
+#include "platform/win/Registry.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "shell/md5.h"
 
 #include <QComboBox>
+#include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -120,7 +122,13 @@ void TfrmAuth::FormCreate() {
 bool TfrmAuth::passwordAccepted() {
     assert(dm != nullptr);
     const QString userName = cbUser->currentText();
-    WriteRegString(GeneralKey, RememberedUserValue, userName);
+    // Remembering the name is a convenience: a settings file the user may not write (left by a
+    // run under sudo) must not keep anyone from logging in.
+    try {
+        WriteRegString(GeneralKey, RememberedUserValue, userName);
+    } catch (const win::ERegistryError& e) {
+        qWarning().noquote() << "The user name is not remembered:" << e.what();
+    }
 
     // Only an active user may log in, whatever rows of that name the table holds besides.
     TIBQuery& query = dm->q1;

@@ -25,9 +25,9 @@ public:
 
     // Lists the active users and preselects the one remembered in the settings.
     void FormCreate();
-    // Remembers the chosen name in the settings (also for a refused attempt), then compares the
-    // password's digest with the one stored for that active user. Throws on database and
-    // settings errors.
+    // Remembers the chosen name in the settings where it can (also for a refused attempt), then
+    // compares the password's digest with the one stored for that active user. Throws on
+    // database errors.
     bool passwordAccepted();
     // Closes with OK when the password fits; otherwise warns and closes with cancel.
     void bbOKClick();

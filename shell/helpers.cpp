@@ -9,7 +9,7 @@
 #include "resources/Pictures.h"
 #include "shell/dmProg.h"
 
-#include <QDirIterator>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -273,21 +273,31 @@ QPixmap pictureCanvas(const QString& resName, const QSize& size) {
     return canvas;
 }
 
+// Only a folder named in full, that is neither the root nor the home folder nor one above it.
+bool mayDeleteFolder(const QString& dir) {
+    if (!dir.startsWith(QLatin1Char('/')))
+        return false;
+    const QStringList parts = dir.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.contains(QStringLiteral(".")) || parts.contains(QStringLiteral("..")))
+        return false;
+    const auto above = [](const QString& folder, const QString& home) {
+        return !folder.isEmpty() && !home.isEmpty() &&
+               (home == folder || home.startsWith(folder + QLatin1Char('/')));
+    };
+    const QString cleaned = QDir::cleanPath(dir);
+    if (above(cleaned, QDir::cleanPath(QDir::homePath())))
+        return false;
+    // The same through links on the way (a path whose last part is a link loses only the link).
+    const QFileInfo info(cleaned);
+    return info.isSymLink() || !above(info.canonicalFilePath(), QDir(QDir::homePath()).canonicalPath());
+}
+
 bool DeleteFolder(const QString& dir) {
-    // An empty name would mean the current folder; there is nothing to delete.
-    if (dir.isEmpty())
-        return true;
-    // Read-only entries would stay behind, so everything is made writable first.
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-    }
-    if (QFileInfo(dir).isDir())
-        QFile::setPermissions(dir, QFile::permissions(dir) | QFileDevice::WriteOwner);
-    win::shellDelete(dir);
-    return true;
+    // Downloaded folders come here: a link in them never leads the deletion, or a change of
+    // permissions, anywhere else.
+    if (!mayDeleteFolder(dir))
+        return false;
+    return win::deleteTree(dir);
 }
 
 int CeilToInt(double x) {

@@ -73,6 +73,9 @@ void LoadJpegResource(const QString& resName, QImage& picture);
 // A canvas of the given size with the named picture drawn at 1,1, as the splash and About
 // windows show theirs; a null pixmap when the program has no such picture.
 QPixmap pictureCanvas(const QString& resName, const QSize& size);
+// Deletes the folder dir with everything in it, never following a link (platform deleteTree).
+// Refuses, with false, a relative path, one with "." or ".." parts, "/", the home folder and any
+// folder above it. True when nothing of dir remains (also when there was nothing).
 bool DeleteFolder(const QString& dir);
 int CeilToInt(double x);
 bool ShellDelete(const QString& path);

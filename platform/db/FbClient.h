@@ -17,6 +17,18 @@ namespace fb {
 void check(const ISC_STATUS* status);
 [[noreturn]] void raise(const ISC_STATUS* status);
 
+// Runs work, which calls the client library on database; a lost connection that it meets closes
+// the connection (TIBDatabase::connectionLost) before the error goes on to the caller.
+template <typename Work> void watchConnection(TIBDatabase* database, Work&& work) {
+    try {
+        work();
+    } catch (const EDatabaseError& error) {
+        if (database != nullptr && error.isConnectionLost())
+            database->connectionLost();
+        throw;
+    }
+}
+
 // A descriptor area (XSQLDA) with room for its variables.
 class Sqlda {
 public:

@@ -330,7 +330,8 @@ QVariant readColumn(const XSQLVAR& var, isc_db_handle* db, isc_tr_handle* transa
         return QVariant(qTime(load<ISC_TIME>(data)));
     case SQL_TIMESTAMP: {
         const auto stamp = load<ISC_TIMESTAMP>(data);
-        return QVariant(QDateTime(qDate(stamp.timestamp_date), qTime(stamp.timestamp_time)));
+        // The database keeps wall times without a zone, and so does the value.
+        return QVariant(QDateTime(qDate(stamp.timestamp_date), qTime(stamp.timestamp_time), Qt::UTC));
     }
     case SQL_BOOLEAN:
         return QVariant(*reinterpret_cast<const FB_BOOLEAN*>(data) != FB_FALSE);

@@ -1,16 +1,15 @@
 #include "platform/db/IBDatabase.h"
 
 #include "platform/db/FbClient.h"
+#include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
 
-#include <QDir>
+#include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 
 // ---------------------------------------------------------------------------------------------
 // Errors
@@ -52,6 +51,10 @@ bool EDatabaseError::isNetworkError() const {
                        [this](long code) { return hasGdsCode(code); });
 }
 
+bool EDatabaseError::isConnectionLost() const {
+    return isNetworkError() || hasGdsCode(isc_shutdown);
+}
+
 bool EDatabaseError::isLoginRefused() const {
     return hasGdsCode(isc_login) || hasGdsCode(isc_login_error);
 }
@@ -60,6 +63,15 @@ bool EDatabaseError::isLoginRefused() const {
 // Connection
 
 namespace {
+
+// A commit nobody waits for failed (the idle one, the one on closing): the user was told the
+// changes were made, so say plainly that they are lost, and why.
+void reportUnsavedChanges(const EDatabaseError& error) {
+    std::fprintf(stderr, "The last changes were not saved: %s\n", error.what());
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        return; // no windows in this process to show it in
+    win::showError(QStringLiteral("Останні зміни не збережено в базі даних!\n\n%1").arg(error.message()));
+}
 
 // Database parameter block items the program passes in Params.
 struct DpbItem {
@@ -112,12 +124,21 @@ QString TIBDatabase::embeddedLockFolder() {
     if (base.isEmpty())
         throw EDatabaseError(QStringLiteral("No private temp folder for the database engine's lock files"));
     const QString folder = base + QStringLiteral("/firebird-lock");
-    QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QFileInfo info(folder);
-    if (!info.isDir() || info.isSymLink() || info.ownerId() != ::getuid())
+    if (!win::makePrivateFolder(folder))
         throw EDatabaseError(QStringLiteral("The folder %1 is not the user's own").arg(folder));
     qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
     return folder;
+}
+
+void TIBDatabase::prepareClientLibrary() {
+    static bool reported = false;
+    try {
+        embeddedLockFolder();
+    } catch (const EDatabaseError& error) {
+        if (!reported)
+            std::fprintf(stderr, "%s\n", error.what());
+        reported = true;
+    }
 }
 
 void TIBDatabase::Open() {
@@ -125,13 +146,7 @@ void TIBDatabase::Open() {
         return;
     if (DatabaseName.trimmed().isEmpty())
         throw EDatabaseError(QStringLiteral("No database name is set"));
-    try {
-        embeddedLockFolder();
-    } catch (const EDatabaseError& error) {
-        // Only the embedded engine needs the folder; it then reports its own error, while a
-        // connection through a server works without it.
-        std::fprintf(stderr, "%s\n", error.what());
-    }
+    prepareClientLibrary();
     const QByteArray dpb = buildDpb(Params);
     const QByteArray name = QFile::encodeName(DatabaseName);
     ISC_STATUS_ARRAY status{};
@@ -148,23 +163,40 @@ void TIBDatabase::Close() {
     // Closing keeps the work: every transaction still running on the connection commits.
     const std::vector<TIBTransaction*> running = m_handles->transactions;
     for (TIBTransaction* transaction : running) {
+        if (!Connected())
+            break; // lost on the way: what is left went with it
         try {
-            transaction->Commit();
+            transaction->commitOnClose();
         } catch (const EDatabaseError& error) {
-            std::fprintf(stderr, "Commit on closing the database failed: %s\n", error.what());
             try {
                 transaction->Rollback();
             } catch (const EDatabaseError&) {
                 // The connection is going; the server drops what is left.
             }
+            reportUnsavedChanges(error);
         }
     }
+    if (!Connected())
+        return;
     m_handles->transactions.clear();
     dropPreparedStatements();
     ISC_STATUS_ARRAY status{};
     isc_detach_database(status, &m_handles->db);
     if (status[0] == 1 && status[1] != 0)
         std::fprintf(stderr, "Detaching the database failed (status %ld)\n", long(status[1]));
+    m_handles->db = 0;
+}
+
+void TIBDatabase::connectionLost() {
+    if (!Connected())
+        return;
+    const std::vector<TIBTransaction*> running = m_handles->transactions;
+    for (TIBTransaction* transaction : running)
+        transaction->forget();
+    m_handles->transactions.clear();
+    dropPreparedStatements(); // their handles died with the attachment; freeing them fails harmlessly
+    ISC_STATUS_ARRAY status{};
+    isc_detach_database(status, &m_handles->db); // frees our side; the server has let go already
     m_handles->db = 0;
 }
 
@@ -227,11 +259,13 @@ QByteArray buildTpb(const QStringList& params) {
 void executeImmediate(TIBTransaction& transaction, const QString& sql) {
     TIBDatabase* database = transaction.DefaultDatabase;
     const QByteArray text = sql.toUtf8();
-    ISC_STATUS_ARRAY status{};
-    isc_dsql_execute_immediate(status, &database->handles().db,
-                               static_cast<isc_tr_handle*>(transaction.handle()), 0, text.constData(), 3,
-                               nullptr);
-    fb::check(status);
+    fb::watchConnection(database, [&] {
+        ISC_STATUS_ARRAY status{};
+        isc_dsql_execute_immediate(status, &database->handles().db,
+                                   static_cast<isc_tr_handle*>(transaction.handle()), 0, text.constData(), 3,
+                                   nullptr);
+        fb::check(status);
+    });
 }
 
 void checkSavepointName(const QString& name) {
@@ -248,7 +282,7 @@ TIBTransaction::~TIBTransaction() {
     if (!InTransaction())
         return;
     try {
-        Commit();
+        commitOnClose();
     } catch (const EDatabaseError& error) {
         std::fprintf(stderr, "Commit of a transaction being destroyed failed: %s\n", error.what());
         try {
@@ -269,11 +303,13 @@ void TIBTransaction::StartTransaction() {
     if (DefaultDatabase == nullptr || !DefaultDatabase->Connected())
         throw EDatabaseError(QStringLiteral("The transaction's database is not open"));
     const QByteArray tpb = buildTpb(Params);
-    ISC_STATUS_ARRAY status{};
     isc_tr_handle handle = 0;
-    isc_start_transaction(status, &handle, 1, &DefaultDatabase->handles().db, unsigned(tpb.size()),
-                          tpb.constData());
-    fb::check(status);
+    fb::watchConnection(DefaultDatabase, [&] {
+        ISC_STATUS_ARRAY status{};
+        isc_start_transaction(status, &handle, 1, &DefaultDatabase->handles().db, unsigned(tpb.size()),
+                              tpb.constData());
+        fb::check(status);
+    });
     m_impl->handle = handle;
     m_impl->database = DefaultDatabase;
     DefaultDatabase->handles().transactions.push_back(this);
@@ -289,20 +325,43 @@ void TIBTransaction::StartTransaction() {
 void TIBTransaction::Commit() {
     if (!InTransaction())
         return;
-    ISC_STATUS_ARRAY status{};
-    isc_commit_transaction(status, &m_impl->handle);
-    fb::check(status);
+    // Committing now would end the savepoint too, and the guard could no longer undo its block.
+    if (!m_savepoints.isEmpty())
+        throw EDatabaseError(QStringLiteral("The transaction cannot commit while savepoint %1 is open")
+                                 .arg(m_savepoints.last()));
+    fb::watchConnection(m_impl->database, [this] {
+        ISC_STATUS_ARRAY status{};
+        isc_commit_transaction(status, &m_impl->handle);
+        fb::check(status);
+    });
     finished();
 }
 
 void TIBTransaction::Rollback() {
     if (!InTransaction())
         return;
+    TIBDatabase* database = m_impl->database;
     ISC_STATUS_ARRAY status{};
     isc_rollback_transaction(status, &m_impl->handle);
     // A transaction the server could not roll back is gone with its connection: forget it.
     finished();
-    fb::check(status);
+    fb::watchConnection(database, [&status] { fb::check(status); });
+}
+
+void TIBTransaction::commitOnClose() {
+    if (!InTransaction())
+        return;
+    if (!m_savepoints.isEmpty())
+        rollbackToSavepoint(m_savepoints.first());
+    Commit();
+}
+
+void TIBTransaction::forget() {
+    if (InTransaction()) {
+        ISC_STATUS_ARRAY status{};
+        isc_rollback_transaction(status, &m_impl->handle); // frees our side of it; fails harmlessly
+    }
+    finished();
 }
 
 void TIBTransaction::finished() {
@@ -332,13 +391,13 @@ void TIBTransaction::idleTick() {
     try {
         Commit();
     } catch (const EDatabaseError& error) {
-        // Nobody waits for this commit: report it and undo, so the rows it holds are freed.
-        std::fprintf(stderr, "The idle commit failed: %s\n", error.what());
+        // Nobody waits for this commit: undo, so the rows it holds are freed, and tell the user.
         try {
             Rollback();
         } catch (const EDatabaseError& rollbackError) {
-            std::fprintf(stderr, "Rolling back after it failed too: %s\n", rollbackError.what());
+            std::fprintf(stderr, "Rolling back after the idle commit failed: %s\n", rollbackError.what());
         }
+        reportUnsavedChanges(error);
     }
 }
 
@@ -355,9 +414,10 @@ void TIBTransaction::releaseSavepoint(const QString& name) {
     // A savepoint of a transaction that has ended since is gone with it.
     if (!m_savepoints.contains(name))
         return;
-    m_savepoints.removeOne(name);
     markBusy();
     executeImmediate(*this, QStringLiteral("RELEASE SAVEPOINT ") + name + QStringLiteral(" ONLY"));
+    // Only now: while the release may still fail, the guard must be able to roll back to it.
+    m_savepoints.removeOne(name);
 }
 
 void TIBTransaction::rollbackToSavepoint(const QString& name) {
@@ -365,8 +425,6 @@ void TIBTransaction::rollbackToSavepoint(const QString& name) {
     const qsizetype index = m_savepoints.indexOf(name);
     if (index < 0)
         return;
-    // The server drops the savepoints made after this one as it rolls back to it.
-    m_savepoints.resize(index);
     markBusy();
     try {
         executeImmediate(*this, QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
@@ -379,7 +437,9 @@ void TIBTransaction::rollbackToSavepoint(const QString& name) {
         }
         throw;
     }
-    // Rolling back keeps the savepoint itself; it is done with now.
+    // The server dropped the savepoints made after this one; this one has nothing left to undo,
+    // so a failed release below leaves nothing that could be committed half done.
+    m_savepoints.resize(index);
     executeImmediate(*this, QStringLiteral("RELEASE SAVEPOINT ") + name + QStringLiteral(" ONLY"));
 }
 

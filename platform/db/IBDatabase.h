@@ -27,6 +27,9 @@ public:
     bool hasGdsCode(long code) const;
     bool isLockConflict() const; // another attachment holds the row ("nowait")
     bool isNetworkError() const; // no server answers, connection lost
+    // The attachment is gone: the network failed, the server or the database shut down, or an
+    // administrator ended the attachment.
+    bool isConnectionLost() const;
     bool isLoginRefused() const; // user name or password refused
 private:
     QString m_message;
@@ -55,12 +58,17 @@ public:
     int SQLDialect = 3;
     TIBTransaction* DefaultTransaction = nullptr;
 
-    // Throws EDatabaseError. Sets FIREBIRD_LOCK to a folder of the user's own before the first
-    // attach of the process when it is not set.
+    // Throws EDatabaseError. Sets FIREBIRD_LOCK to a folder of the user's own first when it is
+    // not set (prepareClientLibrary).
     void Open();
-    // Commits an open transaction, drops prepared statements and detaches. Never throws.
+    // Commits an open transaction (an unfinished savepoint block rolled back first), drops
+    // prepared statements and detaches. Never throws; a commit that fails is shown to the user.
     void Close();
     bool Connected() const;
+    // What a statement calls when it met a lost connection: the prepared statements and the
+    // transactions on it are forgotten and the connection counts as closed, so Connected() says
+    // so and the next Open attaches anew.
+    void connectionLost();
 
     // Statement texts prepared once and reused; dropped before DDL and on Close.
     void dropPreparedStatements();
@@ -71,6 +79,11 @@ public:
     // user's own below the temp folder, created (mode 0700) and put into FIREBIRD_LOCK.
     // Throws EDatabaseError when the folder cannot be made private.
     static QString embeddedLockFolder();
+    // The client library reads the lock folder once, at its first call in the process, so this
+    // runs before any first call (start-up, Open, the security service's Attach). Keeps a folder
+    // set already; never throws (a folder that cannot be made private is reported on standard
+    // error once; only the embedded engine needs it, and it then reports its own error).
+    static void prepareClientLibrary();
 
     DatabaseHandles& handles(); // for the query and transaction implementation
 private:
@@ -79,7 +92,8 @@ private:
 
 // The one transaction: read committed, rec_version, nowait. It starts with the first statement
 // and commits once an idle tick (IdleTimer ms) finds no statement since the previous tick,
-// never while a savepoint is open; closing the connection commits it too.
+// never while a savepoint is open; closing the connection commits it too. An idle commit that
+// fails is shown to the user ("the last changes were not saved") and rolled back.
 class TIBTransaction : public QObject {
     Q_OBJECT
 public:
@@ -92,9 +106,13 @@ public:
 
     bool InTransaction() const;
     void StartTransaction(); // used by the queries; starting twice is no error
-    void Commit();           // throws EDatabaseError
-    void Rollback();         // throws EDatabaseError
-    void markBusy();         // every statement calls this
+    // Throws EDatabaseError, also while a savepoint is open: the guarded block is not finished.
+    void Commit();
+    void Rollback(); // throws EDatabaseError
+    // What closing keeps: an unfinished guarded block (from the oldest open savepoint on) is
+    // rolled back, the rest committed. Throws EDatabaseError.
+    void commitOnClose();
+    void markBusy(); // every statement calls this
 
     // Savepoints (used through SavepointGuard).
     void openSavepoint(const QString& name);
@@ -103,6 +121,9 @@ public:
     int openSavepoints() const { return int(m_savepoints.size()); }
 
     void* handle(); // isc_tr_handle*, for the queries
+    // Drops the transaction without a word to the server, whose connection is gone.
+    void forget();
+
 private:
     void idleTick();
     void finished();
@@ -171,7 +192,8 @@ private:
 };
 
 // A column of the current row. Conversions follow the program's formats; a NULL reads as
-// empty text, 0 or an invalid date.
+// empty text, 0 or an invalid date. Dates and timestamps read as wall times without a zone
+// (Qt::UTC); a parameter takes the date and time of whatever QDateTime it is given.
 class TField {
 public:
     TField() = default;

@@ -205,16 +205,18 @@ double TField::AsFloat() const {
     }
 }
 
+// Dates and times of the database have no zone: they are wall times, held as Qt::UTC so that no
+// daylight-saving change of this computer makes one invalid or moves it.
 QDateTime TField::AsDateTime() const {
     switch (m_value.typeId()) {
     case QMetaType::UnknownType:
         return QDateTime();
     case QMetaType::QDate:
-        return QDateTime(m_value.toDate(), QTime(0, 0));
+        return QDateTime(m_value.toDate(), QTime(0, 0), Qt::UTC);
     case QMetaType::QDateTime:
         return m_value.toDateTime();
     case QMetaType::QTime:
-        return QDateTime(SerialDateZero, m_value.toTime());
+        return QDateTime(SerialDateZero, m_value.toTime(), Qt::UTC);
     case QMetaType::QString:
     case QMetaType::QByteArray:
         try {
@@ -226,7 +228,7 @@ QDateTime TField::AsDateTime() const {
     case QMetaType::Double: {
         const double serial = m_value.toDouble();
         const double days = std::floor(serial);
-        return QDateTime(SerialDateZero.addDays(qint64(days)), QTime(0, 0))
+        return QDateTime(SerialDateZero.addDays(qint64(days)), QTime(0, 0), Qt::UTC)
             .addMSecs(qint64(std::llround((serial - days) * 86400000.0)));
     }
     default:
@@ -335,56 +337,59 @@ void TIBQuery::run(bool wantRows) {
     TIBDatabase& database = *transaction.DefaultDatabase;
     if (!database.Connected())
         throw EDatabaseError(QStringLiteral("The database is not open"));
-    DatabaseHandles& handles = database.handles();
-    transaction.StartTransaction();
-    transaction.markBusy();
-    auto* transactionHandle = static_cast<isc_tr_handle*>(transaction.handle());
-
-    std::shared_ptr<fb::PreparedStatement> statement = handles.statements.value(m_translatedText);
-    if (!statement) {
-        statement = prepare(handles, transactionHandle, m_translatedText, database.SQLDialect);
-        // A statement prepared on a table would keep a change of its structure waiting.
-        if (statement->type == isc_info_sql_stmt_ddl)
-            database.dropPreparedStatements();
-        else
-            handles.statements.insert(m_translatedText, statement);
-    }
-    fb::InputBinding& input = *statement->input;
-    if (size_t(input.count()) != m_paramSlots.size())
-        throw EDatabaseError(QStringLiteral("The statement expects %1 parameters, its text names %2")
-                                 .arg(input.count())
-                                 .arg(m_paramSlots.size()));
-    for (int i = 0; i < input.count(); ++i)
-        input.bind(i, m_params[size_t(m_paramSlots[size_t(i)])].second.value(), &handles.db,
-                   transactionHandle);
-
-    ISC_STATUS_ARRAY status{};
-    fb::Sqlda& output = statement->output;
     std::vector<std::vector<TField>> rows;
-    if (statement->type == isc_info_sql_stmt_select || statement->type == isc_info_sql_stmt_select_for_upd) {
-        isc_dsql_execute(status, transactionHandle, &statement->handle, 1, input.get());
-        fb::check(status);
-        CursorCloser closer(statement->handle);
-        for (;;) {
-            const ISC_STATUS result = isc_dsql_fetch(status, &statement->handle, 1, output.get());
-            if (result == 100)
-                break;
+    // A lost connection closes the database here, so Connected() tells the program so from now on.
+    fb::watchConnection(&database, [&] {
+        DatabaseHandles& handles = database.handles();
+        transaction.StartTransaction();
+        transaction.markBusy();
+        auto* transactionHandle = static_cast<isc_tr_handle*>(transaction.handle());
+
+        std::shared_ptr<fb::PreparedStatement> statement = handles.statements.value(m_translatedText);
+        if (!statement) {
+            statement = prepare(handles, transactionHandle, m_translatedText, database.SQLDialect);
+            // A statement prepared on a table would keep a change of its structure waiting.
+            if (statement->type == isc_info_sql_stmt_ddl)
+                database.dropPreparedStatements();
+            else
+                handles.statements.insert(m_translatedText, statement);
+        }
+        fb::InputBinding& input = *statement->input;
+        if (size_t(input.count()) != m_paramSlots.size())
+            throw EDatabaseError(QStringLiteral("The statement expects %1 parameters, its text names %2")
+                                     .arg(input.count())
+                                     .arg(m_paramSlots.size()));
+        for (int i = 0; i < input.count(); ++i)
+            input.bind(i, m_params[size_t(m_paramSlots[size_t(i)])].second.value(), &handles.db,
+                       transactionHandle);
+
+        ISC_STATUS_ARRAY status{};
+        fb::Sqlda& output = statement->output;
+        if (statement->type == isc_info_sql_stmt_select ||
+            statement->type == isc_info_sql_stmt_select_for_upd) {
+            isc_dsql_execute(status, transactionHandle, &statement->handle, 1, input.get());
+            fb::check(status);
+            CursorCloser closer(statement->handle);
+            for (;;) {
+                const ISC_STATUS result = isc_dsql_fetch(status, &statement->handle, 1, output.get());
+                if (result == 100)
+                    break;
+                fb::check(status);
+                rows.push_back(readRow(*statement, output, &handles.db, transactionHandle));
+            }
+        } else if (output.count() > 0) {
+            isc_dsql_execute2(status, transactionHandle, &statement->handle, 1, input.get(), output.get());
             fb::check(status);
             rows.push_back(readRow(*statement, output, &handles.db, transactionHandle));
+        } else {
+            isc_dsql_execute(status, transactionHandle, &statement->handle, 1, input.get());
+            fb::check(status);
         }
-    } else if (output.count() > 0) {
-        isc_dsql_execute2(status, transactionHandle, &statement->handle, 1, input.get(), output.get());
-        fb::check(status);
-        rows.push_back(readRow(*statement, output, &handles.db, transactionHandle));
-    } else {
-        isc_dsql_execute(status, transactionHandle, &statement->handle, 1, input.get());
-        fb::check(status);
-    }
-    m_statement = statement;
-    m_execution = ++statement->executions;
-    transaction.markBusy();
-
-    m_columns = statement->columns;
+        m_statement = statement;
+        m_execution = ++statement->executions;
+        m_columns = statement->columns;
+        transaction.markBusy();
+    });
     for (const QString& column : m_columns)
         m_nullRow.emplace_back(column, QVariant());
     m_rows = std::move(rows);

@@ -181,6 +181,8 @@ TIBSecurityService::~TIBSecurityService() {
 
 void TIBSecurityService::Attach() {
     Detach();
+    // The login's probe for a local server may be the process's first call of the client library.
+    TIBDatabase::prepareClientLibrary();
     if (Protocol.compare(QLatin1String("TCP"), Qt::CaseInsensitive) != 0)
         throw EDatabaseError(QStringLiteral("Unsupported service protocol: ") + Protocol);
     const QByteArray serviceName = (ServerName + QStringLiteral(":service_mgr")).toLocal8Bit();

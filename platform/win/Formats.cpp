@@ -126,7 +126,7 @@ QDateTime parseDateTime(const QString& text) {
     DateParts parts;
     if (!splitDateTime(text, parts))
         throw notADate(text);
-    return QDateTime(parts.date, parts.time);
+    return QDateTime(parts.date, parts.time, Qt::UTC); // no zone: every wall time exists
 }
 
 } // namespace win

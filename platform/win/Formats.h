@@ -31,6 +31,8 @@ QString formatDate(const QDate& date);
 QString formatDateTime(const QDateTime& dateTime);
 // Day-month-year with ".", "-" or "/" (time part optional); throws EConvertError.
 QDate parseDate(const QString& text);
+// The same with its time, as a wall time without a zone (Qt::UTC, so that no daylight-saving
+// change of this computer moves or loses it).
 QDateTime parseDateTime(const QString& text);
 bool tryParseDate(const QString& text, QDate& date);
 

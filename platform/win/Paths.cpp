@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <cerrno>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifndef ORVENIX_VERSION
@@ -54,6 +57,16 @@ QString localAppDataDir() {
     return withoutTrailingSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
+bool makePrivateFolder(const QString& folder) {
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), S_IRWXU) != 0 && errno != EEXIST)
+        return false;
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
 // A folder below the shared system temp folder that only this user owns. Another account may
 // have taken the plain name first (or left a link there), so the next free name is used then.
 QString privateTempDir() {
@@ -63,15 +76,7 @@ QString privateTempDir() {
         const QString name = attempt == 0 ? QStringLiteral("orvenix-%1").arg(uid)
                                           : QStringLiteral("orvenix-%1-%2").arg(uid).arg(attempt);
         const QString folder = systemTemp.filePath(name);
-        QFileInfo info(folder);
-        if (!info.exists() && !info.isSymLink()) {
-            if (!systemTemp.mkdir(name))
-                continue;
-            QFile::setPermissions(folder,
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            info.refresh();
-        }
-        if (info.isDir() && !info.isSymLink() && info.ownerId() == uid)
+        if (makePrivateFolder(folder))
             return folder;
     }
     return QString();

@@ -13,6 +13,10 @@ QString localAppDataDir();
 // A private temp folder of this user below the system temp folder; created when missing,
 // empty when none can be made.
 QString tempDir();
+// Makes folder (mode 0700, in the one call that creates it) unless it exists. True when folder is
+// then a real folder (not a link) of this user's own that nobody else may enter; an existing one
+// owned by another account or open to others is refused, never changed.
+bool makePrivateFolder(const QString& folder);
 // The same folder without the test overrides, for what must outlive a test (the database
 // engine's lock files).
 QString privateTempDir();

@@ -1,10 +1,14 @@
 #include "platform/win/Registry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <cerrno>
 #include <memory>
+#include <optional>
+#include <unistd.h>
 
 namespace win {
 
@@ -82,6 +86,64 @@ void checkReadable(const QSettings& settings) {
         throw ERegistryError(QStringLiteral("Cannot read the settings file %1").arg(describe(settings)));
 }
 
+// Whether the file could be saved: QSettings saves a new file beside the old one and renames it,
+// so the folder must let us in, and so must the file. A failed save would stay queued in Qt's
+// cache of the file and fail every later read of it in this process, so it is never tried.
+bool canSave(const QString& fileName) {
+    const auto allowed = [](const QString& path) {
+        return ::access(QFile::encodeName(path).constData(), W_OK | X_OK) == 0 || errno == ENOENT;
+    };
+    QFileInfo file(fileName);
+    if (file.exists() && ::access(QFile::encodeName(fileName).constData(), W_OK) != 0)
+        return false;
+    // The nearest folder that exists decides whether the rest can be made.
+    QDir folder = file.absoluteDir();
+    while (!folder.exists() && !folder.isRoot())
+        folder.setPath(QFileInfo(folder.absolutePath()).absolutePath());
+    return allowed(folder.absolutePath());
+}
+
+// The text after "name=" in the top level ([General]) of an INI file, as written; nothing when
+// the file has no such line.
+std::optional<QString> rawTopLevelValue(const QString& fileName, const QString& name) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    QString section;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            section = line.mid(1, line.indexOf(QLatin1Char(']')) - 1).trimmed();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0 || (!section.isEmpty() && section != QLatin1String("General")))
+            continue;
+        if (line.left(equals).trimmed() == name)
+            return line.mid(equals + 1).trimmed();
+    }
+    return std::nullopt;
+}
+
+// An installation-wide value is typed by hand. Unquoted, a "," makes it a list and a ";" cuts
+// it short; read as empty or shortened it would silently give another password, so such a value
+// is an error rather than absent.
+void checkSingleText(const QSettings& settings, const KeyLocation& location, const QString& name,
+                     const QVariant& value) {
+    const auto refuse = [&] {
+        throw ERegistryError(QStringLiteral("The setting \"%1\" in %2 is not one text: write its value in "
+                                            "double quotes")
+                                 .arg(name, describe(settings)));
+    };
+    if (value.typeId() != QMetaType::QString)
+        refuse();
+    if (!location.group.isEmpty())
+        return;
+    const std::optional<QString> raw = rawTopLevelValue(settings.fileName(), name);
+    if (raw && !raw->startsWith(QLatin1Char('"')) && raw->contains(QLatin1Char(';')))
+        refuse();
+}
+
 } // namespace
 
 ERegistryError::ERegistryError(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -91,7 +153,12 @@ QString readRegistryString(const QString& key, const QString& valueName, Registr
     const std::unique_ptr<QSettings> settings = openKey(locate(key), scope);
     checkReadable(*settings);
     const QString stored = findValueName(*settings, valueName);
-    return stored.isEmpty() ? QString() : settings->value(stored).toString();
+    if (stored.isEmpty())
+        return QString();
+    const QVariant value = settings->value(stored);
+    if (scope == RegistryScope::System)
+        checkSingleText(*settings, locate(key), stored, value);
+    return value.toString();
 }
 
 void writeRegistryString(const QString& key, const QString& valueName, const QString& value,
@@ -100,6 +167,8 @@ void writeRegistryString(const QString& key, const QString& valueName, const QSt
     const std::unique_ptr<QSettings> settings = openKey(locate(key), scope);
     // Saving over a file that could not be read would drop every other value in it.
     checkReadable(*settings);
+    if (!canSave(settings->fileName()))
+        throw ERegistryError(QStringLiteral("Cannot write the settings file %1").arg(describe(*settings)));
     const QString stored = findValueName(*settings, valueName);
     settings->setValue(stored.isEmpty() ? valueName : stored, value);
     settings->sync();

@@ -24,7 +24,8 @@ public:
 enum class RegistryScope { User, System };
 
 // Reads a string value; empty when the value or the key is absent.
-// Throws ERegistryError when the store cannot be read.
+// Throws ERegistryError when the store cannot be read, and for an installation-wide value that
+// is present but not one text (an unquoted value with "," reads as a list, a ";" cuts it short).
 QString readRegistryString(const QString& key, const QString& valueName,
                            RegistryScope scope = RegistryScope::User);
 

@@ -6,6 +6,13 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace win {
 
@@ -16,7 +23,73 @@ bool isPresent(const QFileInfo& info) {
     return info.exists() || info.isSymLink();
 }
 
+// A real folder (never a link) below parent, opened for listing with the owner's full rights on
+// it; -1 when it cannot be.
+int openOwnFolder(int parent, const char* name) {
+    const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    int folder = ::openat(parent, name, flags);
+    if (folder < 0 && errno == EACCES) {
+        // Not even listable: give the owner its rights through a handle that cannot be a link.
+        const int handle = ::openat(parent, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (handle < 0)
+            return -1;
+        struct stat info {};
+        if (::fstat(handle, &info) == 0) {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle);
+            ::chmod(self.constData(), (info.st_mode & 07777) | S_IRWXU);
+        }
+        ::close(handle);
+        folder = ::openat(parent, name, flags);
+    }
+    if (folder < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(folder, &info) == 0 && (info.st_mode & S_IRWXU) != S_IRWXU)
+        ::fchmod(folder, (info.st_mode & 07777) | S_IRWXU);
+    return folder;
+}
+
+bool removeEntry(int parent, const char* name);
+
+bool emptyFolder(int parent, const char* name) {
+    const int folder = openOwnFolder(parent, name);
+    if (folder < 0)
+        return false;
+    DIR* listing = ::fdopendir(folder);
+    if (listing == nullptr) {
+        ::close(folder);
+        return false;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string entryName = entry->d_name;
+        if (entryName != "." && entryName != "..")
+            names.push_back(entryName);
+    }
+    bool emptied = true;
+    for (const std::string& entryName : names)
+        emptied = removeEntry(::dirfd(listing), entryName.c_str()) && emptied;
+    ::closedir(listing);
+    return emptied;
+}
+
+bool removeEntry(int parent, const char* name) {
+    struct stat info {};
+    if (::fstatat(parent, name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(info.st_mode))
+        return ::unlinkat(parent, name, 0) == 0 || errno == ENOENT;
+    const bool emptied = emptyFolder(parent, name);
+    return (::unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT) && emptied;
+}
+
 } // namespace
+
+bool deleteTree(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    return removeEntry(AT_FDCWD, QFile::encodeName(path).constData());
+}
 
 bool shellDelete(const QString& path) {
     if (path.isEmpty())

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
@@ -271,6 +272,33 @@ TEST(SingleInstance, FreesTheMarkerWithTheRunningCopy) {
     EXPECT_FALSE(SingleInstance(folder.path()).askRunningCopyToRaise()) << "nobody listens any more";
     SingleInstance next(folder.path());
     EXPECT_TRUE(next.claim());
+}
+
+// A lock that QLockFile cannot prove stale while no running copy answers on the socket: a crash
+// between creating the file and writing it, a host renamed since.
+TEST(SingleInstance, StaleLockThatNoRunningCopyAnswersForIsRemovedOnce) {
+    struct Case {
+        const char* name;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"left empty", QByteArray()},
+        {"unreadable content", QByteArray("\x01\x02garbage")},
+        {"written on a host of another name", QByteArray("1\norvenix\nno-such-host-anymore\n")},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        SingleInstance probe(folder.path());
+        QFile lock(probe.lockFileName());
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly)) << c.name;
+        lock.write(c.content);
+        lock.close();
+        ASSERT_FALSE(QLockFile(probe.lockFileName()).tryLock(0)) << c.name << ": QLockFile sees it held";
+
+        SingleInstance starting(folder.path());
+        EXPECT_TRUE(starting.claim()) << c.name;
+        EXPECT_FALSE(SingleInstance(folder.path()).claim()) << c.name << ": and now holds it itself";
+    }
 }
 
 // The real program, started with a private home, settings and runtime folder. Every box it

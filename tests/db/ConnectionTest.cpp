@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -69,6 +71,28 @@ TEST(Connection, EmbeddedLockFolderIsTheUsersOwn) {
         qunsetenv("FIREBIRD_LOCK");
     else
         qputenv("FIREBIRD_LOCK", saved);
+}
+
+TEST(Connection, EmbeddedLockFolderThatOthersMayEnterIsRefused) {
+    const QByteArray savedLock = qgetenv("FIREBIRD_LOCK");
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    const QTemporaryDir system;
+    qputenv("TMPDIR", QFile::encodeName(system.path()));
+    qunsetenv("FIREBIRD_LOCK");
+    const QString folder = win::privateTempDir() + QStringLiteral("/firebird-lock");
+    ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+
+    EXPECT_THROW(TIBDatabase::embeddedLockFolder(), EDatabaseError);
+    EXPECT_TRUE(qgetenv("FIREBIRD_LOCK").isEmpty());
+    EXPECT_EQ(QFileInfo(folder).permissions() & QFile::WriteOther, QFile::WriteOther) << "left as it was";
+
+    qputenv("TMPDIR", savedTemp);
+    if (savedTemp.isEmpty())
+        qunsetenv("TMPDIR");
+    qputenv("FIREBIRD_LOCK", savedLock);
+    if (savedLock.isEmpty())
+        qunsetenv("FIREBIRD_LOCK");
 }
 
 } // namespace

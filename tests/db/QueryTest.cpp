@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -78,11 +79,11 @@ const RoundTrip roundTrips[] = {
     {"date set as text with slashes", "dt", [](TParam& p) { p.AsString("5/3/2026"); }, expectDate},
     {"timestamp", "ts", [](TParam& p) { p.AsDateTime(QDateTime(March5, QTime(14, 30, 15))); },
      [](const TField& f) {
-         EXPECT_EQ(f.AsDateTime(), QDateTime(March5, QTime(14, 30, 15)));
+         EXPECT_EQ(f.AsDateTime(), QDateTime(March5, QTime(14, 30, 15), Qt::UTC));
          EXPECT_EQ(f.AsString(), "05.03.2026 14:30:15");
      }},
     {"timestamp set as text", "ts", [](TParam& p) { p.AsString("05-03-2026 08:05"); },
-     [](const TField& f) { EXPECT_EQ(f.AsDateTime(), QDateTime(March5, QTime(8, 5))); }},
+     [](const TField& f) { EXPECT_EQ(f.AsDateTime(), QDateTime(March5, QTime(8, 5), Qt::UTC)); }},
     {"timestamp at midnight reads as its date", "ts", [](TParam& p) { p.AsDate(March5); },
      [](const TField& f) { EXPECT_EQ(f.AsString(), "05.03.2026"); }},
     {"text", "s", [](TParam& p) { p.AsString(QStringLiteral("Гаражні ворота «Кварц»")); },
@@ -128,6 +129,72 @@ TEST_F(QueryTest, EveryParameterTypeRoundTrips) {
         SCOPED_TRACE(r.name);
         EXPECT_FALSE(c.query.Fields(0).IsNull());
         r.check(c.query.FieldByName(column));
+    }
+}
+
+// Sets the time zone of this process for as long as it lives.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) : m_saved(qgetenv("TZ")) {
+        qputenv("TZ", zone);
+        ::tzset();
+    }
+    ~TimeZone() {
+        if (m_saved.isEmpty())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", m_saved);
+        ::tzset();
+    }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+private:
+    QByteArray m_saved;
+};
+
+// The database keeps wall times without a zone; a time that this computer's clock skips or
+// passes twice on a daylight-saving change is still that time, read and written back.
+TEST_F(QueryTest, WallTimesOfADaylightSavingChangeRoundTrip) {
+    const TimeZone kyiv("Europe/Kyiv");
+    struct Case {
+        const char* name;
+        const char* literal;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"spring gap", "2024-03-31 03:30:00", "31.03.2024 03:30:00"},
+        {"autumn overlap", "2024-10-27 03:30:00", "27.10.2024 03:30:00"},
+    };
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.name);
+        c.run("delete from vals");
+        c.run(QStringLiteral("insert into vals (id, ts) values (1, timestamp '%1')").arg(change.literal));
+        const QDateTime stored = open("select ts from vals where id = 1").FieldByName("ts").AsDateTime();
+        ASSERT_TRUE(stored.isValid());
+        EXPECT_EQ(stored.time(), QTime(3, 30));
+        EXPECT_EQ(c.query.FieldByName("ts").AsString(), change.shown);
+        const double serial = c.query.FieldByName("ts").AsFloat();
+        EXPECT_EQ(TField("ts", serial).AsDateTime(), stored) << "from the serial number";
+
+        // Written back as it was read, and as the text it showed.
+        const std::function<void(TParam&)> writes[] = {
+            [&stored](TParam& p) { p.AsDateTime(stored); },
+            [&change](TParam& p) { p.AsString(QString::fromLatin1(change.shown)); },
+        };
+        int id = 1;
+        for (const auto& write : writes) {
+            c.query.SQL.Clear();
+            c.query.SQL.Add("insert into vals (id, ts) values (:id, :ts)");
+            c.query.ParamByName("id").AsInteger(++id);
+            write(c.query.ParamByName("ts"));
+            EXPECT_NO_THROW(c.query.ExecSQL()) << "write " << id;
+        }
+        EXPECT_EQ(
+            open(QStringLiteral("select count(*) from vals where ts = timestamp '%1'").arg(change.literal))
+                .Fields(0)
+                .AsInteger(),
+            3);
     }
 }
 

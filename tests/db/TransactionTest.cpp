@@ -1,8 +1,11 @@
 // The one transaction: idle commit, commit on close, savepoints, nowait lock conflicts.
 #include "tests/db/Connection.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QElapsedTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -26,13 +29,22 @@ protected:
 
     // What another installation sees: rows committed so far.
     qint64 committedRows() { return other.count("notes"); }
-
     std::vector<qint64> committedIds() {
         other.run("select id from notes order by id");
         std::vector<qint64> ids;
         for (; !other.query.Eof(); other.query.Next())
             ids.push_back(other.query.FieldByName("id").AsInteger());
         return ids;
+    }
+
+    // Ends mine's attachment from the other one, as an administrator or a server shutdown would.
+    void killMine() {
+        const qint64 id = mine.run("select current_connection from rdb$database").Fields(0).AsInteger();
+        other.query.SQL.Clear();
+        other.query.SQL.Add("delete from mon$attachments where mon$attachment_id = :id");
+        other.query.ParamByName("id").AsInteger(id);
+        other.query.ExecSQL();
+        other.transaction.Commit();
     }
 
     FixtureDatabase fixture;
@@ -147,6 +159,45 @@ TEST_F(TransactionTest, OuterSavepointRolledBackUndoesAReleasedInnerOne) {
     EXPECT_EQ(committedIds(), (std::vector<qint64>{1, 2, 6}));
 }
 
+TEST_F(TransactionTest, CommitInsideASavepointIsRefusedSoTheGuardStillUndoesItsBlock) {
+    insert(mine, 2);
+    {
+        SavepointGuard savepoint(mine.transaction);
+        insert(mine, 3);
+        EXPECT_THROW(mine.transaction.Commit(), EDatabaseError);
+        EXPECT_TRUE(mine.transaction.InTransaction());
+    } // the block fails: not released
+    mine.transaction.Commit();
+    EXPECT_EQ(committedIds(), (std::vector<qint64>{1, 2}));
+}
+
+TEST_F(TransactionTest, ClosingInsideASavepointRollsTheUnfinishedBlockBackAndCommitsTheRest) {
+    insert(mine, 2);
+    auto outer = std::make_unique<SavepointGuard>(mine.transaction);
+    insert(mine, 3);
+    auto inner = std::make_unique<SavepointGuard>(mine.transaction);
+    insert(mine, 4);
+    mine.db.Close();
+    EXPECT_EQ(committedIds(), (std::vector<qint64>{1, 2}));
+    inner.reset(); // nothing left to undo, and no harm done
+    outer.reset();
+    EXPECT_EQ(committedIds(), (std::vector<qint64>{1, 2}));
+}
+
+TEST_F(TransactionTest, SavepointWhoseReleaseFailedIsStillThereToRollBackTo) {
+    insert(mine, 2);
+    mine.transaction.openSavepoint("SP_TEST");
+    insert(mine, 3);
+    mine.run("release savepoint SP_TEST only"); // behind our back: the server knows it no more
+    EXPECT_THROW(mine.transaction.releaseSavepoint("SP_TEST"), EDatabaseError);
+    EXPECT_EQ(mine.transaction.openSavepoints(), 1);
+    EXPECT_THROW(mine.transaction.Commit(), EDatabaseError) << "no commit while it is open";
+    // Rolling back to it cannot be done now, so nothing of the block may stay: all is undone.
+    EXPECT_THROW(mine.transaction.rollbackToSavepoint("SP_TEST"), EDatabaseError);
+    EXPECT_FALSE(mine.transaction.InTransaction());
+    EXPECT_EQ(committedIds(), (std::vector<qint64>{1}));
+}
+
 TEST_F(TransactionTest, FailedStatementInsideASavepointRollsBackWhatTheGuardCovers) {
     try {
         SavepointGuard savepoint(mine.transaction);
@@ -176,6 +227,56 @@ TEST_F(TransactionTest, NoIdleCommitWhileASavepointIsOpen) {
     outer->release();
     outer.reset();
     EXPECT_GE(spinUntil([this] { return committedRows() == 3; }, 20 * ShortTick), 0);
+}
+
+TEST_F(TransactionTest, KilledAttachmentClosesTheConnectionAndForgetsItsStatements) {
+    insert(mine, 2);
+    killMine();
+    try {
+        insert(mine, 3);
+        FAIL() << "no error";
+    } catch (const EDatabaseError& error) {
+        EXPECT_TRUE(error.isConnectionLost()) << error.what();
+    }
+    EXPECT_FALSE(mine.db.Connected());
+    EXPECT_FALSE(mine.transaction.InTransaction());
+    EXPECT_THROW(insert(mine, 4), EDatabaseError);
+    EXPECT_EQ(committedIds(), (std::vector<qint64>{1}));
+
+    fixture.connect(mine.db);
+    const int before = mine.db.prepareCount();
+    insert(mine, 5);
+    EXPECT_EQ(mine.db.prepareCount(), before + 1) << "prepared anew on the new attachment";
+    mine.transaction.Commit();
+    EXPECT_EQ(committedIds(), (std::vector<qint64>{1, 5}));
+}
+
+TEST_F(TransactionTest, ChangesLostWithTheConnectionAreShownToTheUser) {
+    struct Case {
+        const char* name;
+        std::function<void(Connection&)> commit;
+    };
+    const Case cases[] = {
+        {"idle commit", [](Connection&) { spinEventLoop(2500); }},
+        {"commit on closing", [](Connection& connection) { connection.db.Close(); }},
+    };
+    int id = 10;
+    for (const Case& c : cases) {
+        TestEnvironment env;
+        if (!mine.db.Connected())
+            fixture.connect(mine.db);
+        insert(mine, ++id);
+        killMine();
+        c.commit(mine);
+        ASSERT_EQ(env.dialogs().messages().size(), 1) << c.name;
+        const win::MessageRequest& shown = env.dialogs().messages().first();
+        EXPECT_TRUE(shown.text.startsWith("Останні зміни не збережено в базі даних!\n\n")) << c.name;
+        EXPECT_TRUE(shown.text.contains("shutdown"))
+            << c.name << ": the server's reason in " << shown.text.toStdString();
+        EXPECT_EQ(shown.icon, win::MsgIcon::Error) << c.name;
+        EXPECT_FALSE(mine.db.Connected()) << c.name;
+        EXPECT_EQ(committedRows(), 1) << c.name;
+    }
 }
 
 TEST_F(TransactionTest, RowHeldByAnotherAttachmentFailsAtOnceAsALockConflict) {

@@ -1,5 +1,6 @@
 // Password digests and the authorisation window.
 #include "shell/auth.h"
+#include "platform/win/Registry.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "shell/md5.h"
@@ -160,6 +161,25 @@ TEST_F(AuthTest, RefusedAttemptStillRemembersTheChosenUser) {
     EXPECT_EQ(ReadRegString(GeneralKey, "user"), "Марія");
     TfrmAuth next;
     EXPECT_EQ(next.cbUser->currentText(), "Марія");
+}
+
+TEST_F(AuthTest, ASettingsFileTheUserCannotWriteStillLetsTheUserIn) {
+    WriteRegString(GeneralKey, "user", "Петро");
+    const ReadOnlyFile readOnly(environment.registryUserDir() + "/Orvenix/General.conf");
+    if (!readOnly.inForce())
+        GTEST_SKIP() << "no way to make a file read-only for root here";
+    ASSERT_THROW(WriteRegString(GeneralKey, "user", "Олена"), win::ERegistryError);
+
+    TfrmAuth form;
+    EXPECT_EQ(form.cbUser->currentText(), "Петро");
+    form.cbUser->setCurrentText("Олена");
+    form.edtPassword->setText("секрет");
+    form.bbOK->click();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(currentUser(), "Олена");
+    EXPECT_TRUE(environment.dialogs().messages().isEmpty())
+        << environment.dialogs().texts().join("; ").toStdString();
+    EXPECT_EQ(ReadRegString(GeneralKey, "user"), "Петро");
 }
 
 TEST_F(AuthTest, WithoutActiveUsersEveryAttemptIsRefused) {

@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -229,11 +230,90 @@ TEST(DeleteFolder, EmptyNameDeletesNothing) {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(temp.path());
 
-    EXPECT_TRUE(DeleteFolder(""));
+    EXPECT_FALSE(DeleteFolder("")) << "no name is no folder named in full";
     EXPECT_FALSE(ShellDelete(""));
 
     QDir::setCurrent(previous);
     EXPECT_TRUE(QFileInfo::exists(keep));
+}
+
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+void makeFile(const QString& path, mode_t mode) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write("keep");
+    file.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+// Downloaded folders may hold links: the deletion never goes through one, and never changes the
+// permissions of what one leads to.
+TEST(DeleteFolder, NeverFollowsALinkNorChangesWhatItLeadsTo) {
+    QTemporaryDir temp;
+    const QString outside = temp.filePath("outside");
+    ASSERT_TRUE(QDir().mkpath(outside + "/folder"));
+    makeFile(outside + "/file.txt", 0444);
+    makeFile(outside + "/folder/inner.txt", 0444);
+    ASSERT_EQ(::chmod(QFile::encodeName(outside + "/folder").constData(), 0555), 0);
+    const auto outsideIsUntouched = [&](const char* name) {
+        EXPECT_TRUE(QFileInfo::exists(outside + "/file.txt")) << name;
+        EXPECT_TRUE(QFileInfo::exists(outside + "/folder/inner.txt")) << name;
+        EXPECT_EQ(modeOf(outside + "/file.txt"), mode_t(0444)) << name;
+        EXPECT_EQ(modeOf(outside + "/folder"), mode_t(0555)) << name;
+        EXPECT_EQ(modeOf(outside + "/folder/inner.txt"), mode_t(0444)) << name;
+    };
+
+    const QString tree = temp.filePath("Import");
+    ASSERT_TRUE(QDir().mkpath(tree + "/sub"));
+    makeFile(tree + "/own.txt", 0444);
+    ASSERT_TRUE(QFile::link(outside + "/file.txt", tree + "/file-link"));
+    ASSERT_TRUE(QFile::link(outside + "/folder", tree + "/folder-link"));
+    ASSERT_TRUE(QFile::link(outside, tree + "/sub/outside-link"));
+    ASSERT_EQ(::chmod(QFile::encodeName(tree + "/sub").constData(), 0555), 0);
+    EXPECT_TRUE(DeleteFolder(tree));
+    EXPECT_FALSE(QFileInfo::exists(tree));
+    outsideIsUntouched("links inside the folder");
+
+    // A folder given as a link: only the link goes.
+    const QString link = temp.filePath("ImportLink");
+    ASSERT_TRUE(QFile::link(outside + "/folder", link));
+    EXPECT_TRUE(DeleteFolder(link));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    outsideIsUntouched("the folder given as a link");
+
+    ASSERT_EQ(::chmod(QFile::encodeName(outside + "/folder").constData(), 0755), 0);
+}
+
+TEST(DeleteFolder, RefusesWhatIsNotOneFolderNamedInFull) {
+    QTemporaryDir temp;
+    const QString home = temp.filePath("home");
+    ASSERT_TRUE(QDir().mkpath(home + "/Import"));
+    makeFile(home + "/Import/file.txt", 0644);
+    const QByteArray savedHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(home);
+    const struct {
+        const char* name;
+        QString path;
+    } cases[] = {
+        {"relative path", "Import"},
+        {"dot part", home + "/./Import"},
+        {"dot-dot part", home + "/Import/../Import"},
+        {"the home folder", home},
+        {"the home folder with a slash", home + "/"},
+        {"a folder above home", temp.path()},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(DeleteFolder(c.path)) << c.name;
+    QDir::setCurrent(previous);
+    qputenv("HOME", savedHome);
+    EXPECT_TRUE(QFileInfo::exists(home + "/Import/file.txt"));
+    EXPECT_TRUE(DeleteFolder(home + "/Import")) << "once home is elsewhere";
 }
 
 // An MDI area with children whose inner widgets carry the captions.

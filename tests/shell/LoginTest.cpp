@@ -14,10 +14,21 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <arpa/inet.h>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -71,14 +82,79 @@ TEST(ServerCredentials, ComeFromTheInstallationWideSettingsWithTheShippedDefault
     EXPECT_EQ(configured.userPassword, "vostrail") << "an empty value keeps the shipped one";
 }
 
+TEST(ServerCredentials, AValueThatIsNotOneTextIsAnErrorNotTheShippedDefault) {
+    TestEnvironment env;
+    QDir().mkpath(env.registrySystemDir() + "/Orvenix");
+    QFile conf(env.registrySystemDir() + "/Orvenix/Server.conf");
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Text));
+    conf.write("[General]\nAdminPassword=pass,word\n"); // unquoted: a list of two
+    conf.close();
+    try {
+        readServerCredentials();
+        FAIL() << "no error";
+    } catch (const win::ERegistryError& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains("\"AdminPassword\"")) << error.what();
+    }
+}
+
 // A port on 127.0.0.1 where nothing listens, so the preparation sees no server.
-QString closedServerAddress() {
+QString closedPort() {
     QTcpServer probe;
     EXPECT_TRUE(probe.listen(QHostAddress::LocalHost));
     const quint16 port = probe.serverPort();
     probe.close();
-    return QStringLiteral("127.0.0.1/%1").arg(port);
+    return QString::number(port);
 }
+
+QString closedServerAddress() {
+    return QStringLiteral("127.0.0.1/") + closedPort();
+}
+
+// Something on a free port of 127.0.0.1 that hangs up on every caller and counts them.
+class HangingUpListener {
+public:
+    HangingUpListener() {
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(m_socket, 8) != 0 ||
+            ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("no listening socket for the test");
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                pollfd ready{m_socket, POLLIN, 0};
+                if (::poll(&ready, 1, 20) <= 0)
+                    continue;
+                const int caller = ::accept(m_socket, nullptr, nullptr);
+                if (caller >= 0) {
+                    ++m_calls;
+                    ::close(caller);
+                }
+            }
+        });
+    }
+    ~HangingUpListener() {
+        m_stop = true;
+        m_thread.join();
+        ::close(m_socket);
+    }
+    HangingUpListener(const HangingUpListener&) = delete;
+    HangingUpListener& operator=(const HangingUpListener&) = delete;
+
+    quint16 port() const { return m_port; }
+    int calls() const { return m_calls; }
+
+private:
+    int m_socket = -1;
+    quint16 m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_calls{0};
+    std::thread m_thread;
+};
 
 class LoginWindow : public ::testing::Test {
 protected:
@@ -150,6 +226,7 @@ struct EndCase {
 TEST_F(LoginWindow, EndsWithTheMessageWhenThereIsNoPathOrNoDatabase) {
     const EndCase cases[] = {
         {"empty path", QString(), "Ви не вибрали шлях до бази даних!"},
+        {"blanks only", QStringLiteral("   "), "Ви не вибрали шлях до бази даних!"},
         {"missing file", env.path("missing/none.fdb"), "Помилка 104. Немає доступу до бази даних!"},
     };
     for (const EndCase& c : cases) {
@@ -165,6 +242,21 @@ TEST_F(LoginWindow, EndsWithTheMessageWhenThereIsNoPathOrNoDatabase) {
     }
 }
 
+TEST_F(LoginWindow, SettingsThatCannotBeReadOnOkAreShownAndEndWithoutAConnection) {
+    const FixtureDatabase fixture;
+    auto form = windowWithoutServer();
+    form->mmSource->setText(fixture.path());
+    // The per-user file (where PortFB lives) turns into something no one can read as a file.
+    ASSERT_TRUE(QDir().mkpath(env.registryUserDir() + "/Orvenix/General.conf"));
+    EXPECT_NO_THROW(form->bbOKClick());
+    EXPECT_EQ(form->result(), QDialog::Rejected);
+    EXPECT_FALSE(dm->db.Connected());
+    ASSERT_EQ(env.dialogs().messages().size(), 1);
+    EXPECT_EQ(env.dialogs().messages().last().icon, win::MsgIcon::Error);
+    EXPECT_TRUE(env.dialogs().messages().last().text.contains("General.conf"))
+        << env.dialogs().messages().last().text.toStdString();
+}
+
 TEST_F(LoginWindow, PreparationSkipsADatabaseOnAnotherServerAndNoticesAMissingLocalServer) {
     auto form = windowWithoutServer();
     form->mmSource->setText(QStringLiteral("\\\\srv\\d\\db\\base.fdb"));
@@ -172,6 +264,16 @@ TEST_F(LoginWindow, PreparationSkipsADatabaseOnAnotherServerAndNoticesAMissingLo
     form->mmSource->setText(QStringLiteral("/srv/db/base.fdb"));
     EXPECT_EQ(form->prepareLocalServer(), PrepareResult::NoServer);
     EXPECT_TRUE(env.dialogs().messages().isEmpty());
+}
+
+TEST_F(LoginWindow, PreparationLooksForTheServerOnThePortOfTheConnection) {
+    const HangingUpListener server;
+    WriteRegString(GeneralKey, QStringLiteral("PortFB"), QString::number(server.port()));
+    TfrmLogin form;
+    form.mmSource->setText(QStringLiteral("/srv/db/base.fdb"));
+    EXPECT_NE(form.prepareLocalServer(), PrepareResult::Ok) << "it hangs up at once";
+    EXPECT_GE(server.calls(), 1) << "the probe went to another port";
+    EXPECT_EQ(form.IBSecurityServiceFB.ServerName, "127.0.0.1");
 }
 
 TEST_F(LoginWindow, OpensALocalFileThroughTheEmbeddedEngineWhenNoServerAnswers) {
@@ -218,6 +320,61 @@ TEST_F(LoginWindow, ShowLoginIsTrueOnlyForOkWithAnOpenConnection) {
     answerNextLoginWindow(fixture.path(), true);
     EXPECT_TRUE(showLogin());
     EXPECT_TRUE(dm->db.Connected());
+}
+
+// The client library reads the embedded engine's lock folder once, at its first call. The login
+// is that first call in the program (its probe for a local server, then the embedded engine), so
+// it runs here in a process of its own, with nothing set beforehand.
+TEST(LoginFirstCall, EmbeddedEngineKeepsItsLockFilesInTheUsersFolderNotTheServers) {
+    const FixtureDatabase fixture;
+    QTemporaryDir temp;
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("tmp")));
+    const QString preset = temp.filePath("preset-lock");
+    ASSERT_TRUE(QDir().mkpath(preset));
+    struct Case {
+        const char* name;
+        QString presetLock;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"nothing set beforehand", QString(),
+         temp.filePath(QStringLiteral("tmp/orvenix-%1/firebird-lock").arg(::getuid()))},
+        {"a folder set from outside is kept", preset, preset},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temp.filePath("tmp"));
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        for (const char* name : {"FIREBIRD_LOCK", "ISC_USER", "ISC_PASSWORD", "FIREBIRD"})
+            environment.remove(name);
+        if (!c.presetLock.isEmpty())
+            environment.insert("FIREBIRD_LOCK", c.presetLock);
+        QProcess login;
+        login.setProcessEnvironment(environment);
+        login.start(QStringLiteral(ORVENIX_FIRST_CALL_LOGIN),
+                    {fixture.path(), closedPort(), temp.filePath(QStringLiteral("settings-") + c.name)});
+        ASSERT_TRUE(login.waitForFinished(60000)) << c.name;
+        const QString output = QString::fromLocal8Bit(login.readAllStandardOutput());
+        EXPECT_EQ(login.exitCode(), 0) << c.name << "\n"
+                                       << output.toStdString() << login.readAllStandardError().toStdString();
+
+        QString lockFolder;
+        QStringList mapped;
+        for (const QString& line : output.split('\n', Qt::SkipEmptyParts)) {
+            const QString value = line.section('\t', 1);
+            if (line.startsWith("lock-folder\t"))
+                lockFolder = value;
+            else if (line.startsWith("mapped\t"))
+                mapped.append(value);
+        }
+        EXPECT_EQ(lockFolder, c.expected) << c.name;
+        const auto inside = [&mapped](const QString& folder) {
+            return std::any_of(mapped.begin(), mapped.end(),
+                               [&folder](const QString& file) { return file.startsWith(folder + '/'); });
+        };
+        EXPECT_TRUE(inside(c.expected)) << c.name << ": " << mapped.join(", ").toStdString();
+        EXPECT_FALSE(inside("/tmp/firebird")) << c.name << ": " << mapped.join(", ").toStdString();
+    }
 }
 
 } // namespace

@@ -202,8 +202,8 @@ TEST_F(OptionsTest, SavesEveryValueOnYes) {
     EXPECT_TRUE(form.isNull());
 
     const std::map<std::string, std::string> expectedRows{
-        {"Base discount", "3,5"}, {"Base margin", "0"},       {"Base install", "12"},
-        {"Base currency", "EUR"}, {"Port firebird", "3050"},  {"FTP server", "ftp.example.net"},
+        {"Base discount", "3,5"}, {"Base margin", "0"},      {"Base install", "12"},
+        {"Base currency", "EUR"}, {"Port firebird", "3050"}, {"FTP server", "ftp.example.net"},
         {"FTP user", "dealer"},   {"Check updates", "0"},
     };
     auto rows = optionRows();
@@ -399,10 +399,59 @@ TEST_F(OptionsTest, FolderAndClientButtonsFillTheirBoxes) {
     EXPECT_TRUE(form->edtDefaultClient->text().isEmpty());
     TfrmOptions::pickDefaultClient = [](TfrmOptions& window) { window.edtDefaultClient->setText("Обраний"); };
     form->btnDefaultClient->click();
+    EXPECT_EQ(form->edtDefaultClient->text(), "Обраний");
+    // A picker that fails (its list cannot be read) says so; the window stays as it was.
+    TfrmOptions::pickDefaultClient = [](TfrmOptions&) { throw EDatabaseError("the client list is gone"); };
+    EXPECT_NO_THROW(form->btnDefaultClient->click());
     TfrmOptions::pickDefaultClient = nullptr;
+    EXPECT_EQ(env.dialogs().texts().last(), "the client list is gone");
     EXPECT_EQ(form->edtDefaultClient->text(), "Обраний");
     form->btnClearDefaultClient->click();
     EXPECT_TRUE(form->edtDefaultClient->text().isEmpty());
+}
+
+// A stored FTP password that this installation cannot decrypt (another settings key, a damaged
+// value) shows as an empty box; saving must not put that empty box in its place.
+TEST_F(OptionsTest, AStoredFtpPasswordThatCannotBeReadIsSaidOnceAndKeptUnlessTypedAnew) {
+    const QString damaged = QStringLiteral("enc1:") + QString::fromLatin1(QByteArray(40, 'x').toBase64());
+    struct Case {
+        const char* name;
+        FixtureRole role;
+        const char* typed; // nullptr: the password box is left alone
+    };
+    const Case cases[] = {
+        {"supplier changes a discount only", FixtureRole::Supplier, nullptr},
+        {"dealer, whose box is disabled", FixtureRole::Dealer, nullptr},
+        {"supplier types a new password", FixtureRole::Supplier, "neu-Passwort"},
+    };
+    for (const Case& c : cases) {
+        win::DialogRecorder boxes;
+        data = std::make_unique<DataModuleFixture>(c.role);
+        data->database().exec(
+            QStringLiteral("update options set optValue = '%1' where optName = 'FTP password'").arg(damaged));
+        form = new TfrmOptions;
+        ASSERT_EQ(boxes.messages().size(), 1) << c.name << ": said once, when the window opens";
+        EXPECT_TRUE(boxes.messages()[0].text.startsWith("Збережений пароль FTP не вдається прочитати"))
+            << c.name;
+        EXPECT_EQ(boxes.messages()[0].icon, win::MsgIcon::Warning) << c.name;
+        EXPECT_TRUE(form->edtPasswordFTP->text().isEmpty()) << c.name;
+
+        form->edtBaseDiscount->setText("4");
+        if (c.typed)
+            form->edtPasswordFTP->setText(QString::fromUtf8(c.typed));
+        boxes.answer(win::mbYes);
+        ASSERT_TRUE(form->close()) << c.name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(boxes.texts().size(), 2) << c.name << ": only the question besides";
+        EXPECT_EQ(option("Base discount"), "4") << c.name;
+        const QString stored = QString::fromStdString(option("FTP password"));
+        if (c.typed)
+            EXPECT_EQ(revealText(stored), QString::fromUtf8(c.typed)) << c.name;
+        else
+            EXPECT_EQ(stored, damaged) << c.name;
+        data.reset();
+    }
 }
 
 } // namespace

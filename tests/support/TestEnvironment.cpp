@@ -5,7 +5,11 @@
 #include "platform/win/Registry.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <stdexcept>
+#include <unistd.h>
 
 TestEnvironment::TestEnvironment() {
     if (!m_root.isValid())
@@ -32,4 +36,23 @@ TestEnvironment::~TestEnvironment() {
 
 QString TestEnvironment::path(const QString& relative) const {
     return QDir(m_root.path()).filePath(relative);
+}
+
+ReadOnlyFile::ReadOnlyFile(const QString& file) : m_file(file), m_folder(QFileInfo(file).absolutePath()) {
+    QFile::setPermissions(m_file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner);
+    if (::geteuid() == 0)
+        m_immutable =
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), m_file, m_folder}) == 0;
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+    if (m_immutable)
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_file, m_folder});
+    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool ReadOnlyFile::inForce() const {
+    return ::geteuid() != 0 || m_immutable;
 }

@@ -40,3 +40,20 @@ private:
     QTemporaryDir m_root;
     std::unique_ptr<win::DialogRecorder> m_dialogs;
 };
+
+// Makes a file and its folder read-only for as long as it lives, as a run under sudo leaves the
+// settings. Modes do not stop root, so for root both are made immutable (chattr) as well; where
+// that cannot be done, inForce() is false and the test should skip.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString& file);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    bool inForce() const;
+
+private:
+    QString m_file;
+    QString m_folder;
+    bool m_immutable = false;
+};

@@ -86,8 +86,9 @@ TEST_F(Formats, DatesParseWithAnyOfTheSeparators) {
     win::setDateSeparator(QLatin1Char('-'));
     EXPECT_EQ(win::parseDate(win::formatDate(QDate(2023, 11, 30))), QDate(2023, 11, 30));
     EXPECT_EQ(win::parseDate("30.11.2023"), QDate(2023, 11, 30));
-    EXPECT_EQ(win::parseDateTime("30-11-2023 08:15:30"), QDateTime(QDate(2023, 11, 30), QTime(8, 15, 30)));
-    EXPECT_EQ(win::parseDateTime("30-11-2023"), QDateTime(QDate(2023, 11, 30), QTime(0, 0)));
+    EXPECT_EQ(win::parseDateTime("30-11-2023 08:15:30"),
+              QDateTime(QDate(2023, 11, 30), QTime(8, 15, 30), Qt::UTC));
+    EXPECT_EQ(win::parseDateTime("30-11-2023"), QDateTime(QDate(2023, 11, 30), QTime(0, 0), Qt::UTC));
 }
 
 TEST_F(Formats, TwoDigitYearsFallWithinFiftyYearsOfToday) {

@@ -8,9 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -56,6 +61,76 @@ TEST(Paths, RealFoldersOfTheRunningProgram) {
     EXPECT_TRUE(info.isDir());
     EXPECT_EQ(info.ownerId(), ::getuid());
     EXPECT_EQ(win::tempDir(), temp); // the same folder every time
+}
+
+namespace {
+
+// Points the system temp folder (TMPDIR) at a folder of the test's own for as long as it lives,
+// with no umask, so that a folder made open first and closed afterwards would show.
+class PrivateSystemTemp {
+public:
+    PrivateSystemTemp() : m_saved(qgetenv("TMPDIR")), m_mask(::umask(0)) {
+        qputenv("TMPDIR", path().toUtf8());
+    }
+    ~PrivateSystemTemp() {
+        ::umask(m_mask);
+        if (m_saved.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_saved);
+    }
+    QString path() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_saved;
+    mode_t m_mask;
+};
+
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+TEST(Paths, PrivateTempFolderIsMadeClosedAndOneOthersMayEnterIsPassedOver) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& folder, const QString& elsewhere)> occupy;
+    };
+    std::vector<Case> cases = {
+        {"free name", [](const QString&, const QString&) {}},
+        {"a folder open to others",
+         [](const QString& folder, const QString&) {
+             ASSERT_TRUE(QDir().mkdir(folder));
+             ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+         }},
+        {"a link to a closed folder",
+         [](const QString& folder, const QString& elsewhere) {
+             ASSERT_EQ(::mkdir(QFile::encodeName(elsewhere).constData(), 0700), 0);
+             ASSERT_TRUE(QFile::link(elsewhere, folder));
+         }},
+    };
+    if (::geteuid() == 0) { // only root can hand a folder to another account
+        cases.push_back({"another account's folder", [](const QString& folder, const QString&) {
+                             ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+                             ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+                         }});
+    }
+    for (const Case& c : cases) {
+        const PrivateSystemTemp system;
+        const QString plain = QDir(system.path()).filePath(QStringLiteral("orvenix-%1").arg(::getuid()));
+        c.occupy(plain, QDir(system.path()).filePath("elsewhere"));
+        const mode_t before = modeOf(plain);
+        const bool occupied = std::string(c.name) != "free name";
+
+        const QString folder = win::privateTempDir();
+        EXPECT_EQ(folder, occupied ? plain + "-1" : plain) << c.name;
+        EXPECT_EQ(modeOf(folder), mode_t(0700)) << c.name;
+        EXPECT_EQ(modeOf(plain), occupied ? before : mode_t(0700)) << c.name << ": left as it was";
+        EXPECT_FALSE(QFileInfo(folder).isSymLink()) << c.name;
+    }
 }
 
 TEST(Paths, WindowsStyleRelativeNamesGetSlashes) {

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -100,6 +101,19 @@ TEST(Registry, WriteToAStoreThatCannotBeWrittenRaises) {
     EXPECT_TRUE(win::readRegistryString(GeneralKey, "user").isEmpty());
 }
 
+TEST(Registry, ReadOnlyFileRefusesTheWriteAndStillReads) {
+    TestEnvironment env;
+    win::writeRegistryString(GeneralKey, "user", "admin");
+    const ReadOnlyFile readOnly(settingsFile(env.registryUserDir(), "General"));
+    if (!readOnly.inForce())
+        GTEST_SKIP() << "no way to make a file read-only for root here";
+    EXPECT_THROW(win::writeRegistryString(GeneralKey, "user", "manager"), win::ERegistryError);
+    EXPECT_THROW(win::writeRegistryString(GeneralKey, "other", "x"), win::ERegistryError);
+    // The refused writes leave nothing behind that would spoil the next read.
+    EXPECT_EQ(win::readRegistryString(GeneralKey, "user"), "admin");
+    EXPECT_TRUE(win::readRegistryString(GeneralKey, "other").isEmpty());
+}
+
 TEST(Registry, ReadFromAStoreThatCannotBeReadRaises) {
     TestEnvironment env;
     // A folder where the key's file should be cannot be read as one, even by root.
@@ -113,4 +127,51 @@ TEST(Registry, ValueNamesWithSlashesAreRefused) {
     EXPECT_THROW(win::writeRegistryString(GeneralKey, "a/b", "x"), win::ERegistryError);
     EXPECT_THROW(win::readRegistryString(GeneralKey, "a\\b"), win::ERegistryError);
     EXPECT_THROW(win::readRegistryString(GeneralKey, ""), win::ERegistryError);
+}
+
+// Installation-wide values are typed by hand into the file; one that the file does not hold as a
+// single text must not read as empty (and so as the program's default) or shortened.
+TEST(Registry, InstallationWideValueThatIsNotOneTextIsAnErrorNamingIt) {
+    TestEnvironment env;
+    const QString serverKey = QStringLiteral("Software\\Orvenix\\Server");
+    const QString file = settingsFile(env.registrySystemDir(), "Server");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QFile conf(file);
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Text));
+    conf.write("[General]\n"
+               "Listed=pass,word\n"
+               "CutOff=;word\n"
+               "CutShort=pass;word\n"
+               "Quoted=\"pa,ss;word\"\n"
+               "QuotedWithNote=\"password\" ; the server's\n"
+               "Plain=password\n"
+               "Empty=\n");
+    conf.close();
+    struct Case {
+        const char* name;
+        const char* value; // nullptr: an error
+    };
+    const Case cases[] = {
+        {"Listed", nullptr},
+        {"CutOff", nullptr},
+        {"CutShort", nullptr},
+        {"Quoted", "pa,ss;word"},
+        {"QuotedWithNote", "password"},
+        {"Plain", "password"},
+        {"Empty", ""},
+        {"Absent", ""},
+    };
+    for (const Case& c : cases) {
+        if (c.value != nullptr) {
+            EXPECT_EQ(win::readRegistryString(serverKey, c.name, RegistryScope::System), c.value) << c.name;
+            continue;
+        }
+        try {
+            win::readRegistryString(serverKey, c.name, RegistryScope::System);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const win::ERegistryError& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("\"%1\"").arg(c.name)))
+                << error.what();
+        }
+    }
 }
