@@ -1,10 +1,11 @@
 #include "shell/Options.h"
 
+#include "platform/Assert.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
-#include "shell/dmProg.h"
 #include "shell/SecretText.h"
+#include "shell/dmProg.h"
 #include "shell/helpers.h"
 
 #include <QCheckBox>
@@ -377,7 +378,7 @@ void TfrmOptions::buildConnectionsPage() {
 }
 
 void TfrmOptions::FormCreate() {
-    Q_ASSERT(dm);
+    ORVENIX_ASSERT(dm != nullptr, return );
     loadOptionRows();
     loadUserValues();
     if (!IsSupplierFirm()) {

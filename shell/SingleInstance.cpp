@@ -72,7 +72,7 @@ void SingleInstance::acceptRequests() {
         const auto readRequests = [this, socket] {
             while (socket->canReadLine()) {
                 if (socket->readLine() == RaiseRequest)
-                    emit raiseRequested();
+                    Q_EMIT raiseRequested();
             }
         };
         connect(socket, &QLocalSocket::readyRead, this, readRequests);

@@ -26,7 +26,7 @@ public:
     QString lockFileName() const;
     QString socketName() const;
 
-signals:
+Q_SIGNALS:
     // Another copy asked this one to bring its window forward.
     void raiseRequested();
 

@@ -1,5 +1,6 @@
 #include "shell/auth.h"
 
+#include "platform/Assert.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/Dialogs.h"
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <cassert>
 #include <exception>
 
 namespace {
@@ -91,7 +91,7 @@ TfrmAuth::TfrmAuth(QWidget* parent) : QDialog(parent) {
 }
 
 void TfrmAuth::FormCreate() {
-    assert(dm != nullptr);
+    ORVENIX_ASSERT(dm != nullptr, return );
     try {
         TIBQuery& query = dm->q1;
         query.SQL.Clear();
@@ -118,7 +118,7 @@ void TfrmAuth::FormCreate() {
 }
 
 bool TfrmAuth::passwordAccepted() {
-    assert(dm != nullptr);
+    ORVENIX_ASSERT(dm != nullptr, return false);
     const QString userName = cbUser->currentText();
     WriteRegString(GeneralKey, RememberedUserValue, userName);
 
