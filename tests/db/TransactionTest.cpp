@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The idle tick of the tests whose subject is not the tick's length: a statement is committed
@@ -16,33 +18,33 @@ constexpr int ShortTick = 100;
 class TransactionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fixture.exec({"create table notes (id integer not null primary key, s varchar(20))",
-                      "insert into notes (id, s) values (1, 'first')"});
+        fixture.exec({u"create table notes (id integer not null primary key, s varchar(20))"_s,
+                      u"insert into notes (id, s) values (1, 'first')"_s});
     }
 
     void insert(Connection& connection, int id) {
         connection.query.SQL.Clear();
-        connection.query.SQL.Add("insert into notes (id) values (:id)");
-        connection.query.ParamByName("id").AsInteger(id);
+        connection.query.SQL.Add(u"insert into notes (id) values (:id)"_s);
+        connection.query.ParamByName(u"id"_s).AsInteger(id);
         connection.query.ExecSQL();
     }
 
     // What another installation sees: rows committed so far.
-    qint64 committedRows() { return other.count("notes"); }
+    qint64 committedRows() { return other.count(u"notes"_s); }
     std::vector<qint64> committedIds() {
-        other.run("select id from notes order by id");
+        other.run(u"select id from notes order by id"_s);
         std::vector<qint64> ids;
         for (; !other.query.Eof(); other.query.Next())
-            ids.push_back(other.query.FieldByName("id").AsInteger());
+            ids.push_back(other.query.FieldByName(u"id"_s).AsInteger());
         return ids;
     }
 
     // Ends mine's attachment from the other one, as an administrator or a server shutdown would.
     void killMine() {
-        const qint64 id = mine.run("select current_connection from rdb$database").Fields(0).AsInteger();
+        const qint64 id = mine.run(u"select current_connection from rdb$database"_s).Fields(0).AsInteger();
         other.query.SQL.Clear();
-        other.query.SQL.Add("delete from mon$attachments where mon$attachment_id = :id");
-        other.query.ParamByName("id").AsInteger(id);
+        other.query.SQL.Add(u"delete from mon$attachments where mon$attachment_id = :id"_s);
+        other.query.ParamByName(u"id"_s).AsInteger(id);
         other.query.ExecSQL();
         other.transaction.Commit();
     }
@@ -93,13 +95,13 @@ TEST_F(TransactionTest, ChangeJustBeforeClosingIsCommitted) {
 TEST_F(TransactionTest, ResultStaysReadableAcrossTheIdleCommit) {
     mine.transaction.IdleTimer = ShortTick;
     insert(mine, 2);
-    mine.run("select id, s from notes order by id");
+    mine.run(u"select id, s from notes order by id"_s);
     ASSERT_GE(spinUntil([this] { return !mine.transaction.InTransaction(); }, 20 * ShortTick), 0);
     TIBQuery& q = mine.query;
     ASSERT_EQ(q.RecordCount(), 2);
-    EXPECT_EQ(q.FieldByName("s").AsString(), "first");
+    EXPECT_EQ(q.FieldByName(u"s"_s).AsString(), u"first"_s);
     q.Next();
-    EXPECT_EQ(q.FieldByName("id").AsInteger(), 2);
+    EXPECT_EQ(q.FieldByName(u"id"_s).AsInteger(), 2);
     // The next statement starts a new transaction of its own accord.
     insert(mine, 3);
     EXPECT_TRUE(mine.transaction.InTransaction());
@@ -186,14 +188,14 @@ TEST_F(TransactionTest, ClosingInsideASavepointRollsTheUnfinishedBlockBackAndCom
 
 TEST_F(TransactionTest, SavepointWhoseReleaseFailedIsStillThereToRollBackTo) {
     insert(mine, 2);
-    mine.transaction.openSavepoint("SP_TEST");
+    mine.transaction.openSavepoint(u"SP_TEST"_s);
     insert(mine, 3);
-    mine.run("release savepoint SP_TEST only"); // behind our back: the server knows it no more
-    EXPECT_THROW(mine.transaction.releaseSavepoint("SP_TEST"), EDatabaseError);
+    mine.run(u"release savepoint SP_TEST only"_s); // behind our back: the server knows it no more
+    EXPECT_THROW(mine.transaction.releaseSavepoint(u"SP_TEST"_s), EDatabaseError);
     EXPECT_EQ(mine.transaction.openSavepoints(), 1);
     EXPECT_THROW(mine.transaction.Commit(), EDatabaseError) << "no commit while it is open";
     // Rolling back to it cannot be done now, so nothing of the block may stay: all is undone.
-    EXPECT_THROW(mine.transaction.rollbackToSavepoint("SP_TEST"), EDatabaseError);
+    EXPECT_THROW(mine.transaction.rollbackToSavepoint(u"SP_TEST"_s), EDatabaseError);
     EXPECT_FALSE(mine.transaction.InTransaction());
     EXPECT_EQ(committedIds(), (std::vector<qint64>{1}));
 }
@@ -270,8 +272,8 @@ TEST_F(TransactionTest, ChangesLostWithTheConnectionAreShownToTheUser) {
         c.commit(mine);
         ASSERT_EQ(env.dialogs().messages().size(), 1) << c.name;
         const win::MessageRequest& shown = env.dialogs().messages().first();
-        EXPECT_TRUE(shown.text.startsWith("Останні зміни не збережено в базі даних!\n\n")) << c.name;
-        EXPECT_TRUE(shown.text.contains("shutdown"))
+        EXPECT_TRUE(shown.text.startsWith(u"Останні зміни не збережено в базі даних!\n\n"_s)) << c.name;
+        EXPECT_TRUE(shown.text.contains(u"shutdown"_s))
             << c.name << ": the server's reason in " << shown.text.toStdString();
         EXPECT_EQ(shown.icon, win::MsgIcon::Error) << c.name;
         EXPECT_FALSE(mine.db.Connected()) << c.name;
@@ -280,11 +282,11 @@ TEST_F(TransactionTest, ChangesLostWithTheConnectionAreShownToTheUser) {
 }
 
 TEST_F(TransactionTest, RowHeldByAnotherAttachmentFailsAtOnceAsALockConflict) {
-    mine.run("update notes set s = 'mine' where id = 1");
+    mine.run(u"update notes set s = 'mine' where id = 1"_s);
     QElapsedTimer clock;
     clock.start();
     try {
-        other.run("update notes set s = 'other' where id = 1");
+        other.run(u"update notes set s = 'other' where id = 1"_s);
         FAIL() << "no error";
     } catch (const EDatabaseError& error) {
         EXPECT_TRUE(error.isLockConflict()) << error.what();
@@ -292,7 +294,7 @@ TEST_F(TransactionTest, RowHeldByAnotherAttachmentFailsAtOnceAsALockConflict) {
     }
     EXPECT_LT(clock.elapsed(), 1000);
     // A reader is not blocked: it sees the committed version.
-    EXPECT_EQ(other.run("select s from notes where id = 1").FieldByName("s").AsString(), "first");
+    EXPECT_EQ(other.run(u"select s from notes where id = 1"_s).FieldByName(u"s"_s).AsString(), u"first"_s);
 }
 
 TEST_F(TransactionTest, ClosingTheDatabaseOfTheDataModuleCommitsAndForgetsStatements) {

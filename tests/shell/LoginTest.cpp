@@ -30,6 +30,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct ConnectionCase {
@@ -65,10 +67,10 @@ TEST(ServerCredentials, ComeFromTheInstallationWideSettingsWithTheShippedDefault
     // A per-user value must not change what the whole installation uses.
     win::writeRegistryString(ServerKey, QStringLiteral("AdminPassword"), QStringLiteral("mine"));
     ServerCredentials shipped = readServerCredentials();
-    EXPECT_EQ(shipped.adminUser, "sysdba");
-    EXPECT_EQ(shipped.adminPassword, "morvik83");
-    EXPECT_EQ(shipped.factoryPassword, "tundrafog");
-    EXPECT_EQ(shipped.userPassword, "vostrail");
+    EXPECT_EQ(shipped.adminUser, u"sysdba"_s);
+    EXPECT_EQ(shipped.adminPassword, u"morvik83"_s);
+    EXPECT_EQ(shipped.factoryPassword, u"tundrafog"_s);
+    EXPECT_EQ(shipped.userPassword, u"vostrail"_s);
 
     const auto system = win::RegistryScope::System;
     win::writeRegistryString(ServerKey, QStringLiteral("AdminUser"), QStringLiteral("orvadmin"), system);
@@ -76,16 +78,16 @@ TEST(ServerCredentials, ComeFromTheInstallationWideSettingsWithTheShippedDefault
     win::writeRegistryString(ServerKey, QStringLiteral("FactoryPassword"), QStringLiteral("f-2"), system);
     win::writeRegistryString(ServerKey, QStringLiteral("UserPassword"), QStringLiteral(""), system);
     const ServerCredentials configured = readServerCredentials();
-    EXPECT_EQ(configured.adminUser, "orvadmin");
-    EXPECT_EQ(configured.adminPassword, "a-1");
-    EXPECT_EQ(configured.factoryPassword, "f-2");
-    EXPECT_EQ(configured.userPassword, "vostrail") << "an empty value keeps the shipped one";
+    EXPECT_EQ(configured.adminUser, u"orvadmin"_s);
+    EXPECT_EQ(configured.adminPassword, u"a-1"_s);
+    EXPECT_EQ(configured.factoryPassword, u"f-2"_s);
+    EXPECT_EQ(configured.userPassword, u"vostrail"_s) << "an empty value keeps the shipped one";
 }
 
 TEST(ServerCredentials, AValueThatIsNotOneTextIsAnErrorNotTheShippedDefault) {
     TestEnvironment env;
-    QDir().mkpath(env.registrySystemDir() + "/Orvenix");
-    QFile conf(env.registrySystemDir() + "/Orvenix/Server.conf");
+    QDir().mkpath(env.registrySystemDir() + u"/Orvenix"_s);
+    QFile conf(env.registrySystemDir() + u"/Orvenix/Server.conf"_s);
     ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Text));
     conf.write("[General]\nAdminPassword=pass,word\n"); // unquoted: a list of two
     conf.close();
@@ -93,7 +95,7 @@ TEST(ServerCredentials, AValueThatIsNotOneTextIsAnErrorNotTheShippedDefault) {
         readServerCredentials();
         FAIL() << "no error";
     } catch (const win::ERegistryError& error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what()).contains("\"AdminPassword\"")) << error.what();
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(u"\"AdminPassword\""_s)) << error.what();
     }
 }
 
@@ -175,14 +177,14 @@ protected:
 TEST_F(LoginWindow, ShowsTheRememberedPathUnderTheGivenNames) {
     WriteRegString(GeneralKey, QStringLiteral("dbPath"), QStringLiteral("/data/orvenix.fdb"));
     TfrmLogin form;
-    EXPECT_EQ(form.windowTitle(), "Запуск Orvenix");
+    EXPECT_EQ(form.windowTitle(), u"Запуск Orvenix"_s);
     EXPECT_EQ(form.size(), QSize(420, 135));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_EQ(form.findChild<QLabel*>("lblSource")->text(), "База даних:");
-    EXPECT_EQ(form.findChild<QLineEdit*>("mmSource")->text(), "/data/orvenix.fdb");
-    EXPECT_EQ(form.findChild<QPushButton*>("btnSource")->text(), "...");
-    EXPECT_NE(form.findChild<QPushButton*>("bbOK"), nullptr);
-    EXPECT_EQ(form.IBSecurityServiceFB.ServerName, "127.0.0.1");
+    EXPECT_EQ(form.findChild<QLabel*>(u"lblSource"_s)->text(), u"База даних:"_s);
+    EXPECT_EQ(form.findChild<QLineEdit*>(u"mmSource"_s)->text(), u"/data/orvenix.fdb"_s);
+    EXPECT_EQ(form.findChild<QPushButton*>(u"btnSource"_s)->text(), u"..."_s);
+    EXPECT_NE(form.findChild<QPushButton*>(u"bbOK"_s), nullptr);
+    EXPECT_EQ(form.IBSecurityServiceFB.ServerName, u"127.0.0.1"_s);
 }
 
 TEST_F(LoginWindow, OnlyAChosenFileIsRememberedWithTheProgramsPath) {
@@ -190,30 +192,30 @@ TEST_F(LoginWindow, OnlyAChosenFileIsRememberedWithTheProgramsPath) {
     env.dialogs().answerPath(QString()); // cancelled: nothing changes
     form.btnSourceClick();
     EXPECT_TRUE(form.mmSource->text().isEmpty());
-    EXPECT_TRUE(ReadRegString(GeneralKey, "dbPath").isEmpty());
+    EXPECT_TRUE(ReadRegString(GeneralKey, u"dbPath"_s).isEmpty());
 
-    const QString chosen = env.path("bases/first.fdb");
+    const QString chosen = env.path(u"bases/first.fdb"_s);
     env.dialogs().answerPath(chosen);
     form.btnSourceClick();
     EXPECT_EQ(form.mmSource->text(), chosen);
-    EXPECT_EQ(ReadRegString(GeneralKey, "dbPath"), chosen);
-    EXPECT_EQ(ReadRegString(GeneralKey, "appPath"), win::appFilePath());
+    EXPECT_EQ(ReadRegString(GeneralKey, u"dbPath"_s), chosen);
+    EXPECT_EQ(ReadRegString(GeneralKey, u"appPath"_s), win::appFilePath());
 
     // A typed path is used for this run only.
     form.mmSource->setText(QStringLiteral("/typed/other.fdb"));
     env.dialogs().answer(win::mbOK);
     form.IBSecurityServiceFB.ServerName = closedServerAddress();
     form.bbOKClick();
-    EXPECT_EQ(ReadRegString(GeneralKey, "dbPath"), chosen);
+    EXPECT_EQ(ReadRegString(GeneralKey, u"dbPath"_s), chosen);
 
     env.dialogs().answerPath(QString());
     form.btnSourceClick();
     ASSERT_EQ(env.dialogs().fileDialogs().size(), 3);
     const win::FileDialogRequest& firstDialog = env.dialogs().fileDialogs()[0];
     EXPECT_EQ(firstDialog.kind, win::FileDialogKind::OpenFile);
-    EXPECT_EQ(firstDialog.filter, "Interbase (*.gdb *.fdb)");
+    EXPECT_EQ(firstDialog.filter, u"Interbase (*.gdb *.fdb)"_s);
     EXPECT_EQ(QDir(firstDialog.folder), QDir(win::appDir())) << "the program's folder at first";
-    EXPECT_EQ(QDir(env.dialogs().fileDialogs()[2].folder), QDir(env.path("bases")))
+    EXPECT_EQ(QDir(env.dialogs().fileDialogs()[2].folder), QDir(env.path(u"bases"_s)))
         << "then the folder of the file chosen last";
 }
 
@@ -227,7 +229,7 @@ TEST_F(LoginWindow, EndsWithTheMessageWhenThereIsNoPathOrNoDatabase) {
     const EndCase cases[] = {
         {"empty path", QString(), "Ви не вибрали шлях до бази даних!"},
         {"blanks only", QStringLiteral("   "), "Ви не вибрали шлях до бази даних!"},
-        {"missing file", env.path("missing/none.fdb"), "Помилка 104. Немає доступу до бази даних!"},
+        {"missing file", env.path(u"missing/none.fdb"_s), "Помилка 104. Немає доступу до бази даних!"},
     };
     for (const EndCase& c : cases) {
         const qsizetype shownBefore = env.dialogs().messages().size();
@@ -247,13 +249,13 @@ TEST_F(LoginWindow, SettingsThatCannotBeReadOnOkAreShownAndEndWithoutAConnection
     auto form = windowWithoutServer();
     form->mmSource->setText(fixture.path());
     // The per-user file (where PortFB lives) turns into something no one can read as a file.
-    ASSERT_TRUE(QDir().mkpath(env.registryUserDir() + "/Orvenix/General.conf"));
+    ASSERT_TRUE(QDir().mkpath(env.registryUserDir() + u"/Orvenix/General.conf"_s));
     EXPECT_NO_THROW(form->bbOKClick());
     EXPECT_EQ(form->result(), QDialog::Rejected);
     EXPECT_FALSE(dm->db.Connected());
     ASSERT_EQ(env.dialogs().messages().size(), 1);
     EXPECT_EQ(env.dialogs().messages().last().icon, win::MsgIcon::Error);
-    EXPECT_TRUE(env.dialogs().messages().last().text.contains("General.conf"))
+    EXPECT_TRUE(env.dialogs().messages().last().text.contains(u"General.conf"_s))
         << env.dialogs().messages().last().text.toStdString();
 }
 
@@ -273,7 +275,7 @@ TEST_F(LoginWindow, PreparationLooksForTheServerOnThePortOfTheConnection) {
     form.mmSource->setText(QStringLiteral("/srv/db/base.fdb"));
     EXPECT_NE(form.prepareLocalServer(), PrepareResult::Ok) << "it hangs up at once";
     EXPECT_GE(server.calls(), 1) << "the probe went to another port";
-    EXPECT_EQ(form.IBSecurityServiceFB.ServerName, "127.0.0.1");
+    EXPECT_EQ(form.IBSecurityServiceFB.ServerName, u"127.0.0.1"_s);
 }
 
 TEST_F(LoginWindow, OpensALocalFileThroughTheEmbeddedEngineWhenNoServerAnswers) {
@@ -287,7 +289,8 @@ TEST_F(LoginWindow, OpensALocalFileThroughTheEmbeddedEngineWhenNoServerAnswers) 
     EXPECT_EQ(form->result(), QDialog::Accepted);
     ASSERT_TRUE(dm->db.Connected());
     EXPECT_EQ(dm->db.DatabaseName, fixture.path()) << "the plain path, not localhost:";
-    EXPECT_EQ(dm->db.Params, (QStringList{"user_name=sysdba", "PASSWORD=set-here", "lc_ctype=WIN1251"}));
+    EXPECT_EQ(dm->db.Params,
+              (QStringList{u"user_name=sysdba"_s, u"PASSWORD=set-here"_s, u"lc_ctype=WIN1251"_s}));
     dm->q1.SQL.Clear();
     dm->q1.SQL.Add(QStringLiteral("select count(*) from users"));
     EXPECT_NO_THROW(dm->q1.Open());
@@ -314,7 +317,7 @@ TEST_F(LoginWindow, ShowLoginIsTrueOnlyForOkWithAnOpenConnection) {
     EXPECT_FALSE(showLogin()) << "closed with its close icon";
     EXPECT_FALSE(dm->db.Connected());
 
-    answerNextLoginWindow(env.path("none.fdb"), true);
+    answerNextLoginWindow(env.path(u"none.fdb"_s), true);
     EXPECT_FALSE(showLogin()) << "error 104";
 
     answerNextLoginWindow(fixture.path(), true);
@@ -328,8 +331,8 @@ TEST_F(LoginWindow, ShowLoginIsTrueOnlyForOkWithAnOpenConnection) {
 TEST(LoginFirstCall, EmbeddedEngineKeepsItsLockFilesInTheUsersFolderNotTheServers) {
     const FixtureDatabase fixture;
     QTemporaryDir temp;
-    ASSERT_TRUE(QDir().mkpath(temp.filePath("tmp")));
-    const QString preset = temp.filePath("preset-lock");
+    ASSERT_TRUE(QDir().mkpath(temp.filePath(u"tmp"_s)));
+    const QString preset = temp.filePath(u"preset-lock"_s);
     ASSERT_TRUE(QDir().mkpath(preset));
     struct Case {
         const char* name;
@@ -343,16 +346,17 @@ TEST(LoginFirstCall, EmbeddedEngineKeepsItsLockFilesInTheUsersFolderNotTheServer
     };
     for (const Case& c : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TMPDIR", temp.filePath("tmp"));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert(u"TMPDIR"_s, temp.filePath(u"tmp"_s));
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         for (const char* name : {"FIREBIRD_LOCK", "ISC_USER", "ISC_PASSWORD", "FIREBIRD"})
-            environment.remove(name);
+            environment.remove(QString::fromUtf8(name));
         if (!c.presetLock.isEmpty())
-            environment.insert("FIREBIRD_LOCK", c.presetLock);
+            environment.insert(u"FIREBIRD_LOCK"_s, c.presetLock);
         QProcess login;
         login.setProcessEnvironment(environment);
         login.start(QStringLiteral(ORVENIX_FIRST_CALL_LOGIN),
-                    {fixture.path(), closedPort(), temp.filePath(QStringLiteral("settings-") + c.name)});
+                    {fixture.path(), closedPort(),
+                     temp.filePath(QStringLiteral("settings-") + QString::fromUtf8(c.name))});
         ASSERT_TRUE(login.waitForFinished(60000)) << c.name;
         const QString output = QString::fromLocal8Bit(login.readAllStandardOutput());
         EXPECT_EQ(login.exitCode(), 0) << c.name << "\n"
@@ -360,20 +364,20 @@ TEST(LoginFirstCall, EmbeddedEngineKeepsItsLockFilesInTheUsersFolderNotTheServer
 
         QString lockFolder;
         QStringList mapped;
-        for (const QString& line : output.split('\n', Qt::SkipEmptyParts)) {
-            const QString value = line.section('\t', 1);
-            if (line.startsWith("lock-folder\t"))
+        for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts)) {
+            const QString value = line.section(u'\t', 1);
+            if (line.startsWith(u"lock-folder\t"_s))
                 lockFolder = value;
-            else if (line.startsWith("mapped\t"))
+            else if (line.startsWith(u"mapped\t"_s))
                 mapped.append(value);
         }
         EXPECT_EQ(lockFolder, c.expected) << c.name;
         const auto inside = [&mapped](const QString& folder) {
             return std::any_of(mapped.begin(), mapped.end(),
-                               [&folder](const QString& file) { return file.startsWith(folder + '/'); });
+                               [&folder](const QString& file) { return file.startsWith(folder + u'/'); });
         };
-        EXPECT_TRUE(inside(c.expected)) << c.name << ": " << mapped.join(", ").toStdString();
-        EXPECT_FALSE(inside("/tmp/firebird")) << c.name << ": " << mapped.join(", ").toStdString();
+        EXPECT_TRUE(inside(c.expected)) << c.name << ": " << mapped.join(u", "_s).toStdString();
+        EXPECT_FALSE(inside(u"/tmp/firebird"_s)) << c.name << ": " << mapped.join(u", "_s).toStdString();
     }
 }
 
