@@ -8,6 +8,8 @@
 #include <ctime>
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class QueryTest : public ::testing::Test {
@@ -168,14 +170,16 @@ TEST_F(QueryTest, WallTimesOfADaylightSavingChangeRoundTrip) {
     };
     for (const Case& change : cases) {
         SCOPED_TRACE(change.name);
-        c.run("delete from vals");
-        c.run(QStringLiteral("insert into vals (id, ts) values (1, timestamp '%1')").arg(change.literal));
-        const QDateTime stored = open("select ts from vals where id = 1").FieldByName("ts").AsDateTime();
+        c.run(u"delete from vals"_s);
+        c.run(QStringLiteral("insert into vals (id, ts) values (1, timestamp '%1')")
+                  .arg(QLatin1String(change.literal)));
+        const QDateTime stored =
+            open(u"select ts from vals where id = 1"_s).FieldByName(u"ts"_s).AsDateTime();
         ASSERT_TRUE(stored.isValid());
         EXPECT_EQ(stored.time(), QTime(3, 30));
-        EXPECT_EQ(c.query.FieldByName("ts").AsString(), change.shown);
-        const double serial = c.query.FieldByName("ts").AsFloat();
-        EXPECT_EQ(TField("ts", serial).AsDateTime(), stored) << "from the serial number";
+        EXPECT_EQ(c.query.FieldByName(u"ts"_s).AsString(), change.shown);
+        const double serial = c.query.FieldByName(u"ts"_s).AsFloat();
+        EXPECT_EQ(TField(u"ts"_s, serial).AsDateTime(), stored) << "from the serial number";
 
         // Written back as it was read, and as the text it showed.
         const std::function<void(TParam&)> writes[] = {
@@ -185,16 +189,16 @@ TEST_F(QueryTest, WallTimesOfADaylightSavingChangeRoundTrip) {
         int id = 1;
         for (const auto& write : writes) {
             c.query.SQL.Clear();
-            c.query.SQL.Add("insert into vals (id, ts) values (:id, :ts)");
-            c.query.ParamByName("id").AsInteger(++id);
-            write(c.query.ParamByName("ts"));
+            c.query.SQL.Add(u"insert into vals (id, ts) values (:id, :ts)"_s);
+            c.query.ParamByName(u"id"_s).AsInteger(++id);
+            write(c.query.ParamByName(u"ts"_s));
             EXPECT_NO_THROW(c.query.ExecSQL()) << "write " << id;
         }
-        EXPECT_EQ(
-            open(QStringLiteral("select count(*) from vals where ts = timestamp '%1'").arg(change.literal))
-                .Fields(0)
-                .AsInteger(),
-            3);
+        EXPECT_EQ(open(QStringLiteral("select count(*) from vals where ts = timestamp '%1'")
+                           .arg(QLatin1String(change.literal)))
+                      .Fields(0)
+                      .AsInteger(),
+                  3);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class TransactionTest : public ::testing::Test {
@@ -26,19 +28,19 @@ protected:
     // What another installation sees: rows committed so far.
     qint64 committedRows() { return other.count("notes"); }
     std::vector<qint64> committedIds() {
-        other.run("select id from notes order by id");
+        other.run(u"select id from notes order by id"_s);
         std::vector<qint64> ids;
         for (; !other.query.Eof(); other.query.Next())
-            ids.push_back(other.query.FieldByName("id").AsInteger());
+            ids.push_back(other.query.FieldByName(u"id"_s).AsInteger());
         return ids;
     }
 
     // Ends mine's attachment from the other one, as an administrator or a server shutdown would.
     void killMine() {
-        const qint64 id = mine.run("select current_connection from rdb$database").Fields(0).AsInteger();
+        const qint64 id = mine.run(u"select current_connection from rdb$database"_s).Fields(0).AsInteger();
         other.query.SQL.Clear();
-        other.query.SQL.Add("delete from mon$attachments where mon$attachment_id = :id");
-        other.query.ParamByName("id").AsInteger(id);
+        other.query.SQL.Add(u"delete from mon$attachments where mon$attachment_id = :id"_s);
+        other.query.ParamByName(u"id"_s).AsInteger(id);
         other.query.ExecSQL();
         other.transaction.Commit();
     }
@@ -140,14 +142,14 @@ TEST_F(TransactionTest, ClosingInsideASavepointRollsTheUnfinishedBlockBackAndCom
 
 TEST_F(TransactionTest, SavepointWhoseReleaseFailedIsStillThereToRollBackTo) {
     insert(mine, 2);
-    mine.transaction.openSavepoint("SP_TEST");
+    mine.transaction.openSavepoint(u"SP_TEST"_s);
     insert(mine, 3);
-    mine.run("release savepoint SP_TEST only"); // behind our back: the server knows it no more
-    EXPECT_THROW(mine.transaction.releaseSavepoint("SP_TEST"), EDatabaseError);
+    mine.run(u"release savepoint SP_TEST only"_s); // behind our back: the server knows it no more
+    EXPECT_THROW(mine.transaction.releaseSavepoint(u"SP_TEST"_s), EDatabaseError);
     EXPECT_EQ(mine.transaction.openSavepoints(), 1);
     EXPECT_THROW(mine.transaction.Commit(), EDatabaseError) << "no commit while it is open";
     // Rolling back to it cannot be done now, so nothing of the block may stay: all is undone.
-    EXPECT_THROW(mine.transaction.rollbackToSavepoint("SP_TEST"), EDatabaseError);
+    EXPECT_THROW(mine.transaction.rollbackToSavepoint(u"SP_TEST"_s), EDatabaseError);
     EXPECT_FALSE(mine.transaction.InTransaction());
     EXPECT_EQ(committedIds(), (std::vector<qint64>{1}));
 }
@@ -218,8 +220,8 @@ TEST_F(TransactionTest, ChangesLostWithTheConnectionAreShownToTheUser) {
         c.commit(mine);
         ASSERT_EQ(env.dialogs().messages().size(), 1) << c.name;
         const win::MessageRequest& shown = env.dialogs().messages().first();
-        EXPECT_TRUE(shown.text.startsWith("Останні зміни не збережено в базі даних!\n\n")) << c.name;
-        EXPECT_TRUE(shown.text.contains("shutdown"))
+        EXPECT_TRUE(shown.text.startsWith(u"Останні зміни не збережено в базі даних!\n\n"_s)) << c.name;
+        EXPECT_TRUE(shown.text.contains(u"shutdown"_s))
             << c.name << ": the server's reason in " << shown.text.toStdString();
         EXPECT_EQ(shown.icon, win::MsgIcon::Error) << c.name;
         EXPECT_FALSE(mine.db.Connected()) << c.name;

@@ -17,6 +17,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(Md5, DigestsTheWindows1251BytesOfTheText) {
@@ -170,22 +172,22 @@ TEST_F(AuthTest, RefusedAttemptStillRemembersTheChosenUser) {
 }
 
 TEST_F(AuthTest, ASettingsFileTheUserCannotWriteStillLetsTheUserIn) {
-    WriteRegString(GeneralKey, "user", "Петро");
-    const ReadOnlyFile readOnly(environment.registryUserDir() + "/Orvenix/General.conf");
+    WriteRegString(GeneralKey, u"user"_s, u"Петро"_s);
+    const ReadOnlyFile readOnly(environment.registryUserDir() + u"/Orvenix/General.conf"_s);
     if (!readOnly.inForce())
         GTEST_SKIP() << "no way to make a file read-only for root here";
-    ASSERT_THROW(WriteRegString(GeneralKey, "user", "Олена"), win::ERegistryError);
+    ASSERT_THROW(WriteRegString(GeneralKey, u"user"_s, u"Олена"_s), win::ERegistryError);
 
     TfrmAuth form;
     EXPECT_EQ(form.cbUser->currentText(), "Петро");
-    form.cbUser->setCurrentText("Олена");
-    form.edtPassword->setText("секрет");
+    form.cbUser->setCurrentText(u"Олена"_s);
+    form.edtPassword->setText(u"секрет"_s);
     form.bbOK->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_EQ(currentUser(), "Олена");
     EXPECT_TRUE(environment.dialogs().messages().isEmpty())
-        << environment.dialogs().texts().join("; ").toStdString();
-    EXPECT_EQ(ReadRegString(GeneralKey, "user"), "Петро");
+        << environment.dialogs().texts().join(u"; "_s).toStdString();
+    EXPECT_EQ(ReadRegString(GeneralKey, u"user"_s), u"Петро"_s);
 }
 
 TEST_F(AuthTest, WithoutActiveUsersEveryAttemptIsRefused) {

@@ -17,6 +17,8 @@
 #include <memory>
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct DecimalKeyCase {
@@ -226,7 +228,7 @@ TEST(DeleteFolder, EmptyNameDeletesNothing) {
     const QString previous = QDir::currentPath();
     QDir::setCurrent(temp.path());
 
-    EXPECT_FALSE(DeleteFolder("")) << "no name is no folder named in full";
+    EXPECT_FALSE(DeleteFolder(u""_s)) << "no name is no folder named in full";
     EXPECT_FALSE(ShellDelete(""));
 
     QDir::setCurrent(previous);
@@ -250,45 +252,45 @@ void makeFile(const QString& path, mode_t mode) {
 // permissions of what one leads to.
 TEST(DeleteFolder, NeverFollowsALinkNorChangesWhatItLeadsTo) {
     QTemporaryDir temp;
-    const QString outside = temp.filePath("outside");
-    ASSERT_TRUE(QDir().mkpath(outside + "/folder"));
-    makeFile(outside + "/file.txt", 0444);
-    makeFile(outside + "/folder/inner.txt", 0444);
-    ASSERT_EQ(::chmod(QFile::encodeName(outside + "/folder").constData(), 0555), 0);
+    const QString outside = temp.filePath(u"outside"_s);
+    ASSERT_TRUE(QDir().mkpath(outside + u"/folder"_s));
+    makeFile(outside + u"/file.txt"_s, 0444);
+    makeFile(outside + u"/folder/inner.txt"_s, 0444);
+    ASSERT_EQ(::chmod(QFile::encodeName(outside + u"/folder"_s).constData(), 0555), 0);
     const auto outsideIsUntouched = [&](const char* name) {
-        EXPECT_TRUE(QFileInfo::exists(outside + "/file.txt")) << name;
-        EXPECT_TRUE(QFileInfo::exists(outside + "/folder/inner.txt")) << name;
-        EXPECT_EQ(modeOf(outside + "/file.txt"), mode_t(0444)) << name;
-        EXPECT_EQ(modeOf(outside + "/folder"), mode_t(0555)) << name;
-        EXPECT_EQ(modeOf(outside + "/folder/inner.txt"), mode_t(0444)) << name;
+        EXPECT_TRUE(QFileInfo::exists(outside + u"/file.txt"_s)) << name;
+        EXPECT_TRUE(QFileInfo::exists(outside + u"/folder/inner.txt"_s)) << name;
+        EXPECT_EQ(modeOf(outside + u"/file.txt"_s), mode_t(0444)) << name;
+        EXPECT_EQ(modeOf(outside + u"/folder"_s), mode_t(0555)) << name;
+        EXPECT_EQ(modeOf(outside + u"/folder/inner.txt"_s), mode_t(0444)) << name;
     };
 
-    const QString tree = temp.filePath("Import");
-    ASSERT_TRUE(QDir().mkpath(tree + "/sub"));
-    makeFile(tree + "/own.txt", 0444);
-    ASSERT_TRUE(QFile::link(outside + "/file.txt", tree + "/file-link"));
-    ASSERT_TRUE(QFile::link(outside + "/folder", tree + "/folder-link"));
-    ASSERT_TRUE(QFile::link(outside, tree + "/sub/outside-link"));
-    ASSERT_EQ(::chmod(QFile::encodeName(tree + "/sub").constData(), 0555), 0);
+    const QString tree = temp.filePath(u"Import"_s);
+    ASSERT_TRUE(QDir().mkpath(tree + u"/sub"_s));
+    makeFile(tree + u"/own.txt"_s, 0444);
+    ASSERT_TRUE(QFile::link(outside + u"/file.txt"_s, tree + u"/file-link"_s));
+    ASSERT_TRUE(QFile::link(outside + u"/folder"_s, tree + u"/folder-link"_s));
+    ASSERT_TRUE(QFile::link(outside, tree + u"/sub/outside-link"_s));
+    ASSERT_EQ(::chmod(QFile::encodeName(tree + u"/sub"_s).constData(), 0555), 0);
     EXPECT_TRUE(DeleteFolder(tree));
     EXPECT_FALSE(QFileInfo::exists(tree));
     outsideIsUntouched("links inside the folder");
 
     // A folder given as a link: only the link goes.
-    const QString link = temp.filePath("ImportLink");
-    ASSERT_TRUE(QFile::link(outside + "/folder", link));
+    const QString link = temp.filePath(u"ImportLink"_s);
+    ASSERT_TRUE(QFile::link(outside + u"/folder"_s, link));
     EXPECT_TRUE(DeleteFolder(link));
     EXPECT_FALSE(QFileInfo(link).isSymLink());
     outsideIsUntouched("the folder given as a link");
 
-    ASSERT_EQ(::chmod(QFile::encodeName(outside + "/folder").constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(outside + u"/folder"_s).constData(), 0755), 0);
 }
 
 TEST(DeleteFolder, RefusesWhatIsNotOneFolderNamedInFull) {
     QTemporaryDir temp;
-    const QString home = temp.filePath("home");
-    ASSERT_TRUE(QDir().mkpath(home + "/Import"));
-    makeFile(home + "/Import/file.txt", 0644);
+    const QString home = temp.filePath(u"home"_s);
+    ASSERT_TRUE(QDir().mkpath(home + u"/Import"_s));
+    makeFile(home + u"/Import/file.txt"_s, 0644);
     const QByteArray savedHome = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(home));
     const QString previous = QDir::currentPath();
@@ -297,19 +299,19 @@ TEST(DeleteFolder, RefusesWhatIsNotOneFolderNamedInFull) {
         const char* name;
         QString path;
     } cases[] = {
-        {"relative path", "Import"},
-        {"dot part", home + "/./Import"},
-        {"dot-dot part", home + "/Import/../Import"},
+        {"relative path", u"Import"_s},
+        {"dot part", home + u"/./Import"_s},
+        {"dot-dot part", home + u"/Import/../Import"_s},
         {"the home folder", home},
-        {"the home folder with a slash", home + "/"},
+        {"the home folder with a slash", home + u"/"_s},
         {"a folder above home", temp.path()},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(DeleteFolder(c.path)) << c.name;
     QDir::setCurrent(previous);
     qputenv("HOME", savedHome);
-    EXPECT_TRUE(QFileInfo::exists(home + "/Import/file.txt"));
-    EXPECT_TRUE(DeleteFolder(home + "/Import")) << "once home is elsewhere";
+    EXPECT_TRUE(QFileInfo::exists(home + u"/Import/file.txt"_s));
+    EXPECT_TRUE(DeleteFolder(home + u"/Import"_s)) << "once home is elsewhere";
 }
 
 // An MDI area with children whose inner widgets carry the captions.

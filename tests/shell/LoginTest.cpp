@@ -30,6 +30,8 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct ConnectionCase {
@@ -84,8 +86,8 @@ TEST(ServerCredentials, ComeFromTheInstallationWideSettingsWithTheShippedDefault
 
 TEST(ServerCredentials, AValueThatIsNotOneTextIsAnErrorNotTheShippedDefault) {
     TestEnvironment env;
-    QDir().mkpath(env.registrySystemDir() + "/Orvenix");
-    QFile conf(env.registrySystemDir() + "/Orvenix/Server.conf");
+    QDir().mkpath(env.registrySystemDir() + u"/Orvenix"_s);
+    QFile conf(env.registrySystemDir() + u"/Orvenix/Server.conf"_s);
     ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Text));
     conf.write("[General]\nAdminPassword=pass,word\n"); // unquoted: a list of two
     conf.close();
@@ -93,7 +95,7 @@ TEST(ServerCredentials, AValueThatIsNotOneTextIsAnErrorNotTheShippedDefault) {
         readServerCredentials();
         FAIL() << "no error";
     } catch (const win::ERegistryError& error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what()).contains("\"AdminPassword\"")) << error.what();
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(u"\"AdminPassword\""_s)) << error.what();
     }
 }
 
@@ -247,13 +249,13 @@ TEST_F(LoginWindow, SettingsThatCannotBeReadOnOkAreShownAndEndWithoutAConnection
     auto form = windowWithoutServer();
     form->mmSource->setText(fixture.path());
     // The per-user file (where PortFB lives) turns into something no one can read as a file.
-    ASSERT_TRUE(QDir().mkpath(env.registryUserDir() + "/Orvenix/General.conf"));
+    ASSERT_TRUE(QDir().mkpath(env.registryUserDir() + u"/Orvenix/General.conf"_s));
     EXPECT_NO_THROW(form->bbOKClick());
     EXPECT_EQ(form->result(), QDialog::Rejected);
     EXPECT_FALSE(dm->db.Connected());
     ASSERT_EQ(env.dialogs().messages().size(), 1);
     EXPECT_EQ(env.dialogs().messages().last().icon, win::MsgIcon::Error);
-    EXPECT_TRUE(env.dialogs().messages().last().text.contains("General.conf"))
+    EXPECT_TRUE(env.dialogs().messages().last().text.contains(u"General.conf"_s))
         << env.dialogs().messages().last().text.toStdString();
 }
 
@@ -328,8 +330,8 @@ TEST_F(LoginWindow, ShowLoginIsTrueOnlyForOkWithAnOpenConnection) {
 TEST(LoginFirstCall, EmbeddedEngineKeepsItsLockFilesInTheUsersFolderNotTheServers) {
     const FixtureDatabase fixture;
     QTemporaryDir temp;
-    ASSERT_TRUE(QDir().mkpath(temp.filePath("tmp")));
-    const QString preset = temp.filePath("preset-lock");
+    ASSERT_TRUE(QDir().mkpath(temp.filePath(u"tmp"_s)));
+    const QString preset = temp.filePath(u"preset-lock"_s);
     ASSERT_TRUE(QDir().mkpath(preset));
     struct Case {
         const char* name;
@@ -343,16 +345,17 @@ TEST(LoginFirstCall, EmbeddedEngineKeepsItsLockFilesInTheUsersFolderNotTheServer
     };
     for (const Case& c : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("TMPDIR", temp.filePath("tmp"));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert(u"TMPDIR"_s, temp.filePath(u"tmp"_s));
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         for (const char* name : {"FIREBIRD_LOCK", "ISC_USER", "ISC_PASSWORD", "FIREBIRD"})
-            environment.remove(name);
+            environment.remove(QString::fromLatin1(name));
         if (!c.presetLock.isEmpty())
-            environment.insert("FIREBIRD_LOCK", c.presetLock);
+            environment.insert(u"FIREBIRD_LOCK"_s, c.presetLock);
         QProcess login;
         login.setProcessEnvironment(environment);
         login.start(QStringLiteral(ORVENIX_FIRST_CALL_LOGIN),
-                    {fixture.path(), closedPort(), temp.filePath(QStringLiteral("settings-") + c.name)});
+                    {fixture.path(), closedPort(),
+                     temp.filePath(QStringLiteral("settings-") + QString::fromUtf8(c.name))});
         ASSERT_TRUE(login.waitForFinished(60000)) << c.name;
         const QString output = QString::fromLocal8Bit(login.readAllStandardOutput());
         EXPECT_EQ(login.exitCode(), 0) << c.name << "\n"
@@ -360,20 +363,21 @@ TEST(LoginFirstCall, EmbeddedEngineKeepsItsLockFilesInTheUsersFolderNotTheServer
 
         QString lockFolder;
         QStringList mapped;
-        for (const QString& line : output.split('\n', Qt::SkipEmptyParts)) {
-            const QString value = line.section('\t', 1);
-            if (line.startsWith("lock-folder\t"))
+        for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString value = line.section(QLatin1Char('\t'), 1);
+            if (line.startsWith(u"lock-folder\t"_s))
                 lockFolder = value;
-            else if (line.startsWith("mapped\t"))
+            else if (line.startsWith(u"mapped\t"_s))
                 mapped.append(value);
         }
         EXPECT_EQ(lockFolder, c.expected) << c.name;
         const auto inside = [&mapped](const QString& folder) {
-            return std::any_of(mapped.begin(), mapped.end(),
-                               [&folder](const QString& file) { return file.startsWith(folder + '/'); });
+            return std::any_of(mapped.begin(), mapped.end(), [&folder](const QString& file) {
+                return file.startsWith(folder + QLatin1Char('/'));
+            });
         };
-        EXPECT_TRUE(inside(c.expected)) << c.name << ": " << mapped.join(", ").toStdString();
-        EXPECT_FALSE(inside("/tmp/firebird")) << c.name << ": " << mapped.join(", ").toStdString();
+        EXPECT_TRUE(inside(c.expected)) << c.name << ": " << mapped.join(u", "_s).toStdString();
+        EXPECT_FALSE(inside(u"/tmp/firebird"_s)) << c.name << ": " << mapped.join(u", "_s).toStdString();
     }
 }
 

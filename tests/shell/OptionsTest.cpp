@@ -25,6 +25,8 @@
 #include <memory>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Standard strings, so that a failed comparison prints readable rows.
@@ -401,7 +403,7 @@ TEST_F(OptionsTest, FolderAndClientButtonsFillTheirBoxes) {
     form->btnDefaultClient->click();
     EXPECT_EQ(form->edtDefaultClient->text(), "Обраний");
     // A picker that fails (its list cannot be read) says so; the window stays as it was.
-    TfrmOptions::pickDefaultClient = [](TfrmOptions&) { throw EDatabaseError("the client list is gone"); };
+    TfrmOptions::pickDefaultClient = [](TfrmOptions&) { throw EDatabaseError(u"the client list is gone"_s); };
     EXPECT_NO_THROW(form->btnDefaultClient->click());
     TfrmOptions::pickDefaultClient = nullptr;
     EXPECT_EQ(env.dialogs().texts().last(), "the client list is gone");
@@ -431,12 +433,12 @@ TEST_F(OptionsTest, AStoredFtpPasswordThatCannotBeReadIsSaidOnceAndKeptUnlessTyp
             QStringLiteral("update options set optValue = '%1' where optName = 'FTP password'").arg(damaged));
         form = new TfrmOptions;
         ASSERT_EQ(boxes.messages().size(), 1) << c.name << ": said once, when the window opens";
-        EXPECT_TRUE(boxes.messages()[0].text.startsWith("Збережений пароль FTP не вдається прочитати"))
+        EXPECT_TRUE(boxes.messages()[0].text.startsWith(u"Збережений пароль FTP не вдається прочитати"_s))
             << c.name;
         EXPECT_EQ(boxes.messages()[0].icon, win::MsgIcon::Warning) << c.name;
         EXPECT_TRUE(form->edtPasswordFTP->text().isEmpty()) << c.name;
 
-        form->edtBaseDiscount->setText("4");
+        form->edtBaseDiscount->setText(u"4"_s);
         if (c.typed)
             form->edtPasswordFTP->setText(QString::fromUtf8(c.typed));
         boxes.answer(win::mbYes);

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Restores the date separator whatever a test switched it to.
@@ -86,9 +88,9 @@ TEST_F(Formats, DatesParseWithAnyOfTheSeparators) {
     win::setDateSeparator(QLatin1Char('-'));
     EXPECT_EQ(win::parseDate(win::formatDate(QDate(2023, 11, 30))), QDate(2023, 11, 30));
     EXPECT_EQ(win::parseDate("30.11.2023"), QDate(2023, 11, 30));
-    EXPECT_EQ(win::parseDateTime("30-11-2023 08:15:30"),
+    EXPECT_EQ(win::parseDateTime(u"30-11-2023 08:15:30"_s),
               QDateTime(QDate(2023, 11, 30), QTime(8, 15, 30), Qt::UTC));
-    EXPECT_EQ(win::parseDateTime("30-11-2023"), QDateTime(QDate(2023, 11, 30), QTime(0, 0), Qt::UTC));
+    EXPECT_EQ(win::parseDateTime(u"30-11-2023"_s), QDateTime(QDate(2023, 11, 30), QTime(0, 0), Qt::UTC));
 }
 
 TEST_F(Formats, TwoDigitYearsFallWithinFiftyYearsOfToday) {

@@ -17,6 +17,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& content = "x") {
@@ -121,12 +123,12 @@ TEST(Paths, PrivateTempFolderIsMadeClosedAndOneOthersMayEnterIsPassedOver) {
     for (const Case& c : cases) {
         const PrivateSystemTemp system;
         const QString plain = QDir(system.path()).filePath(QStringLiteral("orvenix-%1").arg(::getuid()));
-        c.occupy(plain, QDir(system.path()).filePath("elsewhere"));
+        c.occupy(plain, QDir(system.path()).filePath(u"elsewhere"_s));
         const mode_t before = modeOf(plain);
         const bool occupied = std::string(c.name) != "free name";
 
         const QString folder = win::privateTempDir();
-        EXPECT_EQ(folder, occupied ? plain + "-1" : plain) << c.name;
+        EXPECT_EQ(folder, occupied ? plain + u"-1"_s : plain) << c.name;
         EXPECT_EQ(modeOf(folder), mode_t(0700)) << c.name;
         EXPECT_EQ(modeOf(plain), occupied ? before : mode_t(0700)) << c.name << ": left as it was";
         EXPECT_FALSE(QFileInfo(folder).isSymLink()) << c.name;

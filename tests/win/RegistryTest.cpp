@@ -9,6 +9,8 @@
 
 using win::RegistryScope;
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString GeneralKey = QStringLiteral("Software\\Orvenix\\General");
@@ -103,15 +105,15 @@ TEST(Registry, WriteToAStoreThatCannotBeWrittenRaises) {
 
 TEST(Registry, ReadOnlyFileRefusesTheWriteAndStillReads) {
     TestEnvironment env;
-    win::writeRegistryString(GeneralKey, "user", "admin");
-    const ReadOnlyFile readOnly(settingsFile(env.registryUserDir(), "General"));
+    win::writeRegistryString(GeneralKey, u"user"_s, u"admin"_s);
+    const ReadOnlyFile readOnly(settingsFile(env.registryUserDir(), u"General"_s));
     if (!readOnly.inForce())
         GTEST_SKIP() << "no way to make a file read-only for root here";
-    EXPECT_THROW(win::writeRegistryString(GeneralKey, "user", "manager"), win::ERegistryError);
-    EXPECT_THROW(win::writeRegistryString(GeneralKey, "other", "x"), win::ERegistryError);
+    EXPECT_THROW(win::writeRegistryString(GeneralKey, u"user"_s, u"manager"_s), win::ERegistryError);
+    EXPECT_THROW(win::writeRegistryString(GeneralKey, u"other"_s, u"x"_s), win::ERegistryError);
     // The refused writes leave nothing behind that would spoil the next read.
-    EXPECT_EQ(win::readRegistryString(GeneralKey, "user"), "admin");
-    EXPECT_TRUE(win::readRegistryString(GeneralKey, "other").isEmpty());
+    EXPECT_EQ(win::readRegistryString(GeneralKey, u"user"_s), u"admin"_s);
+    EXPECT_TRUE(win::readRegistryString(GeneralKey, u"other"_s).isEmpty());
 }
 
 TEST(Registry, ReadFromAStoreThatCannotBeReadRaises) {
@@ -134,7 +136,7 @@ TEST(Registry, ValueNamesWithSlashesAreRefused) {
 TEST(Registry, InstallationWideValueThatIsNotOneTextIsAnErrorNamingIt) {
     TestEnvironment env;
     const QString serverKey = QStringLiteral("Software\\Orvenix\\Server");
-    const QString file = settingsFile(env.registrySystemDir(), "Server");
+    const QString file = settingsFile(env.registrySystemDir(), u"Server"_s);
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
     QFile conf(file);
     ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Text));
@@ -163,14 +165,17 @@ TEST(Registry, InstallationWideValueThatIsNotOneTextIsAnErrorNamingIt) {
     };
     for (const Case& c : cases) {
         if (c.value != nullptr) {
-            EXPECT_EQ(win::readRegistryString(serverKey, c.name, RegistryScope::System), c.value) << c.name;
+            EXPECT_EQ(win::readRegistryString(serverKey, QString::fromLatin1(c.name), RegistryScope::System),
+                      QString::fromUtf8(c.value))
+                << c.name;
             continue;
         }
         try {
-            win::readRegistryString(serverKey, c.name, RegistryScope::System);
+            win::readRegistryString(serverKey, QString::fromLatin1(c.name), RegistryScope::System);
             ADD_FAILURE() << c.name << ": no error";
         } catch (const win::ERegistryError& error) {
-            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("\"%1\"").arg(c.name)))
+            EXPECT_TRUE(
+                QString::fromUtf8(error.what()).contains(QStringLiteral("\"%1\"").arg(QLatin1String(c.name))))
                 << error.what();
         }
     }
