@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts the services the tests need on 127.0.0.1,
+# Installs what is missing, checks the include layers and the formatting, builds, starts the services the tests need on 127.0.0.1,
 # runs the tests and stops the services again, whatever the outcome.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
 scripts/install-deps.sh test
+scripts/check-layers.py
+scripts/check-format.sh
 scripts/build.sh -DORVENIX_TESTS=ON
 services_started=0
 stop_services() { [ "$services_started" -eq 1 ] && "$here/scripts/services.sh" stop || true; }
