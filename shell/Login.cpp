@@ -1,5 +1,6 @@
 #include "shell/Login.h"
 
+#include "platform/Assert.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
@@ -228,7 +229,7 @@ PrepareResult TfrmLogin::prepareWith(const ServerCredentials& credentials) {
 }
 
 bool TfrmLogin::openConnection(const QString& databaseName, const ServerCredentials& credentials) {
-    Q_ASSERT(dm);
+    ORVENIX_ASSERT(dm != nullptr, return false);
     TIBDatabase& db = dm->db;
     db.Close();
     db.Params.clear();

@@ -107,7 +107,7 @@ public:
     std::array<QLabel*, 4> StatusPanels{};
     QTimer* Timer = nullptr;
 
-public slots:
+public Q_SLOTS:
     // One handler per command; the commands whose windows do not exist yet only look for an
     // open window of theirs.
     void mmCloseClick();

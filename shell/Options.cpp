@@ -1,5 +1,6 @@
 #include "shell/Options.h"
 
+#include "platform/Assert.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
@@ -388,7 +389,7 @@ void TfrmOptions::buildConnectionsPage() {
 }
 
 void TfrmOptions::FormCreate() {
-    Q_ASSERT(dm);
+    ORVENIX_ASSERT(dm != nullptr, return );
     loadOptionRows();
     loadUserValues();
     if (!IsSupplierFirm()) {

@@ -1,5 +1,6 @@
 #include "shell/auth.h"
 
+#include "platform/Assert.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/Dialogs.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <cassert>
 #include <exception>
 
 namespace {
@@ -93,7 +93,7 @@ TfrmAuth::TfrmAuth(QWidget* parent) : QDialog(parent) {
 }
 
 void TfrmAuth::FormCreate() {
-    assert(dm != nullptr);
+    ORVENIX_ASSERT(dm != nullptr, return );
     try {
         TIBQuery& query = dm->q1;
         query.SQL.Clear();
@@ -120,7 +120,7 @@ void TfrmAuth::FormCreate() {
 }
 
 bool TfrmAuth::passwordAccepted() {
-    assert(dm != nullptr);
+    ORVENIX_ASSERT(dm != nullptr, return false);
     const QString userName = cbUser->currentText();
     // Remembering the name is a convenience: a settings file the user may not write (left by a
     // run under sudo) must not keep anyone from logging in.

@@ -1,5 +1,6 @@
 #include "shell/helpers.h"
 
+#include "platform/Assert.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
@@ -22,9 +23,9 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
-#include <cassert>
 #include <cfloat>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -41,7 +42,7 @@ const TField* lookUp(TIBQuery& query, const QString& sql, const QString& value) 
 }
 
 TIBQuery& lookupQuery() {
-    assert(dm != nullptr);
+    ORVENIX_ASSERT(dm != nullptr, throw std::logic_error("no data module for a lookup"));
     return dm->qFm;
 }
 
@@ -281,7 +282,7 @@ QString GetAppVersion() {
 }
 
 QString GetUserRights(const QString& userName) {
-    assert(dm != nullptr);
+    ORVENIX_ASSERT(dm != nullptr, return QStringLiteral("trainee"));
     const TField* found =
         lookUp(dm->q1,
                QStringLiteral("select ur.urName from users u join userRights ur on u.usRights = ur.urid"

@@ -1,5 +1,6 @@
 #include "platform/db/FbValues.h"
 
+#include "platform/Assert.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/Formats.h"
 
@@ -221,7 +222,8 @@ void InputBinding::bindText(XSQLVAR& var, size_t index, const QByteArray& bytes,
 }
 
 void InputBinding::bind(int index, const QVariant& given, isc_db_handle* db, isc_tr_handle* transaction) {
-    Q_ASSERT(index >= 0 && index < count());
+    ORVENIX_ASSERT(index >= 0 && index < count(),
+                   throw EDatabaseError(QStringLiteral("A parameter beyond the statement's own is given")));
     const auto slot = size_t(index);
     const ParamType& type = m_types[slot];
     XSQLVAR& var = m_area.var(index);

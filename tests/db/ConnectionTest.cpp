@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(Connection, RefusedConnectionIsANetworkError) {
@@ -44,9 +46,9 @@ TEST(Connection, UnknownParameterIsRefusedBeforeConnecting) {
     FixtureDatabase fixture;
     TIBDatabase db;
     db.DatabaseName = fixture.path();
-    db.Params = QStringList{"user_name=sysdba", "colour=blue"};
+    db.Params = QStringList{u"user_name=sysdba"_s, u"colour=blue"_s};
     EXPECT_THROW(db.Open(), EDatabaseError);
-    db.Params = QStringList{"USER_NAME=sysdba", "password=x", "LC_CTYPE=WIN1251"};
+    db.Params = QStringList{u"USER_NAME=sysdba"_s, u"password=x"_s, u"LC_CTYPE=WIN1251"_s};
     db.Open();
     EXPECT_TRUE(db.Connected());
 }
@@ -66,7 +68,7 @@ TEST(Connection, EmbeddedLockFolderIsTheUsersOwn) {
               QFile::Permissions());
     // A folder set from outside is used as it is.
     qputenv("FIREBIRD_LOCK", "/somewhere/else");
-    EXPECT_EQ(TIBDatabase::embeddedLockFolder(), "/somewhere/else");
+    EXPECT_EQ(TIBDatabase::embeddedLockFolder(), u"/somewhere/else"_s);
     if (saved.isEmpty())
         qunsetenv("FIREBIRD_LOCK");
     else

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString writeScript(const QTemporaryDir& folder, const QString& name, const QByteArray& text) {
@@ -27,7 +29,7 @@ struct Attachment {
     }
     QStringList tables() {
         query.SQL.Add(
-            "select trim(rdb$relation_name) from rdb$relations where rdb$system_flag = 0 order by 1");
+            u"select trim(rdb$relation_name) from rdb$relations where rdb$system_flag = 0 order by 1"_s);
         query.Open();
         QStringList names;
         for (; !query.Eof(); query.Next())
@@ -44,62 +46,62 @@ TEST(FixtureDatabase, RoleDecidesTheFirmScriptThatRunsLast) {
     const QStringList dealer = FixtureDatabase::scripts(FixtureRole::Dealer);
     for (const QStringList& scripts : {supplier, dealer}) {
         for (qsizetype i = 1; i < scripts.size() - 1; ++i) {
-            const bool inOrder = scripts[i - 1].section('/', 0, -2) != scripts[i].section('/', 0, -2) ||
+            const bool inOrder = scripts[i - 1].section(u'/', 0, -2) != scripts[i].section(u'/', 0, -2) ||
                                  scripts[i - 1] < scripts[i];
             EXPECT_TRUE(inOrder) << scripts[i - 1].toStdString() << " before " << scripts[i].toStdString();
-            EXPECT_FALSE(scripts[i].contains("/firm-")) << scripts[i].toStdString();
+            EXPECT_FALSE(scripts[i].contains(u"/firm-"_s)) << scripts[i].toStdString();
         }
     }
     if (QFile::exists(QStringLiteral(ORVENIX_SOURCE_DIR "/demo/firm-supplier.sql"))) {
-        EXPECT_EQ(supplier.last(), "demo/firm-supplier.sql");
-        EXPECT_EQ(dealer.last(), "demo/firm-dealer.sql");
+        EXPECT_EQ(supplier.last(), u"demo/firm-supplier.sql"_s);
+        EXPECT_EQ(dealer.last(), u"demo/firm-dealer.sql"_s);
     }
 }
 
 TEST(FixtureDatabase, BuildsFromUtf8ScriptsIntoWindows1251) {
     const QTemporaryDir folder;
     const QStringList scripts{
-        writeScript(folder, "1.sql", "create table names (s varchar(20));\ncommit;\n"),
-        writeScript(folder, "2.sql",
+        writeScript(folder, u"1.sql"_s, "create table names (s varchar(20));\ncommit;\n"),
+        writeScript(folder, u"2.sql"_s,
                     QStringLiteral("insert into names values ('Ворота');\ncommit;\n").toUtf8())};
-    const QString path = folder.filePath("built.fdb");
+    const QString path = folder.filePath(u"built.fdb"_s);
     FixtureDatabase::buildDatabase(path, scripts);
     Attachment built(path);
     TIBQuery& query = built.query;
-    query.SQL.Add("select s, octet_length(s) as bytes from names");
+    query.SQL.Add(u"select s, octet_length(s) as bytes from names"_s);
     query.Open();
-    EXPECT_EQ(query.FieldByName("s").AsString(), QStringLiteral("Ворота"));
-    EXPECT_EQ(query.FieldByName("bytes").AsInteger(), 6);
+    EXPECT_EQ(query.FieldByName(u"s"_s).AsString(), QStringLiteral("Ворота"));
+    EXPECT_EQ(query.FieldByName(u"bytes"_s).AsInteger(), 6);
 }
 
 TEST(FixtureDatabase, StopsAtTheFirstFailingScriptAndNamesIt) {
     const QTemporaryDir folder;
     const QStringList scripts{
-        writeScript(folder, "1-good.sql", "create table a (n integer);\ncommit;\n"),
-        writeScript(folder, "2-bad.sql",
+        writeScript(folder, u"1-good.sql"_s, "create table a (n integer);\ncommit;\n"),
+        writeScript(folder, u"2-bad.sql"_s,
                     "insert into missing values (1);\ncreate table b (n integer);\ncommit;\n"),
-        writeScript(folder, "3-never.sql", "create table c (n integer);\ncommit;\n")};
-    const QString path = folder.filePath("built.fdb");
+        writeScript(folder, u"3-never.sql"_s, "create table c (n integer);\ncommit;\n")};
+    const QString path = folder.filePath(u"built.fdb"_s);
     try {
         FixtureDatabase::buildDatabase(path, scripts);
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
         const QString message = QString::fromUtf8(error.what());
-        EXPECT_TRUE(message.contains("2-bad.sql")) << error.what();
-        EXPECT_TRUE(message.contains("MISSING")) << error.what();
+        EXPECT_TRUE(message.contains(u"2-bad.sql"_s)) << error.what();
+        EXPECT_TRUE(message.contains(u"MISSING"_s)) << error.what();
     }
     // Nothing after the failing statement ran.
     Attachment built(path);
-    EXPECT_EQ(built.tables(), QStringList{"A"});
+    EXPECT_EQ(built.tables(), QStringList{u"A"_s});
 }
 
 TEST(FixtureDatabase, EveryFixtureIsAFreshCopy) {
     FixtureDatabase first;
-    first.exec({"create table scratch (n integer)", "insert into scratch values (1)"});
+    first.exec({u"create table scratch (n integer)"_s, u"insert into scratch values (1)"_s});
     FixtureDatabase second;
     EXPECT_NE(first.path(), second.path());
-    EXPECT_TRUE(Attachment(first.path()).tables().contains("SCRATCH"));
-    EXPECT_FALSE(Attachment(second.path()).tables().contains("SCRATCH"));
+    EXPECT_TRUE(Attachment(first.path()).tables().contains(u"SCRATCH"_s));
+    EXPECT_FALSE(Attachment(second.path()).tables().contains(u"SCRATCH"_s));
 }
 
 } // namespace

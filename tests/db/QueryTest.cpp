@@ -15,7 +15,7 @@ namespace {
 class QueryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        c.ddl("create table vals (id integer, i integer, b bigint, d double precision, n numeric(15,2), "
+        c.ddl(u"create table vals (id integer, i integer, b bigint, d double precision, n numeric(15,2), "_s
               "dt date, ts timestamp, s varchar(40), bl blob sub_type text)");
     }
 
@@ -49,25 +49,25 @@ const RoundTrip roundTrips[] = {
     {"integer", "i", [](TParam& p) { p.AsInteger(-42); },
      [](const TField& f) {
          EXPECT_EQ(f.AsInteger(), -42);
-         EXPECT_EQ(f.AsString(), "-42");
+         EXPECT_EQ(f.AsString(), u"-42"_s);
      }},
-    {"integer set as text", "i", [](TParam& p) { p.AsString(" 17 "); },
+    {"integer set as text", "i", [](TParam& p) { p.AsString(u" 17 "_s); },
      [](const TField& f) { EXPECT_EQ(f.AsInteger(), 17); }},
     {"bigint beyond 32 bits", "b", [](TParam& p) { p.AsInteger(9000000000123LL); },
      [](const TField& f) { EXPECT_EQ(f.AsInteger(), 9000000000123LL); }},
     {"double", "d", [](TParam& p) { p.AsFloat(5.25); },
      [](const TField& f) {
          EXPECT_DOUBLE_EQ(f.AsFloat(), 5.25);
-         EXPECT_EQ(f.AsString(), "5,25");
+         EXPECT_EQ(f.AsString(), u"5,25"_s);
      }},
-    {"double set as text with a decimal comma", "d", [](TParam& p) { p.AsString("5,5"); },
+    {"double set as text with a decimal comma", "d", [](TParam& p) { p.AsString(u"5,5"_s); },
      [](const TField& f) { EXPECT_DOUBLE_EQ(f.AsFloat(), 5.5); }},
-    {"double set as text with a decimal point", "d", [](TParam& p) { p.AsString("5.5"); },
+    {"double set as text with a decimal point", "d", [](TParam& p) { p.AsString(u"5.5"_s); },
      [](const TField& f) { EXPECT_DOUBLE_EQ(f.AsFloat(), 5.5); }},
-    {"numeric set as text with a decimal comma", "n", [](TParam& p) { p.AsString("12,34"); },
+    {"numeric set as text with a decimal comma", "n", [](TParam& p) { p.AsString(u"12,34"_s); },
      [](const TField& f) {
          EXPECT_DOUBLE_EQ(f.AsFloat(), 12.34);
-         EXPECT_EQ(f.AsString(), "12,34");
+         EXPECT_EQ(f.AsString(), u"12,34"_s);
      }},
     {"numeric set as integer", "n", [](TParam& p) { p.AsInteger(3); },
      [](const TField& f) { EXPECT_DOUBLE_EQ(f.AsFloat(), 3.0); }},
@@ -76,25 +76,26 @@ const RoundTrip roundTrips[] = {
     {"date", "dt", [](TParam& p) { p.AsDate(March5); }, expectDate},
     {"date set as date-time", "dt", [](TParam& p) { p.AsDateTime(QDateTime(March5, QTime(10, 0))); },
      expectDate},
-    {"date set as text day first with dashes", "dt", [](TParam& p) { p.AsString("05-03-2026"); }, expectDate},
-    {"date set as text with dots", "dt", [](TParam& p) { p.AsString("05.03.2026"); }, expectDate},
-    {"date set as text with slashes", "dt", [](TParam& p) { p.AsString("5/3/2026"); }, expectDate},
+    {"date set as text day first with dashes", "dt", [](TParam& p) { p.AsString(u"05-03-2026"_s); },
+     expectDate},
+    {"date set as text with dots", "dt", [](TParam& p) { p.AsString(u"05.03.2026"_s); }, expectDate},
+    {"date set as text with slashes", "dt", [](TParam& p) { p.AsString(u"5/3/2026"_s); }, expectDate},
     {"timestamp", "ts", [](TParam& p) { p.AsDateTime(QDateTime(March5, QTime(14, 30, 15))); },
      [](const TField& f) {
          EXPECT_EQ(f.AsDateTime(), QDateTime(March5, QTime(14, 30, 15), Qt::UTC));
-         EXPECT_EQ(f.AsString(), "05.03.2026 14:30:15");
+         EXPECT_EQ(f.AsString(), u"05.03.2026 14:30:15"_s);
      }},
-    {"timestamp set as text", "ts", [](TParam& p) { p.AsString("05-03-2026 08:05"); },
+    {"timestamp set as text", "ts", [](TParam& p) { p.AsString(u"05-03-2026 08:05"_s); },
      [](const TField& f) { EXPECT_EQ(f.AsDateTime(), QDateTime(March5, QTime(8, 5), Qt::UTC)); }},
     {"timestamp at midnight reads as its date", "ts", [](TParam& p) { p.AsDate(March5); },
-     [](const TField& f) { EXPECT_EQ(f.AsString(), "05.03.2026"); }},
+     [](const TField& f) { EXPECT_EQ(f.AsString(), u"05.03.2026"_s); }},
     {"text", "s", [](TParam& p) { p.AsString(QStringLiteral("Гаражні ворота «Кварц»")); },
      [](const TField& f) { EXPECT_EQ(f.AsString(), QStringLiteral("Гаражні ворота «Кварц»")); }},
     {"text set as integer", "s", [](TParam& p) { p.AsInteger(15); },
-     [](const TField& f) { EXPECT_EQ(f.AsString(), "15"); }},
+     [](const TField& f) { EXPECT_EQ(f.AsString(), u"15"_s); }},
     {"text set as float", "s", [](TParam& p) { p.AsFloat(5.5); },
      [](const TField& f) {
-         EXPECT_EQ(f.AsString(), "5,5");
+         EXPECT_EQ(f.AsString(), u"5,5"_s);
          EXPECT_DOUBLE_EQ(f.AsFloat(), 5.5);
      }},
     {"text set as date", "s", [](TParam& p) { p.AsDate(March5); },
@@ -115,8 +116,8 @@ TEST_F(QueryTest, EveryParameterTypeRoundTrips) {
         const QString column = QString::fromLatin1(r.column);
         c.query.SQL.Clear();
         c.query.SQL.Add(QStringLiteral("insert into vals (id, %1) values (:id, :value)").arg(column));
-        c.query.ParamByName("id").AsInteger(id);
-        r.set(c.query.ParamByName("VALUE"));
+        c.query.ParamByName(u"id"_s).AsInteger(id);
+        r.set(c.query.ParamByName(u"VALUE"_s));
         try {
             c.query.ExecSQL();
         } catch (const EDatabaseError& error) {
@@ -125,7 +126,7 @@ TEST_F(QueryTest, EveryParameterTypeRoundTrips) {
         }
         c.query.SQL.Clear();
         c.query.SQL.Add(QStringLiteral("select %1 from vals where id = :id").arg(column));
-        c.query.ParamByName("id").AsInteger(id);
+        c.query.ParamByName(u"id"_s).AsInteger(id);
         c.query.Open();
         ASSERT_EQ(c.query.RecordCount(), 1) << r.name;
         SCOPED_TRACE(r.name);
@@ -177,7 +178,7 @@ TEST_F(QueryTest, WallTimesOfADaylightSavingChangeRoundTrip) {
             open(u"select ts from vals where id = 1"_s).FieldByName(u"ts"_s).AsDateTime();
         ASSERT_TRUE(stored.isValid());
         EXPECT_EQ(stored.time(), QTime(3, 30));
-        EXPECT_EQ(c.query.FieldByName(u"ts"_s).AsString(), change.shown);
+        EXPECT_EQ(c.query.FieldByName(u"ts"_s).AsString(), QString::fromLatin1(change.shown));
         const double serial = c.query.FieldByName(u"ts"_s).AsFloat();
         EXPECT_EQ(TField(u"ts"_s, serial).AsDateTime(), stored) << "from the serial number";
 
@@ -203,16 +204,16 @@ TEST_F(QueryTest, WallTimesOfADaylightSavingChangeRoundTrip) {
 }
 
 TEST_F(QueryTest, NullRoundTripsInEveryType) {
-    const QStringList columns{"i", "b", "d", "n", "dt", "ts", "s", "bl"};
+    const QStringList columns{u"i"_s, u"b"_s, u"d"_s, u"n"_s, u"dt"_s, u"ts"_s, u"s"_s, u"bl"_s};
     c.query.SQL.Clear();
     c.query.SQL.Add(QStringLiteral("insert into vals (id, %1) values (1, :%2)")
-                        .arg(columns.join(", "), columns.join(", :")));
+                        .arg(columns.join(u", "_s), columns.join(u", :"_s)));
     for (const QString& column : columns) {
-        c.query.ParamByName(column).AsString("5"); // replaced by the NULL below
+        c.query.ParamByName(column).AsString(u"5"_s); // replaced by the NULL below
         c.query.ParamByName(column).Clear();
     }
     c.query.ExecSQL();
-    const TIBQuery& q = open(QStringLiteral("select %1 from vals where id = 1").arg(columns.join(", ")));
+    const TIBQuery& q = open(QStringLiteral("select %1 from vals where id = 1").arg(columns.join(u", "_s)));
     ASSERT_EQ(q.RecordCount(), 1);
     for (int field = 0; field < q.FieldCount(); ++field) {
         SCOPED_TRACE(columns[field].toStdString());
@@ -226,114 +227,115 @@ TEST_F(QueryTest, NullRoundTripsInEveryType) {
 
 TEST_F(QueryTest, TextThatIsNoNumberFailsWithTheServersConversionError) {
     c.query.SQL.Clear();
-    c.query.SQL.Add("insert into vals (id, d) values (1, :value)");
-    c.query.ParamByName("value").AsString("5,5,5");
+    c.query.SQL.Add(u"insert into vals (id, d) values (1, :value)"_s);
+    c.query.ParamByName(u"value"_s).AsString(u"5,5,5"_s);
     try {
         c.query.ExecSQL();
         FAIL() << "no error";
     } catch (const EDatabaseError& error) {
-        EXPECT_TRUE(error.message().contains("conversion error", Qt::CaseInsensitive)) << error.what();
+        EXPECT_TRUE(error.message().contains(u"conversion error"_s, Qt::CaseInsensitive)) << error.what();
         EXPECT_NE(error.gdsCode(), 0);
     }
-    EXPECT_EQ(c.count("vals"), 0);
+    EXPECT_EQ(c.count(u"vals"_s), 0);
 }
 
 TEST_F(QueryTest, TextIsStoredInWindows1251) {
     c.query.SQL.Clear();
-    c.query.SQL.Add("insert into vals (id, s, bl) values (1, :s, :s)");
-    c.query.ParamByName("s").AsString(QStringLiteral("Жалюзі"));
+    c.query.SQL.Add(u"insert into vals (id, s, bl) values (1, :s, :s)"_s);
+    c.query.ParamByName(u"s"_s).AsString(QStringLiteral("Жалюзі"));
     c.query.ExecSQL();
     const TIBQuery& q =
-        open("select octet_length(s) as bytes, cast(s as varchar(40) character set octets) as raw, "
+        open(u"select octet_length(s) as bytes, cast(s as varchar(40) character set octets) as raw, "_s
              "cast(bl as blob sub_type binary) as rawblob from vals");
     const QByteArray cp1251("\xC6\xE0\xEB\xFE\xE7\xB3");
-    EXPECT_EQ(q.FieldByName("bytes").AsInteger(), 6);
-    EXPECT_EQ(q.FieldByName("raw").value().toByteArray(), cp1251);
-    EXPECT_EQ(q.FieldByName("rawblob").value().toByteArray(), cp1251);
+    EXPECT_EQ(q.FieldByName(u"bytes"_s).AsInteger(), 6);
+    EXPECT_EQ(q.FieldByName(u"raw"_s).value().toByteArray(), cp1251);
+    EXPECT_EQ(q.FieldByName(u"rawblob"_s).value().toByteArray(), cp1251);
 }
 
 TEST_F(QueryTest, RepeatedNamedParameterAndColonsInsideQuotesAndComments) {
     c.query.SQL.Clear();
-    c.query.SQL.Add("insert into vals (id, s) values (:id, ':id') -- :comment");
-    c.query.ParamByName("id").AsInteger(4);
+    c.query.SQL.Add(u"insert into vals (id, s) values (:id, ':id') -- :comment"_s);
+    c.query.ParamByName(u"id"_s).AsInteger(4);
     c.query.ExecSQL();
-    EXPECT_THROW(c.query.ParamByName("comment"), EDatabaseError);
+    EXPECT_THROW(c.query.ParamByName(u"comment"_s), EDatabaseError);
     c.query.SQL.Clear();
-    c.query.SQL.Add("select id, s, 'a:b' as \"COL:X\" from vals /* :skipped */ where id = :key and i is null "
-                    "and (s = ':id' or id <> :Key) and :KEY > 0");
-    c.query.ParamByName("key").AsInteger(4);
+    c.query.SQL.Add(
+        u"select id, s, 'a:b' as \"COL:X\" from vals /* :skipped */ where id = :key and i is null "_s
+        "and (s = ':id' or id <> :Key) and :KEY > 0");
+    c.query.ParamByName(u"key"_s).AsInteger(4);
     c.query.Open();
     ASSERT_EQ(c.query.RecordCount(), 1);
-    EXPECT_EQ(c.query.FieldByName("s").AsString(), ":id");
-    EXPECT_EQ(c.query.FieldByName("col:x").AsString(), "a:b");
+    EXPECT_EQ(c.query.FieldByName(u"s"_s).AsString(), u":id"_s);
+    EXPECT_EQ(c.query.FieldByName(u"col:x"_s).AsString(), u"a:b"_s);
 }
 
 TEST_F(QueryTest, UnknownParameterAndFieldRaise) {
-    open("select id from vals");
-    EXPECT_THROW(c.query.FieldByName("nothing"), EDatabaseError);
+    open(u"select id from vals"_s);
+    EXPECT_THROW(c.query.FieldByName(u"nothing"_s), EDatabaseError);
     EXPECT_THROW(c.query.Fields(1), EDatabaseError);
     c.query.SQL.Clear();
-    c.query.SQL.Add("select id from vals where id = :id");
-    EXPECT_THROW(c.query.ParamByName("other"), EDatabaseError);
+    c.query.SQL.Add(u"select id from vals where id = :id"_s);
+    EXPECT_THROW(c.query.ParamByName(u"other"_s), EDatabaseError);
 }
 
 TEST_F(QueryTest, NavigatesFirstNextLastAndCounts) {
-    c.run("insert into vals (id) values (1)");
-    c.run("insert into vals (id) values (2)");
-    c.run("insert into vals (id) values (3)");
-    TIBQuery& q = open("select id from vals order by id");
+    c.run(u"insert into vals (id) values (1)"_s);
+    c.run(u"insert into vals (id) values (2)"_s);
+    c.run(u"insert into vals (id) values (3)"_s);
+    TIBQuery& q = open(u"select id from vals order by id"_s);
     EXPECT_EQ(q.RecordCount(), 3);
     EXPECT_TRUE(q.Bof());
     EXPECT_FALSE(q.Eof());
     std::vector<qint64> seen;
     for (; !q.Eof(); q.Next())
-        seen.push_back(q.FieldByName("id").AsInteger());
+        seen.push_back(q.FieldByName(u"id"_s).AsInteger());
     EXPECT_EQ(seen, (std::vector<qint64>{1, 2, 3}));
-    EXPECT_EQ(q.FieldByName("id").AsInteger(), 3); // Eof stays on the last row
+    EXPECT_EQ(q.FieldByName(u"id"_s).AsInteger(), 3); // Eof stays on the last row
     q.First();
     EXPECT_FALSE(q.Eof());
-    EXPECT_EQ(q.FieldByName("id").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName(u"id"_s).AsInteger(), 1);
     q.Last();
     EXPECT_TRUE(q.Eof());
-    EXPECT_EQ(q.FieldByName("id").AsInteger(), 3);
+    EXPECT_EQ(q.FieldByName(u"id"_s).AsInteger(), 3);
     q.Prior();
     EXPECT_FALSE(q.Eof());
-    EXPECT_EQ(q.FieldByName("id").AsInteger(), 2);
+    EXPECT_EQ(q.FieldByName(u"id"_s).AsInteger(), 2);
     q.First();
     EXPECT_EQ(q.RecordCount(), 3);
 }
 
 TEST_F(QueryTest, EmptyResultIsAtEofWithNullFields) {
-    TIBQuery& q = open("select id, s from vals");
+    TIBQuery& q = open(u"select id, s from vals"_s);
     EXPECT_TRUE(q.Eof());
     EXPECT_TRUE(q.Bof());
     EXPECT_TRUE(q.IsEmpty());
     EXPECT_EQ(q.RecordCount(), 0);
-    EXPECT_TRUE(q.FieldByName("s").IsNull());
+    EXPECT_TRUE(q.FieldByName(u"s"_s).IsNull());
     q.Last();
     q.First();
     EXPECT_TRUE(q.Eof());
 }
 
 TEST_F(QueryTest, ExecSqlOfARowReturningStatementKeepsTheRow) {
-    c.ddl("create sequence test_gen");
-    c.run("select gen_id(test_gen, 1) from rdb$database");
+    c.ddl(u"create sequence test_gen"_s);
+    c.run(u"select gen_id(test_gen, 1) from rdb$database"_s);
     ASSERT_EQ(c.query.RecordCount(), 1);
-    EXPECT_EQ(c.query.FieldByName("GEN_ID").AsInteger(), 1);
-    c.run("insert into vals (id, s) values (gen_id(test_gen, 1), 'x') returning id");
+    EXPECT_EQ(c.query.FieldByName(u"GEN_ID"_s).AsInteger(), 1);
+    c.run(u"insert into vals (id, s) values (gen_id(test_gen, 1), 'x') returning id"_s);
     ASSERT_EQ(c.query.RecordCount(), 1);
-    EXPECT_EQ(c.query.FieldByName("id").AsInteger(), 2);
+    EXPECT_EQ(c.query.FieldByName(u"id"_s).AsInteger(), 2);
     EXPECT_EQ(c.query.RowsAffected(), 1);
 }
 
 TEST_F(QueryTest, RowsAffectedCountsUpdatedRows) {
-    c.run("insert into vals (id) values (1)");
-    c.run("insert into vals (id) values (2)");
-    c.run("update vals set i = 5");
+    c.run(u"insert into vals (id) values (1)"_s);
+    c.run(u"insert into vals (id) values (2)"_s);
+    c.run(u"update vals set i = 5"_s);
     EXPECT_EQ(c.query.RowsAffected(), 2);
-    c.run("update vals set i = 6 where id = 1");
+    c.run(u"update vals set i = 6 where id = 1"_s);
     TIBQuery other(&c.db, &c.transaction);
-    other.SQL.Add("update vals set i = 6 where id = 1");
+    other.SQL.Add(u"update vals set i = 6 where id = 1"_s);
     other.ExecSQL();
     EXPECT_EQ(other.RowsAffected(), 1);
     EXPECT_EQ(c.query.RowsAffected(), -1); // the count of its run is gone with the next run
@@ -346,49 +348,49 @@ TEST_F(QueryTest, ResultOnOneQueryStaysWhileAnotherRunsTheSameText) {
     TIBQuery other(&c.db, &c.transaction);
     c.query.SQL.Clear();
     c.query.SQL.Add(text);
-    c.query.ParamByName("low").AsInteger(1);
+    c.query.ParamByName(u"low"_s).AsInteger(1);
     c.query.Open();
     c.query.Next();
     other.SQL.Add(text);
-    other.ParamByName("low").AsInteger(3);
+    other.ParamByName(u"low"_s).AsInteger(3);
     other.Open();
     EXPECT_EQ(other.RecordCount(), 1);
     other.SQL.Clear();
-    other.SQL.Add("delete from vals");
+    other.SQL.Add(u"delete from vals"_s);
     other.ExecSQL();
     ASSERT_EQ(c.query.RecordCount(), 3);
-    EXPECT_EQ(c.query.FieldByName("id").AsInteger(), 2);
+    EXPECT_EQ(c.query.FieldByName(u"id"_s).AsInteger(), 2);
     c.query.Next();
-    EXPECT_EQ(c.query.FieldByName("id").AsInteger(), 3);
+    EXPECT_EQ(c.query.FieldByName(u"id"_s).AsInteger(), 3);
 }
 
 TEST_F(QueryTest, NewStatementReplacesTheResultAndItsParameters) {
-    c.run("insert into vals (id, s) values (1, 'one')");
+    c.run(u"insert into vals (id, s) values (1, 'one')"_s);
     c.query.SQL.Clear();
-    c.query.SQL.Add("select s from vals where id = :id");
-    c.query.ParamByName("id").AsInteger(1);
+    c.query.SQL.Add(u"select s from vals where id = :id"_s);
+    c.query.ParamByName(u"id"_s).AsInteger(1);
     c.query.Open();
     ASSERT_EQ(c.query.RecordCount(), 1);
     // The same text written again is a new statement: its parameter starts out NULL.
     c.query.SQL.Clear();
-    c.query.SQL.Add("select s from vals where id = :id");
+    c.query.SQL.Add(u"select s from vals where id = :id"_s);
     c.query.Open();
     EXPECT_EQ(c.query.RecordCount(), 0);
     EXPECT_TRUE(c.query.Eof());
 }
 
 TEST_F(QueryTest, StatementRunManyTimesIsPreparedOnce) {
-    c.run("select count(*) from vals"); // anything already prepared does not count below
+    c.run(u"select count(*) from vals"_s); // anything already prepared does not count below
     const int before = c.db.prepareCount();
     for (int id = 1; id <= 50; ++id) {
         c.query.SQL.Clear();
-        c.query.SQL.Add("insert into vals (id, s) values (:id, :s)");
-        c.query.ParamByName("id").AsInteger(id);
-        c.query.ParamByName("s").AsString(QString::number(id));
+        c.query.SQL.Add(u"insert into vals (id, s) values (:id, :s)"_s);
+        c.query.ParamByName(u"id"_s).AsInteger(id);
+        c.query.ParamByName(u"s"_s).AsString(QString::number(id));
         c.query.ExecSQL();
     }
     EXPECT_EQ(c.db.prepareCount(), before + 1);
-    EXPECT_EQ(c.count("vals"), 50);
+    EXPECT_EQ(c.count(u"vals"_s), 50);
     EXPECT_EQ(c.db.prepareCount(), before + 1);
 }
 
@@ -402,36 +404,36 @@ TEST_F(QueryTest, ReusedStatementTakesEachRunsValuesWhateverTheirKind) {
         QString number; // what the columns read back as text
         QString text;
     } runs[] = {
-        {"both NULL", [](TParam& p) { p.Clear(); }, [](TParam& p) { p.Clear(); }, "", ""},
+        {"both NULL", [](TParam& p) { p.Clear(); }, [](TParam& p) { p.Clear(); }, u""_s, u""_s},
         {"long Cyrillic text", [](TParam& p) { p.AsInteger(7); },
-         [](TParam& p) { p.AsString(QStringLiteral("Гаражні ворота секційні")); }, "7",
+         [](TParam& p) { p.AsString(QStringLiteral("Гаражні ворота секційні")); }, u"7"_s,
          QStringLiteral("Гаражні ворота секційні")},
-        {"shorter text after a longer one", [](TParam& p) { p.AsString("2,5"); },
-         [](TParam& p) { p.AsString("ab"); }, "2,5", "ab"},
-        {"NULL after values", [](TParam& p) { p.Clear(); }, [](TParam& p) { p.Clear(); }, "", ""},
+        {"shorter text after a longer one", [](TParam& p) { p.AsString(u"2,5"_s); },
+         [](TParam& p) { p.AsString(u"ab"_s); }, u"2,5"_s, u"ab"_s},
+        {"NULL after values", [](TParam& p) { p.Clear(); }, [](TParam& p) { p.Clear(); }, u""_s, u""_s},
         {"number and date in the text column", [](TParam& p) { p.AsFloat(0.25); },
-         [](TParam& p) { p.AsDate(March5); }, "0,25", "05.03.2026"},
-        {"integer after text", [](TParam& p) { p.AsInteger(-3); }, [](TParam& p) { p.AsInteger(15); }, "-3",
-         "15"},
+         [](TParam& p) { p.AsDate(March5); }, u"0,25"_s, u"05.03.2026"_s},
+        {"integer after text", [](TParam& p) { p.AsInteger(-3); }, [](TParam& p) { p.AsInteger(15); },
+         u"-3"_s, u"15"_s},
     };
     const int before = c.db.prepareCount();
     int id = 0;
     for (const auto& r : runs) {
         c.query.SQL.Clear();
-        c.query.SQL.Add("insert into vals (id, d, s) values (:id, :number, :text)");
-        c.query.ParamByName("id").AsInteger(++id);
-        r.setNumber(c.query.ParamByName("number"));
-        r.setText(c.query.ParamByName("text"));
+        c.query.SQL.Add(u"insert into vals (id, d, s) values (:id, :number, :text)"_s);
+        c.query.ParamByName(u"id"_s).AsInteger(++id);
+        r.setNumber(c.query.ParamByName(u"number"_s));
+        r.setText(c.query.ParamByName(u"text"_s));
         c.query.ExecSQL();
     }
     EXPECT_EQ(c.db.prepareCount(), before + 1);
-    const TIBQuery& q = open("select d, s from vals order by id");
+    const TIBQuery& q = open(u"select d, s from vals order by id"_s);
     ASSERT_EQ(q.RecordCount(), int(std::size(runs)));
     for (const auto& r : runs) {
-        EXPECT_EQ(q.FieldByName("d").IsNull(), r.number.isEmpty()) << r.name;
-        EXPECT_EQ(q.FieldByName("d").AsString(), r.number) << r.name;
-        EXPECT_EQ(q.FieldByName("s").IsNull(), r.text.isEmpty()) << r.name;
-        EXPECT_EQ(q.FieldByName("s").AsString(), r.text) << r.name;
+        EXPECT_EQ(q.FieldByName(u"d"_s).IsNull(), r.number.isEmpty()) << r.name;
+        EXPECT_EQ(q.FieldByName(u"d"_s).AsString(), r.number) << r.name;
+        EXPECT_EQ(q.FieldByName(u"s"_s).IsNull(), r.text.isEmpty()) << r.name;
+        EXPECT_EQ(q.FieldByName(u"s"_s).AsString(), r.text) << r.name;
         c.query.Next();
     }
 }
@@ -440,68 +442,68 @@ TEST_F(QueryTest, RejectedValueLeavesTheStatementUsable) {
     const QString insert = QStringLiteral("insert into vals (id, dt, s) values (:id, :day, :text)");
     c.query.SQL.Clear();
     c.query.SQL.Add(insert);
-    c.query.ParamByName("id").AsInteger(1);
-    c.query.ParamByName("text").AsString(QStringLiteral("ціна 中"));
-    c.query.ParamByName("day").AsDate(March5);
+    c.query.ParamByName(u"id"_s).AsInteger(1);
+    c.query.ParamByName(u"text"_s).AsString(QStringLiteral("ціна 中"));
+    c.query.ParamByName(u"day"_s).AsDate(March5);
     EXPECT_THROW(c.query.ExecSQL(), EDatabaseError); // no Windows-1251 byte for the character
-    c.query.ParamByName("text").AsString(QStringLiteral("ціна"));
-    c.query.ParamByName("day").AsDate(QDate());
+    c.query.ParamByName(u"text"_s).AsString(QStringLiteral("ціна"));
+    c.query.ParamByName(u"day"_s).AsDate(QDate());
     EXPECT_THROW(c.query.ExecSQL(), EDatabaseError); // an invalid date
-    c.query.ParamByName("day").AsDate(March5);
+    c.query.ParamByName(u"day"_s).AsDate(March5);
     c.query.ExecSQL();
-    const TIBQuery& q = open("select dt, s from vals");
+    const TIBQuery& q = open(u"select dt, s from vals"_s);
     ASSERT_EQ(q.RecordCount(), 1);
-    EXPECT_EQ(q.FieldByName("dt").AsDate(), March5);
-    EXPECT_EQ(q.FieldByName("s").AsString(), QStringLiteral("ціна"));
+    EXPECT_EQ(q.FieldByName(u"dt"_s).AsDate(), March5);
+    EXPECT_EQ(q.FieldByName(u"s"_s).AsString(), QStringLiteral("ціна"));
 }
 
 TEST_F(QueryTest, ParameterAndFieldNamesMatchWithoutRegardToCase) {
-    c.run("insert into vals (id, s) values (1, 'one')");
+    c.run(u"insert into vals (id, s) values (1, 'one')"_s);
     c.query.SQL.Clear();
-    c.query.SQL.Add("select s as \"Назва\", id as \"Mixed_Case\", s from vals "
+    c.query.SQL.Add(u"select s as \"Назва\", id as \"Mixed_Case\", s from vals "_s
                     "where id = :Код and :second_ID = 1 and :third > 0");
     // Set out of the order of the text, in other cases, Cyrillic too.
-    c.query.ParamByName("THIRD").AsInteger(1);
-    c.query.ParamByName("кОД").AsInteger(1);
-    c.query.ParamByName("Second_id").AsInteger(1);
-    c.query.ParamByName("third").AsInteger(2);
-    EXPECT_THROW(c.query.ParamByName("secondid"), EDatabaseError);
-    EXPECT_THROW(c.query.ParamByName("Ко"), EDatabaseError);
+    c.query.ParamByName(u"THIRD"_s).AsInteger(1);
+    c.query.ParamByName(u"кОД"_s).AsInteger(1);
+    c.query.ParamByName(u"Second_id"_s).AsInteger(1);
+    c.query.ParamByName(u"third"_s).AsInteger(2);
+    EXPECT_THROW(c.query.ParamByName(u"secondid"_s), EDatabaseError);
+    EXPECT_THROW(c.query.ParamByName(u"Ко"_s), EDatabaseError);
     c.query.Open();
     ASSERT_EQ(c.query.RecordCount(), 1);
-    EXPECT_EQ(c.query.FieldByName("назва").AsString(), "one");
-    EXPECT_EQ(c.query.FieldByName("НАЗВА").AsString(), "one");
-    EXPECT_EQ(c.query.FieldByName("mixed_case").AsInteger(), 1);
-    EXPECT_EQ(c.query.FieldByName("S").AsString(), "one");
-    EXPECT_THROW(c.query.FieldByName("mixed case"), EDatabaseError);
-    EXPECT_THROW(c.query.FieldByName("Назв"), EDatabaseError);
+    EXPECT_EQ(c.query.FieldByName(u"назва"_s).AsString(), u"one"_s);
+    EXPECT_EQ(c.query.FieldByName(u"НАЗВА"_s).AsString(), u"one"_s);
+    EXPECT_EQ(c.query.FieldByName(u"mixed_case"_s).AsInteger(), 1);
+    EXPECT_EQ(c.query.FieldByName(u"S"_s).AsString(), u"one"_s);
+    EXPECT_THROW(c.query.FieldByName(u"mixed case"_s), EDatabaseError);
+    EXPECT_THROW(c.query.FieldByName(u"Назв"_s), EDatabaseError);
 }
 
 TEST_F(QueryTest, StructureChangeDropsPreparedStatementsSoItIsNotBlocked) {
-    c.run("insert into vals (id) values (1)");
-    c.run("select id from vals");
+    c.run(u"insert into vals (id) values (1)"_s);
+    c.run(u"select id from vals"_s);
     const int before = c.db.prepareCount();
-    c.ddl("alter table vals add extra integer");
-    c.run("update vals set extra = 9");
-    c.run("select id from vals");
+    c.ddl(u"alter table vals add extra integer"_s);
+    c.run(u"update vals set extra = 9"_s);
+    c.run(u"select id from vals"_s);
     EXPECT_EQ(c.db.prepareCount(), before + 3); // the alter, the update and the select again
-    EXPECT_EQ(open("select extra from vals").FieldByName("extra").AsInteger(), 9);
-    c.ddl("drop table vals");
-    EXPECT_THROW(c.run("select id from vals"), EDatabaseError);
+    EXPECT_EQ(open(u"select extra from vals"_s).FieldByName(u"extra"_s).AsInteger(), 9);
+    c.ddl(u"drop table vals"_s);
+    EXPECT_THROW(c.run(u"select id from vals"_s), EDatabaseError);
 }
 
 TEST_F(QueryTest, SyntaxErrorCarriesTheServersTextAndCodes) {
     try {
-        c.run("selec id from vals");
+        c.run(u"selec id from vals"_s);
         FAIL() << "no error";
     } catch (const EDatabaseError& error) {
         EXPECT_EQ(error.sqlCode(), -104);
-        EXPECT_TRUE(error.message().contains("Token unknown")) << error.what();
+        EXPECT_TRUE(error.message().contains(u"Token unknown"_s)) << error.what();
         EXPECT_FALSE(error.isLockConflict());
         EXPECT_FALSE(error.isNetworkError());
     }
     // The failed statement leaves the connection usable.
-    EXPECT_EQ(c.count("vals"), 0);
+    EXPECT_EQ(c.count(u"vals"_s), 0);
 }
 
 } // namespace

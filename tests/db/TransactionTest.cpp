@@ -14,19 +14,19 @@ namespace {
 class TransactionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fixture.exec({"create table notes (id integer not null primary key, s varchar(20))",
-                      "insert into notes (id, s) values (1, 'first')"});
+        fixture.exec({u"create table notes (id integer not null primary key, s varchar(20))"_s,
+                      u"insert into notes (id, s) values (1, 'first')"_s});
     }
 
     void insert(Connection& connection, int id) {
         connection.query.SQL.Clear();
-        connection.query.SQL.Add("insert into notes (id) values (:id)");
-        connection.query.ParamByName("id").AsInteger(id);
+        connection.query.SQL.Add(u"insert into notes (id) values (:id)"_s);
+        connection.query.ParamByName(u"id"_s).AsInteger(id);
         connection.query.ExecSQL();
     }
 
     // What another installation sees: rows committed so far.
-    qint64 committedRows() { return other.count("notes"); }
+    qint64 committedRows() { return other.count(u"notes"_s); }
     std::vector<qint64> committedIds() {
         other.run(u"select id from notes order by id"_s);
         std::vector<qint64> ids;
@@ -85,13 +85,13 @@ TEST_F(TransactionTest, ChangeJustBeforeClosingIsCommitted) {
 
 TEST_F(TransactionTest, ResultStaysReadableAcrossTheIdleCommit) {
     insert(mine, 2);
-    mine.run("select id, s from notes order by id");
+    mine.run(u"select id, s from notes order by id"_s);
     ASSERT_GE(spinUntil([this] { return !mine.transaction.InTransaction(); }, 2500), 0);
     TIBQuery& q = mine.query;
     ASSERT_EQ(q.RecordCount(), 2);
-    EXPECT_EQ(q.FieldByName("s").AsString(), "first");
+    EXPECT_EQ(q.FieldByName(u"s"_s).AsString(), u"first"_s);
     q.Next();
-    EXPECT_EQ(q.FieldByName("id").AsInteger(), 2);
+    EXPECT_EQ(q.FieldByName(u"id"_s).AsInteger(), 2);
     // The next statement starts a new transaction of its own accord.
     insert(mine, 3);
     EXPECT_TRUE(mine.transaction.InTransaction());
@@ -230,11 +230,11 @@ TEST_F(TransactionTest, ChangesLostWithTheConnectionAreShownToTheUser) {
 }
 
 TEST_F(TransactionTest, RowHeldByAnotherAttachmentFailsAtOnceAsALockConflict) {
-    mine.run("update notes set s = 'mine' where id = 1");
+    mine.run(u"update notes set s = 'mine' where id = 1"_s);
     QElapsedTimer clock;
     clock.start();
     try {
-        other.run("update notes set s = 'other' where id = 1");
+        other.run(u"update notes set s = 'other' where id = 1"_s);
         FAIL() << "no error";
     } catch (const EDatabaseError& error) {
         EXPECT_TRUE(error.isLockConflict()) << error.what();
@@ -242,7 +242,7 @@ TEST_F(TransactionTest, RowHeldByAnotherAttachmentFailsAtOnceAsALockConflict) {
     }
     EXPECT_LT(clock.elapsed(), 1000);
     // A reader is not blocked: it sees the committed version.
-    EXPECT_EQ(other.run("select s from notes where id = 1").FieldByName("s").AsString(), "first");
+    EXPECT_EQ(other.run(u"select s from notes where id = 1"_s).FieldByName(u"s"_s).AsString(), u"first"_s);
 }
 
 TEST_F(TransactionTest, ClosingTheDatabaseOfTheDataModuleCommitsAndForgetsStatements) {

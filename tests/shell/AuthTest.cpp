@@ -27,10 +27,10 @@ TEST(Md5, DigestsTheWindows1251BytesOfTheText) {
         QString text;
         QString digest;
     } cases[] = {
-        {"empty text", "", "D41D8CD98F00B204E9800998ECF8427E"},
-        {"abc", "abc", "900150983CD24FB0D6963F7D28E17F72"},
-        {"cyrillic password", "пароль", "749789E4982B0C563F6729AAC100A614"},
-        {"mixed password", "Пароль123", "AA710476E0054592EEFCAE6CA2D9136E"},
+        {"empty text", u""_s, u"D41D8CD98F00B204E9800998ECF8427E"_s},
+        {"abc", u"abc"_s, u"900150983CD24FB0D6963F7D28E17F72"_s},
+        {"cyrillic password", u"пароль"_s, u"749789E4982B0C563F6729AAC100A614"_s},
+        {"mixed password", u"Пароль123"_s, u"AA710476E0054592EEFCAE6CA2D9136E"_s},
     };
     for (const auto& c : cases) {
         const QByteArray digest = md5String(c.text);
@@ -40,7 +40,7 @@ TEST(Md5, DigestsTheWindows1251BytesOfTheText) {
 }
 
 TEST(Md5, PrintsEveryByteAsTwoUpperCaseDigits) {
-    EXPECT_EQ(md5Print(QByteArray::fromHex("000fab7f80ff")), "000FAB7F80FF");
+    EXPECT_EQ(md5Print(QByteArray::fromHex("000fab7f80ff")), u"000FAB7F80FF"_s);
 }
 
 QString digestOf(const QString& password) {
@@ -52,13 +52,13 @@ class AuthTest : public DataModuleTest {
 protected:
     void SetUp() override {
         setCurrentUser(QString());
-        run("delete from users", {});
-        addUser(1, "Олена", digestOf("секрет"), 1);
-        addUser(2, "Петро", digestOf("пароль").toLower(), 1);
-        addUser(3, "Іван", digestOf("старий"), 0);
-        addUser(4, "Іван", digestOf("новий"), 1);
-        addUser(5, "Марія", digestOf(""), 1);
-        addUser(6, "Архів", digestOf("архів"), 0);
+        run(u"delete from users"_s, {});
+        addUser(1, u"Олена"_s, digestOf(u"секрет"_s), 1);
+        addUser(2, u"Петро"_s, digestOf(u"пароль"_s).toLower(), 1);
+        addUser(3, u"Іван"_s, digestOf(u"старий"_s), 0);
+        addUser(4, u"Іван"_s, digestOf(u"новий"_s), 1);
+        addUser(5, u"Марія"_s, digestOf(u""_s), 1);
+        addUser(6, u"Архів"_s, digestOf(u"архів"_s), 0);
     }
     void TearDown() override { setCurrentUser(QString()); }
 
@@ -72,7 +72,7 @@ protected:
     }
 
     void addUser(int id, const QString& name, const QString& digest, int active) {
-        run("insert into users (usId, usName, usPassword, usRights, usActive) values (:p0, :p1, :p2, 0, :p3)",
+        run(u"insert into users (usId, usName, usPassword, usRights, usActive) values (:p0, :p1, :p2, 0, :p3)"_s,
             {QString::number(id), name, digest, QString::number(active)});
     }
 
@@ -88,17 +88,17 @@ protected:
 
 TEST_F(AuthTest, ListsTheActiveUsersWithTheFirstSelected) {
     TfrmAuth form;
-    EXPECT_EQ(form.windowTitle(), "Авторизація доступу");
+    EXPECT_EQ(form.windowTitle(), u"Авторизація доступу"_s);
     EXPECT_EQ(form.size(), QSize(310, 160));
-    EXPECT_EQ(listed(form), QStringList({"Олена", "Петро", "Іван", "Марія"}));
-    EXPECT_EQ(form.cbUser->currentText(), "Олена");
+    EXPECT_EQ(listed(form), QStringList({u"Олена"_s, u"Петро"_s, u"Іван"_s, u"Марія"_s}));
+    EXPECT_EQ(form.cbUser->currentText(), u"Олена"_s);
     EXPECT_FALSE(form.cbUser->isEditable());
     EXPECT_EQ(form.edtPassword->echoMode(), QLineEdit::Password);
     EXPECT_EQ(form.edtPassword->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr,
                                                    form.edtPassword),
               '*');
     for (const char* name : {"cbUser", "edtPassword", "bbOK", "bbCancel", "lblSource", "lblPassword"})
-        EXPECT_NE(form.findChild<QWidget*>(name), nullptr) << name;
+        EXPECT_NE(form.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
 }
 
 TEST_F(AuthTest, PreselectsOnlyAnExactlyRememberedActiveUser) {
@@ -107,13 +107,13 @@ TEST_F(AuthTest, PreselectsOnlyAnExactlyRememberedActiveUser) {
         QString remembered;
         QString selected;
     } cases[] = {
-        {"remembered user", "Марія", "Марія"},
-        {"other letter case", "марія", "Олена"},
-        {"inactive user", "Архів", "Олена"},
-        {"nothing remembered", "", "Олена"},
+        {"remembered user", u"Марія"_s, u"Марія"_s},
+        {"other letter case", u"марія"_s, u"Олена"_s},
+        {"inactive user", u"Архів"_s, u"Олена"_s},
+        {"nothing remembered", u""_s, u"Олена"_s},
     };
     for (const auto& c : cases) {
-        WriteRegString(GeneralKey, "user", c.remembered);
+        WriteRegString(GeneralKey, u"user"_s, c.remembered);
         TfrmAuth form;
         EXPECT_EQ(form.cbUser->currentText(), c.selected) << c.name;
     }
@@ -126,14 +126,14 @@ TEST_F(AuthTest, AcceptsOnlyTheUpperCaseDigestOfTheActiveUser) {
         QString password;
         bool accepted;
     } cases[] = {
-        {"right password", "Олена", "секрет", true},
-        {"password in other letter case", "Олена", "Секрет", false},
-        {"empty password for a stored password", "Олена", "", false},
-        {"digest stored in lower case", "Петро", "пароль", false},
-        {"active user of a name", "Іван", "новий", true},
-        {"inactive user of the same name", "Іван", "старий", false},
-        {"digest of the empty password", "Марія", "", true},
-        {"password outside the code page", "Марія", "пароль✓", false},
+        {"right password", u"Олена"_s, u"секрет"_s, true},
+        {"password in other letter case", u"Олена"_s, u"Секрет"_s, false},
+        {"empty password for a stored password", u"Олена"_s, u""_s, false},
+        {"digest stored in lower case", u"Петро"_s, u"пароль"_s, false},
+        {"active user of a name", u"Іван"_s, u"новий"_s, true},
+        {"inactive user of the same name", u"Іван"_s, u"старий"_s, false},
+        {"digest of the empty password", u"Марія"_s, u""_s, true},
+        {"password outside the code page", u"Марія"_s, u"пароль✓"_s, false},
     };
     for (const auto& c : cases) {
         win::DialogRecorder boxes;
@@ -151,7 +151,7 @@ TEST_F(AuthTest, AcceptsOnlyTheUpperCaseDigestOfTheActiveUser) {
             EXPECT_TRUE(boxes.messages().isEmpty()) << c.name;
         } else {
             ASSERT_EQ(boxes.messages().size(), 1) << c.name;
-            EXPECT_EQ(boxes.messages()[0].text, "Невірний пароль!") << c.name;
+            EXPECT_EQ(boxes.messages()[0].text, u"Невірний пароль!"_s) << c.name;
             EXPECT_EQ(boxes.messages()[0].buttons, win::mbOK) << c.name;
             EXPECT_EQ(boxes.messages()[0].icon, win::MsgIcon::Warning) << c.name;
         }
@@ -161,14 +161,14 @@ TEST_F(AuthTest, AcceptsOnlyTheUpperCaseDigestOfTheActiveUser) {
 TEST_F(AuthTest, RefusedAttemptStillRemembersTheChosenUser) {
     {
         TfrmAuth form;
-        form.cbUser->setCurrentText("Марія");
-        form.edtPassword->setText("не той");
+        form.cbUser->setCurrentText(u"Марія"_s);
+        form.edtPassword->setText(u"не той"_s);
         form.bbOK->click();
         ASSERT_EQ(form.result(), QDialog::Rejected);
     }
-    EXPECT_EQ(ReadRegString(GeneralKey, "user"), "Марія");
+    EXPECT_EQ(ReadRegString(GeneralKey, u"user"_s), u"Марія"_s);
     TfrmAuth next;
-    EXPECT_EQ(next.cbUser->currentText(), "Марія");
+    EXPECT_EQ(next.cbUser->currentText(), u"Марія"_s);
 }
 
 TEST_F(AuthTest, ASettingsFileTheUserCannotWriteStillLetsTheUserIn) {
@@ -179,24 +179,24 @@ TEST_F(AuthTest, ASettingsFileTheUserCannotWriteStillLetsTheUserIn) {
     ASSERT_THROW(WriteRegString(GeneralKey, u"user"_s, u"Олена"_s), win::ERegistryError);
 
     TfrmAuth form;
-    EXPECT_EQ(form.cbUser->currentText(), "Петро");
+    EXPECT_EQ(form.cbUser->currentText(), u"Петро"_s);
     form.cbUser->setCurrentText(u"Олена"_s);
     form.edtPassword->setText(u"секрет"_s);
     form.bbOK->click();
     EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_EQ(currentUser(), "Олена");
+    EXPECT_EQ(currentUser(), u"Олена"_s);
     EXPECT_TRUE(environment.dialogs().messages().isEmpty())
         << environment.dialogs().texts().join(u"; "_s).toStdString();
     EXPECT_EQ(ReadRegString(GeneralKey, u"user"_s), u"Петро"_s);
 }
 
 TEST_F(AuthTest, WithoutActiveUsersEveryAttemptIsRefused) {
-    run("delete from users", {});
+    run(u"delete from users"_s, {});
     TfrmAuth form;
     EXPECT_EQ(form.cbUser->count(), 0);
     form.bbOK->click();
     EXPECT_EQ(form.result(), QDialog::Rejected);
-    EXPECT_EQ(environment.dialogs().texts(), QStringList({"Невірний пароль!"}));
+    EXPECT_EQ(environment.dialogs().texts(), QStringList({u"Невірний пароль!"_s}));
 }
 
 // Drives the modal window once its event loop runs; rejects it after a while so that a fault
@@ -227,16 +227,16 @@ protected:
 TEST_F(ShowAuthTest, TellsWhetherTheUserLoggedIn) {
     whenAuthShows([](TfrmAuth& form) {
         EXPECT_TRUE(form.isModal());
-        form.edtPassword->setText("секрет");
+        form.edtPassword->setText(u"секрет"_s);
         form.bbOK->click();
     });
     EXPECT_TRUE(showAuth());
-    EXPECT_EQ(currentUser(), "Олена");
+    EXPECT_EQ(currentUser(), u"Олена"_s);
 
     setCurrentUser(QString());
     whenAuthShows([](TfrmAuth& form) { form.bbCancel->click(); });
     EXPECT_FALSE(showAuth());
-    EXPECT_EQ(currentUser(), "");
+    EXPECT_EQ(currentUser(), u""_s);
     EXPECT_TRUE(environment.dialogs().messages().isEmpty()) << "cancel shows nothing";
 }
 

@@ -34,29 +34,29 @@ const QChar Backspace(8);
 
 TEST(CheckDecimalKey, FollowsTheFieldLimitsOfSixAndTwo) {
     const DecimalKeyCase cases[] = {
-        {"sixth whole digit", '6', "12345", 5, false, true},
-        {"seventh whole digit", '7', "123456", 6, false, false},
-        {"comma after six whole digits", ',', "123456", 6, false, true},
-        {"point as the separator", '.', "12", 2, false, true},
-        {"second comma", ',', "12,5", 4, false, false},
-        {"point after a comma", '.', "12,5", 1, false, false},
-        {"second decimal", '3', "12,3", 4, false, true},
-        {"third decimal at the end", '5', "12,34", 5, false, false},
-        {"digit into the whole part before two decimals", '9', "12,34", 1, false, true},
-        {"digit into a full whole part", '9', "123456,1", 2, false, false},
-        {"digit right after the comma with room", '1', "12,5", 3, false, true},
-        {"backspace after the only digit before the comma", Backspace, "5,", 1, false, false},
-        {"backspace after the only digit before decimals", Backspace, "5,25", 1, false, false},
-        {"backspace in a longer whole part", Backspace, "15,2", 1, false, true},
-        {"backspace of a trailing comma", Backspace, "123,", 4, false, true},
-        {"backspace of a comma with decimals after it", Backspace, "12,5", 3, false, false},
-        {"backspace in the fraction", Backspace, "12,5", 4, false, true},
-        {"backspace without a comma", Backspace, "123", 3, false, true},
-        {"leading zero when refused", '0', "", 0, true, false},
-        {"leading zero when allowed", '0', "", 0, false, true},
-        {"zero after the first digit", '0', "5", 1, true, true},
-        {"letter", 'a', "1", 1, false, false},
-        {"minus sign", '-', "", 0, false, false},
+        {"sixth whole digit", u'6', u"12345"_s, 5, false, true},
+        {"seventh whole digit", u'7', u"123456"_s, 6, false, false},
+        {"comma after six whole digits", u',', u"123456"_s, 6, false, true},
+        {"point as the separator", u'.', u"12"_s, 2, false, true},
+        {"second comma", u',', u"12,5"_s, 4, false, false},
+        {"point after a comma", u'.', u"12,5"_s, 1, false, false},
+        {"second decimal", u'3', u"12,3"_s, 4, false, true},
+        {"third decimal at the end", u'5', u"12,34"_s, 5, false, false},
+        {"digit into the whole part before two decimals", u'9', u"12,34"_s, 1, false, true},
+        {"digit into a full whole part", u'9', u"123456,1"_s, 2, false, false},
+        {"digit right after the comma with room", u'1', u"12,5"_s, 3, false, true},
+        {"backspace after the only digit before the comma", Backspace, u"5,"_s, 1, false, false},
+        {"backspace after the only digit before decimals", Backspace, u"5,25"_s, 1, false, false},
+        {"backspace in a longer whole part", Backspace, u"15,2"_s, 1, false, true},
+        {"backspace of a trailing comma", Backspace, u"123,"_s, 4, false, true},
+        {"backspace of a comma with decimals after it", Backspace, u"12,5"_s, 3, false, false},
+        {"backspace in the fraction", Backspace, u"12,5"_s, 4, false, true},
+        {"backspace without a comma", Backspace, u"123"_s, 3, false, true},
+        {"leading zero when refused", u'0', u""_s, 0, true, false},
+        {"leading zero when allowed", u'0', u""_s, 0, false, true},
+        {"zero after the first digit", u'0', u"5"_s, 1, true, true},
+        {"letter", u'a', u"1"_s, 1, false, false},
+        {"minus sign", u'-', u""_s, 0, false, false},
     };
     for (const DecimalKeyCase& c : cases)
         EXPECT_EQ(CheckDecimalKey(c.key, c.text, 6, 2, c.selStart, c.noLeadingZero), c.accepted) << c.name;
@@ -72,22 +72,22 @@ struct IntegerKeyCase {
 
 TEST(CheckIntegerKey, LimitsTheLengthToFour) {
     const IntegerKeyCase cases[] = {
-        {"fourth digit", '4', "123", 3, true},
-        {"fifth digit", '5', "1234", 4, false},
-        {"backspace at the limit", Backspace, "1234", 4, true},
-        {"backspace in an empty field", Backspace, "", 0, true},
-        {"leading zero", '0', "12", 0, false},
-        {"zero after a digit", '0', "1", 1, true},
-        {"comma", ',', "1", 1, false},
-        {"letter", 'x', "", 0, false},
+        {"fourth digit", u'4', u"123"_s, 3, true},
+        {"fifth digit", u'5', u"1234"_s, 4, false},
+        {"backspace at the limit", Backspace, u"1234"_s, 4, true},
+        {"backspace in an empty field", Backspace, u""_s, 0, true},
+        {"leading zero", u'0', u"12"_s, 0, false},
+        {"zero after a digit", u'0', u"1"_s, 1, true},
+        {"comma", u',', u"1"_s, 1, false},
+        {"letter", u'x', u""_s, 0, false},
     };
     for (const IntegerKeyCase& c : cases)
         EXPECT_EQ(CheckIntegerKey(c.key, c.text, 4, c.selStart, true), c.accepted) << c.name;
 }
 
 TEST(CountChar, CountsEveryOccurrence) {
-    EXPECT_EQ(CountChar("1,2,,3", ','), 3);
-    EXPECT_EQ(CountChar("", ','), 0);
+    EXPECT_EQ(CountChar(u"1,2,,3"_s, u','), 3);
+    EXPECT_EQ(CountChar(u""_s, u','), 0);
 }
 
 struct PowerCase {
@@ -160,12 +160,12 @@ TEST(UpperCaseCyr, CapitalisesLatinAndRussianLettersOnly) {
         QString text;
         QString result;
     } cases[] = {
-        {"latin", "abc xyz", "ABC XYZ"},
-        {"cyrillic а to я", "абвгдежзийклмнопрстуфхцчшщъыьэюя", "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"},
-        {"ukrainian letters stay", "іїєґё", "іїєґё"},
-        {"mixed", "Ab1-Жж, двері", "AB1-ЖЖ, ДВЕРі"},
-        {"other latin letters stay", "ÿé", "ÿé"},
-        {"empty", "", ""},
+        {"latin", u"abc xyz"_s, u"ABC XYZ"_s},
+        {"cyrillic а to я", u"абвгдежзийклмнопрстуфхцчшщъыьэюя"_s, u"АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"_s},
+        {"ukrainian letters stay", u"іїєґё"_s, u"іїєґё"_s},
+        {"mixed", u"Ab1-Жж, двері"_s, u"AB1-ЖЖ, ДВЕРі"_s},
+        {"other latin letters stay", u"ÿé"_s, u"ÿé"_s},
+        {"empty", u""_s, u""_s},
     };
     for (const auto& c : cases)
         EXPECT_EQ(UpperCaseCyr(c.text), c.result) << c.name;
@@ -177,14 +177,14 @@ TEST(StrToFloatClean, DropsQuoteMarksBeforeConverting) {
         QString text;
         double value;
     } cases[] = {
-        {"decimal comma", "12,5", 12.5},        {"decimal point", "12.5", 12.5},
-        {"escaped quote", "#14512,5", 12.5},    {"quote mark", QStringLiteral("\u201812,5"), 12.5},
-        {"escaped quote inside", "1#1452", 12}, {"both", QStringLiteral("#145\u20187"), 7},
+        {"decimal comma", u"12,5"_s, 12.5},        {"decimal point", u"12.5"_s, 12.5},
+        {"escaped quote", u"#14512,5"_s, 12.5},    {"quote mark", QStringLiteral("\u201812,5"), 12.5},
+        {"escaped quote inside", u"1#1452"_s, 12}, {"both", QStringLiteral("#145\u20187"), 7},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(StrToFloatClean(c.text), c.value) << c.name;
-    EXPECT_THROW(StrToFloatClean("x12"), win::EConvertError);
-    EXPECT_THROW(StrToFloatClean("#145"), win::EConvertError);
+    EXPECT_THROW(StrToFloatClean(u"x12"_s), win::EConvertError);
+    EXPECT_THROW(StrToFloatClean(u"#145"_s), win::EConvertError);
 }
 
 TEST(BufferSizes, MatchTheOrderItemPlaces) {
@@ -194,24 +194,24 @@ TEST(BufferSizes, MatchTheOrderItemPlaces) {
 
 TEST(LoadJpegResource, MissingPictureRaisesAndLeavesTheImage) {
     QImage picture(4, 4, QImage::Format_RGB32);
-    EXPECT_THROW(LoadJpegResource("no-such-picture", picture), EPictureError);
+    EXPECT_THROW(LoadJpegResource(u"no-such-picture"_s, picture), EPictureError);
     EXPECT_EQ(picture.size(), QSize(4, 4));
-    EXPECT_TRUE(pictureCanvas("no-such-picture", QSize(415, 290)).isNull());
+    EXPECT_TRUE(pictureCanvas(u"no-such-picture"_s, QSize(415, 290)).isNull());
 }
 
 TEST(DeleteFolder, RemovesReadOnlyFilesAndSubfolders) {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
-    const QString root = temp.filePath("Import");
-    ASSERT_TRUE(QDir().mkpath(root + "/sub/deeper"));
-    for (const QString& name : {root + "/a.txt", root + "/sub/deeper/b.txt"}) {
+    const QString root = temp.filePath(u"Import"_s);
+    ASSERT_TRUE(QDir().mkpath(root + u"/sub/deeper"_s));
+    for (const QString& name : {root + u"/a.txt"_s, root + u"/sub/deeper/b.txt"_s}) {
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("x");
         file.close();
         QFile::setPermissions(name, QFileDevice::ReadOwner);
     }
-    QFile::setPermissions(root + "/sub/deeper", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(root + u"/sub/deeper"_s, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
 
     EXPECT_TRUE(DeleteFolder(root));
     EXPECT_FALSE(QFileInfo::exists(root));
@@ -221,7 +221,7 @@ TEST(DeleteFolder, RemovesReadOnlyFilesAndSubfolders) {
 TEST(DeleteFolder, EmptyNameDeletesNothing) {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
-    const QString keep = temp.filePath("keep.txt");
+    const QString keep = temp.filePath(u"keep.txt"_s);
     QFile file(keep);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
@@ -229,7 +229,7 @@ TEST(DeleteFolder, EmptyNameDeletesNothing) {
     QDir::setCurrent(temp.path());
 
     EXPECT_FALSE(DeleteFolder(u""_s)) << "no name is no folder named in full";
-    EXPECT_FALSE(ShellDelete(""));
+    EXPECT_FALSE(ShellDelete(u""_s));
 
     QDir::setCurrent(previous);
     EXPECT_TRUE(QFileInfo::exists(keep));
@@ -339,17 +339,17 @@ protected:
 
 TEST_F(RestoreMdiChildTest, UnknownCaptionMovesNothing) {
     const QRect where(100, 50, 300, 200);
-    QMdiSubWindow* child = addChild("Клієнти", where);
+    QMdiSubWindow* child = addChild(u"Клієнти"_s, where);
 
-    EXPECT_FALSE(RestoreMdiChild("frmClients", "Замовлення"));
+    EXPECT_FALSE(RestoreMdiChild(u"frmClients"_s, u"Замовлення"_s));
     EXPECT_EQ(child->geometry(), where);
-    EXPECT_FALSE(RestoreMdiChild("frmClients", "клієнти")) << "captions compare exactly";
+    EXPECT_FALSE(RestoreMdiChild(u"frmClients"_s, u"клієнти"_s)) << "captions compare exactly";
 }
 
 TEST_F(RestoreMdiChildTest, NoAreaFindsNothing) {
-    addChild("Клієнти", QRect(100, 50, 300, 200));
+    addChild(u"Клієнти"_s, QRect(100, 50, 300, 200));
     setMdiArea(nullptr);
-    EXPECT_FALSE(RestoreMdiChild("frmClients", "Клієнти"));
+    EXPECT_FALSE(RestoreMdiChild(u"frmClients"_s, u"Клієнти"_s));
 }
 
 TEST_F(RestoreMdiChildTest, RestoresMovesAndSizesTheChild) {
@@ -360,23 +360,23 @@ TEST_F(RestoreMdiChildTest, RestoresMovesAndSizesTheChild) {
         Start start;
         QSize size;
     } cases[] = {
-        {"any window", "frmClients", Start::Normal, {750, 450}},
-        {"minimised", "frmKits", Start::Minimised, {750, 450}},
-        {"maximised", "frmOrderList", Start::Maximised, {750, 450}},
-        {"order window", "frmNewOrder", Start::Maximised, {730, 450}},
-        {"component card", "frmNewKit", Start::Minimised, {540, 260}},
+        {"any window", u"frmClients"_s, Start::Normal, {750, 450}},
+        {"minimised", u"frmKits"_s, Start::Minimised, {750, 450}},
+        {"maximised", u"frmOrderList"_s, Start::Maximised, {750, 450}},
+        {"order window", u"frmNewOrder"_s, Start::Maximised, {730, 450}},
+        {"component card", u"frmNewKit"_s, Start::Minimised, {540, 260}},
     };
     for (const auto& c : cases) {
         area->closeAllSubWindows();
-        QMdiSubWindow* other = addChild("Інше вікно", QRect(20, 20, 200, 100));
-        QMdiSubWindow* child = addChild("Вікно", QRect(100, 50, 300, 200));
+        QMdiSubWindow* other = addChild(u"Інше вікно"_s, QRect(20, 20, 200, 100));
+        QMdiSubWindow* child = addChild(u"Вікно"_s, QRect(100, 50, 300, 200));
         if (c.start == Start::Minimised)
             child->showMinimized();
         else if (c.start == Start::Maximised)
             child->showMaximized();
         area->setActiveSubWindow(other);
 
-        ASSERT_TRUE(RestoreMdiChild(c.formName, "Вікно")) << c.name;
+        ASSERT_TRUE(RestoreMdiChild(c.formName, u"Вікно"_s)) << c.name;
         EXPECT_FALSE(child->isMinimized()) << c.name;
         EXPECT_FALSE(child->isMaximized()) << c.name;
         EXPECT_TRUE(child->isVisible()) << c.name;
@@ -387,21 +387,21 @@ TEST_F(RestoreMdiChildTest, RestoresMovesAndSizesTheChild) {
 }
 
 TEST_F(RestoreMdiChildTest, TakesTheMostRecentlyActiveOfTwoAlike) {
-    QMdiSubWindow* first = addChild("Замовлення", QRect(100, 50, 300, 200));
-    QMdiSubWindow* second = addChild("Замовлення", QRect(150, 80, 300, 200));
+    QMdiSubWindow* first = addChild(u"Замовлення"_s, QRect(100, 50, 300, 200));
+    QMdiSubWindow* second = addChild(u"Замовлення"_s, QRect(150, 80, 300, 200));
     area->setActiveSubWindow(first);
 
-    ASSERT_TRUE(RestoreMdiChild("frmNewOrder", "Замовлення"));
+    ASSERT_TRUE(RestoreMdiChild(u"frmNewOrder"_s, u"Замовлення"_s));
     EXPECT_EQ(first->geometry(), QRect(0, 0, 730, 450));
     EXPECT_EQ(second->geometry(), QRect(150, 80, 300, 200));
 }
 
 TEST_F(RestoreMdiChildTest, FollowsACaptionChangedLater) {
-    QMdiSubWindow* child = addChild("Замовлення", QRect(100, 50, 300, 200));
-    child->widget()->setWindowTitle("Замовлення № 12");
+    QMdiSubWindow* child = addChild(u"Замовлення"_s, QRect(100, 50, 300, 200));
+    child->widget()->setWindowTitle(u"Замовлення № 12"_s);
 
-    EXPECT_FALSE(RestoreMdiChild("frmNewOrder", "Замовлення"));
-    EXPECT_TRUE(RestoreMdiChild("frmNewOrder", "Замовлення № 12"));
+    EXPECT_FALSE(RestoreMdiChild(u"frmNewOrder"_s, u"Замовлення"_s));
+    EXPECT_TRUE(RestoreMdiChild(u"frmNewOrder"_s, u"Замовлення № 12"_s));
 }
 
 // Lookups on the fixture database with the demo rows (supplier's installation).
@@ -426,56 +426,59 @@ protected:
     }
 
     void insertRate(const QString& date, int currency, int product, double value) {
-        insert("insert into exchangeRates (erDate, erCurrency, erProduct, erValue, erAsk, erBid, erNbu)"
+        insert(u"insert into exchangeRates (erDate, erCurrency, erProduct, erValue, erAsk, erBid, erNbu)"_s
                " values (:p0, :p1, :p2, :p3, :p3, :p3, 1)",
                {date, currency, product, value});
     }
 
     void replaceFirm(const QString& code, const QString& name) {
-        insert("delete from firms", {});
-        insert("insert into firms (fId, fCid, fName) values (1, :p0, :p1)", {code, name});
+        insert(u"delete from firms"_s, {});
+        insert(u"insert into firms (fId, fCid, fName) values (1, :p0, :p1)"_s, {code, name});
     }
 };
 
 TEST_F(HelperLookupTest, LookupsGiveTheirDefaultsWhenNothingMatches) {
-    EXPECT_EQ(GetProductMargin("Невідомий виріб"), 0);
-    EXPECT_EQ(GetExchangeRate("Невідомий виріб", "01.01.2026"), 0);
-    EXPECT_EQ(GetExchangeRate("Ролета захисна", "31.12.2023"), 0) << "before the first rate";
-    EXPECT_EQ(GetProductCurrencyName("Невідомий виріб, 1000x1000"), "");
-    EXPECT_EQ(GetProductId("Ролета захисна"), 0) << "an item text without a comma";
-    EXPECT_EQ(GetClientId("Нема такого"), 0);
-    EXPECT_EQ(GetCurrencyId("XXX"), 0);
-    EXPECT_EQ(GetUserId("nobody"), 0);
-    EXPECT_EQ(GetMotorRemoteQuantity("NO-MOTOR"), 0);
-    EXPECT_EQ(GetColorRal("Нема кольору"), "");
-    EXPECT_EQ(GetUserRights("nobody"), "trainee");
-    EXPECT_EQ(GetUserRights("trainee"), "trainee") << "a user whose right has no row";
+    EXPECT_EQ(GetProductMargin(u"Невідомий виріб"_s), 0);
+    EXPECT_EQ(GetExchangeRate(u"Невідомий виріб"_s, u"01.01.2026"_s), 0);
+    EXPECT_EQ(GetExchangeRate(u"Ролета захисна"_s, u"31.12.2023"_s), 0) << "before the first rate";
+    EXPECT_EQ(GetProductCurrencyName(u"Невідомий виріб, 1000x1000"_s), u""_s);
+    EXPECT_EQ(GetProductId(u"Ролета захисна"_s), 0) << "an item text without a comma";
+    EXPECT_EQ(GetClientId(u"Нема такого"_s), 0);
+    EXPECT_EQ(GetCurrencyId(u"XXX"_s), 0);
+    EXPECT_EQ(GetUserId(u"nobody"_s), 0);
+    EXPECT_EQ(GetMotorRemoteQuantity(u"NO-MOTOR"_s), 0);
+    EXPECT_EQ(GetColorRal(u"Нема кольору"_s), u""_s);
+    EXPECT_EQ(GetUserRights(u"nobody"_s), u"trainee"_s);
+    EXPECT_EQ(GetUserRights(u"trainee"_s), u"trainee"_s) << "a user whose right has no row";
 
-    insert("delete from firms", {});
+    insert(u"delete from firms"_s, {});
     EXPECT_EQ(GetFirmId(), 0);
     EXPECT_FALSE(IsSupplierFirm());
 }
 
 TEST_F(HelperLookupTest, LookupsFindTheirRows) {
-    insert("insert into clients (cId, cName, cIsGroup, cGroup) values (900, :p0, 0, 0)", {"Клієнт Тест"});
-    insert("insert into colors (colId, colName, colRal) values (900, :p0, :p1)", {"Антрацит", "RAL 7016"});
-    insert("insert into gdMotors (gdMotors_Code, gdMotors_remoteQuantity) values (:p0, :p1)", {"SE-750", 2});
+    insert(u"insert into clients (cId, cName, cIsGroup, cGroup) values (900, :p0, 0, 0)"_s,
+           {u"Клієнт Тест"_s});
+    insert(u"insert into colors (colId, colName, colRal) values (900, :p0, :p1)"_s,
+           {u"Антрацит"_s, u"RAL 7016"_s});
+    insert(u"insert into gdMotors (gdMotors_Code, gdMotors_remoteQuantity) values (:p0, :p1)"_s,
+           {u"SE-750"_s, 2});
 
-    EXPECT_DOUBLE_EQ(GetProductMargin("Ролета захисна"), 10);
-    EXPECT_EQ(GetProductId("Ролета захисна, 1200x1500, білий"), 1);
-    EXPECT_EQ(GetProductCurrencyName("Ролета захисна, 1200x1500"), "EUR");
-    EXPECT_EQ(GetCurrencyId("EUR"), 978);
-    EXPECT_EQ(GetUserId("manager"), 2);
-    EXPECT_EQ(GetUserRights("admin"), "admin");
-    EXPECT_EQ(GetUserRights("manager"), "production_manager");
+    EXPECT_DOUBLE_EQ(GetProductMargin(u"Ролета захисна"_s), 10);
+    EXPECT_EQ(GetProductId(u"Ролета захисна, 1200x1500, білий"_s), 1);
+    EXPECT_EQ(GetProductCurrencyName(u"Ролета захисна, 1200x1500"_s), u"EUR"_s);
+    EXPECT_EQ(GetCurrencyId(u"EUR"_s), 978);
+    EXPECT_EQ(GetUserId(u"manager"_s), 2);
+    EXPECT_EQ(GetUserRights(u"admin"_s), u"admin"_s);
+    EXPECT_EQ(GetUserRights(u"manager"_s), u"production_manager"_s);
     EXPECT_EQ(GetFirmId(), 11111111);
-    EXPECT_EQ(GetClientId("Клієнт Тест"), 900);
-    EXPECT_EQ(GetColorRal("Антрацит"), "RAL 7016");
-    EXPECT_EQ(GetMotorRemoteQuantity("SE-750"), 2);
+    EXPECT_EQ(GetClientId(u"Клієнт Тест"_s), 900);
+    EXPECT_EQ(GetColorRal(u"Антрацит"_s), u"RAL 7016"_s);
+    EXPECT_EQ(GetMotorRemoteQuantity(u"SE-750"_s), 2);
 }
 
 TEST_F(HelperLookupTest, ProductIdLooksUpTheNameBeforeTheCommaAndBeforeIndustrial) {
-    insert("insert into products (prId, prName, prCurrency) values (90, :p0, 978)", {"Ворота"});
+    insert(u"insert into products (prId, prName, prCurrency) values (90, :p0, 978)"_s, {u"Ворота"_s});
 
     const struct {
         const char* item;
@@ -490,14 +493,14 @@ TEST_F(HelperLookupTest, ProductIdLooksUpTheNameBeforeTheCommaAndBeforeIndustria
         {"", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GetProductId(c.item), c.productId) << c.item;
+        EXPECT_EQ(GetProductId(QString::fromUtf8(c.item)), c.productId) << c.item;
 }
 
 TEST_F(HelperLookupTest, ExchangeRateTakesTheNewestRateOnOrBeforeTheDate) {
-    insertRate("2026-01-01", 978, 1, 50);
-    insertRate("2026-01-01", 978, 1, 51);  // same date, inserted last
-    insertRate("2026-02-01", 840, 1, 99);  // not the product's currency
-    insertRate("2026-02-01", 978, 13, 77); // another product
+    insertRate(u"2026-01-01"_s, 978, 1, 50);
+    insertRate(u"2026-01-01"_s, 978, 1, 51);  // same date, inserted last
+    insertRate(u"2026-02-01"_s, 840, 1, 99);  // not the product's currency
+    insertRate(u"2026-02-01"_s, 978, 13, 77); // another product
 
     const struct {
         const char* date;
@@ -507,23 +510,23 @@ TEST_F(HelperLookupTest, ExchangeRateTakesTheNewestRateOnOrBeforeTheDate) {
         {"01.01.2026", 51.0}, {"01.03.2026", 51.0},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(GetExchangeRate("Ролета захисна", c.date), c.rate) << c.date;
+        EXPECT_DOUBLE_EQ(GetExchangeRate(u"Ролета захисна"_s, QString::fromUtf8(c.date)), c.rate) << c.date;
 }
 
 TEST_F(HelperLookupTest, LookupDuringAWalkOfQ1LeavesTheWalkAlone) {
     TIBQuery& walk = dm->q1;
     walk.SQL.Clear();
-    walk.SQL.Add("select usId, usName from users order by usId");
+    walk.SQL.Add(u"select usId, usName from users order by usId"_s);
     walk.Open();
 
     QStringList names;
     for (; !walk.Eof(); walk.Next()) {
-        const QString name = walk.FieldByName("usName").AsString();
-        EXPECT_EQ(GetUserId(name), walk.FieldByName("usId").AsInteger()) << name.toStdString();
-        EXPECT_DOUBLE_EQ(GetProductMargin("Ролета захисна"), 10);
+        const QString name = walk.FieldByName(u"usName"_s).AsString();
+        EXPECT_EQ(GetUserId(name), walk.FieldByName(u"usId"_s).AsInteger()) << name.toStdString();
+        EXPECT_DOUBLE_EQ(GetProductMargin(u"Ролета захисна"_s), 10);
         names << name;
     }
-    EXPECT_EQ(names, QStringList({"admin", "manager", "trainee"}));
+    EXPECT_EQ(names, QStringList({u"admin"_s, u"manager"_s, u"trainee"_s}));
 }
 
 TEST_F(HelperLookupTest, SupplierNeedsBothTheCodeAndTheName) {
@@ -533,11 +536,11 @@ TEST_F(HelperLookupTest, SupplierNeedsBothTheCodeAndTheName) {
         QString firmName;
         bool supplier;
     } cases[] = {
-        {"supplier", "11111111", SupplierFirmName, true},
-        {"supplier's code, another name", "11111111", "ТОВ \"Інша фірма\"", false},
-        {"supplier's code, name in capitals", "11111111", "ТОВ \"МЕРИВЕЙН\"", false},
-        {"dealer's code, supplier's name", "25", SupplierFirmName, false},
-        {"unregistered dealer", UnregisteredFirmCode, "ФОП \"Дилер\"", false},
+        {"supplier", u"11111111"_s, SupplierFirmName, true},
+        {"supplier's code, another name", u"11111111"_s, u"ТОВ \"Інша фірма\""_s, false},
+        {"supplier's code, name in capitals", u"11111111"_s, u"ТОВ \"МЕРИВЕЙН\""_s, false},
+        {"dealer's code, supplier's name", u"25"_s, SupplierFirmName, false},
+        {"unregistered dealer", UnregisteredFirmCode, u"ФОП \"Дилер\""_s, false},
     };
     for (const auto& c : cases) {
         replaceFirm(c.code, c.firmName);
@@ -551,19 +554,19 @@ protected:
 };
 
 TEST_F(RegistryHelperTest, ReadRegFloatReadsTheGeneralKey) {
-    WriteRegString(GeneralKey, "Comma", "41,25");
-    WriteRegString(GeneralKey, "Point", "41.25");
-    WriteRegString("\\Software\\Orvenix\\General", "Backslash", "1,5");
-    WriteRegString(GeneralKey, "Empty", "");
-    WriteRegString(GeneralKey, "Text", "abc");
+    WriteRegString(GeneralKey, u"Comma"_s, u"41,25"_s);
+    WriteRegString(GeneralKey, u"Point"_s, u"41.25"_s);
+    WriteRegString(u"\\Software\\Orvenix\\General"_s, u"Backslash"_s, u"1,5"_s);
+    WriteRegString(GeneralKey, u"Empty"_s, u""_s);
+    WriteRegString(GeneralKey, u"Text"_s, u"abc"_s);
 
-    EXPECT_DOUBLE_EQ(ReadRegFloat("Comma"), 41.25);
-    EXPECT_DOUBLE_EQ(ReadRegFloat("Point"), 41.25);
-    EXPECT_DOUBLE_EQ(ReadRegFloat("Backslash"), 1.5) << "a leading backslash names the same key";
-    EXPECT_DOUBLE_EQ(ReadRegFloat("Empty"), 0);
-    EXPECT_DOUBLE_EQ(ReadRegFloat("Absent"), 0);
-    EXPECT_THROW(ReadRegFloat("Text"), win::EConvertError);
-    EXPECT_EQ(ReadRegString("Software\\Orvenix\\Other", "Comma"), "") << "another key";
+    EXPECT_DOUBLE_EQ(ReadRegFloat(u"Comma"_s), 41.25);
+    EXPECT_DOUBLE_EQ(ReadRegFloat(u"Point"_s), 41.25);
+    EXPECT_DOUBLE_EQ(ReadRegFloat(u"Backslash"_s), 1.5) << "a leading backslash names the same key";
+    EXPECT_DOUBLE_EQ(ReadRegFloat(u"Empty"_s), 0);
+    EXPECT_DOUBLE_EQ(ReadRegFloat(u"Absent"_s), 0);
+    EXPECT_THROW(ReadRegFloat(u"Text"_s), win::EConvertError);
+    EXPECT_EQ(ReadRegString(u"Software\\Orvenix\\Other"_s, u"Comma"_s), u""_s) << "another key";
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString DatabaseUser = QStringLiteral("USER");
@@ -20,7 +22,7 @@ void setServerSetting(const QString& valueName, const QString& value) {
 
 bool canAttach(const QString& userName, const QString& password) {
     TIBSecurityService service;
-    service.Params = QStringList{"user_name=" + userName, "password=" + password};
+    service.Params = QStringList{u"user_name="_s + userName, u"password="_s + password};
     try {
         service.Attach();
     } catch (const EDatabaseError&) {
@@ -61,11 +63,11 @@ protected:
     static void attachAsAdministrator(TIBSecurityService& service) {
         try {
             service.Params =
-                QStringList{"user_name=" + server::adminUser, "password=" + server::factoryPassword};
+                QStringList{u"user_name="_s + server::adminUser, u"password="_s + server::factoryPassword};
             service.Attach();
         } catch (const EDatabaseError&) {
             service.Params =
-                QStringList{"user_name=" + server::adminUser, "password=" + server::programPassword};
+                QStringList{u"user_name="_s + server::adminUser, u"password="_s + server::programPassword};
             service.Attach();
         }
     }
@@ -168,7 +170,7 @@ TEST_F(LocalServerPreparation, OkConnectsThroughTheServerWithTheAdministratorPas
     EXPECT_TRUE(env.dialogs().messages().isEmpty());
     EXPECT_EQ(form->result(), QDialog::Accepted);
     ASSERT_TRUE(dm->db.Connected());
-    EXPECT_EQ(dm->db.DatabaseName, "localhost:" + database.path());
+    EXPECT_EQ(dm->db.DatabaseName, u"localhost:"_s + database.path());
     EXPECT_TRUE(canAttach(server::adminUser, server::programPassword));
     dm->db.Close();
 }

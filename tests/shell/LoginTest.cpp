@@ -67,10 +67,10 @@ TEST(ServerCredentials, ComeFromTheInstallationWideSettingsWithTheShippedDefault
     // A per-user value must not change what the whole installation uses.
     win::writeRegistryString(ServerKey, QStringLiteral("AdminPassword"), QStringLiteral("mine"));
     ServerCredentials shipped = readServerCredentials();
-    EXPECT_EQ(shipped.adminUser, "sysdba");
-    EXPECT_EQ(shipped.adminPassword, "morvik83");
-    EXPECT_EQ(shipped.factoryPassword, "tundrafog");
-    EXPECT_EQ(shipped.userPassword, "vostrail");
+    EXPECT_EQ(shipped.adminUser, u"sysdba"_s);
+    EXPECT_EQ(shipped.adminPassword, u"morvik83"_s);
+    EXPECT_EQ(shipped.factoryPassword, u"tundrafog"_s);
+    EXPECT_EQ(shipped.userPassword, u"vostrail"_s);
 
     const auto system = win::RegistryScope::System;
     win::writeRegistryString(ServerKey, QStringLiteral("AdminUser"), QStringLiteral("orvadmin"), system);
@@ -78,10 +78,10 @@ TEST(ServerCredentials, ComeFromTheInstallationWideSettingsWithTheShippedDefault
     win::writeRegistryString(ServerKey, QStringLiteral("FactoryPassword"), QStringLiteral("f-2"), system);
     win::writeRegistryString(ServerKey, QStringLiteral("UserPassword"), QStringLiteral(""), system);
     const ServerCredentials configured = readServerCredentials();
-    EXPECT_EQ(configured.adminUser, "orvadmin");
-    EXPECT_EQ(configured.adminPassword, "a-1");
-    EXPECT_EQ(configured.factoryPassword, "f-2");
-    EXPECT_EQ(configured.userPassword, "vostrail") << "an empty value keeps the shipped one";
+    EXPECT_EQ(configured.adminUser, u"orvadmin"_s);
+    EXPECT_EQ(configured.adminPassword, u"a-1"_s);
+    EXPECT_EQ(configured.factoryPassword, u"f-2"_s);
+    EXPECT_EQ(configured.userPassword, u"vostrail"_s) << "an empty value keeps the shipped one";
 }
 
 TEST(ServerCredentials, AValueThatIsNotOneTextIsAnErrorNotTheShippedDefault) {
@@ -177,14 +177,14 @@ protected:
 TEST_F(LoginWindow, ShowsTheRememberedPathUnderTheGivenNames) {
     WriteRegString(GeneralKey, QStringLiteral("dbPath"), QStringLiteral("/data/orvenix.fdb"));
     TfrmLogin form;
-    EXPECT_EQ(form.windowTitle(), "Запуск Orvenix");
+    EXPECT_EQ(form.windowTitle(), u"Запуск Orvenix"_s);
     EXPECT_EQ(form.size(), QSize(420, 135));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_EQ(form.findChild<QLabel*>("lblSource")->text(), "База даних:");
-    EXPECT_EQ(form.findChild<QLineEdit*>("mmSource")->text(), "/data/orvenix.fdb");
-    EXPECT_EQ(form.findChild<QPushButton*>("btnSource")->text(), "...");
-    EXPECT_NE(form.findChild<QPushButton*>("bbOK"), nullptr);
-    EXPECT_EQ(form.IBSecurityServiceFB.ServerName, "127.0.0.1");
+    EXPECT_EQ(form.findChild<QLabel*>(u"lblSource"_s)->text(), u"База даних:"_s);
+    EXPECT_EQ(form.findChild<QLineEdit*>(u"mmSource"_s)->text(), u"/data/orvenix.fdb"_s);
+    EXPECT_EQ(form.findChild<QPushButton*>(u"btnSource"_s)->text(), u"..."_s);
+    EXPECT_NE(form.findChild<QPushButton*>(u"bbOK"_s), nullptr);
+    EXPECT_EQ(form.IBSecurityServiceFB.ServerName, u"127.0.0.1"_s);
 }
 
 TEST_F(LoginWindow, OnlyAChosenFileIsRememberedWithTheProgramsPath) {
@@ -192,30 +192,30 @@ TEST_F(LoginWindow, OnlyAChosenFileIsRememberedWithTheProgramsPath) {
     env.dialogs().answerPath(QString()); // cancelled: nothing changes
     form.btnSourceClick();
     EXPECT_TRUE(form.mmSource->text().isEmpty());
-    EXPECT_TRUE(ReadRegString(GeneralKey, "dbPath").isEmpty());
+    EXPECT_TRUE(ReadRegString(GeneralKey, u"dbPath"_s).isEmpty());
 
-    const QString chosen = env.path("bases/first.fdb");
+    const QString chosen = env.path(u"bases/first.fdb"_s);
     env.dialogs().answerPath(chosen);
     form.btnSourceClick();
     EXPECT_EQ(form.mmSource->text(), chosen);
-    EXPECT_EQ(ReadRegString(GeneralKey, "dbPath"), chosen);
-    EXPECT_EQ(ReadRegString(GeneralKey, "appPath"), win::appFilePath());
+    EXPECT_EQ(ReadRegString(GeneralKey, u"dbPath"_s), chosen);
+    EXPECT_EQ(ReadRegString(GeneralKey, u"appPath"_s), win::appFilePath());
 
     // A typed path is used for this run only.
     form.mmSource->setText(QStringLiteral("/typed/other.fdb"));
     env.dialogs().answer(win::mbOK);
     form.IBSecurityServiceFB.ServerName = closedServerAddress();
     form.bbOKClick();
-    EXPECT_EQ(ReadRegString(GeneralKey, "dbPath"), chosen);
+    EXPECT_EQ(ReadRegString(GeneralKey, u"dbPath"_s), chosen);
 
     env.dialogs().answerPath(QString());
     form.btnSourceClick();
     ASSERT_EQ(env.dialogs().fileDialogs().size(), 3);
     const win::FileDialogRequest& firstDialog = env.dialogs().fileDialogs()[0];
     EXPECT_EQ(firstDialog.kind, win::FileDialogKind::OpenFile);
-    EXPECT_EQ(firstDialog.filter, "Interbase (*.gdb *.fdb)");
+    EXPECT_EQ(firstDialog.filter, u"Interbase (*.gdb *.fdb)"_s);
     EXPECT_EQ(QDir(firstDialog.folder), QDir(win::appDir())) << "the program's folder at first";
-    EXPECT_EQ(QDir(env.dialogs().fileDialogs()[2].folder), QDir(env.path("bases")))
+    EXPECT_EQ(QDir(env.dialogs().fileDialogs()[2].folder), QDir(env.path(u"bases"_s)))
         << "then the folder of the file chosen last";
 }
 
@@ -229,7 +229,7 @@ TEST_F(LoginWindow, EndsWithTheMessageWhenThereIsNoPathOrNoDatabase) {
     const EndCase cases[] = {
         {"empty path", QString(), "Ви не вибрали шлях до бази даних!"},
         {"blanks only", QStringLiteral("   "), "Ви не вибрали шлях до бази даних!"},
-        {"missing file", env.path("missing/none.fdb"), "Помилка 104. Немає доступу до бази даних!"},
+        {"missing file", env.path(u"missing/none.fdb"_s), "Помилка 104. Немає доступу до бази даних!"},
     };
     for (const EndCase& c : cases) {
         const qsizetype shownBefore = env.dialogs().messages().size();
@@ -275,7 +275,7 @@ TEST_F(LoginWindow, PreparationLooksForTheServerOnThePortOfTheConnection) {
     form.mmSource->setText(QStringLiteral("/srv/db/base.fdb"));
     EXPECT_NE(form.prepareLocalServer(), PrepareResult::Ok) << "it hangs up at once";
     EXPECT_GE(server.calls(), 1) << "the probe went to another port";
-    EXPECT_EQ(form.IBSecurityServiceFB.ServerName, "127.0.0.1");
+    EXPECT_EQ(form.IBSecurityServiceFB.ServerName, u"127.0.0.1"_s);
 }
 
 TEST_F(LoginWindow, OpensALocalFileThroughTheEmbeddedEngineWhenNoServerAnswers) {
@@ -289,7 +289,8 @@ TEST_F(LoginWindow, OpensALocalFileThroughTheEmbeddedEngineWhenNoServerAnswers) 
     EXPECT_EQ(form->result(), QDialog::Accepted);
     ASSERT_TRUE(dm->db.Connected());
     EXPECT_EQ(dm->db.DatabaseName, fixture.path()) << "the plain path, not localhost:";
-    EXPECT_EQ(dm->db.Params, (QStringList{"user_name=sysdba", "PASSWORD=set-here", "lc_ctype=WIN1251"}));
+    EXPECT_EQ(dm->db.Params,
+              (QStringList{u"user_name=sysdba"_s, u"PASSWORD=set-here"_s, u"lc_ctype=WIN1251"_s}));
     dm->q1.SQL.Clear();
     dm->q1.SQL.Add(QStringLiteral("select count(*) from users"));
     EXPECT_NO_THROW(dm->q1.Open());
@@ -316,7 +317,7 @@ TEST_F(LoginWindow, ShowLoginIsTrueOnlyForOkWithAnOpenConnection) {
     EXPECT_FALSE(showLogin()) << "closed with its close icon";
     EXPECT_FALSE(dm->db.Connected());
 
-    answerNextLoginWindow(env.path("none.fdb"), true);
+    answerNextLoginWindow(env.path(u"none.fdb"_s), true);
     EXPECT_FALSE(showLogin()) << "error 104";
 
     answerNextLoginWindow(fixture.path(), true);

@@ -28,6 +28,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void flushDeletes() {
@@ -127,14 +129,14 @@ TEST_F(MainWindowTest, HiddenCommandsDoNothingFromTheirShortcutsOrDirectCalls) {
     QCoreApplication::processEvents();
 
     EXPECT_TRUE(area()->subWindowList().isEmpty());
-    EXPECT_TRUE(env.dialogs().messages().isEmpty()) << env.dialogs().texts().join('|').toStdString();
+    EXPECT_TRUE(env.dialogs().messages().isEmpty()) << env.dialogs().texts().join(u'|').toStdString();
 }
 
 TEST_F(MainWindowTest, ReopeningTheSettingsRestoresTheOpenWindow) {
     openWithSettings();
     ASSERT_EQ(area()->subWindowList().size(), 1);
     QMdiSubWindow* first = area()->subWindowList().first();
-    EXPECT_EQ(first->windowTitle(), "Параметри");
+    EXPECT_EQ(first->windowTitle(), u"Параметри"_s);
     EXPECT_EQ(first->size(), QSize(400, 350));
     first->move(120, 80);
     first->showMinimized();
@@ -156,8 +158,8 @@ TEST_F(MainWindowTest, NoToTheClosingQuestionKeepsEveryWindow) {
 
     ASSERT_EQ(env.dialogs().messages().size(), 1);
     const win::MessageRequest& question = env.dialogs().messages().first();
-    EXPECT_EQ(question.title, "Вихід");
-    EXPECT_EQ(question.text, "Ви дійсно бажаєте вийти з Orvenix?");
+    EXPECT_EQ(question.title, u"Вихід"_s);
+    EXPECT_EQ(question.text, u"Ви дійсно бажаєте вийти з Orvenix?"_s);
     EXPECT_EQ(question.buttons, win::mbYes | win::mbNo);
     EXPECT_EQ(question.icon, win::MsgIcon::Information);
     EXPECT_TRUE(main->isVisible());
@@ -173,7 +175,8 @@ TEST_F(MainWindowTest, ClosingAsksTheOpenSettingsWindowAndItsCancelKeepsTheProgr
 
     EXPECT_FALSE(main->close());
 
-    EXPECT_EQ(env.dialogs().texts(), QStringList({"Ви дійсно бажаєте вийти з Orvenix?", "Зберегти зміни"}));
+    EXPECT_EQ(env.dialogs().texts(),
+              QStringList({u"Ви дійсно бажаєте вийти з Orvenix?"_s, u"Зберегти зміни"_s}));
     EXPECT_TRUE(main->isVisible());
     ASSERT_NE(frmOptions, nullptr);
     EXPECT_TRUE(frmOptions->isVisible());
@@ -202,12 +205,12 @@ TEST_F(MainWindowTest, StatusBarShowsHelpDateVersionFirmAndUser) {
     open(FixtureRole::Supplier, QStringLiteral("manager"));
     main->show();
 
-    ASSERT_EQ(main->StatusBar->objectName(), "StatusBar");
-    EXPECT_EQ(main->StatusPanels[0]->text(), "Для виклику довідки натисніть F1");
-    EXPECT_EQ(main->StatusPanels[1]->text(), "Сьогодні: " + win::formatDate(QDate::currentDate()));
-    EXPECT_EQ(main->StatusPanels[2]->text(), "Версія програми: " + GetAppVersion());
+    ASSERT_EQ(main->StatusBar->objectName(), u"StatusBar"_s);
+    EXPECT_EQ(main->StatusPanels[0]->text(), u"Для виклику довідки натисніть F1"_s);
+    EXPECT_EQ(main->StatusPanels[1]->text(), u"Сьогодні: "_s + win::formatDate(QDate::currentDate()));
+    EXPECT_EQ(main->StatusPanels[2]->text(), u"Версія програми: "_s + GetAppVersion());
     EXPECT_FALSE(GetAppVersion().isEmpty());
-    EXPECT_EQ(main->StatusPanels[3]->text(), "Компанія: ТОВ \"Меривейн\", користувач: manager");
+    EXPECT_EQ(main->StatusPanels[3]->text(), u"Компанія: ТОВ \"Меривейн\", користувач: manager"_s);
     const int widths[] = {600, 150, 300, 50};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(main->StatusPanels[i]->sizeHint().width(), widths[i]) << i;
@@ -217,7 +220,7 @@ TEST_F(MainWindowTest, StatusBarNamesTheAuthorisedUserNotTheRememberedOne) {
     win::writeRegistryString(GeneralKey, QStringLiteral("user"), QStringLiteral("admin"));
     open(FixtureRole::Dealer, QStringLiteral("trainee"));
     main->show();
-    EXPECT_EQ(main->StatusPanels[3]->text(), "Компанія: ФОП \"Демо-дилер\", користувач: trainee");
+    EXPECT_EQ(main->StatusPanels[3]->text(), u"Компанія: ФОП \"Демо-дилер\", користувач: trainee"_s);
     // The remembered name would make this user an administrator: the menus follow the real one.
     EXPECT_FALSE(main->mmUploadApp->isVisible());
 }
@@ -239,12 +242,14 @@ TEST_F(MainWindowTest, WritesRegistryDefaultsOnlyWhereEmpty) {
     }
     open(FixtureRole::Supplier, QStringLiteral("admin"));
     for (const DefaultCase& c : cases)
-        EXPECT_EQ(win::readRegistryString(GeneralKey, QString::fromLatin1(c.value)), c.after) << c.value;
+        EXPECT_EQ(win::readRegistryString(GeneralKey, QString::fromLatin1(c.value)),
+                  QString::fromUtf8(c.after))
+            << c.value;
 
     // A second start keeps a value the user has set since.
     win::writeRegistryString(GeneralKey, QStringLiteral("calcBrevaskOption"), QStringLiteral("1"));
     main = std::make_unique<TfrmMain>();
-    EXPECT_EQ(win::readRegistryString(GeneralKey, QStringLiteral("calcBrevaskOption")), "1");
+    EXPECT_EQ(win::readRegistryString(GeneralKey, QStringLiteral("calcBrevaskOption")), u"1"_s);
 }
 
 TEST_F(MainWindowTest, StartDeletesTheImportFolderAndKeepsExport) {
@@ -332,26 +337,26 @@ TEST_F(MainWindowTest, CopyAndCutNeverTakeTextOutOfAPasswordBox) {
     clipboard->setText(QStringLiteral("до"));
     main->mmCopy->trigger();
     main->mmCut->trigger();
-    EXPECT_EQ(clipboard->text(), "до");
-    EXPECT_EQ(secret->text(), "таємниця");
+    EXPECT_EQ(clipboard->text(), u"до"_s);
+    EXPECT_EQ(secret->text(), u"таємниця"_s);
 
     plain->setFocus();
     plain->selectAll();
     main->mmCut->trigger();
-    EXPECT_EQ(clipboard->text(), "відкритий");
+    EXPECT_EQ(clipboard->text(), u"відкритий"_s);
     EXPECT_TRUE(plain->text().isEmpty());
     main->mmPaste->trigger();
-    EXPECT_EQ(plain->text(), "відкритий");
+    EXPECT_EQ(plain->text(), u"відкритий"_s);
 
     secret->setFocus();
     secret->clear();
     main->mmPaste->trigger(); // pasting into a password box is allowed
-    EXPECT_EQ(secret->text(), "відкритий");
+    EXPECT_EQ(secret->text(), u"відкритий"_s);
 }
 
 TEST_F(MainWindowTest, ToolButtonsRunTheirMenuCommands) {
     open(FixtureRole::Supplier, QStringLiteral("admin"));
-    EXPECT_EQ(main->windowTitle(), "Orvenix");
+    EXPECT_EQ(main->windowTitle(), u"Orvenix"_s);
     const std::pair<QToolButton*, QAction*> bound[] = {
         {main->tbOpen, main->mmOpen},
         {main->tbPrint, main->mmPrint},

@@ -105,38 +105,38 @@ TEST_F(OptionsTest, ShowsTheStoredSettings) {
     setReg("motorDiscount", "п'ять"); // not a number: shown, not a reason to refuse opening
     open();
 
-    EXPECT_EQ(form->windowTitle(), "Параметри");
+    EXPECT_EQ(form->windowTitle(), u"Параметри"_s);
     EXPECT_EQ(form->size(), QSize(400, 350));
     EXPECT_EQ(form->pcOptions->count(), 4);
-    EXPECT_EQ(form->edtBaseDiscount->text(), "0,00");
-    EXPECT_EQ(form->edtBaseMargin->text(), "20,00");
-    EXPECT_EQ(form->edtBaseInstall->text(), "0,00");
+    EXPECT_EQ(form->edtBaseDiscount->text(), u"0,00"_s);
+    EXPECT_EQ(form->edtBaseMargin->text(), u"20,00"_s);
+    EXPECT_EQ(form->edtBaseInstall->text(), u"0,00"_s);
     EXPECT_EQ(form->cbBaseCurrency->count(), 3);
-    EXPECT_EQ(form->cbBaseCurrency->currentText(), "Гривня");
-    EXPECT_EQ(form->edtPortFB->text(), "3050");
-    EXPECT_EQ(form->edtServerFTP->text(), "127.0.0.1");
-    EXPECT_EQ(form->edtUsernameFTP->text(), "orvenix");
-    EXPECT_EQ(form->edtPasswordFTP->text(), "orvenix");
+    EXPECT_EQ(form->cbBaseCurrency->currentText(), u"Гривня"_s);
+    EXPECT_EQ(form->edtPortFB->text(), u"3050"_s);
+    EXPECT_EQ(form->edtServerFTP->text(), u"127.0.0.1"_s);
+    EXPECT_EQ(form->edtUsernameFTP->text(), u"orvenix"_s);
+    EXPECT_EQ(form->edtPasswordFTP->text(), u"orvenix"_s);
     for (QLineEdit* box : {form->edtServerFTP, form->edtUsernameFTP, form->edtPasswordFTP})
         EXPECT_EQ(box->echoMode(), QLineEdit::Password) << box->objectName().toStdString();
     EXPECT_TRUE(form->cbxCheckUpdates->isChecked());
 
     EXPECT_EQ(form->dtpFirstDate->date(), QDate(2024, 2, 5));
     EXPECT_EQ(form->dtpLastDate->date(), QDate(2024, 11, 30));
-    EXPECT_EQ(form->edtDefaultClient->text(), "Клієнт Один");
+    EXPECT_EQ(form->edtDefaultClient->text(), u"Клієнт Один"_s);
     EXPECT_TRUE(form->edtDefaultClient->isReadOnly());
-    EXPECT_EQ(form->edtOrderConfirmationPath->text(), "/data/КП");
+    EXPECT_EQ(form->edtOrderConfirmationPath->text(), u"/data/КП"_s);
     EXPECT_FALSE(form->edtOrderConfirmationPath->isReadOnly());
-    EXPECT_EQ(form->edtCatalogueRS->text(), "/data/rs");
+    EXPECT_EQ(form->edtCatalogueRS->text(), u"/data/rs"_s);
     EXPECT_TRUE(form->edtCatalogueGD->text().isEmpty());
     EXPECT_TRUE(form->cbxBottomSlatWithSealAL->isChecked());
     EXPECT_FALSE(form->cbxBottomSlatWithSealMotor->isChecked());
     EXPECT_FALSE(form->cbxGuideWithSeal->isChecked());
     EXPECT_FALSE(form->cbxGuideWithoutSlide->isChecked());
-    EXPECT_EQ(form->edtBrevaskDiscount->text(), "5,50");
-    EXPECT_EQ(form->edtQuelmoDiscount->text(), "7,25");
-    EXPECT_EQ(form->edtGdAddDiscount->text(), "0,00");
-    EXPECT_EQ(form->edtMotorDiscount->text(), "п'ять");
+    EXPECT_EQ(form->edtBrevaskDiscount->text(), u"5,50"_s);
+    EXPECT_EQ(form->edtQuelmoDiscount->text(), u"7,25"_s);
+    EXPECT_EQ(form->edtGdAddDiscount->text(), u"0,00"_s);
+    EXPECT_EQ(form->edtMotorDiscount->text(), u"п'ять"_s);
 
     // Supplier: everything shown and editable.
     EXPECT_FALSE(form->edtCatalogueRS->isHidden());
@@ -147,8 +147,8 @@ TEST_F(OptionsTest, ShowsTheStoredSettings) {
 
 TEST_F(OptionsTest, MissingValuesGiveThisYearsPeriodAndNoCurrency) {
     data = std::make_unique<DataModuleFixture>();
-    data->database().exec({"UPDATE options SET optValue = 'XYZ' WHERE optName = 'Base currency'",
-                           "DELETE FROM options WHERE optName = 'Check updates'"});
+    data->database().exec({u"UPDATE options SET optValue = 'XYZ' WHERE optName = 'Base currency'"_s,
+                           u"DELETE FROM options WHERE optName = 'Check updates'"_s});
     setReg("OrderListFirstDate", "not a date");
     form = new TfrmOptions;
 
@@ -167,38 +167,38 @@ TEST_F(OptionsTest, MissingValuesGiveThisYearsPeriodAndNoCurrency) {
 TEST_F(OptionsTest, SavesEveryValueOnYes) {
     win::setDateSeparator(QLatin1Char('-')); // the stored dates keep their points
     open();
-    form->edtBaseDiscount->setText("3,5");
+    form->edtBaseDiscount->setText(u"3,5"_s);
     form->edtBaseMargin->clear();
-    form->edtBaseInstall->setText("12");
-    form->cbBaseCurrency->setCurrentText("Євро");
+    form->edtBaseInstall->setText(u"12"_s);
+    form->cbBaseCurrency->setCurrentText(u"Євро"_s);
     form->edtPortFB->clear();
-    form->edtServerFTP->setText("ftp.example.net");
-    form->edtUsernameFTP->setText("dealer");
-    form->edtPasswordFTP->setText("s3cret");
+    form->edtServerFTP->setText(u"ftp.example.net"_s);
+    form->edtUsernameFTP->setText(u"dealer"_s);
+    form->edtPasswordFTP->setText(u"s3cret"_s);
     form->cbxCheckUpdates->setChecked(false);
     form->dtpFirstDate->setDate(QDate(2025, 3, 1));
     form->dtpLastDate->setDate(QDate(2025, 9, 30));
-    form->edtDefaultClient->setText("Клієнт Два");
-    form->edtOrderConfirmationPath->setText("/data/oc");
-    form->edtCatalogueRS->setText("/data/rs");
-    form->edtCatalogueGD->setText("/data/gd");
+    form->edtDefaultClient->setText(u"Клієнт Два"_s);
+    form->edtOrderConfirmationPath->setText(u"/data/oc"_s);
+    form->edtCatalogueRS->setText(u"/data/rs"_s);
+    form->edtCatalogueGD->setText(u"/data/gd"_s);
     form->cbxBrevaskCalcOption->setChecked(true);
     form->cbxBottomSlatWithSealAL->setChecked(true);
     form->cbxBottomSlatWithSealMotor->setChecked(false);
     form->cbxGuideWithSeal->setChecked(true);
     form->cbxGuideWithoutSlide->setChecked(false);
-    form->edtBrevaskDiscount->setText("1,5");
+    form->edtBrevaskDiscount->setText(u"1,5"_s);
     form->edtQuelmoDiscount->clear();
-    form->edtBrevaskIndDiscount->setText("3");
-    form->edtGdAddDiscount->setText("4,25");
-    form->edtRollerShutterDiscount->setText("5");
-    form->edtMotorDiscount->setText("6");
+    form->edtBrevaskIndDiscount->setText(u"3"_s);
+    form->edtGdAddDiscount->setText(u"4,25"_s);
+    form->edtRollerShutterDiscount->setText(u"5"_s);
+    form->edtMotorDiscount->setText(u"6"_s);
 
     ASSERT_TRUE(closeWith({win::mbYes}));
 
-    EXPECT_EQ(env.dialogs().texts(), QStringList{"Зберегти зміни"});
+    EXPECT_EQ(env.dialogs().texts(), QStringList{u"Зберегти зміни"_s});
     const win::MessageRequest& question = env.dialogs().messages().first();
-    EXPECT_EQ(question.title, "Вихід");
+    EXPECT_EQ(question.title, u"Вихід"_s);
     EXPECT_EQ(question.buttons, win::mbYes | win::mbNo | win::mbCancel);
     EXPECT_EQ(question.icon, win::MsgIcon::Question);
     EXPECT_TRUE(form.isNull());
@@ -211,9 +211,9 @@ TEST_F(OptionsTest, SavesEveryValueOnYes) {
     auto rows = optionRows();
     // The FTP password is kept encrypted; only its reader sees the clear text.
     const QString storedPassword = QString::fromStdString(rows["FTP password"]);
-    EXPECT_TRUE(storedPassword.startsWith("enc1:")) << storedPassword.toStdString();
-    EXPECT_FALSE(storedPassword.contains("s3cret"));
-    EXPECT_EQ(revealText(storedPassword), QString("s3cret"));
+    EXPECT_TRUE(storedPassword.startsWith(u"enc1:"_s)) << storedPassword.toStdString();
+    EXPECT_FALSE(storedPassword.contains(u"s3cret"_s));
+    EXPECT_EQ(revealText(storedPassword), QString(u"s3cret"_s));
     rows.erase("FTP password");
     EXPECT_EQ(rows, expectedRows);
 
@@ -243,15 +243,15 @@ TEST_F(OptionsTest, SavesEveryValueOnYes) {
 
 TEST_F(OptionsTest, NoClosesWithoutSavingAndCancelKeepsTheWindow) {
     open();
-    form->edtBaseMargin->setText("99");
-    form->edtDefaultClient->setText("Клієнт");
+    form->edtBaseMargin->setText(u"99"_s);
+    form->edtDefaultClient->setText(u"Клієнт"_s);
 
     // Both buttons close the window, which asks first.
     env.dialogs().answer(win::mbCancel);
     form->bbClose->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(form.isNull());
-    EXPECT_EQ(env.dialogs().texts(), QStringList{"Зберегти зміни"});
+    EXPECT_EQ(env.dialogs().texts(), QStringList{u"Зберегти зміни"_s});
     env.dialogs().answer(win::mbNo);
     form->bbOK->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -280,9 +280,9 @@ TEST_F(OptionsTest, DealerSeesNoExportFoldersAndCannotChangeTheExchangeServer) {
     ASSERT_TRUE(closeWith({win::mbYes}));
     EXPECT_EQ(option("FTP server"), "127.0.0.1");
     EXPECT_EQ(option("FTP user"), "orvenix");
-    EXPECT_EQ(revealText(QString::fromStdString(option("FTP password"))), QString("orvenix"));
-    EXPECT_EQ(reg("DefaultCatalogueRS"), "/data/rs");
-    EXPECT_EQ(reg("DefaultCatalogueGD"), "/data/gd");
+    EXPECT_EQ(revealText(QString::fromStdString(option("FTP password"))), QString(u"orvenix"_s));
+    EXPECT_EQ(reg("DefaultCatalogueRS"), u"/data/rs"_s);
+    EXPECT_EQ(reg("DefaultCatalogueGD"), u"/data/gd"_s);
 }
 
 TEST_F(OptionsTest, RefusesAValueThatIsNotANumber) {
@@ -301,7 +301,7 @@ TEST_F(OptionsTest, RefusesAValueThatIsNotANumber) {
     for (const Case& c : cases) {
         open();
         (form->*c.box)->setText(QString::fromUtf8(c.text)); // as a paste would leave it
-        form->edtBaseDiscount->setText("7");
+        form->edtBaseDiscount->setText(u"7"_s);
 
         EXPECT_FALSE(closeWith({win::mbYes})) << c.name;
         ASSERT_FALSE(form.isNull()) << c.name;
@@ -316,9 +316,9 @@ TEST_F(OptionsTest, RefusesAValueThatIsNotANumber) {
 
 TEST_F(OptionsTest, FailedSaveLeavesEveryRowAsItWasAndKeepsTheWindow) {
     open();
-    form->edtBaseDiscount->setText("9");
-    form->edtBaseMargin->setText("31");
-    form->cbBaseCurrency->setCurrentText("Долар США");
+    form->edtBaseDiscount->setText(u"9"_s);
+    form->edtBaseMargin->setText(u"31"_s);
+    form->cbBaseCurrency->setCurrentText(u"Долар США"_s);
     // Longer than the column holds: the update of "FTP user" fails after six rows were written.
     form->edtUsernameFTP->setText(QString(300, QLatin1Char('u')));
     const auto before = optionRows();
@@ -326,13 +326,13 @@ TEST_F(OptionsTest, FailedSaveLeavesEveryRowAsItWasAndKeepsTheWindow) {
     EXPECT_FALSE(closeWith({win::mbYes}));
 
     ASSERT_FALSE(form.isNull());
-    EXPECT_EQ(env.dialogs().texts().last(), "Помилка при записі валюти в базу даних!");
+    EXPECT_EQ(env.dialogs().texts().last(), u"Помилка при записі валюти в базу даних!"_s);
     EXPECT_EQ(optionRows(), before);
     EXPECT_EQ(dm->IBTransaction.openSavepoints(), 0);
     EXPECT_TRUE(reg("PortFB").isEmpty()); // nothing after the failure is done
 
     // Mended, the next save goes through.
-    form->edtUsernameFTP->setText("dealer");
+    form->edtUsernameFTP->setText(u"dealer"_s);
     EXPECT_TRUE(closeWith({win::mbYes}));
     EXPECT_EQ(option("Base margin"), "31");
     EXPECT_EQ(option("Base currency"), "USD");
@@ -349,12 +349,12 @@ TEST_F(OptionsTest, DecimalBoxesFilterTypedKeys) {
         const char* after;
     };
     const Case cases[] = {
-        {"point becomes a comma", "", 0, false, "12.5", "12,5"},
-        {"second separator refused", "12,5", 4, false, ".,", "12,5"},
-        {"letters refused", "1", 1, false, "a-", "1"},
-        {"seventh whole digit refused", "123456", 6, false, "7", "123456"},
-        {"third decimal refused", "1,25", 4, false, "9", "1,25"},
-        {"selection replaced", "20,00", 0, true, "5", "5"},
+        {"point becomes a comma", "", 0, false, u"12.5"_s, "12,5"},
+        {"second separator refused", "12,5", 4, false, u".,"_s, "12,5"},
+        {"letters refused", "1", 1, false, u"a-"_s, "1"},
+        {"seventh whole digit refused", "123456", 6, false, u"7"_s, "123456"},
+        {"third decimal refused", "1,25", 4, false, u"9"_s, "1,25"},
+        {"selection replaced", "20,00", 0, true, u"5"_s, "5"},
         {"backspace removes the selection only", "20,00", 0, true, QString(QChar(8)), ""},
         {"comma kept while digits follow", "1,5", 2, false, QString(QChar(8)), "1,5"},
     };
@@ -388,26 +388,28 @@ TEST_F(OptionsTest, FolderAndClientButtonsFillTheirBoxes) {
     for (const Case& c : cases) {
         env.dialogs().answerPath(QStringLiteral("/data/вибраний"));
         (form->*c.button)->click();
-        EXPECT_EQ((form->*c.box)->text(), "/data/вибраний") << c.title;
+        EXPECT_EQ((form->*c.box)->text(), u"/data/вибраний"_s) << c.title;
         EXPECT_EQ(env.dialogs().fileDialogs().last().kind, win::FileDialogKind::Folder);
         EXPECT_EQ(env.dialogs().fileDialogs().last().title, QString::fromUtf8(c.title));
         (form->*c.button)->click(); // cancelled: the box keeps its folder
-        EXPECT_EQ((form->*c.box)->text(), "/data/вибраний") << c.title;
+        EXPECT_EQ((form->*c.box)->text(), u"/data/вибраний"_s) << c.title;
         (form->*c.clear)->click();
         EXPECT_TRUE((form->*c.box)->text().isEmpty()) << c.title;
     }
 
     form->btnDefaultClient->click(); // no client list yet: nothing happens
     EXPECT_TRUE(form->edtDefaultClient->text().isEmpty());
-    TfrmOptions::pickDefaultClient = [](TfrmOptions& window) { window.edtDefaultClient->setText("Обраний"); };
+    TfrmOptions::pickDefaultClient = [](TfrmOptions& window) {
+        window.edtDefaultClient->setText(u"Обраний"_s);
+    };
     form->btnDefaultClient->click();
-    EXPECT_EQ(form->edtDefaultClient->text(), "Обраний");
+    EXPECT_EQ(form->edtDefaultClient->text(), u"Обраний"_s);
     // A picker that fails (its list cannot be read) says so; the window stays as it was.
     TfrmOptions::pickDefaultClient = [](TfrmOptions&) { throw EDatabaseError(u"the client list is gone"_s); };
     EXPECT_NO_THROW(form->btnDefaultClient->click());
     TfrmOptions::pickDefaultClient = nullptr;
-    EXPECT_EQ(env.dialogs().texts().last(), "the client list is gone");
-    EXPECT_EQ(form->edtDefaultClient->text(), "Обраний");
+    EXPECT_EQ(env.dialogs().texts().last(), u"the client list is gone"_s);
+    EXPECT_EQ(form->edtDefaultClient->text(), u"Обраний"_s);
     form->btnClearDefaultClient->click();
     EXPECT_TRUE(form->edtDefaultClient->text().isEmpty());
 }

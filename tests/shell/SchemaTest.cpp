@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void execute(TIBQuery& query, const QString& sql) {
@@ -175,7 +177,7 @@ TEST_F(SchemaTest, HasEveryTableWithEveryColumn) {
         ASSERT_FALSE(found.isEmpty()) << "missing table " << table.name;
         const QSet<QString> missing = upperNames(QString::fromLatin1(table.columns)) - found;
         EXPECT_TRUE(missing.isEmpty())
-            << table.name << " lacks " << QStringList(missing.values()).join(' ').toStdString();
+            << table.name << " lacks " << QStringList(missing.values()).join(u' ').toStdString();
     }
 }
 
@@ -268,7 +270,8 @@ TEST_F(SchemaTest, HasExactlyTheSevenForeignKeys) {
 
 TEST_F(SchemaTest, GeneratorsGiveIncreasingNumbers) {
     for (const char* generator : {"ORDERS_ORID_GEN", "MESSAGES_MSGID_GEN"}) {
-        const QString sql = QStringLiteral("select gen_id(%1, 1) from rdb$database").arg(generator);
+        const QString sql =
+            QStringLiteral("select gen_id(%1, 1) from rdb$database").arg(QLatin1String(generator));
         const qint64 first = scalar(dm->q1, sql);
         EXPECT_GT(first, 0) << generator;
         EXPECT_EQ(scalar(dm->q1, sql), first + 1) << generator;
@@ -379,7 +382,8 @@ TEST_F(SchemaTest, ClientDiscountIsTheNewestEntry) {
     for (const DiscountCase& c : cases) {
         execute(dm->q2, QStringLiteral("delete from clientsDiscounts"));
         for (const DiscountRow& row : c.rows)
-            insertRows(QStringLiteral("clientsDiscounts"), {"cdDate", "cdCid", "cdPrId", "cdDiscount"},
+            insertRows(QStringLiteral("clientsDiscounts"),
+                       {u"cdDate"_s, u"cdCid"_s, u"cdPrId"_s, u"cdDiscount"_s},
                        {{at(row.date), row.clientId, row.productId, row.discount}});
         EXPECT_EQ(clientDiscount(dm->q1, c.clientId, c.productId), c.expected) << c.name;
     }
@@ -387,7 +391,7 @@ TEST_F(SchemaTest, ClientDiscountIsTheNewestEntry) {
 
 TEST_F(SchemaTest, KitWasteTakesTheShortestThresholdThatCoversTheLength) {
     // Inserted out of order: the rule orders by length, not by id.
-    insertRows(QStringLiteral("kitWaste"), {"kwId", "kwKit", "kwLength", "kwWaste"},
+    insertRows(QStringLiteral("kitWaste"), {u"kwId"_s, u"kwKit"_s, u"kwLength"_s, u"kwWaste"_s},
                {{1, 5, 3000.0, 6.0},
                 {2, 5, 1100.0, 3.0},
                 {3, 5, 2000.0, 4.0},
@@ -416,15 +420,16 @@ TEST_F(SchemaTest, KitWasteTakesTheShortestThresholdThatCoversTheLength) {
 
 TEST_F(SchemaTest, RollerMotorIsTheWeakestActiveFitThenTheSmallerId) {
     insertRows(QStringLiteral("motors"),
-               {"mtID", "mtCode", "mtMoment", "mtShaft", "mtNHK", "mtActive", "mtTile", "mtAdapter"},
+               {u"mtID"_s, u"mtCode"_s, u"mtMoment"_s, u"mtShaft"_s, u"mtNHK"_s, u"mtActive"_s, u"mtTile"_s,
+                u"mtAdapter"_s},
                {
-                   {5, "M20-B", 20.0, "60", "0", 1, "T-5", ""},
-                   {3, "M20-A", 20.0, "60", "0", 1, "T-3", ""},
-                   {1, "M10", 10.0, "60", "0", 1, "T-1", ""},
-                   {2, "M15-OFF", 15.0, "60", "0", 0, "T-2", ""},
-                   {4, "M15-70", 15.0, "70", "0", 1, "T-4", ""},
-                   {6, "M15-NHK", 15.0, "60", "NHK", 1, "T-6", ""},
-                   {7, "M40", 40.0, "60", "0", 1, "T-7", ""},
+                   {5, u"M20-B"_s, 20.0, u"60"_s, u"0"_s, 1, u"T-5"_s, u""_s},
+                   {3, u"M20-A"_s, 20.0, u"60"_s, u"0"_s, 1, u"T-3"_s, u""_s},
+                   {1, u"M10"_s, 10.0, u"60"_s, u"0"_s, 1, u"T-1"_s, u""_s},
+                   {2, u"M15-OFF"_s, 15.0, u"60"_s, u"0"_s, 0, u"T-2"_s, u""_s},
+                   {4, u"M15-70"_s, 15.0, u"70"_s, u"0"_s, 1, u"T-4"_s, u""_s},
+                   {6, u"M15-NHK"_s, 15.0, u"60"_s, u"NHK"_s, 1, u"T-6"_s, u""_s},
+                   {7, u"M40"_s, 40.0, u"60"_s, u"0"_s, 1, u"T-7"_s, u""_s},
                });
     const struct {
         const char* name;
@@ -457,16 +462,17 @@ TEST_F(SchemaTest, RollerMotorIsTheWeakestActiveFitThenTheSmallerId) {
     QStringList offered;
     for (const RollerMotor& motor : rollerMotorsFor(dm->q1, 10.5, QStringLiteral("60"), QStringLiteral("0")))
         offered << motor.code;
-    EXPECT_EQ(offered, (QStringList{"M20-A", "M20-B", "M40"}));
+    EXPECT_EQ(offered, (QStringList{u"M20-A"_s, u"M20-B"_s, u"M40"_s}));
 }
 
 TEST_F(SchemaTest, SecublockTypeIsTheFirstRangeThatHoldsTheDistance) {
-    insertRows(QStringLiteral("rollSecublock"),
-               {"rsbId", "rsbType", "rsbShaft", "rsbBox", "rsbMinDistance", "rsbMaxDistance"},
-               {{2, 22, 60, 165, 40, 60},
-                {1, 11, 60, 165, 50, 70},
-                {3, 33, 70, 165, 40, 60},
-                {4, 44, 60, 180, 0, 100}});
+    insertRows(
+        QStringLiteral("rollSecublock"),
+        {u"rsbId"_s, u"rsbType"_s, u"rsbShaft"_s, u"rsbBox"_s, u"rsbMinDistance"_s, u"rsbMaxDistance"_s},
+        {{2, 22, 60, 165, 40, 60},
+         {1, 11, 60, 165, 50, 70},
+         {3, 33, 70, 165, 40, 60},
+         {4, 44, 60, 180, 0, 100}});
     const struct {
         const char* name;
         int shaft, box;
@@ -519,9 +525,10 @@ TEST_F(SchemaTest, DemoUsersLogInWithTheirReadmePasswords) {
 
 TEST_F(SchemaTest, DemoHasStatesOptionsAndTheProductsTheCalculatorsName) {
     TIBQuery& query = dm->q1;
-    const QStringList states{
-        "Прорахунок", "Підготовлений до відправки", "Надісланий", "В роботі", "На складі", "Відвантажений",
-        "Відхилений"};
+    const QStringList states{u"Прорахунок"_s, u"Підготовлений до відправки"_s,
+                             u"Надісланий"_s, u"В роботі"_s,
+                             u"На складі"_s,  u"Відвантажений"_s,
+                             u"Відхилений"_s};
     open(query, QStringLiteral("select osId, osname from orderState order by osId"));
     QStringList found;
     for (query.First(); !query.Eof(); query.Next()) {
@@ -534,9 +541,9 @@ TEST_F(SchemaTest, DemoHasStatesOptionsAndTheProductsTheCalculatorsName) {
     QSet<QString> options;
     for (query.First(); !query.Eof(); query.Next())
         options.insert(query.Fields(0).AsString());
-    EXPECT_EQ(options,
-              (QSet<QString>{"Base discount", "Base margin", "Base install", "Base currency", "Port firebird",
-                             "FTP server", "FTP user", "FTP password", "Check updates"}));
+    EXPECT_EQ(options, (QSet<QString>{u"Base discount"_s, u"Base margin"_s, u"Base install"_s,
+                                      u"Base currency"_s, u"Port firebird"_s, u"FTP server"_s, u"FTP user"_s,
+                                      u"FTP password"_s, u"Check updates"_s}));
     EXPECT_EQ(scalar(query, QStringLiteral("select count(*) from options join currency"
                                            " on crcShortName = optValue where optName = 'Base currency'")),
               1);

@@ -6,11 +6,13 @@
 #include <QByteArray>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 TEST(SecretText, StoresEncryptedAndRevealsTheClearText) {
     TestEnvironment env;
     for (const QString& clear : {QStringLiteral("s3cret"), QStringLiteral("пароль №1")}) {
         const QString stored = protectText(clear);
-        EXPECT_TRUE(stored.startsWith("enc1:"));
+        EXPECT_TRUE(stored.startsWith(u"enc1:"_s));
         EXPECT_FALSE(stored.contains(clear));
         EXPECT_NE(protectText(clear), stored) << "a fresh nonce every time";
         EXPECT_EQ(revealText(stored), clear);
@@ -20,7 +22,7 @@ TEST(SecretText, StoresEncryptedAndRevealsTheClearText) {
 
 TEST(SecretText, ReadsAValueStoredInTheClearByAnEarlierVersion) {
     TestEnvironment env;
-    EXPECT_EQ(revealText(QStringLiteral("orvenix")), QString("orvenix"));
+    EXPECT_EQ(revealText(QStringLiteral("orvenix")), QString(u"orvenix"_s));
     EXPECT_EQ(revealText(QString()), QString());
 }
 

@@ -12,17 +12,19 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(ScreenSaver, ShowsFramelessAndCentredAndStopsItsTimerAtTheFirstTick) {
     TfrmScreenSaver splash;
-    EXPECT_EQ(splash.windowTitle(), "Запуск Orvenix");
+    EXPECT_EQ(splash.windowTitle(), u"Запуск Orvenix"_s);
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash.size(), QSize(415, 290));
     const QPoint offCentre =
         splash.frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 2);
-    EXPECT_EQ(splash.imgFont->objectName(), "imgFont");
+    EXPECT_EQ(splash.imgFont->objectName(), u"imgFont"_s);
     EXPECT_EQ(splash.imgFont->geometry(), QRect(0, 0, 415, 290));
     EXPECT_EQ(splash.imgFont->pixmap().size(), QSize(415, 290)) << "the built-in picture";
     EXPECT_EQ(splash.Timer->interval(), 500);
@@ -39,7 +41,7 @@ TEST(ScreenSaver, ShowsFramelessAndCentredAndStopsItsTimerAtTheFirstTick) {
 
 TEST(About, ShowsTheVersionAndTheHomePage) {
     TfrmAbout about;
-    EXPECT_EQ(about.windowTitle(), "Про програму");
+    EXPECT_EQ(about.windowTitle(), u"Про програму"_s);
     EXPECT_EQ(about.size(), QSize(450, 300));
     EXPECT_EQ(about.minimumSize(), about.maximumSize());
     EXPECT_FALSE(about.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -50,14 +52,14 @@ TEST(About, ShowsTheVersionAndTheHomePage) {
     EXPECT_TRUE(about.mmInfo->isReadOnly());
 
     const QString text = about.mmInfo->toPlainText();
-    EXPECT_FALSE(text.endsWith('\n'));
-    const QStringList lines = text.split('\n');
+    EXPECT_FALSE(text.endsWith(u'\n'));
+    const QStringList lines = text.split(u'\n');
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines[0], "Orvenix " ORVENIX_VERSION);
+    EXPECT_EQ(lines[0], u"Orvenix "_s ORVENIX_VERSION);
     EXPECT_FALSE(lines[1].isEmpty());
     EXPECT_TRUE(lines[2].isEmpty());
-    EXPECT_TRUE(lines[3].startsWith("Product home page: ")) << lines[3].toStdString();
-    EXPECT_GT(lines[3].size(), QString("Product home page: ").size());
+    EXPECT_TRUE(lines[3].startsWith(u"Product home page: "_s)) << lines[3].toStdString();
+    EXPECT_GT(lines[3].size(), QString(u"Product home page: "_s).size());
     EXPECT_TRUE(lines[4].isEmpty());
     EXPECT_FALSE(lines[5].isEmpty());
 }

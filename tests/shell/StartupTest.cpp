@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool splashExists() {
@@ -108,7 +110,7 @@ TEST_F(StartupTest, NormalStartShowsTheSplashHalfASecondThenTheMainWindowUntilIt
     EXPECT_LT(report.splashMsBeforeAuth, 3000);
     EXPECT_TRUE(report.mainWindowShown);
     EXPECT_FALSE(splashExists()) << "the splash is freed once the long-lived windows exist";
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Orvenix");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), u"Orvenix"_s);
     ASSERT_NE(dm, nullptr);
     ASSERT_NE(frmAbout, nullptr);
     ASSERT_NE(frmLogin, nullptr);
@@ -120,7 +122,7 @@ TEST_F(StartupTest, NormalStartShowsTheSplashHalfASecondThenTheMainWindowUntilIt
     other.show();
     QWidget* mainWindow = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->windowTitle() == "Orvenix" && qobject_cast<QMainWindow*>(window))
+        if (window->windowTitle() == u"Orvenix"_s && qobject_cast<QMainWindow*>(window))
             mainWindow = window;
     }
     ASSERT_NE(mainWindow, nullptr);
@@ -151,7 +153,7 @@ TEST_F(StartupTest, CreatesTheProgramsOwnMainWindowAndFreesItBeforeTheDataModule
         ASSERT_EQ(startup.run().end, StartupEnd::Ready);
         ASSERT_NE(frmMain, nullptr);
         EXPECT_TRUE(frmMain->isVisible());
-        EXPECT_EQ(frmMain->windowTitle(), "Orvenix");
+        EXPECT_EQ(frmMain->windowTitle(), u"Orvenix"_s);
     }
     EXPECT_EQ(frmMain, nullptr);
     EXPECT_EQ(frmAbout, nullptr);
@@ -171,8 +173,8 @@ TEST_F(StartupTest, SecondCopyShowsTheMessageAsksTheFirstForwardAndCreatesNothin
     EXPECT_FALSE(loginCalled);
     EXPECT_EQ(dm, nullptr);
     ASSERT_EQ(env.dialogs().messages().size(), 1);
-    EXPECT_EQ(env.dialogs().messages()[0].title, "Вихід");
-    EXPECT_EQ(env.dialogs().messages()[0].text, "Orvenix вже запущений!");
+    EXPECT_EQ(env.dialogs().messages()[0].title, u"Вихід"_s);
+    EXPECT_EQ(env.dialogs().messages()[0].text, u"Orvenix вже запущений!"_s);
     EXPECT_EQ(env.dialogs().messages()[0].buttons, win::mbOK);
 
     QElapsedTimer waited;
@@ -225,16 +227,16 @@ TEST(SingleInstance, StaleLockThatNoRunningCopyAnswersForIsRemovedOnce) {
 // shows answers itself and lands in its trace file with what the start-up did.
 class ProgramCopy {
 public:
-    ProgramCopy(const QString& root, const QString& name) : m_trace(QDir(root).filePath(name + ".trace")) {
+    ProgramCopy(const QString& root, const QString& name) : m_trace(QDir(root).filePath(name + u".trace"_s)) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", QDir(root).filePath("home"));
-        environment.insert("XDG_RUNTIME_DIR", QDir(root).filePath("runtime"));
-        environment.insert("XDG_CONFIG_HOME", QDir(root).filePath("config"));
-        environment.insert("XDG_CONFIG_DIRS", QDir(root).filePath("etc"));
-        environment.insert("XDG_DATA_HOME", QDir(root).filePath("data"));
-        environment.insert("TMPDIR", QDir(root).filePath("tmp"));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("ORVENIX_TEST_TRACE", m_trace);
+        environment.insert(u"HOME"_s, QDir(root).filePath(u"home"_s));
+        environment.insert(u"XDG_RUNTIME_DIR"_s, QDir(root).filePath(u"runtime"_s));
+        environment.insert(u"XDG_CONFIG_HOME"_s, QDir(root).filePath(u"config"_s));
+        environment.insert(u"XDG_CONFIG_DIRS"_s, QDir(root).filePath(u"etc"_s));
+        environment.insert(u"XDG_DATA_HOME"_s, QDir(root).filePath(u"data"_s));
+        environment.insert(u"TMPDIR"_s, QDir(root).filePath(u"tmp"_s));
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"ORVENIX_TEST_TRACE"_s, m_trace);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(ORVENIX_PROGRAM), {});
@@ -250,7 +252,7 @@ public:
         QFile file(m_trace);
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             return {};
-        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     }
     // Waits, handling this process's events, until the trace holds the line.
     bool waitForTrace(const QString& line, int timeoutMs = 10000) const {
@@ -273,30 +275,30 @@ private:
 TEST(StartupProgram, SecondCopyEndsWithTheMessageAndTheFirstIsAskedForward) {
     QTemporaryDir root;
     for (const char* folder : {"home", "runtime", "config", "etc", "data", "tmp"})
-        ASSERT_TRUE(QDir(root.path()).mkpath(folder));
-    QFile::setPermissions(QDir(root.path()).filePath("runtime"),
+        ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(folder)));
+    QFile::setPermissions(QDir(root.path()).filePath(u"runtime"_s),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    auto first = std::make_unique<ProgramCopy>(root.path(), "first");
-    ASSERT_TRUE(first->waitForTrace("running")) << "the first copy stays at its login window";
+    auto first = std::make_unique<ProgramCopy>(root.path(), u"first"_s);
+    ASSERT_TRUE(first->waitForTrace(u"running"_s)) << "the first copy stays at its login window";
 
     {
-        ProgramCopy second(root.path(), "second");
+        ProgramCopy second(root.path(), u"second"_s);
         ASSERT_TRUE(second.process().waitForFinished(10000));
         EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.process().exitCode(), 0);
-        EXPECT_EQ(second.trace(), QStringList{"message\tВихід\tOrvenix вже запущений!"})
+        EXPECT_EQ(second.trace(), QStringList{u"message\tВихід\tOrvenix вже запущений!"_s})
             << "the second copy creates nothing before it ends";
     }
-    EXPECT_TRUE(first->waitForTrace("raise"));
+    EXPECT_TRUE(first->waitForTrace(u"raise"_s));
     EXPECT_EQ(first->process().state(), QProcess::Running);
 
     // A copy that crashed leaves its lock behind; the next start takes it over.
     first->process().kill();
     ASSERT_TRUE(first->process().waitForFinished(5000));
     first.reset();
-    ProgramCopy next(root.path(), "next");
-    EXPECT_TRUE(next.waitForTrace("running"));
+    ProgramCopy next(root.path(), u"next"_s);
+    EXPECT_TRUE(next.waitForTrace(u"running"_s));
 }
 
 } // namespace

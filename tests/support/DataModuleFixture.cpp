@@ -1,9 +1,11 @@
 #include "tests/support/DataModuleFixture.h"
 
-#include <cassert>
+#include "platform/Assert.h"
+
+#include <stdexcept>
 
 DataModuleFixture::DataModuleFixture(FixtureRole role) : m_database(role), m_module(std::make_unique<Tdm>()) {
-    assert(dm == nullptr && "only one data module at a time");
+    ORVENIX_ASSERT(dm == nullptr, throw std::logic_error("only one data module at a time"));
     m_database.connect(m_module->db);
     dm = m_module.get();
 }

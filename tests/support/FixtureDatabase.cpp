@@ -47,7 +47,8 @@ QString templateKey(FixtureRole role, const QStringList& scripts) {
     for (const QString& script : scripts) {
         QFile file(sourceDir() + QLatin1Char('/') + script);
         if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error(("Fixture database: cannot read " + script).toStdString());
+            throw std::runtime_error(
+                (QStringLiteral("Fixture database: cannot read ") + script).toStdString());
         hash.addData(QByteArray(1, '\0') + script.toUtf8() + QByteArray(1, '\0'));
         hash.addData(file.readAll());
     }
@@ -75,7 +76,8 @@ void runTool(const QString& program, const QStringList& arguments, const QByteAr
     if (!process.waitForFinished(IsqlTimeoutMs)) {
         process.kill();
         process.waitForFinished();
-        throw std::runtime_error(("Fixture database: " + what + " did not finish").toStdString());
+        throw std::runtime_error(
+            (QStringLiteral("Fixture database: ") + what + QStringLiteral(" did not finish")).toStdString());
     }
     const QByteArray errors = process.readAllStandardError();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
@@ -141,7 +143,7 @@ QString FixtureDatabase::templatePath(FixtureRole role) {
     const QStringList files = scripts(role);
     const QString dir = cacheDir();
     if (!QDir().mkpath(dir))
-        throw std::runtime_error(("Fixture database: cannot create " + dir).toStdString());
+        throw std::runtime_error((QStringLiteral("Fixture database: cannot create ") + dir).toStdString());
     const QString prefix = QStringLiteral("template-%1-").arg(roleName(role));
     const QString path = dir + QLatin1Char('/') + prefix + templateKey(role, files) + QStringLiteral(".fdb");
     if (!QFileInfo::exists(path)) {
@@ -149,7 +151,7 @@ QString FixtureDatabase::templatePath(FixtureRole role) {
         QLockFile lock(dir + QLatin1Char('/') + prefix + QStringLiteral("lock"));
         lock.setStaleLockTime(IsqlTimeoutMs * 4);
         if (!lock.lock())
-            throw std::runtime_error(("Fixture database: cannot lock " + dir).toStdString());
+            throw std::runtime_error((QStringLiteral("Fixture database: cannot lock ") + dir).toStdString());
         if (!QFileInfo::exists(path)) {
             for (const QString& old : QDir(dir).entryList({prefix + QStringLiteral("*.fdb*")}, QDir::Files))
                 QFile::remove(dir + QLatin1Char('/') + old);
@@ -166,7 +168,8 @@ QString FixtureDatabase::templatePath(FixtureRole role) {
             if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0) {
                 QFile::remove(partial);
                 throw std::runtime_error(
-                    ("Fixture database: cannot rename the template to " + path).toStdString());
+                    (QStringLiteral("Fixture database: cannot rename the template to ") + path)
+                        .toStdString());
             }
         }
     }
@@ -179,7 +182,8 @@ FixtureDatabase::FixtureDatabase(FixtureRole role) : m_role(role) {
         throw std::runtime_error("Fixture database: no temporary folder");
     m_path = m_folder.path() + QStringLiteral("/fixture.fdb");
     if (!QFile::copy(templatePath(role), m_path))
-        throw std::runtime_error(("Fixture database: cannot copy the template to " + m_path).toStdString());
+        throw std::runtime_error(
+            (QStringLiteral("Fixture database: cannot copy the template to ") + m_path).toStdString());
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
 }
 

@@ -8,45 +8,47 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace win;
 
 TEST(DialogRecorder, AnswersInOrderAndKeepsWhatWasShown) {
     DialogRecorder recorder;
     recorder.answer(mbNo);
     recorder.answer(mbCancel);
-    recorder.answerPath("/data/base.fdb");
-    recorder.answerPath("/data/out.xlsx");
+    recorder.answerPath(u"/data/base.fdb"_s);
+    recorder.answerPath(u"/data/out.xlsx"_s);
 
-    EXPECT_EQ(showMessage("Вихід", "Зберегти зміни", mbYes | mbNo | mbCancel, MsgIcon::Question), mbNo);
-    EXPECT_EQ(showMessage("Вихід", "Ще раз?", mbOK | mbCancel), mbCancel);
+    EXPECT_EQ(showMessage(u"Вихід"_s, u"Зберегти зміни"_s, mbYes | mbNo | mbCancel, MsgIcon::Question), mbNo);
+    EXPECT_EQ(showMessage(u"Вихід"_s, u"Ще раз?"_s, mbOK | mbCancel), mbCancel);
     // Once the answers run dry the recorder presses OK and cancels file dialogs.
-    EXPECT_EQ(showError("Немає з'єднання"), mbOK);
-    EXPECT_EQ(chooseOpenFile("База", "/data", "Interbase (*.gdb *.fdb)"), "/data/base.fdb");
-    EXPECT_EQ(chooseSaveFile("Зберегти", "/data", "Excel (*.xlsx)"), "/data/out.xlsx");
-    EXPECT_TRUE(chooseFolder("Тека").isEmpty());
+    EXPECT_EQ(showError(u"Немає з'єднання"_s), mbOK);
+    EXPECT_EQ(chooseOpenFile(u"База"_s, u"/data"_s, u"Interbase (*.gdb *.fdb)"_s), u"/data/base.fdb"_s);
+    EXPECT_EQ(chooseSaveFile(u"Зберегти"_s, u"/data"_s, u"Excel (*.xlsx)"_s), u"/data/out.xlsx"_s);
+    EXPECT_TRUE(chooseFolder(u"Тека"_s).isEmpty());
 
     ASSERT_EQ(recorder.messages().size(), 3);
     const MessageRequest& first = recorder.messages()[0];
-    EXPECT_EQ(first.title, "Вихід");
-    EXPECT_EQ(first.text, "Зберегти зміни");
+    EXPECT_EQ(first.title, u"Вихід"_s);
+    EXPECT_EQ(first.text, u"Зберегти зміни"_s);
     EXPECT_EQ(first.buttons, mbYes | mbNo | mbCancel);
     EXPECT_EQ(first.icon, MsgIcon::Question);
-    EXPECT_EQ(recorder.texts(), (QStringList{"Зберегти зміни", "Ще раз?", "Немає з'єднання"}));
+    EXPECT_EQ(recorder.texts(), (QStringList{u"Зберегти зміни"_s, u"Ще раз?"_s, u"Немає з'єднання"_s}));
 
     ASSERT_EQ(recorder.fileDialogs().size(), 3);
     EXPECT_EQ(recorder.fileDialogs()[0].kind, FileDialogKind::OpenFile);
-    EXPECT_EQ(recorder.fileDialogs()[0].folder, "/data");
-    EXPECT_EQ(recorder.fileDialogs()[0].filter, "Interbase (*.gdb *.fdb)");
+    EXPECT_EQ(recorder.fileDialogs()[0].folder, u"/data"_s);
+    EXPECT_EQ(recorder.fileDialogs()[0].filter, u"Interbase (*.gdb *.fdb)"_s);
     EXPECT_EQ(recorder.fileDialogs()[1].kind, FileDialogKind::SaveFile);
     EXPECT_EQ(recorder.fileDialogs()[2].kind, FileDialogKind::Folder);
-    EXPECT_EQ(recorder.fileDialogs()[2].title, "Тека");
+    EXPECT_EQ(recorder.fileDialogs()[2].title, u"Тека"_s);
 }
 
 TEST(DialogRecorder, ShorthandBoxesHaveTheirTitlesAndIcons) {
     DialogRecorder recorder;
-    showError("e");
-    showWarning("w");
-    showInformation("i");
+    showError(u"e"_s);
+    showWarning(u"w"_s);
+    showInformation(u"i"_s);
     const struct {
         const char* title;
         MsgIcon icon;
@@ -55,7 +57,7 @@ TEST(DialogRecorder, ShorthandBoxesHaveTheirTitlesAndIcons) {
                     {"Інформація", MsgIcon::Information}};
     ASSERT_EQ(recorder.messages().size(), 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(recorder.messages()[i].title, expected[i].title);
+        EXPECT_EQ(recorder.messages()[i].title, QString::fromUtf8(expected[i].title));
         EXPECT_EQ(recorder.messages()[i].icon, expected[i].icon);
         EXPECT_EQ(recorder.messages()[i].buttons, mbOK);
     }
@@ -65,11 +67,11 @@ TEST(DialogRecorder, NestedRecordersRestoreTheOuterOne) {
     TestEnvironment env;
     {
         DialogRecorder inner;
-        showMessage("t", "inner");
-        EXPECT_EQ(inner.texts(), QStringList{"inner"});
+        showMessage(u"t"_s, u"inner"_s);
+        EXPECT_EQ(inner.texts(), QStringList{u"inner"_s});
     }
-    showMessage("t", "outer");
-    EXPECT_EQ(env.dialogs().texts(), QStringList{"outer"});
+    showMessage(u"t"_s, u"outer"_s);
+    EXPECT_EQ(env.dialogs().texts(), QStringList{u"outer"_s});
 }
 
 TEST(DialogRecorder, TestEnvironmentPutsTheRealDialogsBack) {
@@ -106,10 +108,10 @@ TEST(QtDialogs, MessageBoxShowsTheAskedButtonsAndReturnsThePressedOne) {
     });
     timer.start(10);
     const MsgButton answer =
-        showMessage("Вихід", "Зберегти зміни", mbYes | mbNo | mbCancel, MsgIcon::Question);
+        showMessage(u"Вихід"_s, u"Зберегти зміни"_s, mbYes | mbNo | mbCancel, MsgIcon::Question);
     EXPECT_EQ(answer, mbNo);
-    EXPECT_EQ(seenTitle, "Вихід");
-    EXPECT_EQ(seenText, "Зберегти зміни");
+    EXPECT_EQ(seenTitle, u"Вихід"_s);
+    EXPECT_EQ(seenText, u"Зберегти зміни"_s);
     seenButtons.sort();
     QStringList expected{QString::number(QMessageBox::Yes), QString::number(QMessageBox::No),
                          QString::number(QMessageBox::Cancel)};

@@ -28,7 +28,8 @@ TEST_F(Formats, FloatsShowADecimalCommaWhateverTheLocale) {
         {-7.25, 2, "-7,25"}, {19.999, 2, "20,00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(win::formatFloat(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+        EXPECT_EQ(win::formatFloat(c.value, c.decimals), QString::fromUtf8(c.text))
+            << c.value << " " << c.decimals;
     QLocale::setDefault(previous);
 }
 
@@ -41,9 +42,9 @@ TEST_F(Formats, FloatsParseWithEitherSeparator) {
         {"7", 7},     {",5", 0.5},  {"8,", 8},           {"1e3", 1000},  {"0,000", 0},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(win::parseFloat(c.text), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(win::parseFloat(QString::fromUtf8(c.text)), c.value) << c.text;
         double value = -1;
-        EXPECT_TRUE(win::tryParseFloat(c.text, value)) << c.text;
+        EXPECT_TRUE(win::tryParseFloat(QString::fromUtf8(c.text), value)) << c.text;
         EXPECT_DOUBLE_EQ(value, c.value) << c.text;
     }
 }
@@ -51,21 +52,21 @@ TEST_F(Formats, FloatsParseWithEitherSeparator) {
 TEST_F(Formats, TextThatIsNotANumberIsRefused) {
     for (const char* text :
          {"", "  ", "abc", "1,2,3", "1.2,3", "1 000", "12a", "--1", ",", "nan", "inf", "1e999"}) {
-        EXPECT_THROW(win::parseFloat(text), win::EConvertError) << text;
+        EXPECT_THROW(win::parseFloat(QString::fromUtf8(text)), win::EConvertError) << text;
         double value = 42;
-        EXPECT_FALSE(win::tryParseFloat(text, value)) << text;
+        EXPECT_FALSE(win::tryParseFloat(QString::fromUtf8(text), value)) << text;
         EXPECT_EQ(value, 42) << text; // left alone on failure
     }
 }
 
 TEST_F(Formats, DatesShowDayMonthYearWithTheCurrentSeparator) {
     const QDate date(2024, 3, 7);
-    EXPECT_EQ(win::formatDate(date), "07.03.2024");
-    EXPECT_EQ(win::formatDateTime(QDateTime(date, QTime(9, 5, 3))), "07.03.2024 09:05:03");
+    EXPECT_EQ(win::formatDate(date), u"07.03.2024"_s);
+    EXPECT_EQ(win::formatDateTime(QDateTime(date, QTime(9, 5, 3))), u"07.03.2024 09:05:03"_s);
     win::setDateSeparator(QLatin1Char('-'));
     EXPECT_EQ(win::dateSeparator(), QLatin1Char('-'));
-    EXPECT_EQ(win::formatDate(date), "07-03-2024");
-    EXPECT_EQ(win::formatDateTime(QDateTime(date, QTime(23, 59, 0))), "07-03-2024 23:59:00");
+    EXPECT_EQ(win::formatDate(date), u"07-03-2024"_s);
+    EXPECT_EQ(win::formatDateTime(QDateTime(date, QTime(23, 59, 0))), u"07-03-2024 23:59:00"_s);
     EXPECT_TRUE(win::formatDate(QDate()).isEmpty());
 }
 
@@ -79,15 +80,15 @@ TEST_F(Formats, DatesParseWithAnyOfTheSeparators) {
         {"31.12.1999 13:45", QDate(1999, 12, 31)}, {"01.01.2000 00:00:01", QDate(2000, 1, 1)},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(win::parseDate(c.text), c.date) << c.text;
+        EXPECT_EQ(win::parseDate(QString::fromUtf8(c.text)), c.date) << c.text;
         QDate date;
-        EXPECT_TRUE(win::tryParseDate(c.text, date)) << c.text;
+        EXPECT_TRUE(win::tryParseDate(QString::fromUtf8(c.text), date)) << c.text;
         EXPECT_EQ(date, c.date) << c.text;
     }
     // The switched separator reads back what it wrote, and the dot still reads.
     win::setDateSeparator(QLatin1Char('-'));
     EXPECT_EQ(win::parseDate(win::formatDate(QDate(2023, 11, 30))), QDate(2023, 11, 30));
-    EXPECT_EQ(win::parseDate("30.11.2023"), QDate(2023, 11, 30));
+    EXPECT_EQ(win::parseDate(u"30.11.2023"_s), QDate(2023, 11, 30));
     EXPECT_EQ(win::parseDateTime(u"30-11-2023 08:15:30"_s),
               QDateTime(QDate(2023, 11, 30), QTime(8, 15, 30), Qt::UTC));
     EXPECT_EQ(win::parseDateTime(u"30-11-2023"_s), QDateTime(QDate(2023, 11, 30), QTime(0, 0), Qt::UTC));
@@ -105,10 +106,10 @@ TEST_F(Formats, TwoDigitYearsFallWithinFiftyYearsOfToday) {
 TEST_F(Formats, TextThatIsNotADateIsRefused) {
     for (const char* text : {"", "31.02.2024", "2024-03-07", "07.03", "07.03-2024", "7.3.24.1", "aa.bb.cccc",
                              "07.13.2024", "07.03.2024 25:00", "07.03.2024 10"}) {
-        EXPECT_THROW(win::parseDate(text), win::EConvertError) << text;
-        EXPECT_THROW(win::parseDateTime(text), win::EConvertError) << text;
+        EXPECT_THROW(win::parseDate(QString::fromUtf8(text)), win::EConvertError) << text;
+        EXPECT_THROW(win::parseDateTime(QString::fromUtf8(text)), win::EConvertError) << text;
         QDate date(2001, 1, 1);
-        EXPECT_FALSE(win::tryParseDate(text, date)) << text;
+        EXPECT_FALSE(win::tryParseDate(QString::fromUtf8(text), date)) << text;
         EXPECT_EQ(date, QDate(2001, 1, 1)) << text;
     }
 }

@@ -41,10 +41,10 @@ TEST(Paths, OverridesRedirectTheFoldersAndRestore) {
         EXPECT_EQ(win::localAppDataDir(), env.appDataDir());
         EXPECT_EQ(win::tempDir(), env.tempDir());
         // Trailing separators are dropped.
-        win::setFolderOverrides(env.path("data/"), env.path("tmp2/"));
-        EXPECT_EQ(win::localAppDataDir(), env.path("data"));
-        EXPECT_EQ(win::tempDir(), env.path("tmp2"));
-        EXPECT_TRUE(QFileInfo(env.path("tmp2")).isDir()); // created on demand
+        win::setFolderOverrides(env.path(u"data/"_s), env.path(u"tmp2/"_s));
+        EXPECT_EQ(win::localAppDataDir(), env.path(u"data"_s));
+        EXPECT_EQ(win::tempDir(), env.path(u"tmp2"_s));
+        EXPECT_TRUE(QFileInfo(env.path(u"tmp2"_s)).isDir()); // created on demand
     }
     EXPECT_EQ(win::appDir(), realAppDir);
     EXPECT_EQ(win::localAppDataDir(), realAppData);
@@ -54,7 +54,7 @@ TEST(Paths, RealFoldersOfTheRunningProgram) {
     EXPECT_EQ(win::appDir(), QCoreApplication::applicationDirPath());
     EXPECT_EQ(win::appFilePath(), QCoreApplication::applicationFilePath());
     EXPECT_FALSE(win::localAppDataDir().isEmpty());
-    EXPECT_FALSE(win::localAppDataDir().endsWith('/'));
+    EXPECT_FALSE(win::localAppDataDir().endsWith(u'/'));
 
     const QString temp = win::tempDir();
     ASSERT_FALSE(temp.isEmpty());
@@ -137,53 +137,53 @@ TEST(Paths, PrivateTempFolderIsMadeClosedAndOneOthersMayEnterIsPassedOver) {
 
 TEST(Paths, WindowsStyleRelativeNamesGetSlashes) {
     TestEnvironment env;
-    EXPECT_EQ(win::withSlashes("Orvenix\\Backup\\"), "Orvenix/Backup/");
-    EXPECT_EQ(win::localAppDataDir() + '/' + win::withSlashes("Orvenix\\LastApp\\orvenix"),
-              env.appDataDir() + "/Orvenix/LastApp/orvenix");
+    EXPECT_EQ(win::withSlashes(u"Orvenix\\Backup\\"_s), u"Orvenix/Backup/"_s);
+    EXPECT_EQ(win::localAppDataDir() + u'/' + win::withSlashes(u"Orvenix\\LastApp\\orvenix"_s),
+              env.appDataDir() + u"/Orvenix/LastApp/orvenix"_s);
 }
 
 TEST(Paths, NamesAndVersion) {
     EXPECT_FALSE(win::computerName().isEmpty());
     EXPECT_FALSE(win::userName().isEmpty());
-    EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d+\\.\\d+\\.\\d+$").match(win::appVersion()).hasMatch())
+    EXPECT_TRUE(QRegularExpression(u"^\\d+\\.\\d+\\.\\d+\\.\\d+$"_s).match(win::appVersion()).hasMatch())
         << qPrintable(win::appVersion());
-    EXPECT_EQ(win::appVersion(), ORVENIX_VERSION);
+    EXPECT_EQ(win::appVersion(), QStringLiteral(ORVENIX_VERSION));
 }
 
 TEST(Shell, DeletesAFolderTreeWithReadOnlyEntries) {
     TestEnvironment env;
-    const QString tree = env.path("tree");
-    writeFile(tree + "/a.txt");
-    writeFile(tree + "/sub/deeper/b.txt");
-    writeFile(tree + "/.hidden");
-    QFile::setPermissions(tree + "/sub/deeper/b.txt", QFileDevice::ReadOwner);
+    const QString tree = env.path(u"tree"_s);
+    writeFile(tree + u"/a.txt"_s);
+    writeFile(tree + u"/sub/deeper/b.txt"_s);
+    writeFile(tree + u"/.hidden"_s);
+    QFile::setPermissions(tree + u"/sub/deeper/b.txt"_s, QFileDevice::ReadOwner);
     EXPECT_TRUE(win::shellDelete(tree));
     EXPECT_FALSE(QFileInfo::exists(tree));
 
-    writeFile(env.path("single.txt"));
-    EXPECT_TRUE(win::shellDelete(env.path("single.txt")));
-    EXPECT_FALSE(QFileInfo::exists(env.path("single.txt")));
+    writeFile(env.path(u"single.txt"_s));
+    EXPECT_TRUE(win::shellDelete(env.path(u"single.txt"_s)));
+    EXPECT_FALSE(QFileInfo::exists(env.path(u"single.txt"_s)));
     // Nothing there counts as deleted; no name at all does not.
-    EXPECT_TRUE(win::shellDelete(env.path("never-there")));
+    EXPECT_TRUE(win::shellDelete(env.path(u"never-there"_s)));
     EXPECT_FALSE(win::shellDelete(QString()));
 }
 
 TEST(Shell, DeletingALinkLeavesItsTarget) {
     TestEnvironment env;
-    writeFile(env.path("keep/precious.txt"));
-    ASSERT_TRUE(QDir().mkpath(env.path("tree")));
-    ASSERT_TRUE(QFile::link(env.path("keep"), env.path("tree/link")));
-    EXPECT_TRUE(win::shellDelete(env.path("tree")));
-    EXPECT_FALSE(QFileInfo::exists(env.path("tree")));
-    EXPECT_TRUE(QFileInfo::exists(env.path("keep/precious.txt")));
+    writeFile(env.path(u"keep/precious.txt"_s));
+    ASSERT_TRUE(QDir().mkpath(env.path(u"tree"_s)));
+    ASSERT_TRUE(QFile::link(env.path(u"keep"_s), env.path(u"tree/link"_s)));
+    EXPECT_TRUE(win::shellDelete(env.path(u"tree"_s)));
+    EXPECT_FALSE(QFileInfo::exists(env.path(u"tree"_s)));
+    EXPECT_TRUE(QFileInfo::exists(env.path(u"keep/precious.txt"_s)));
 }
 
 TEST(Shell, StartsAProgramDetachedWithItsArguments) {
     TestEnvironment env;
-    const QString marker = env.path("started.txt");
+    const QString marker = env.path(u"started.txt"_s);
     // The argument with blanks and quotes reaches the program as one, untouched.
-    ASSERT_TRUE(
-        win::startProgram("/bin/sh", {"-c", "printf '%s' \"$1\" > \"$2\"", "sh", "a 'b' \"c\"", marker}));
+    ASSERT_TRUE(win::startProgram(
+        u"/bin/sh"_s, {u"-c"_s, u"printf '%s' \"$1\" > \"$2\""_s, u"sh"_s, u"a 'b' \"c\""_s, marker}));
     QElapsedTimer waited;
     waited.start();
     while (!QFileInfo(marker).size() && waited.elapsed() < 5000)
@@ -192,12 +192,12 @@ TEST(Shell, StartsAProgramDetachedWithItsArguments) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "a 'b' \"c\"");
 
-    EXPECT_FALSE(win::startProgram(env.path("no-such-program"), {}));
+    EXPECT_FALSE(win::startProgram(env.path(u"no-such-program"_s), {}));
     EXPECT_FALSE(win::startProgram(QString(), {}));
 }
 
 TEST(Shell, OpeningAMissingDocumentFails) {
     TestEnvironment env;
-    EXPECT_FALSE(win::shellOpen(env.path("missing.pdf")));
+    EXPECT_FALSE(win::shellOpen(env.path(u"missing.pdf"_s)));
     EXPECT_FALSE(win::shellOpen(QString()));
 }

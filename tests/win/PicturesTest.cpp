@@ -16,7 +16,7 @@ TEST(Pictures, EveryPictureDecodesByNameAtItsSize) {
         {"cancel", {64, 64}},
     };
     for (const auto& c : cases) {
-        const QString path = resources::jpegPath(c.name);
+        const QString path = resources::jpegPath(QString::fromUtf8(c.name));
         ASSERT_FALSE(path.isEmpty()) << c.name;
         QImageReader reader(path);
         EXPECT_EQ(reader.format(), "jpeg") << c.name;
@@ -28,7 +28,7 @@ TEST(Pictures, EveryPictureDecodesByNameAtItsSize) {
 
 TEST(Pictures, MissingNameIsReported) {
     for (const char* name : {"no-such-picture", "", "../orvenix", "ok.jpg", "OK "})
-        EXPECT_TRUE(resources::jpegPath(name).isEmpty()) << name;
+        EXPECT_TRUE(resources::jpegPath(QString::fromUtf8(name)).isEmpty()) << name;
 }
 
 TEST(Pictures, WindowIconLoads) {

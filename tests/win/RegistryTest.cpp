@@ -7,9 +7,9 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
-using win::RegistryScope;
-
 using namespace Qt::StringLiterals;
+
+using win::RegistryScope;
 
 namespace {
 
@@ -24,83 +24,86 @@ QString settingsFile(const QString& scopeFolder, const QString& application) {
 
 TEST(Registry, AbsentValueReadsEmpty) {
     TestEnvironment env;
-    EXPECT_TRUE(win::readRegistryString(GeneralKey, "nothing").isEmpty());
+    EXPECT_TRUE(win::readRegistryString(GeneralKey, u"nothing"_s).isEmpty());
     // Reading creates no file.
-    EXPECT_FALSE(QFile::exists(settingsFile(env.registryUserDir(), "General")));
+    EXPECT_FALSE(QFile::exists(settingsFile(env.registryUserDir(), u"General"_s)));
 }
 
 TEST(Registry, ValueNamesMatchWithoutRegardToCase) {
     TestEnvironment env;
-    win::writeRegistryString(GeneralKey, "dbPath", "/data/orvenix.fdb");
-    EXPECT_EQ(win::readRegistryString(GeneralKey, "DBPATH"), "/data/orvenix.fdb");
-    EXPECT_EQ(win::readRegistryString(GeneralKey, "dbpath"), "/data/orvenix.fdb");
+    win::writeRegistryString(GeneralKey, u"dbPath"_s, u"/data/orvenix.fdb"_s);
+    EXPECT_EQ(win::readRegistryString(GeneralKey, u"DBPATH"_s), u"/data/orvenix.fdb"_s);
+    EXPECT_EQ(win::readRegistryString(GeneralKey, u"dbpath"_s), u"/data/orvenix.fdb"_s);
 
     // Writing under another spelling replaces the value instead of adding a second one.
-    win::writeRegistryString(GeneralKey, "DbPath", "/other.fdb");
-    EXPECT_EQ(win::readRegistryString(GeneralKey, "dbPath"), "/other.fdb");
-    QSettings file(settingsFile(env.registryUserDir(), "General"), QSettings::IniFormat);
-    EXPECT_EQ(file.childKeys(), QStringList{"dbPath"});
+    win::writeRegistryString(GeneralKey, u"DbPath"_s, u"/other.fdb"_s);
+    EXPECT_EQ(win::readRegistryString(GeneralKey, u"dbPath"_s), u"/other.fdb"_s);
+    QSettings file(settingsFile(env.registryUserDir(), u"General"_s), QSettings::IniFormat);
+    EXPECT_EQ(file.childKeys(), QStringList{u"dbPath"_s});
 }
 
 TEST(Registry, LeadingBackslashNamesTheSameKey) {
     TestEnvironment env;
-    win::writeRegistryString("\\Software\\Orvenix\\General", "user", "Петренко");
-    EXPECT_EQ(win::readRegistryString(GeneralKey, "user"), "Петренко");
-    win::writeRegistryString(GeneralKey, "appPath", "/opt/orvenix/orvenix");
-    EXPECT_EQ(win::readRegistryString("\\Software\\Orvenix\\General", "appPath"), "/opt/orvenix/orvenix");
+    win::writeRegistryString(u"\\Software\\Orvenix\\General"_s, u"user"_s, u"Петренко"_s);
+    EXPECT_EQ(win::readRegistryString(GeneralKey, u"user"_s), u"Петренко"_s);
+    win::writeRegistryString(GeneralKey, u"appPath"_s, u"/opt/orvenix/orvenix"_s);
+    EXPECT_EQ(win::readRegistryString(u"\\Software\\Orvenix\\General"_s, u"appPath"_s),
+              u"/opt/orvenix/orvenix"_s);
 }
 
 TEST(Registry, KeysMapToOneFilePerKeyOfTheOrganisation) {
     TestEnvironment env;
-    win::writeRegistryString(GeneralKey, "user", "admin");
-    win::writeRegistryString("Software\\Orvenix\\Server", "port", "3050");
-    win::writeRegistryString("Software\\Orvenix\\Server\\Exchange\\Ftp", "host", "127.0.0.1");
-    win::writeRegistryString("Software\\Acme\\Tools", "mode", "x");
+    win::writeRegistryString(GeneralKey, u"user"_s, u"admin"_s);
+    win::writeRegistryString(u"Software\\Orvenix\\Server"_s, u"port"_s, u"3050"_s);
+    win::writeRegistryString(u"Software\\Orvenix\\Server\\Exchange\\Ftp"_s, u"host"_s, u"127.0.0.1"_s);
+    win::writeRegistryString(u"Software\\Acme\\Tools"_s, u"mode"_s, u"x"_s);
 
-    EXPECT_EQ(QSettings(settingsFile(env.registryUserDir(), "General"), QSettings::IniFormat).value("user"),
-              "admin");
-    QSettings server(settingsFile(env.registryUserDir(), "Server"), QSettings::IniFormat);
-    EXPECT_EQ(server.value("port"), "3050");
-    EXPECT_EQ(server.value("Exchange/Ftp/host"), "127.0.0.1");
-    EXPECT_EQ(QSettings(settingsFile(env.registryUserDir(), "Other"), QSettings::IniFormat)
-                  .value("Software/Acme/Tools/mode"),
-              "x");
+    EXPECT_EQ(
+        QSettings(settingsFile(env.registryUserDir(), u"General"_s), QSettings::IniFormat).value(u"user"_s),
+        u"admin"_s);
+    QSettings server(settingsFile(env.registryUserDir(), u"Server"_s), QSettings::IniFormat);
+    EXPECT_EQ(server.value(u"port"_s), u"3050"_s);
+    EXPECT_EQ(server.value(u"Exchange/Ftp/host"_s), u"127.0.0.1"_s);
+    EXPECT_EQ(QSettings(settingsFile(env.registryUserDir(), u"Other"_s), QSettings::IniFormat)
+                  .value(u"Software/Acme/Tools/mode"_s),
+              u"x"_s);
     // A value of one key is not visible under another.
-    EXPECT_TRUE(win::readRegistryString("Software\\Orvenix\\Server", "user").isEmpty());
-    EXPECT_TRUE(win::readRegistryString("Software\\Orvenix\\Server", "host").isEmpty());
+    EXPECT_TRUE(win::readRegistryString(u"Software\\Orvenix\\Server"_s, u"user"_s).isEmpty());
+    EXPECT_TRUE(win::readRegistryString(u"Software\\Orvenix\\Server"_s, u"host"_s).isEmpty());
 }
 
 TEST(Registry, UserAndSystemScopesAreSeparate) {
     TestEnvironment env;
-    win::writeRegistryString("Software\\Orvenix\\Server", "password", "system-value", RegistryScope::System);
-    EXPECT_TRUE(QFile::exists(settingsFile(env.registrySystemDir(), "Server")));
+    win::writeRegistryString(u"Software\\Orvenix\\Server"_s, u"password"_s, u"system-value"_s,
+                             RegistryScope::System);
+    EXPECT_TRUE(QFile::exists(settingsFile(env.registrySystemDir(), u"Server"_s)));
     // The user scope does not fall back to the installation-wide value.
-    EXPECT_TRUE(win::readRegistryString("Software\\Orvenix\\Server", "password").isEmpty());
-    EXPECT_EQ(win::readRegistryString("Software\\Orvenix\\Server", "PASSWORD", RegistryScope::System),
-              "system-value");
+    EXPECT_TRUE(win::readRegistryString(u"Software\\Orvenix\\Server"_s, u"password"_s).isEmpty());
+    EXPECT_EQ(win::readRegistryString(u"Software\\Orvenix\\Server"_s, u"PASSWORD"_s, RegistryScope::System),
+              u"system-value"_s);
 }
 
 TEST(Registry, UserRootAloneKeepsTheSystemScopePrivate) {
     TestEnvironment env;
-    const QString userFolder = env.path("only-user");
+    const QString userFolder = env.path(u"only-user"_s);
     win::setRegistryRoot(userFolder);
-    win::writeRegistryString(GeneralKey, "x", "1", RegistryScope::System);
-    EXPECT_TRUE(QFile::exists(settingsFile(QDir(userFolder).filePath("System"), "General")));
+    win::writeRegistryString(GeneralKey, u"x"_s, u"1"_s, RegistryScope::System);
+    EXPECT_TRUE(QFile::exists(settingsFile(QDir(userFolder).filePath(u"System"_s), u"General"_s)));
 }
 
 // Tests run as root, for whom file permissions never refuse anything; a settings folder whose
 // parent is a plain file cannot be made by anyone.
 TEST(Registry, WriteToAStoreThatCannotBeWrittenRaises) {
     TestEnvironment env;
-    QFile blocker(env.path("blocker"));
+    QFile blocker(env.path(u"blocker"_s));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    win::setRegistryRoot(env.path("blocker/user"), env.path("blocker/system"));
-    EXPECT_THROW(win::writeRegistryString(GeneralKey, "user", "admin"), win::ERegistryError);
-    EXPECT_THROW(win::writeRegistryString(GeneralKey, "user", "admin", RegistryScope::System),
+    win::setRegistryRoot(env.path(u"blocker/user"_s), env.path(u"blocker/system"_s));
+    EXPECT_THROW(win::writeRegistryString(GeneralKey, u"user"_s, u"admin"_s), win::ERegistryError);
+    EXPECT_THROW(win::writeRegistryString(GeneralKey, u"user"_s, u"admin"_s, RegistryScope::System),
                  win::ERegistryError);
     // What was not saved is not read back either.
-    EXPECT_TRUE(win::readRegistryString(GeneralKey, "user").isEmpty());
+    EXPECT_TRUE(win::readRegistryString(GeneralKey, u"user"_s).isEmpty());
 }
 
 TEST(Registry, ReadOnlyFileRefusesTheWriteAndStillReads) {
@@ -119,16 +122,16 @@ TEST(Registry, ReadOnlyFileRefusesTheWriteAndStillReads) {
 TEST(Registry, ReadFromAStoreThatCannotBeReadRaises) {
     TestEnvironment env;
     // A folder where the key's file should be cannot be read as one, even by root.
-    ASSERT_TRUE(QDir().mkpath(settingsFile(env.registryUserDir(), "General")));
-    EXPECT_THROW(win::readRegistryString(GeneralKey, "user"), win::ERegistryError);
-    EXPECT_THROW(win::writeRegistryString(GeneralKey, "user", "admin"), win::ERegistryError);
+    ASSERT_TRUE(QDir().mkpath(settingsFile(env.registryUserDir(), u"General"_s)));
+    EXPECT_THROW(win::readRegistryString(GeneralKey, u"user"_s), win::ERegistryError);
+    EXPECT_THROW(win::writeRegistryString(GeneralKey, u"user"_s, u"admin"_s), win::ERegistryError);
 }
 
 TEST(Registry, ValueNamesWithSlashesAreRefused) {
     TestEnvironment env;
-    EXPECT_THROW(win::writeRegistryString(GeneralKey, "a/b", "x"), win::ERegistryError);
-    EXPECT_THROW(win::readRegistryString(GeneralKey, "a\\b"), win::ERegistryError);
-    EXPECT_THROW(win::readRegistryString(GeneralKey, ""), win::ERegistryError);
+    EXPECT_THROW(win::writeRegistryString(GeneralKey, u"a/b"_s, u"x"_s), win::ERegistryError);
+    EXPECT_THROW(win::readRegistryString(GeneralKey, u"a\\b"_s), win::ERegistryError);
+    EXPECT_THROW(win::readRegistryString(GeneralKey, u""_s), win::ERegistryError);
 }
 
 // Installation-wide values are typed by hand into the file; one that the file does not hold as a
