@@ -5,7 +5,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
 scripts/install-deps.sh run
-scripts/build.sh -DORVENIX_TESTS=OFF -DORVENIX_BENCHMARKS=OFF
+scripts/build.sh build Release -DORVENIX_TESTS=OFF -DORVENIX_BENCHMARKS=OFF -DORVENIX_SANITIZERS=OFF
 scripts/make-demo-db.sh
 scripts/preselect-demo-db.sh
 exec build/app/orvenix "$@"
