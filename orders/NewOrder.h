@@ -1,0 +1,126 @@
+#pragma once
+// The order window: header, item grid and totals of one order in mode "new", "edit", "view" or
+// "copy". It owns the order's document (its items and their buffers); the calculators hand their
+// items over to that document (orders/OrderDocument.h).
+#include "orders/NewOrderRules.h"
+#include "orders/OrderDocument.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+class TfrmNewOrder : public QWidget, public orders::OrderWindowHooks {
+    Q_OBJECT
+public:
+    // Creates the window for a mode; orderId names the stored order for "edit", "view" and "copy".
+    // Shows "Помилка при відритті замовлення!" and returns nullptr when the order cannot be read.
+    static TfrmNewOrder* CreateWithMode(QWidget* parent, const QString& mode, int orderId = 0);
+    ~TfrmNewOrder() override;
+
+    QWidget* pnTop = nullptr;
+    QWidget* pnNumber = nullptr;
+    QLineEdit* edtNumber = nullptr;
+    QDateEdit* DateTimePicker = nullptr;
+    QWidget* pnClient = nullptr;
+    QLineEdit* edtClient = nullptr;
+    QPushButton* btnClient = nullptr;
+    QPushButton* btnClientDiscounts = nullptr;
+    QComboBox* cbCurrency = nullptr;
+    QPlainTextEdit* mmDetail = nullptr;
+    QGroupBox* gbDiscount = nullptr;
+    QLineEdit* edtDiscount = nullptr;
+    QLineEdit* edtMargin = nullptr;
+    QLineEdit* edtInstall = nullptr;
+    QLineEdit* edtInstallSum = nullptr;
+    QLabel* lblInstallText = nullptr;
+    QPushButton* btnCalcDiscount = nullptr;
+    QGroupBox* gbImport = nullptr;
+    QLineEdit* edtIdImport = nullptr;
+    QDateEdit* dtpImport = nullptr;
+    QDateEdit* dtpInWork = nullptr;
+    QDateEdit* dtpInStorage = nullptr;
+    QTableWidget* sgCurrentOrder = nullptr;
+    QPushButton* btnOk = nullptr;
+    QPushButton* btnClose = nullptr;
+    QPushButton* btnPrintOrderConfirmation = nullptr;
+    QPushButton* btnPrintProduction = nullptr;
+    QLabel* lblAuthor = nullptr;
+    QLabel* lblCostWD = nullptr;
+    QLabel* lblDiscount = nullptr;
+    QLabel* lblInstall = nullptr;
+    QLabel* lblTotalCost = nullptr;
+
+    const QString& mode() const { return m_mode; }
+    // The stored order the window was opened for ("edit", "view", "copy": the source); 0 for "new".
+    int sourceOrderId() const { return m_sourceOrderId; }
+    orders::OrderDocument& document() { return *m_document; }
+    int nextNum() const;
+
+    // The selected cell (row 1.. of the items, column 0..9).
+    int selectedRow() const { return m_row; }
+    int selectedColumn() const { return m_col; }
+    void setSelectedCell(int row, int col);
+
+    // The client chosen for the order, by its code; the client picker calls this.
+    void setClient(int clientId, const QString& name);
+    int clientId() const { return m_clientId; }
+
+    // Recalculates one row (row > 0) or every row as after an edit of column col, then the totals.
+    void recalcRows(int col, int row, bool applyOrderDiscount) override;
+    // "Врахувати": every row takes the order's discount and margin.
+    void btnCalcDiscountClick();
+    // May the currency chosen in cbCurrency be used for the items of this order? Warns when not.
+    bool checkCurrency();
+    // Converts the prices of one row (row > 0) or of every row into the chosen currency. Mode "new"
+    // converts a row only when its product is in another currency; an empty mode every row, and
+    // nothing when the grid is already in that currency. A missing rate converts nothing at all
+    // (false, after the warning).
+    bool convertPrices(const QString& mode, int row);
+    // The currency list's change: checks, converts, or returns to the currency the grid is in.
+    void cbCurrencyChange();
+    // The currency the grid's prices are in.
+    const QString& gridCurrency() const { return m_gridCurrency; }
+
+    // "Новий рядок": the item-choice dialog for this window.
+    void openItemChoice();
+
+    // The order window's part of a hand-over (OrderWindowHooks).
+    QDate orderDate() const override;
+    std::optional<double> handOverFactor(const orders::OrderGridRow& row, int itemNumber) override;
+    void documentChanged() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TfrmNewOrder(QWidget* parent, const QString& mode);
+    void buildWindow();
+    // Both throw EDatabaseError; openStored is false when the order is not stored.
+    void openNew();
+    bool openStored(int orderId);
+    void fillCurrencies(int selectedId, const QString& selectedName);
+    void selectCurrency(const QString& shortName);
+    orders::OrderHeaderValues headerValues() const;
+    void showTotals(const orders::OrderHeaderValues& header);
+    void refreshGrid();
+    QString currentCurrency() const;
+    QStringList itemCurrencies(const orders::OrderGridRow* replaced, int replacedNumber) const;
+
+    QString m_mode;
+    int m_sourceOrderId = 0;
+    int m_clientId = 0;
+    int m_row = 1;
+    int m_col = 1;
+    QString m_baseCurrency;
+    QString m_gridCurrency;
+    bool m_settingCurrency = false;
+    bool m_shown = false;
+    orders::OrderDocument* m_document = nullptr;
+};

@@ -1,0 +1,91 @@
+#pragma once
+// The arithmetic of the order window: a row's price with margin, sums and discount, the order
+// totals, the currency check and the conversion factor, and the rows of a stored order. Every
+// value lives as text in the grid, so each pass reads the cells as last shown and writes them back
+// rounded (quantities 3 decimals, money and percentages 2, decimal comma).
+#include "orders/OrderItem.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace orders {
+
+// Fixed-point text with a decimal comma, halves rounded away from zero as the decimal text shows
+// them (1,005 -> "1,01"), no thousands separator.
+QString fixedText(double value, int decimals);
+// A header edit as a number: empty or unreadable text counts as 0.
+double headerNumber(const QString& text);
+
+// The header values a recalculation reads and may change: margin m, discount d (percent),
+// installation percent i and installation sum k.
+struct OrderHeaderValues {
+    double margin = 0;
+    double discount = 0;
+    double installPercent = 0;
+    double installSum = 0;
+};
+
+enum class RowRecalc {
+    Done,
+    EmptyRow,  // column 0 empty: not an item
+    Unchanged, // a cell is not a number, or the edit would divide by zero: the row stays as it was
+};
+
+// Recalculates a row as after an edit of column col (0: no edit). Col 0 with applyOrderDiscount
+// gives the row the order's discount and margin; an edit of column 5 sets the order margin to 0,
+// one of column 7 or 9 the order discount.
+RowRecalc recalcRow(OrderGridRow& row, int col, bool applyOrderDiscount, OrderHeaderValues& header);
+
+struct OrderTotals {
+    double sumBeforeDiscount = 0; // C = sum of column 6
+    double discount = 0;          // R = sum of column 6 x column 7 / 100
+    double install = 0;           // (C - R) x i / 100 + k
+    double total = 0;             // C - R + install
+};
+// Totals over the rows whose column 0 is filled; unreadable cells count as 0.
+OrderTotals orderTotals(const std::vector<OrderGridRow>& rows, const OrderHeaderValues& header);
+
+// A stored item (one orderDetail row) as it is shown.
+struct StoredItem {
+    int number = 0;
+    QString name;
+    double quantity = 0;
+    double price = 0;
+    double discount = 0;
+    double rate = 0;
+    double cost = 0;
+};
+// The grid row of a stored item. The quantity is rounded to a whole number; the price with margin
+// is rebuilt from the stored sum (cost / quantity / (1 - discount / 100)) so the row sums to what
+// was stored; with a quantity of 0 or a 100 % discount it is the price with the order margin.
+OrderGridRow storedItemRow(const StoredItem& item, double orderMargin);
+
+// The product an item text names: the text before the first comma, without " Industrial".
+QString productNameOfItem(const QString& itemText);
+
+enum class CurrencyCheck {
+    Accepted,
+    NoItemCurrency, // no item's product currency was found (also an empty order); no message
+    Refused,        // an item's product is in another currency: show currencyRefusedText
+};
+// May the order take currency `chosen`? itemCurrencies: the product currency of each item, empty
+// where none was found. "UAH" fits every item; another currency only items in that currency.
+CurrencyCheck checkCurrency(const QString& chosen, const QStringList& itemCurrencies);
+QString currencyRefusedText(const QString& chosen);
+QString missingRateText();
+
+// The newest rate of a product on the order date: the value of one unit of `currency` in UAH.
+struct ProductRate {
+    double value = 0;
+    QString currency;
+};
+// The factor that turns an item's prices into `currency`: the rate for a currency other than the
+// rate's own, its reciprocal for the rate's own currency; nullopt with no rate or a rate of 0.
+std::optional<double> rateFactor(const QString& currency, const std::optional<ProductRate>& rate);
+
+// Columns 4 and 5 multiplied by factor, 2 decimals; false (row unchanged) for unreadable cells.
+bool convertRowPrices(OrderGridRow& row, double factor);
+
+} // namespace orders

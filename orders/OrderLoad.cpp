@@ -1,0 +1,250 @@
+#include "orders/OrderLoad.h"
+
+#include "orders/OrderDocument.h"
+#include "platform/win/Formats.h"
+#include "shell/dmProg.h"
+#include "shell/helpers.h"
+
+#include <cmath>
+
+#include <map>
+
+namespace orders {
+
+namespace {
+
+TIBQuery& run(TIBQuery& query, const QString& sql) {
+    query.SQL.Clear();
+    query.SQL.Add(sql);
+    return query;
+}
+
+} // namespace
+
+QMap<QString, QString> readOptions() {
+    TIBQuery& query = run(dm->q1, QStringLiteral("SELECT * FROM options"));
+    query.Open();
+    QMap<QString, QString> options;
+    for (; !query.Eof(); query.Next())
+        options.insert(query.FieldByName(QStringLiteral("optName")).AsString(),
+                       query.FieldByName(QStringLiteral("optValue")).AsString());
+    return options;
+}
+
+std::vector<CurrencyEntry> readCurrencies() {
+    TIBQuery& query = run(dm->qCurrency, QStringLiteral("select crcId, crcShortName from currency"));
+    query.Open();
+    std::vector<CurrencyEntry> currencies;
+    for (; !query.Eof(); query.Next())
+        currencies.push_back({int(query.FieldByName(QStringLiteral("crcId")).AsInteger()),
+                              query.FieldByName(QStringLiteral("crcShortName")).AsString()});
+    return currencies;
+}
+
+int drawOrderNumber() {
+    TIBQuery& query =
+        run(dm->q1, QStringLiteral("SELECT GEN_ID(ORDERS_ORID_GEN, 1) AS orId FROM RDB$DATABASE"));
+    query.Open();
+    return int(query.FieldByName(QStringLiteral("orId")).AsInteger());
+}
+
+std::optional<ClientChoice> defaultClient(bool supplier) {
+    TIBQuery& query = dm->qClients;
+    if (supplier) {
+        const QString name = ReadRegString(GeneralKey, QStringLiteral("NewOrderDefaultClient"));
+        run(query, QStringLiteral("select cId, cName from clients where cName = :name"));
+        query.ParamByName(QStringLiteral("name")).AsString(name);
+    } else {
+        run(query, QStringLiteral("select cId, cName from clients where cId = :id"));
+        query.ParamByName(QStringLiteral("id")).AsInteger(1);
+    }
+    query.Open();
+    if (query.Eof())
+        return std::nullopt;
+    return ClientChoice{int(query.FieldByName(QStringLiteral("cId")).AsInteger()),
+                        query.FieldByName(QStringLiteral("cName")).AsString()};
+}
+
+namespace {
+
+QString authorText(const TIBQuery& header) {
+    QString author;
+    const TField& user = header.FieldByName(QStringLiteral("orUser"));
+    if (!user.IsNull()) {
+        TIBQuery& query = run(dm->q2, QStringLiteral("select usName from users where usID = :id"));
+        query.ParamByName(QStringLiteral("id")).AsInteger(user.AsInteger());
+        query.Open();
+        author = QStringLiteral("Автор: ") + query.FieldByName(QStringLiteral("usName")).AsString();
+    }
+    // A dealer's order names the dealer instead of the user.
+    const QString authorCode = header.FieldByName(QStringLiteral("orAuthor")).AsString();
+    if (authorCode != SupplierFirmCode) {
+        TIBQuery& query = run(dm->q2, QStringLiteral("select cName from clients where cId = :id"));
+        bool known = false;
+        qint64 id = authorCode.toLongLong(&known);
+        if (!known)
+            id = -1; // matches no client
+        query.ParamByName(QStringLiteral("id")).AsInteger(id);
+        query.Open();
+        author = QStringLiteral("Автор: ") + query.FieldByName(QStringLiteral("cName")).AsString();
+    }
+    return author;
+}
+
+} // namespace
+
+std::optional<StoredOrderHeader> loadOrderHeader(int orderId) {
+    TIBQuery& query = run(dm->qOrders, QStringLiteral("select o.*, c.cName from orders o"
+                                                      " left join clients c on c.cId = o.orClient"
+                                                      " where o.orId = :id"));
+    query.ParamByName(QStringLiteral("id")).AsString(QString::number(orderId));
+    query.Open();
+    if (query.Eof())
+        return std::nullopt;
+    StoredOrderHeader header;
+    header.id = int(query.FieldByName(QStringLiteral("orId")).AsInteger());
+    header.date = query.FieldByName(QStringLiteral("orDate")).AsDate();
+    header.client = {int(query.FieldByName(QStringLiteral("orClient")).AsInteger()),
+                     query.FieldByName(QStringLiteral("cName")).AsString()};
+    header.currencyId = int(query.FieldByName(QStringLiteral("orCurrency")).AsInteger());
+    header.margin = query.FieldByName(QStringLiteral("orMargin")).AsFloat();
+    header.discount = query.FieldByName(QStringLiteral("orDiscount")).AsFloat();
+    header.install = query.FieldByName(QStringLiteral("orInstall")).AsFloat();
+    header.installSum = query.FieldByName(QStringLiteral("orInstallSum")).AsFloat();
+    header.detail = query.FieldByName(QStringLiteral("orDetail")).AsString();
+    header.idImport = query.FieldByName(QStringLiteral("orIDImport")).AsString();
+    header.dateImport = query.FieldByName(QStringLiteral("orDateImport")).AsDateTime();
+    header.dateInWork = query.FieldByName(QStringLiteral("orDateInWork")).AsDateTime();
+    header.dateToStorage = query.FieldByName(QStringLiteral("orDateToStorage")).AsDateTime();
+    header.author = authorText(query);
+    return header;
+}
+
+QString storedOrderCaption(const StoredOrderHeader& header) {
+    return QStringLiteral("Замовлення № ") + QString::number(header.id) + QStringLiteral(" від ") +
+           win::formatDate(header.date) + QLatin1Char(' ') + header.client.name;
+}
+
+namespace {
+
+struct KitTexts {
+    QString kitName, codeAl, unitName;
+};
+
+// The catalogue texts of a component by code and colour: the first matching kit, empty when gone.
+KitTexts kitTexts(const QString& code, int colorId) {
+    TIBQuery& query = run(dm->qKits, QStringLiteral("select k.kName, k.kCodeAl, u.unitName from kits k"
+                                                    " join units u on k.kUnit = u.unitID"
+                                                    " where k.kCode = :code and k.kColor = :color"));
+    query.ParamByName(QStringLiteral("code")).AsString(code);
+    query.ParamByName(QStringLiteral("color")).AsInteger(colorId);
+    query.Open();
+    if (query.Eof())
+        return {};
+    return {query.FieldByName(QStringLiteral("kName")).AsString(),
+            query.FieldByName(QStringLiteral("kCodeAl")).AsString(),
+            query.FieldByName(QStringLiteral("unitName")).AsString()};
+}
+
+} // namespace
+
+void loadOrderItems(int orderId, double orderMargin, OrderDocument& document) {
+    const QString id = QString::number(orderId);
+    struct Loaded {
+        OrderGridRow row;
+        ItemBuffers buffers;
+    };
+    std::map<int, Loaded> items; // by stored item number
+
+    TIBQuery& details = run(dm->q1, QStringLiteral("select * from orderDetail where odOrder = :id"
+                                                   " order by odItemNumber"));
+    details.ParamByName(QStringLiteral("id")).AsString(id);
+    details.Open();
+    for (; !details.Eof(); details.Next()) {
+        StoredItem item;
+        item.number = int(details.FieldByName(QStringLiteral("odItemNumber")).AsInteger());
+        item.name = details.FieldByName(QStringLiteral("odItemName")).AsString();
+        item.quantity = details.FieldByName(QStringLiteral("odQuantity")).AsFloat();
+        item.price = details.FieldByName(QStringLiteral("odItemPrice")).AsFloat();
+        item.discount = details.FieldByName(QStringLiteral("odItemDiscount")).AsFloat();
+        item.rate = details.FieldByName(QStringLiteral("odER")).AsFloat();
+        item.cost = details.FieldByName(QStringLiteral("odItemCost")).AsFloat();
+        items[item.number].row = storedItemRow(item, orderMargin);
+    }
+
+    TIBQuery& lines = run(dm->q1, QStringLiteral("select * from orderCalc where orCalcOrder = :id"
+                                                 " order by orCalcID"));
+    lines.ParamByName(QStringLiteral("id")).AsString(id);
+    lines.Open();
+    std::map<std::pair<QString, int>, KitTexts> texts;
+    for (; !lines.Eof(); lines.Next()) {
+        const auto item = items.find(int(lines.FieldByName(QStringLiteral("orCalcItemNumber")).AsInteger()));
+        if (item == items.end())
+            continue;
+        TOrderCalcLine line;
+        line.number = int(lines.FieldByName(QStringLiteral("orCalcNumber")).AsInteger());
+        line.code = lines.FieldByName(QStringLiteral("orCalcName")).AsString();
+        line.colorId = int(lines.FieldByName(QStringLiteral("orCalcColor")).AsInteger());
+        line.qunt = lines.FieldByName(QStringLiteral("orCalcQunt")).AsFloat();
+        line.quantity = int(std::lround(lines.FieldByName(QStringLiteral("orCalcQuantity")).AsFloat()));
+        line.price = lines.FieldByName(QStringLiteral("orCalcPrice")).AsFloat();
+        line.waste = lines.FieldByName(QStringLiteral("orCalcWaste")).AsFloat();
+        line.margin = lines.FieldByName(QStringLiteral("orCalcMargin")).AsFloat();
+        line.weight = lines.FieldByName(QStringLiteral("orCalcWeight")).AsFloat();
+        line.group = int(lines.FieldByName(QStringLiteral("orCalcGroup")).AsInteger());
+        line.calc = int(lines.FieldByName(QStringLiteral("orCalcCalc")).AsInteger());
+        line.calcPW = int(lines.FieldByName(QStringLiteral("orCalcCalcPW")).AsInteger());
+        line.calcBPW = int(lines.FieldByName(QStringLiteral("orCalcCalcBPW")).AsInteger());
+        const auto key = std::make_pair(line.code, line.colorId);
+        auto known = texts.find(key);
+        if (known == texts.end())
+            known = texts.emplace(key, kitTexts(line.code, line.colorId)).first;
+        line.kitName = known->second.kitName;
+        line.codeAl = known->second.codeAl;
+        line.unitName = known->second.unitName;
+        const int place = line.number;
+        item->second.buffers.setLine(place, std::move(line));
+    }
+
+    TIBQuery& slots = run(dm->q1, QStringLiteral("select fdItemNumber, fdNumber, fdValue from formDetail"
+                                                 " where fdOrder = :id"));
+    slots.ParamByName(QStringLiteral("id")).AsString(id);
+    slots.Open();
+    for (; !slots.Eof(); slots.Next()) {
+        const auto item = items.find(int(slots.FieldByName(QStringLiteral("fdItemNumber")).AsInteger()));
+        if (item != items.end())
+            item->second.buffers.setFormDetail(int(slots.FieldByName(QStringLiteral("fdNumber")).AsInteger()),
+                                               slots.FieldByName(QStringLiteral("fdValue")).AsString());
+    }
+
+    // Items take consecutive rows from 1 in item-number order.
+    document.clear();
+    int number = 0;
+    for (auto& [stored, item] : items) {
+        item.row[colNumber] = QString::number(++number);
+        if (!document.appendItem(item.row, item.buffers))
+            break;
+    }
+}
+
+} // namespace orders
+
+namespace orders {
+
+std::optional<ProductRate> readProductRate(const QString& productName, const QDate& onDate) {
+    TIBQuery& query =
+        run(dm->qCurrency2, QStringLiteral("select er.erValue, c.crcShortName from exchangeRates er"
+                                           " join currency c on er.erCurrency = c.crcId"
+                                           " join products p on er.erProduct = p.prId"
+                                           " where er.erDate <= :onDate and p.prName = :name"
+                                           " order by er.erDate desc, er.erId desc"));
+    query.ParamByName(QStringLiteral("onDate")).AsDate(onDate);
+    query.ParamByName(QStringLiteral("name")).AsString(productName);
+    query.Open();
+    if (query.Eof())
+        return std::nullopt;
+    return ProductRate{query.FieldByName(QStringLiteral("erValue")).AsFloat(),
+                       query.FieldByName(QStringLiteral("crcShortName")).AsString()};
+}
+
+} // namespace orders

@@ -1,0 +1,73 @@
+#pragma once
+// Reading what an order window starts from: the settings table, the currencies, a new order number,
+// the default client, and a stored order's header, items, component lines and form details.
+// Everything runs on the data module's queries and throws EDatabaseError when a statement fails.
+#include "orders/NewOrderRules.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QMap>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace orders {
+
+class OrderDocument;
+
+// optName -> optValue of table options.
+QMap<QString, QString> readOptions();
+
+struct CurrencyEntry {
+    int id = 0;
+    QString shortName;
+};
+// Every currency in table order.
+std::vector<CurrencyEntry> readCurrencies();
+
+// The next value of the order-number generator; a drawn number is never given out again.
+int drawOrderNumber();
+
+struct ClientChoice {
+    int id = 0;
+    QString name;
+};
+// The client a new order starts with: on the supplier's installation the one named by the
+// per-user value NewOrderDefaultClient, on a dealer's the client with code 1; none when missing.
+std::optional<ClientChoice> defaultClient(bool supplier);
+
+struct StoredOrderHeader {
+    int id = 0;
+    QDate date;
+    ClientChoice client;
+    int currencyId = 0;
+    double margin = 0;
+    double discount = 0;
+    double install = 0;
+    double installSum = 0;
+    QString detail;
+    QString idImport;
+    QDateTime dateImport;
+    QDateTime dateInWork;
+    QDateTime dateToStorage;
+    QString author; // "Автор: ..." as the window shows it
+};
+// The header of a stored order with its client and author; none when the order is not stored.
+std::optional<StoredOrderHeader> loadOrderHeader(int orderId);
+// "Замовлення № 12 від 14.03.2025 Клієнт"
+QString storedOrderCaption(const StoredOrderHeader& header);
+
+// Fills the document with the order's items in item-number order, each with its component lines
+// (texts re-read from the catalogue) and form-detail slots. orderMargin: the margin the window
+// shows. Lines and slots of item numbers the order has no item for, and places outside the
+// buffers, are left out.
+void loadOrderItems(int orderId, double orderMargin, OrderDocument& document);
+
+} // namespace orders
+
+namespace orders {
+
+// The newest rate of the product on or before the date, with the rate's currency; none without.
+std::optional<ProductRate> readProductRate(const QString& productName, const QDate& onDate);
+
+} // namespace orders

@@ -1,0 +1,81 @@
+#include "orders/OrderWindows.h"
+
+#include "orders/ItemChoise.h"
+#include "orders/NewOrder.h"
+#include "orders/OrderLoad.h"
+#include "platform/db/IBDatabase.h"
+#include "platform/win/Dialogs.h"
+#include "shell/helpers.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <iostream>
+
+namespace {
+const QString NewOrderCaption = QStringLiteral("Нове замовлення");
+}
+
+QMdiSubWindow* showOrderChild(QWidget* child) {
+    QMdiArea* area = mdiArea();
+    if (!area) {
+        child->show();
+        return nullptr;
+    }
+    const bool fixed = child->minimumSize() == child->maximumSize();
+    QMdiSubWindow* frame = area->addSubWindow(child);
+    frame->setWindowIcon(child->windowIcon());
+    frame->resize(frame->sizeHint().expandedTo(child->size()));
+    // The frame keeps the window's own fixed size whatever the open-window lookup asks of it.
+    if (fixed)
+        frame->setFixedSize(frame->size());
+    frame->show();
+    return frame;
+}
+
+TfrmNewOrder* restoreOrderWindow(const QString& caption) {
+    QMdiArea* area = mdiArea();
+    if (!area)
+        return nullptr;
+    const QList<QMdiSubWindow*> children = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* order = qobject_cast<TfrmNewOrder*>((*it)->widget());
+        if (!order || order->windowTitle() != caption || order->mode() == QLatin1String("copy"))
+            continue;
+        area->setActiveSubWindow(*it);
+        (*it)->showNormal();
+        (*it)->move(0, 0);
+        (*it)->raise();
+        (*it)->show();
+        return order;
+    }
+    return nullptr;
+}
+
+TfrmNewOrder* createNewOrderWindow(const QString& mode, int orderId) {
+    QString caption = NewOrderCaption;
+    if (mode != QLatin1String("new")) {
+        try {
+            if (const std::optional<orders::StoredOrderHeader> header = orders::loadOrderHeader(orderId))
+                caption = orders::storedOrderCaption(*header);
+        } catch (const EDatabaseError& error) {
+            std::cerr << "order " << orderId << ": " << error.message().toStdString() << '\n';
+        }
+    }
+    if (TfrmNewOrder* open = restoreOrderWindow(caption))
+        return open;
+    TfrmNewOrder* window = TfrmNewOrder::CreateWithMode(nullptr, mode, orderId);
+    if (window)
+        showOrderChild(window);
+    return window;
+}
+
+TfrmNewOrder* createQuickCalculation(const QString& product) {
+    if (TfrmNewOrder* open = restoreOrderWindow(NewOrderCaption))
+        return open;
+    TfrmNewOrder* window = createNewOrderWindow(QStringLiteral("new"), 0);
+    if (!window)
+        return nullptr;
+    window->setSelectedCell(1, 1);
+    itemChoiceDialog()->prepareChoice(product, QStringLiteral("quickCalc"), window);
+    return window;
+}
