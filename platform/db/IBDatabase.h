@@ -87,7 +87,8 @@ public:
     ~TIBTransaction() override;
 
     TIBDatabase* DefaultDatabase = nullptr;
-    QStringList Params{"read_committed", "rec_version", "nowait"};
+    QStringList Params{QStringLiteral("read_committed"), QStringLiteral("rec_version"),
+                       QStringLiteral("nowait")};
     int IdleTimer = 1000;
 
     bool InTransaction() const;
