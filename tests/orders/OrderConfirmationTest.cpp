@@ -8,39 +8,6 @@
 
 using namespace orders;
 
-namespace {
-
-struct FormatCase {
-    const char* cell;
-    const char* expected;
-};
-
-void expectFormats(const XlsxContent& file, std::initializer_list<FormatCase> cases) {
-    for (const FormatCase& c : cases)
-        EXPECT_EQ(describe(file.format(QString::fromLatin1(c.cell))), u8(c.expected)) << c.cell;
-}
-
-struct ValueCase {
-    const char* cell;
-    QVariant value;
-};
-
-void expectValues(const XlsxContent& file, std::initializer_list<ValueCase> cases) {
-    for (const ValueCase& c : cases) {
-        const QVariant read = file.value(QString::fromLatin1(c.cell));
-        if (c.value.typeId() == QMetaType::Double && read.typeId() == QMetaType::Double)
-            EXPECT_NEAR(read.toDouble(), c.value.toDouble(), 1e-9) << c.cell;
-        else
-            EXPECT_EQ(read, c.value) << c.cell;
-    }
-}
-
-QVariant text(const char* value) {
-    return QVariant(u8(value));
-}
-
-} // namespace
-
 TEST_F(FixtureOrderTest, ConfirmationOfRollerAndDoorHasTheLayoutOfTheSheet) {
     const QString path = writeOrderConfirmation(fixtureInput(), folders());
     EXPECT_EQ(path, env.appDir() + u8("/Export/Order Confirmations/КП_500 Світло_Тінь_ Київ.xlsx"));

@@ -209,3 +209,23 @@ QStringList columnTexts(const XlsxContent& file, const QString& column, int firs
         texts << file.value(column + QString::number(row)).toString();
     return texts;
 }
+
+void expectFormats(const XlsxContent& file, std::initializer_list<FormatCase> cases) {
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(describe(file.format(QString::fromLatin1(c.cell))).toStdString(), std::string(c.expected))
+            << c.cell;
+}
+
+void expectValues(const XlsxContent& file, std::initializer_list<ValueCase> cases) {
+    for (const ValueCase& c : cases) {
+        const QVariant read = file.value(QString::fromLatin1(c.cell));
+        if (c.value.typeId() == QMetaType::Double && read.typeId() == QMetaType::Double)
+            EXPECT_NEAR(read.toDouble(), c.value.toDouble(), 1e-9) << c.cell;
+        else
+            EXPECT_EQ(read.toString().toStdString(), c.value.toString().toStdString())
+                << c.cell << " (" << read.typeName() << ")";
+        if (c.value.isValid() != read.isValid() ||
+            (c.value.typeId() == QMetaType::Double) != (read.typeId() == QMetaType::Double))
+            ADD_FAILURE() << c.cell << ": read a " << (read.isValid() ? read.typeName() : "blank") << " cell";
+    }
+}

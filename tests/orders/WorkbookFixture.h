@@ -76,3 +76,18 @@ QStringList columnTexts(const XlsxContent& file, const QString& column, int firs
 inline QString u8(const char* text) {
     return QString::fromUtf8(text);
 }
+inline QVariant text(const char* value) {
+    return QVariant(QString::fromUtf8(value));
+}
+
+struct FormatCase {
+    const char* cell;
+    const char* expected; // as describe() gives it
+};
+void expectFormats(const XlsxContent& file, std::initializer_list<FormatCase> cases);
+
+struct ValueCase {
+    const char* cell;
+    QVariant value; // numbers as double, compared to 1e-9
+};
+void expectValues(const XlsxContent& file, std::initializer_list<ValueCase> cases);
