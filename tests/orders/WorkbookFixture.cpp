@@ -219,6 +219,10 @@ void expectFormats(const XlsxContent& file, std::initializer_list<FormatCase> ca
 void expectValues(const XlsxContent& file, std::initializer_list<ValueCase> cases) {
     for (const ValueCase& c : cases) {
         const QVariant read = file.value(QString::fromLatin1(c.cell));
+        if (c.value.typeId() == QMetaType::QString && c.value.toString().isEmpty()) {
+            EXPECT_TRUE(read.toString().isEmpty()) << c.cell; // an empty text may stay a blank cell
+            continue;
+        }
         if (c.value.typeId() == QMetaType::Double && read.typeId() == QMetaType::Double)
             EXPECT_NEAR(read.toDouble(), c.value.toDouble(), 1e-9) << c.cell;
         else
