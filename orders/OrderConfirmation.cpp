@@ -39,7 +39,7 @@ QString firstUpper(const QString& text) {
 
 } // namespace
 
-ItemDescription rollerDescription(const StoredItem& item, const QString& type) {
+ItemDescription rollerDescription(const StoredItemDetails& item, const QString& type) {
     ItemDescription d;
     if (item.formDetails.empty()) {
         d.lines = QStringList{QString(), QString(), QString()};
@@ -112,8 +112,8 @@ ItemDescription rollerDescription(const StoredItem& item, const QString& type) {
     return d;
 }
 
-ItemDescription doorDescription(const StoredItem& item, const QString& brand, const StoredOrder& stored,
-                                int itemNumber) {
+ItemDescription doorDescription(const StoredItemDetails& item, const QString& brand,
+                                const StoredOrderDetails& stored, int itemNumber) {
     ItemDescription d;
     d.title = brand;
     if (item.formDetails.empty()) {
@@ -240,7 +240,8 @@ QString rowRange(int row) {
 
 class ConfirmationSheet {
 public:
-    ConfirmationSheet(sheet::Application& app, const OrderWorkbookInput& input, const StoredOrder& stored)
+    ConfirmationSheet(sheet::Application& app, const OrderWorkbookInput& input,
+                      const StoredOrderDetails& stored)
         : X(app), m_input(input), m_stored(stored), m_uah(input.currency == QStringLiteral("UAH")) {}
 
     void build(sheet::Workbook& W) {
@@ -343,7 +344,7 @@ private:
         const double k = divide(
             itemNumber(row.row[colPriceWithMargin], number, QStringLiteral("ціна з націнкою")),
             itemNumber(row.row[colPrice], number, QStringLiteral("ціна")), number, QStringLiteral("ціна"));
-        const StoredItem& stored = m_stored.item(row);
+        const StoredItemDetails& stored = m_stored.item(row);
         ItemDescription d;
         int subLine = 0;
         double blockTotal = 0;
@@ -395,7 +396,7 @@ private:
         R += 2;
     }
 
-    QString subLineName(const StoredPricedLine& line, const StoredItem& stored) const {
+    QString subLineName(const StoredPricedLine& line, const StoredItemDetails& stored) const {
         if (line.code == QStringLiteral("BVK HDR"))
             return QStringLiteral("Доплата за тип підйому");
         QString name = m_stored.kitName(line.code);
@@ -538,7 +539,7 @@ private:
 
     sheet::Application& X;
     const OrderWorkbookInput& m_input;
-    const StoredOrder& m_stored;
+    const StoredOrderDetails& m_stored;
     const bool m_uah;
     ValueBlock m_values;
     int R = firstItemRow;
@@ -559,7 +560,7 @@ QString writeOrderConfirmation(const OrderWorkbookInput& input, const WorkbookFo
     return writeOrderConfirmation(input, readStored(input), folders);
 }
 
-QString writeOrderConfirmation(const OrderWorkbookInput& input, const StoredOrder& stored,
+QString writeOrderConfirmation(const OrderWorkbookInput& input, const StoredOrderDetails& stored,
                                const WorkbookFolders& folders) {
     if (input.items.empty())
         throw EWorkbookError(EmptyOrderText);

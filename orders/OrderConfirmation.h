@@ -18,10 +18,10 @@ struct ItemDescription {
 
 // A roller shutter of the given control type ("пружина", "ручний", "двигун" or empty): its title
 // and lines; an item without stored inputs has an empty title and three empty lines.
-ItemDescription rollerDescription(const StoredItem& item, const QString& controlType);
+ItemDescription rollerDescription(const StoredItemDetails& item, const QString& controlType);
 // A garage door of the brand its panel line names ("Brevask", "Quelmo"); the lines end with one
 // spare empty entry. Throws EWorkbookError for a slot that must be a number and is not.
-ItemDescription doorDescription(const StoredItem& item, const QString& brand, const StoredOrder& stored,
-                                int itemNumber);
+ItemDescription doorDescription(const StoredItemDetails& item, const QString& brand,
+                                const StoredOrderDetails& stored, int itemNumber);
 
 } // namespace orders::confirmation

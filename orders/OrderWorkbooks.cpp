@@ -15,30 +15,30 @@ namespace orders {
 EWorkbookError::EWorkbookError(const QString& detail)
     : std::runtime_error(detail.toStdString()), m_detail(detail) {}
 
-QString StoredItem::slot(int number) const {
+QString StoredItemDetails::slot(int number) const {
     const auto found = formDetails.find(number);
     return found == formDetails.end() ? QString() : found->second;
 }
 
-const StoredItem& StoredOrder::item(const WorkbookItemRow& row) const {
-    static const StoredItem none;
+const StoredItemDetails& StoredOrderDetails::item(const WorkbookItemRow& row) const {
+    static const StoredItemDetails none;
     if (!row.storedNumber)
         return none;
     const auto found = items.find(*row.storedNumber);
     return found == items.end() ? none : found->second;
 }
 
-QString StoredOrder::colorRal(const QString& colorName) const {
+QString StoredOrderDetails::colorRal(const QString& colorName) const {
     const auto found = colorRals.find(colorName);
     return found == colorRals.end() ? QString() : found->second;
 }
 
-QString StoredOrder::kitName(const QString& code) const {
+QString StoredOrderDetails::kitName(const QString& code) const {
     const auto found = kitNames.find(code);
     return found == kitNames.end() ? QString() : found->second;
 }
 
-int StoredOrder::motorRemoteCount(const QString& motorCode) const {
+int StoredOrderDetails::motorRemoteCount(const QString& motorCode) const {
     const auto found = motorRemotes.find(motorCode);
     return found == motorRemotes.end() ? 0 : found->second;
 }
@@ -74,8 +74,8 @@ TIBQuery& prepare(TIBQuery& query, const QString& sql) {
 
 } // namespace
 
-StoredOrder readStoredOrder(const OrderWorkbookInput& input) {
-    StoredOrder stored;
+StoredOrderDetails readStoredOrder(const OrderWorkbookInput& input) {
+    StoredOrderDetails stored;
     QSet<int> wanted;
     QSet<int> doors;
     for (const WorkbookItemRow& row : input.items) {

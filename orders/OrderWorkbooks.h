@@ -63,7 +63,7 @@ struct StoredPricedLine {
     double quantity = 0;
 };
 
-struct StoredItem {
+struct StoredItemDetails {
     std::map<int, QString> formDetails; // the stored form-detail formDetails by number
     std::vector<StoredPricedLine> pricedLines;
     int mountingAngles = 0;      // pieces of the kit's mounting-angle line
@@ -74,15 +74,15 @@ struct StoredItem {
 };
 
 // What the workbooks read of the stored order, read in one go.
-struct StoredOrder {
-    std::map<int, StoredItem> items; // by stored item number
+struct StoredOrderDetails {
+    std::map<int, StoredItemDetails> items; // by stored item number
     QString clientEmail;
     std::map<QString, QString> colorRals; // colour name -> RAL designation (door panel colours)
     std::map<QString, QString> kitNames;  // kit code -> component name (codes of priced lines)
     std::map<QString, int> motorRemotes;  // motor code -> remote controls that come with it
 
     // The stored item a grid row names; an empty item for a new one or one not stored.
-    const StoredItem& item(const WorkbookItemRow& row) const;
+    const StoredItemDetails& item(const WorkbookItemRow& row) const;
     QString colorRal(const QString& colorName) const;
     QString kitName(const QString& code) const;
     int motorRemoteCount(const QString& motorCode) const;
@@ -90,7 +90,7 @@ struct StoredOrder {
 
 // Reads the stored details of the input's items and the lookups their descriptions need,
 // through the data module. Throws EDatabaseError.
-StoredOrder readStoredOrder(const OrderWorkbookInput& input);
+StoredOrderDetails readStoredOrder(const OrderWorkbookInput& input);
 
 enum class ItemKind { RollerShutter, GarageDoor, Other };
 // By the first 14 characters of the item text.
@@ -124,9 +124,9 @@ QString workbookPath(WorkbookKind kind, const WorkbookFolders& folders, const QS
 QString writeOrderConfirmation(const OrderWorkbookInput& input, const WorkbookFolders& folders);
 QString writeProductionSheet(const OrderWorkbookInput& input, const WorkbookFolders& folders);
 // The same from stored details already read.
-QString writeOrderConfirmation(const OrderWorkbookInput& input, const StoredOrder& stored,
+QString writeOrderConfirmation(const OrderWorkbookInput& input, const StoredOrderDetails& stored,
                                const WorkbookFolders& folders);
-QString writeProductionSheet(const OrderWorkbookInput& input, const StoredOrder& stored,
+QString writeProductionSheet(const OrderWorkbookInput& input, const StoredOrderDetails& stored,
                              const WorkbookFolders& folders);
 
 // The order window's commands: an order without items gets its information box and nothing

@@ -23,7 +23,7 @@ double slotNumber(const QString& text, int slot, int item) {
 
 } // namespace
 
-ItemDescription rollerDescription(const StoredItem& item, const QString& type, int itemNumber) {
+ItemDescription rollerDescription(const StoredItemDetails& item, const QString& type, int itemNumber) {
     ItemDescription d;
     QStringList& lines = d.lines;
     lines << QString();
@@ -150,7 +150,7 @@ ItemDescription rollerDescription(const StoredItem& item, const QString& type, i
     return d;
 }
 
-QString doorTitle(const StoredItem& item) {
+QString doorTitle(const StoredItemDetails& item) {
     if (item.formDetails.empty())
         return QString();
     const QString type = item.slot(6);
@@ -158,7 +158,7 @@ QString doorTitle(const StoredItem& item) {
            item.slot(5) + QLatin1Char(' ') + item.slot(1) + QLatin1Char('x') + item.slot(2);
 }
 
-ItemDescription doorDescription(const StoredItem& item, int itemNumber) {
+ItemDescription doorDescription(const StoredItemDetails& item, int itemNumber) {
     ItemDescription d;
     QStringList& lines = d.lines;
     lines << QString();
@@ -321,7 +321,7 @@ QString cellsAddress(int row1, int column1, int row2, int column2) {
 class ProductionSheetBuilder {
 public:
     ProductionSheetBuilder(sheet::Application& app, const OrderWorkbookInput& input,
-                           const StoredOrder& stored)
+                           const StoredOrderDetails& stored)
         : X(app), m_input(input), m_stored(stored) {}
 
     void build(sheet::Workbook& W) {
@@ -386,7 +386,7 @@ private:
         if (kind == ItemKind::Other)
             return;
         const double quantity = itemNumber(row.row[colQuantity], number, QStringLiteral("кількість"));
-        const StoredItem& stored = m_stored.item(row);
+        const StoredItemDetails& stored = m_stored.item(row);
         auto s = [&stored](int slot) { return stored.slot(slot); };
         ItemDescription d;
         m_values.set(n, 1, QString::number(number));
@@ -415,7 +415,7 @@ private:
         descriptionRows(d.lines);
     }
 
-    void doorColumns(int number, const StoredItem& stored) {
+    void doorColumns(int number, const StoredItemDetails& stored) {
         auto s = [&stored](int slot) { return stored.slot(slot); };
         auto slotNumber = [&](int slot) {
             return itemNumber(s(slot), number, QStringLiteral("поле %1").arg(slot));
@@ -542,7 +542,7 @@ private:
 
     sheet::Application& X;
     const OrderWorkbookInput& m_input;
-    const StoredOrder& m_stored;
+    const StoredOrderDetails& m_stored;
     ValueBlock m_values;
     int n = firstItemRow;
     bool m_doorPrinted = false;
@@ -557,7 +557,7 @@ QString writeProductionSheet(const OrderWorkbookInput& input, const WorkbookFold
     return writeProductionSheet(input, readStored(input), folders);
 }
 
-QString writeProductionSheet(const OrderWorkbookInput& input, const StoredOrder& stored,
+QString writeProductionSheet(const OrderWorkbookInput& input, const StoredOrderDetails& stored,
                              const WorkbookFolders& folders) {
     if (input.items.empty())
         throw EWorkbookError(EmptyOrderText);

@@ -27,9 +27,9 @@ struct ItemDescription {
 
 // The descriptions, composed by walking the item's stored slots in increasing order. Both throw
 // EWorkbookError, naming the item, for a slot that must be a number and is not.
-ItemDescription rollerDescription(const StoredItem& item, const QString& controlType, int itemNumber);
-ItemDescription doorDescription(const StoredItem& item, int itemNumber);
+ItemDescription rollerDescription(const StoredItemDetails& item, const QString& controlType, int itemNumber);
+ItemDescription doorDescription(const StoredItemDetails& item, int itemNumber);
 // "Промислові ворота Brevask 3000x2500"; empty for a door without stored inputs.
-QString doorTitle(const StoredItem& item);
+QString doorTitle(const StoredItemDetails& item);
 
 } // namespace orders::production

@@ -51,7 +51,7 @@ QString rowsAddress(const QString& first, int top, const QString& last, int bott
     return first + QString::number(top) + QLatin1Char(':') + last + QString::number(bottom);
 }
 
-StoredOrder readStored(const OrderWorkbookInput& input) {
+StoredOrderDetails readStored(const OrderWorkbookInput& input) {
     try {
         return readStoredOrder(input);
     } catch (const EDatabaseError& error) {

@@ -40,7 +40,7 @@ bool hasRows(int top, int bottom);
 QString rowsAddress(const QString& first, int top, const QString& last, int bottom);
 
 // The stored details of the input's items; a database failure becomes an EWorkbookError.
-StoredOrder readStored(const OrderWorkbookInput& input);
+StoredOrderDetails readStored(const OrderWorkbookInput& input);
 
 // Builds a workbook in a hidden spreadsheet application with build(X, W), makes the folder of
 // path and saves it there, then closes it and quits. Every failure, the build's included, raises
