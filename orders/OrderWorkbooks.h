@@ -64,7 +64,7 @@ struct StoredPricedLine {
 };
 
 struct StoredItemDetails {
-    std::map<int, QString> formDetails; // the stored form-detail formDetails by number
+    std::map<int, QString> formDetails; // the stored form-detail slots by number
     std::vector<StoredPricedLine> pricedLines;
     int mountingAngles = 0;      // pieces of the kit's mounting-angle line
     int reinforcingProfiles = 0; // pieces of the kit's reinforcing-profile line
