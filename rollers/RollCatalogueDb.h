@@ -3,6 +3,7 @@
 // is given for lists (the data module's q1), the width lookups on a second one (q4), so that a
 // slat count can be worked out for each box row while the box rows are read.
 #include "rollers/RollCatalogue.h"
+#include "rollers/RollKits.h"
 
 class TIBQuery;
 
@@ -29,6 +30,20 @@ public:
 private:
     TIBQuery& m_lists;
     TIBQuery& m_lookups;
+};
+
+// The component catalogue read from the database, on the query it is given (the data module's q1).
+class RollKitsDb : public RollKits {
+public:
+    explicit RollKitsDb(TIBQuery& query) : m_query(query) {}
+
+    std::optional<KitRow> kit(const QString& code, const QString& colorName) override;
+    double waste(int kitId, double lengthMm) override;
+    QString motorTile(const QString& motor) override;
+    QString motorAdapter(const QString& motor, const QString& shaft) override;
+
+private:
+    TIBQuery& m_query;
 };
 
 // The text with the LIKE wildcards (and the escape character "\") escaped, for a pattern with

@@ -3,7 +3,9 @@
 #include "orders/CalculatorRegistry.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
+#include "rollers/RollCatalogueCache.h"
 #include "rollers/RollCatalogueDb.h"
+#include "rollers/RollCost.h"
 #include "rollers/RollSelection.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
@@ -125,8 +127,9 @@ void setTicked(QAbstractButton* button, bool ticked) {
 
 TfrmRoll::TfrmRoll(QWidget* owner, const orders::OrderItemLink& link)
     : QWidget(owner), m_link(link), m_draft(link.startDraft()),
-      m_catalogue(std::make_unique<RollCatalogueDb>(dm->q1, dm->q4)), m_supplier(IsSupplierFirm()),
-      m_mode(link.mode()) {
+      m_catalogue(std::make_unique<RollCatalogueCache>(std::make_unique<RollCatalogueDb>(dm->q1, dm->q4),
+                                                       std::make_unique<RollKitsDb>(dm->q1))),
+      m_supplier(IsSupplierFirm()), m_mode(link.mode()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmRoll"));
     setWindowTitle(Caption);
@@ -390,6 +393,7 @@ void TfrmRoll::loadFormDetails(const orders::ItemBuffers& item) {
 }
 
 void TfrmRoll::selectComponents() {
+    m_catalogue->startRecompute();
     RollState s = readState();
     roll::selectComponents(s, *m_catalogue, m_supplier);
     applyState(s);
@@ -404,6 +408,7 @@ void TfrmRoll::updateControlState() {
 }
 
 void TfrmRoll::selectLockForced() {
+    m_catalogue->startRecompute();
     RollState s = readState();
     roll::selectLock(s, *m_catalogue, true, s.faults);
     applyState(s);
@@ -461,6 +466,7 @@ void TfrmRoll::cbLockChange() {
 
 void TfrmRoll::cbxManualOverrideClick() {
     if (cbxManualOverride->isChecked()) {
+        m_catalogue->startRecompute();
         RollState s = readState();
         roll::selectMotor(s, *m_catalogue, m_supplier);
         applyState(s);
@@ -476,6 +482,7 @@ void TfrmRoll::edtRCQuantityChange() {
 }
 
 void TfrmRoll::bbCalcRollDimentionsClick() {
+    m_catalogue->startRecompute();
     RollState s = readState();
     const OpeningResult result = openingToCurtain(s, *m_catalogue, m_supplier);
     applyState(s);
@@ -499,9 +506,43 @@ bool TfrmRoll::okChecks() {
 }
 
 void TfrmRoll::bbOkClick() {
-    // TODO: cost the item from its bill of materials and hand it over to the order; until the
-    // bill of materials is built, OK only checks the inputs.
-    okChecks();
+    if (okChecks())
+        calcCost();
+}
+
+void TfrmRoll::calcCost() {
+    m_catalogue->startRecompute();
+    const RollState s = readState();
+    Confirmation item = confirmItem(s, *m_catalogue, *m_catalogue, m_supplier, m_link.orderDateText());
+    for (const QString& warning : item.warnings)
+        win::showWarning(warning, this);
+    switch (item.status) {
+    case Confirmation::Status::WeightStop: {
+        // Nothing is handed over; the user sees why beside the inputs.
+        QStringList faults = s.faults;
+        addFault(faults, item.weightStop);
+        mmFaults->setPlainText(faults.join(QLatin1Char('\n')));
+        return;
+    }
+    case Confirmation::Status::Failed:
+        win::showWarning(CostingFault, this);
+        return;
+    case Confirmation::Status::Ready:
+        break;
+    }
+    saveFormDetails(item.draft);
+    switch (m_link.handOver(item.draft, orders::HandOverOptions::rollerShutters())) {
+    case orders::HandOverStatus::Done:
+        close();
+        break;
+    case orders::HandOverStatus::Refused:
+        break; // the order window said why
+    case orders::HandOverStatus::OrderClosed:
+    case orders::HandOverStatus::ItemGone:
+    case orders::HandOverStatus::OrderFull:
+        win::showWarning(CostingFault, this);
+        break;
+    }
 }
 
 void TfrmRoll::bbCloseClick() {

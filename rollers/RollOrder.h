@@ -21,7 +21,7 @@ class QPushButton;
 class QRadioButton;
 
 namespace roll {
-class RollCatalogue;
+class RollCatalogueCache;
 }
 
 class TfrmRoll : public QWidget {
@@ -140,12 +140,14 @@ private:
     void bbCalcRollDimentionsClick();
     // OK's checks; true when the item may be costed.
     bool okChecks();
+    // Builds, prices and hands the item over; closes the window when the order took it.
+    void calcCost();
     void bbOkClick();
     void bbCloseClick();
 
     orders::OrderItemLink m_link;
     orders::ItemDraft m_draft;
-    std::unique_ptr<roll::RollCatalogue> m_catalogue;
+    std::unique_ptr<roll::RollCatalogueCache> m_catalogue;
     bool m_supplier = true;
     QString m_mode;
     QString m_lastShaft, m_lastBox;
@@ -154,5 +156,6 @@ private:
     bool m_shown = false;
 };
 
-// Registers the calculator with the order window's item commands.
+// Registers the calculator with the item-choice dialog and the order window's item commands; the
+// program calls it once at start-up.
 void registerRollCalculator();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -74,6 +75,9 @@ public:
     void dropPreparedStatements();
     // How many statements this connection has prepared since it was created (for tests).
     int prepareCount() const;
+    // Sees every statement of the connection just before it runs: its text with "?" for the
+    // parameters, and their values in order. For tests and measurements; unset it costs nothing.
+    std::function<void(const QString& text, const std::vector<QVariant>& values)> statementObserver;
 
     // The embedded engine's lock folder: FIREBIRD_LOCK when set, otherwise a folder of the
     // user's own below the temp folder, created (mode 0700) and put into FIREBIRD_LOCK.

@@ -362,6 +362,12 @@ void TIBQuery::run(bool wantRows) {
         for (int i = 0; i < input.count(); ++i)
             input.bind(i, m_params[size_t(m_paramSlots[size_t(i)])].second.value(), &handles.db,
                        transactionHandle);
+        if (database.statementObserver) {
+            std::vector<QVariant> values;
+            for (int slot : m_paramSlots)
+                values.push_back(m_params[size_t(slot)].second.value());
+            database.statementObserver(m_translatedText, values);
+        }
 
         ISC_STATUS_ARRAY status{};
         fb::Sqlda& output = statement->output;

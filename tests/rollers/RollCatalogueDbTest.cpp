@@ -152,3 +152,52 @@ TEST_F(RollCatalogueDbTest, DemoCatalogueCarriesEveryKindOfRollerShutter) {
         }
     }
 }
+
+TEST_F(RollCatalogueDbTest, KitReaderFindsActiveKitsWithUnitPriceAndMarginInTheirColour) {
+    // Kits of the test's own, apart from the demo rows.
+    exec(QStringLiteral("insert into colors (colId, colName, colPriority) values (901, 'тестовий', 90)"));
+    const char* kits[] = {
+        "(9001, 'Тест пофарбований', 'TK 1', 'A-1', 1, 901, 1)",
+        "(9002, 'Тест без кольору', 'TK 1', '', 2, 0, 1)",
+        "(9003, 'Тест неактивний', 'TK 2', '', 1, 0, 0)",
+        "(9004, 'Тест без ціни', 'TK 3', '', 1, 0, 1)",
+    };
+    for (const char* kit : kits)
+        exec(QStringLiteral("insert into kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kActive) values ") +
+             u8(kit));
+    exec(QStringLiteral("insert into prices (prCode, prKitId, prKitCode, prColor, prPrice) values "
+                        "(9001, 9001, 'TK 1', 901, 12.5)"));
+    exec(QStringLiteral("insert into prices (prCode, prKitId, prKitCode, prColor, prPrice) values "
+                        "(9002, 9002, 'TK 1', 0, 7.25)"));
+    exec(QStringLiteral("insert into prices (prCode, prKitId, prKitCode, prColor, prPrice) values "
+                        "(9003, 9003, 'TK 2', 0, 3)"));
+    exec(QStringLiteral("insert into kitMargins (kmID, kmKit, kmMargin) values (9001, 9001, 15)"));
+    exec(
+        QStringLiteral("insert into kitWaste (kwId, kwKit, kwLength, kwWaste) values (9001, 9001, 1000, 5)"));
+    exec(
+        QStringLiteral("insert into kitWaste (kwId, kwKit, kwLength, kwWaste) values (9002, 9001, 1500, 3)"));
+
+    RollKitsDb reader(dm->q1);
+    const std::optional<KitRow> colored = reader.kit(u8("TK 1"), u8("тестовий"));
+    ASSERT_TRUE(colored);
+    EXPECT_EQ(colored->kitId, 9001);
+    EXPECT_EQ(colored->name, u8("Тест пофарбований"));
+    EXPECT_EQ(colored->codeAl, u8("A-1"));
+    EXPECT_EQ(colored->unitName, u8("шт"));
+    EXPECT_DOUBLE_EQ(colored->price, 12.5);
+    EXPECT_EQ(colored->colorId, 901);
+    EXPECT_DOUBLE_EQ(colored->marginPercent, 15);
+    EXPECT_DOUBLE_EQ(reader.waste(9001, 1200), 3);
+    EXPECT_DOUBLE_EQ(reader.waste(9001, 1600), 0);
+
+    const std::optional<KitRow> plain = reader.kit(u8("TK 1"), QString());
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->kitId, 9002);
+    EXPECT_EQ(plain->unitName, u8("м"));
+    EXPECT_DOUBLE_EQ(plain->marginPercent, 0);
+
+    EXPECT_FALSE(reader.kit(u8("TK 1"), u8("білий")));          // not in that colour
+    EXPECT_FALSE(reader.kit(u8("TK 2"), QString()));            // inactive
+    EXPECT_FALSE(reader.kit(u8("TK 3"), QString()));            // no price
+    EXPECT_FALSE(reader.kit(u8("TK 1' or '1'='1"), QString())); // a typed code is only ever a value
+}

@@ -1,0 +1,149 @@
+#include "rollers/RollCost.h"
+
+#include "platform/win/Formats.h"
+#include "shell/helpers.h"
+
+#include <exception>
+
+namespace roll {
+
+orders::TOrderCalcLine completeLine(int place, const BomLine& line, RollKits& kits, bool* notFound) {
+    orders::TOrderCalcLine result;
+    result.number = place;
+    result.qunt = line.lengthM;
+    result.quantity = line.quantity;
+    const std::optional<KitRow> kit = kits.kit(line.code, line.colorName);
+    *notFound = !kit;
+    if (!kit) {
+        result.code = QStringLiteral("ERROR");
+        result.price = WrongLinePrice;
+        return result;
+    }
+    result.code = kit->code;
+    result.codeAl = kit->codeAl;
+    result.kitName = kit->name;
+    result.unitName = kit->unitName;
+    result.price = kit->price;
+    result.colorId = line.colorName.isEmpty() ? 0 : kit->colorId;
+    result.waste = line.lengthM != 0 ? kits.waste(kit->kitId, line.lengthM * 1000) : 0;
+    result.margin = kit->marginPercent;
+    if (line.wrongPrice)
+        result.price = WrongLinePrice;
+    result.fitTexts();
+    return result;
+}
+
+QString missingKitWarning(int place, const QString& code, bool supplier) {
+    QString text =
+        QStringLiteral("Помилка при підборі комплектуючих! Ціна ролети невірна! Невірна позиція ") +
+        QString::number(place);
+    if (supplier)
+        text += QStringLiteral(", код: ") + code;
+    return text;
+}
+
+CostedItem costItem(const RollState& s, RollCatalogue& catalogue, RollKits& kits, const BomSwitches& switches,
+                    bool supplier) {
+    CostedItem item;
+    const std::optional<int> quantity = toInt(s.quantity);
+    const Outcome<BomValues> values = bomValues(s, catalogue);
+    if (!quantity || values.failed) {
+        item.failed = true;
+        return item;
+    }
+    const BomResult bom = buildBillOfMaterials(s, values.value, catalogue, kits, switches);
+    if (bom.failed) {
+        item.failed = true;
+        return item;
+    }
+    if (!bom.weightStop.isEmpty()) {
+        item.weightStop = bom.weightStop;
+        return item;
+    }
+    double sum = 0;
+    for (size_t i = 0; i < bom.lines.size(); ++i) {
+        if (int(i) == bom.shaftWarningAfter)
+            item.warnings << ShaftLengthWarning;
+        const int place = int(i) + 1;
+        bool notFound = false;
+        item.lines.push_back(completeLine(place, bom.lines[i], kits, &notFound));
+        if (notFound)
+            item.warnings << missingKitWarning(place, bom.lines[i].code, supplier);
+        sum += orders::lineValue(item.lines.back());
+    }
+    if (bom.shaftWarningAfter == int(bom.lines.size()))
+        item.warnings << ShaftLengthWarning;
+    item.itemCost = *quantity * sum;
+    return item;
+}
+
+QString itemText(const RollState& s) {
+    return ProductName + QStringLiteral(", ") + s.width + QLatin1Char('x') + s.height + QStringLiteral(", ") +
+           s.slat.text + QStringLiteral(", ") + s.slatColor.text + QLatin1Char('/') + s.boxColor.text +
+           QStringLiteral(", ") + s.controlType;
+}
+
+std::optional<orders::OrderGridRow> itemRow(const RollState& s, double itemCost, const ProductTerms& terms) {
+    const std::optional<int> quantity = toInt(s.quantity);
+    const double undiscounted = 1 - terms.discountPercent / 100;
+    if (!quantity || *quantity == 0 || undiscounted == 0)
+        return std::nullopt;
+    const double withMargin = (1 + terms.marginPercent / 100) * itemCost;
+    orders::OrderGridRow row;
+    row[orders::colName] = itemText(s);
+    row[orders::colQuantity] = win::formatFloat(*quantity, 3);
+    row[orders::colUnit] = QStringLiteral("шт.");
+    row[orders::colPrice] = win::formatFloat(withMargin / *quantity, 2);
+    row[orders::colPriceWithMargin] = win::formatFloat(withMargin / *quantity, 2);
+    row[orders::colSumBeforeDiscount] = win::formatFloat(itemCost / undiscounted, 2);
+    row[orders::colDiscount] = win::formatFloat(terms.discountPercent, 2);
+    row[orders::colRate] = win::formatFloat(terms.rate, 2);
+    row[orders::colSum] = win::formatFloat(withMargin, 3);
+    return row;
+}
+
+BomSwitches readBomSwitches() {
+    const auto on = [](const char* name) {
+        return ReadRegString(GeneralKey, QString::fromLatin1(name)) == u"1";
+    };
+    return {on("calcGuideSeal"), on("calcBSSealAL"), on("calcBSSealMotor")};
+}
+
+ProductTerms readProductTerms(const QString& orderDateText) {
+    ProductTerms terms;
+    terms.marginPercent = GetProductMargin(ProductName);
+    terms.discountPercent = ReadRegFloat(QStringLiteral("rollerShutterDiscount"));
+    terms.rate = GetExchangeRate(ProductName, orderDateText);
+    return terms;
+}
+
+Confirmation confirmItem(const RollState& s, RollCatalogue& catalogue, RollKits& kits, bool supplier,
+                         const QString& orderDateText) {
+    Confirmation result;
+    try {
+        CostedItem item = costItem(s, catalogue, kits, readBomSwitches(), supplier);
+        result.warnings = item.warnings;
+        if (!item.weightStop.isEmpty()) {
+            result.status = Confirmation::Status::WeightStop;
+            result.weightStop = item.weightStop;
+            return result;
+        }
+        if (item.failed)
+            return result;
+        const std::optional<orders::OrderGridRow> row =
+            itemRow(s, item.itemCost, readProductTerms(orderDateText));
+        if (!row)
+            return result;
+        for (orders::TOrderCalcLine& line : item.lines) {
+            if (!result.draft.addLine(std::move(line)))
+                return result; // more lines than an item has places
+        }
+        result.draft.row = *row;
+        result.status = Confirmation::Status::Ready;
+    } catch (const std::exception&) {
+        result.status = Confirmation::Status::Failed;
+    }
+    return result;
+}
+
+} // namespace roll

@@ -1,0 +1,93 @@
+#pragma once
+// What the benchmarks share: statements of the Firebird client library prepared once, a
+// connection of its own, and the report that ends each run with the ratio of our fastest time to
+// the client library's.
+#include <ibase.h>
+
+#include <QByteArray>
+#include <QDate>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+[[noreturn]] void fail(const char* what, const ISC_STATUS* status);
+void check(const char* what, const ISC_STATUS* status);
+
+// A statement of the client library, prepared once, with buffers for its parameters and columns.
+class RawStatement {
+public:
+    RawStatement(isc_db_handle* db, isc_tr_handle* tr, const char* sql);
+    ~RawStatement();
+    RawStatement(const RawStatement&) = delete;
+    RawStatement& operator=(const RawStatement&) = delete;
+
+    int paramCount() const { return m_in->sqld; }
+    // The parameter's SQL type without the null flag (SQL_VARYING, SQL_LONG, ...) and its scale.
+    int paramType(int index) const { return m_in->sqlvar[index].sqltype & ~1; }
+    int paramScale(int index) const { return m_in->sqlvar[index].sqlscale; }
+
+    void setInt(int index, int value);
+    void setInt64(int index, qint64 value);
+    void setDouble(int index, double value);
+    void setFloat(int index, float value);
+    void setDate(int index, const QDate& date);
+    void setText(int index, const QByteArray& value);
+    const char* text(int index, short* length) const;
+    double doubleAt(int index) const;
+
+    void execute();
+    bool fetch();
+    void closeCursor();
+    // True when the statement returns rows (a select).
+    bool returnsRows() const { return m_out->sqld > 0; }
+
+private:
+    static XSQLDA* newArea(int capacity);
+    static void allocate(XSQLDA* area, std::vector<std::vector<char>>& data, std::vector<short>& nulls);
+
+    isc_tr_handle* m_tr;
+    isc_stmt_handle m_handle = 0;
+    XSQLDA* m_in = nullptr;
+    XSQLDA* m_out = nullptr;
+    std::vector<std::vector<char>> m_inData, m_outData;
+    std::vector<short> m_inNulls, m_outNulls;
+};
+
+void executeImmediate(isc_db_handle* db, isc_tr_handle* tr, const char* sql);
+// The attach block: SYSDBA, WIN1251.
+QByteArray connectBlock();
+
+// The client library's side: its own attachment and transaction (read committed, nowait).
+struct RawConnection {
+    isc_db_handle db = 0;
+    isc_tr_handle tr = 0;
+
+    explicit RawConnection(const QByteArray& path);
+    ~RawConnection();
+    void start();
+    void commit();
+};
+
+// Other work on the machine only ever adds time, so the fastest of a few repetitions is the
+// fairest figure of each side.
+double fastest(const std::vector<double>& times);
+
+// The console report, then each pair's ratio of fastest processor times, ours over the client
+// library's. The embedded engine works in the calling thread, so its processor time is the cost of
+// a layer, and unlike the wall clock it leaves out the time other programs took the processor away.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    // "<pair><oursSuffix>" over "<pair><theirsSuffix>", as "<pair padded to 18> <label>: R (goal: at most
+    // G)".
+    void printRatio(const std::string& pair, const std::string& oursSuffix, const std::string& theirsSuffix,
+                    const char* label, double goal) const;
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace bench

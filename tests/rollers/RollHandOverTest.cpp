@@ -1,0 +1,291 @@
+// The roller-shutter calculator inside an order, on the demo catalogue: an item added through the
+// item-choice dialog and handed over on OK with its grid row, lines and slots; a kit missing from
+// the catalogue; the refusals that leave the order as it was; and one lookup per catalogue row.
+#include "orders/ItemChoise.h"
+#include "orders/NewOrder.h"
+#include "orders/OrderWindows.h"
+#include "platform/db/IBDatabase.h"
+#include "platform/win/Formats.h"
+#include "rollers/RollOrder.h"
+#include "shell/auth.h"
+#include "shell/dmProg.h"
+#include "shell/helpers.h"
+#include "tests/orders/QStringPrinter.h"
+#include "tests/support/DataModuleFixture.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString u8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+void choose(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString() << " is not in " << combo->objectName().toStdString();
+    combo->setCurrentIndex(index);
+    Q_EMIT combo->activated(index);
+}
+
+void flushEvents() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+class RollHandOverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setCurrentUser(QStringLiteral("admin"));
+        area.resize(1400, 900);
+        area.show();
+        setMdiArea(&area);
+        registerRollCalculator();
+        order = createNewOrderWindow(QStringLiteral("new"));
+        ASSERT_TRUE(order);
+    }
+    void TearDown() override {
+        area.closeAllSubWindows();
+        flushEvents();
+        setMdiArea(nullptr);
+        setCurrentUser(QString());
+    }
+
+    // "Новий рядок" → roller shutter → OK in the item-choice dialog.
+    QPointer<TfrmRoll> addRollerItem() {
+        TfrmItemChoise* dialog = itemChoiceDialog();
+        dialog->setTargetOrder(order);
+        dialog->rbRoll->setChecked(true);
+        dialog->bbOkClick();
+        for (QMdiSubWindow* frame : area.subWindowList()) {
+            if (auto* roll = qobject_cast<TfrmRoll*>(frame->widget()))
+                return roll;
+        }
+        return nullptr;
+    }
+
+    // A motor shutter of PA 45, 1500 x 1600, white, with the yellow key lock.
+    QPointer<TfrmRoll> motorItem() {
+        QPointer<TfrmRoll> w = addRollerItem();
+        EXPECT_TRUE(w);
+        if (!w)
+            return w;
+        w->edtWidth->setText(u8("1500"));
+        w->edtHeight->setText(u8("1600"));
+        choose(w->cbSlat, u8("PA 45"));
+        choose(w->cbSlatColor, u8("білий"));
+        choose(w->cbControlType, u8("двигун"));
+        choose(w->cbLock, u8("замок на ключ жовтий"));
+        EXPECT_FALSE(w->cbMotor->currentText().isEmpty());
+        return w;
+    }
+
+    QString cell(int row, int column) const {
+        const QTableWidgetItem* item = order->sgCurrentOrder->item(row - 1, column);
+        return item ? item->text() : QString();
+    }
+
+    static double itemCost(const orders::ItemBuffers& item, int quantity) {
+        double sum = 0;
+        for (const orders::TOrderCalcLine& line : item.lines())
+            sum += orders::lineValue(line);
+        return quantity * sum;
+    }
+
+    TestEnvironment environment;
+    DataModuleFixture data;
+    QMdiArea area;
+    QPointer<TfrmNewOrder> order;
+};
+
+} // namespace
+
+TEST_F(RollHandOverTest, MotorItemAddedThroughTheItemChoiceDialogReachesGridLinesAndSlots) {
+    WriteRegString(GeneralKey, QStringLiteral("rollerShutterDiscount"), QStringLiteral("10"));
+    QPointer<TfrmRoll> w = motorItem();
+    ASSERT_TRUE(w);
+    const QString motor = w->cbMotor->currentText();
+    w->bbOk->click();
+    flushEvents();
+    EXPECT_TRUE(w.isNull()) << environment.dialogs().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(environment.dialogs().texts().isEmpty());
+    ASSERT_EQ(order->document().itemCount(), 1);
+
+    const orders::ItemBuffers& item = order->document().buffers(1);
+    const std::vector<orders::TOrderCalcLine> lines = item.lines();
+    ASSERT_GT(lines.size(), 20u);
+    EXPECT_EQ(lines.front().code, u8("SK 45/") + item.formDetail(24));
+    EXPECT_EQ(lines[1].code, u8("PA 45"));
+    EXPECT_EQ(lines.back().code, u8("PIN 4x32"));
+    QStringList codes;
+    for (const orders::TOrderCalcLine& line : lines) {
+        codes << line.code;
+        EXPECT_FALSE(line.kitName.isEmpty()) << line.code.toStdString();
+        EXPECT_GT(line.price, 0) << line.code.toStdString();
+    }
+    for (const QString& code : {motor, u8("ZM2+"), u8("SAL"), u8("IS 11"), u8("LBL 5020")})
+        EXPECT_TRUE(codes.contains(code)) << code.toStdString();
+    EXPECT_FALSE(codes.contains(u8("ERROR")));
+
+    // Slots 1 to 41 hold the inputs, the rest stay empty.
+    EXPECT_EQ(item.formDetail(1), u8("1500"));
+    EXPECT_EQ(item.formDetail(2), u8("1600"));
+    EXPECT_EQ(item.formDetail(3), u8("1"));
+    EXPECT_EQ(item.formDetail(4), u8("PA 45"));
+    EXPECT_EQ(item.formDetail(8), u8("двигун"));
+    EXPECT_EQ(item.formDetail(10), u8("замок на ключ жовтий"));
+    EXPECT_EQ(item.formDetail(14), motor);
+    EXPECT_EQ(item.formDetail(28), u8("false"));
+    EXPECT_TRUE(item.formDetail(42).isEmpty());
+
+    // The calculator wrote its prices in euro with the product margin of 10 %; the order in hryvnia
+    // converted them at the product's rate and recomputed the row with the calculator's discount.
+    const double cost = itemCost(item, 1);
+    ASSERT_GT(cost, 0);
+    const QString rate =
+        win::formatFloat(GetExchangeRate(u8("Ролета захисна"), win::formatDate(order->orderDate())), 2);
+    const double rawPrice = win::parseFloat(win::formatFloat(1.1 * cost, 2));
+    const QString price = win::formatFloat(rawPrice * win::parseFloat(rate), 2);
+    EXPECT_EQ(cell(1, orders::colNumber), u8("1"));
+    EXPECT_EQ(cell(1, orders::colName), u8("Ролета захисна, 1500x1600, PA 45, білий/білий, двигун"));
+    EXPECT_EQ(cell(1, orders::colQuantity), u8("1,000"));
+    EXPECT_EQ(cell(1, orders::colUnit), u8("шт."));
+    EXPECT_EQ(cell(1, orders::colPrice), price);
+    EXPECT_EQ(cell(1, orders::colPriceWithMargin), price);
+    EXPECT_EQ(cell(1, orders::colSumBeforeDiscount), price);
+    EXPECT_EQ(cell(1, orders::colDiscount), u8("10,00"));
+    EXPECT_EQ(cell(1, orders::colRate), rate);
+    EXPECT_NEAR(win::parseFloat(cell(1, orders::colSum)), win::parseFloat(price) * 0.9, 0.006);
+}
+
+TEST_F(RollHandOverTest, KitMissingFromTheCatalogueGivesAnErrorLineAndTheItemIsStillPriced) {
+    data.database().exec(QStringLiteral("delete from prices where prKitCode = 'LBL 5020'"));
+    QPointer<TfrmRoll> w = motorItem();
+    ASSERT_TRUE(w);
+    w->bbOk->click();
+    flushEvents();
+    ASSERT_EQ(order->document().itemCount(), 1);
+    const std::vector<orders::TOrderCalcLine> lines = order->document().buffers(1).lines();
+    int place = 0;
+    for (const orders::TOrderCalcLine& line : lines) {
+        if (line.code == u8("ERROR"))
+            place = line.number;
+    }
+    ASSERT_GT(place, 0);
+    const orders::TOrderCalcLine& error = lines[size_t(place) - 1];
+    EXPECT_DOUBLE_EQ(error.price, 99);
+    EXPECT_TRUE(error.kitName.isEmpty());
+    EXPECT_EQ(lines[size_t(place)].code, u8("RVT 4x10")); // the build went on
+    EXPECT_EQ(environment.dialogs().texts(),
+              QStringList{u8("Помилка при підборі комплектуючих! Ціна ролети невірна! Невірна позиція ") +
+                          QString::number(place) + u8(", код: LBL 5020")});
+    const double cost = itemCost(order->document().buffers(1), 1);
+    EXPECT_GT(cost, 99);
+    const double rate = win::parseFloat(cell(1, orders::colRate));
+    EXPECT_EQ(cell(1, orders::colPrice),
+              win::formatFloat(win::parseFloat(win::formatFloat(1.1 * cost, 2)) * rate, 2));
+}
+
+TEST_F(RollHandOverTest, RefusedHandOverLeavesTheOrderAsItWasAndASecondOkWritesEachLineOnce) {
+    QPointer<TfrmRoll> w = motorItem();
+    ASSERT_TRUE(w);
+    WriteRegString(GeneralKey, QStringLiteral("rollerShutterDiscount"), QStringLiteral("100"));
+    w->bbOk->click();
+    flushEvents();
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(environment.dialogs().texts(), QStringList{u8("Помилка при підрахунку вартості ролети!")});
+    EXPECT_EQ(order->document().itemCount(), 0);
+    EXPECT_TRUE(cell(1, orders::colNumber).isEmpty());
+
+    WriteRegString(GeneralKey, QStringLiteral("rollerShutterDiscount"), QStringLiteral("0"));
+    w->bbOk->click();
+    flushEvents();
+    EXPECT_TRUE(w.isNull());
+    ASSERT_EQ(order->document().itemCount(), 1);
+    const std::vector<orders::TOrderCalcLine> lines = order->document().buffers(1).lines();
+    QSet<QString> seen;
+    for (const orders::TOrderCalcLine& line : lines)
+        EXPECT_FALSE(seen.contains(line.code + QString::number(line.colorId))) << line.code.toStdString();
+    EXPECT_EQ(lines.back().code, u8("PIN 4x32"));
+    EXPECT_EQ(lines.back().number, int(lines.size()));
+}
+
+TEST_F(RollHandOverTest, WeightStopKeepsTheWindowOpenWithItsFaultLine) {
+    QPointer<TfrmRoll> w = addRollerItem();
+    ASSERT_TRUE(w);
+    w->edtWidth->setText(u8("2500"));
+    w->edtHeight->setText(u8("2500"));
+    choose(w->cbSlat, u8("PA 77"));
+    choose(w->cbControlType, u8("ручний"));
+    // A gear drive is typed, not offered; the shown weight is one the gear could still move.
+    w->cbManualControl->setEditText(u8("редукторний"));
+    w->edtRollWeight->setText(u8("10,000"));
+    ASSERT_FALSE(w->cbBox->currentText().isEmpty());
+    w->bbOk->click();
+    flushEvents();
+    ASSERT_FALSE(w.isNull()) << environment.dialogs().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(
+        w->mmFaults->toPlainText().contains(u8("Вага перевищує допустиму для редукторного типу управління!")))
+        << w->mmFaults->toPlainText().toStdString();
+    EXPECT_EQ(order->document().itemCount(), 0);
+}
+
+TEST_F(RollHandOverTest, OkAfterTheOrderWindowClosedHandsNothingOver) {
+    QPointer<TfrmRoll> w = motorItem();
+    ASSERT_TRUE(w);
+    delete order.data();
+    flushEvents();
+    w->bbOk->click();
+    flushEvents();
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(environment.dialogs().texts(), QStringList{u8("Помилка при підрахунку вартості ролети!")});
+}
+
+TEST_F(RollHandOverTest, EachRecomputeLooksEveryCatalogueRowUpOnce) {
+    QPointer<TfrmRoll> w = motorItem();
+    ASSERT_TRUE(w);
+    w->cbxManualOverride->setChecked(false);
+    QStringList statements;
+    dm->db.statementObserver = [&statements](const QString& text, const std::vector<QVariant>& values) {
+        QString call = text;
+        for (const QVariant& value : values)
+            call += QLatin1Char('|') + value.toString();
+        statements << call;
+    };
+    const auto expectNoRepeat = [&statements](const char* what) {
+        QSet<QString> seen;
+        for (const QString& call : statements) {
+            EXPECT_FALSE(seen.contains(call)) << what << ": " << call.toStdString();
+            seen.insert(call);
+        }
+        EXPECT_FALSE(statements.isEmpty()) << what;
+        statements.clear();
+    };
+    w->edtHeight->setText(u8("1700"));
+    expectNoRepeat("the chain");
+    w->bbOk->click();
+    dm->db.statementObserver = nullptr;
+    flushEvents();
+    EXPECT_TRUE(w.isNull());
+    // OK reads the catalogue rows, the margin and the rate, and the order's currency check.
+    QStringList costing;
+    for (const QString& call : statements) {
+        if (!call.contains(u8("currency")) && !call.contains(u8("prId")))
+            costing << call;
+    }
+    statements = costing;
+    expectNoRepeat("OK");
+}
