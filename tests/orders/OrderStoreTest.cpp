@@ -23,15 +23,15 @@ const QString Roller = QStringLiteral("Ролета захисна, 1200x1400, �
 const QString Door = QStringLiteral("Гаражні ворота Brevask, 2500x2125/гофра, ручний");
 
 // An item whose lines and slotTexts all carry its tag, so that a moved or mixed item shows.
-struct ItemSpec {
+struct ItemPlan {
     QString tag;
     int lines;
     QString text = Roller;
 };
 
-OrderGridRow itemRow(const ItemSpec& spec, int number) {
+OrderGridRow itemRow(const ItemPlan& plan, int number) {
     OrderGridRow row;
-    const QStringList cells{QString::number(number),  spec.text,
+    const QStringList cells{QString::number(number),  plan.text,
                             QStringLiteral("2,000"),  QStringLiteral("шт."),
                             QStringLiteral("100,00"), QStringLiteral("110,00"),
                             QStringLiteral("220,00"), QStringLiteral("5,00"),
@@ -41,11 +41,11 @@ OrderGridRow itemRow(const ItemSpec& spec, int number) {
     return row;
 }
 
-ItemBuffers itemBuffers(const ItemSpec& spec) {
+ItemBuffers itemBuffers(const ItemPlan& plan) {
     ItemBuffers buffers;
-    for (int place = 1; place <= spec.lines; ++place) {
+    for (int place = 1; place <= plan.lines; ++place) {
         TOrderCalcLine line;
-        line.code = spec.tag + QLatin1Char('-') + QString::number(place);
+        line.code = plan.tag + QLatin1Char('-') + QString::number(place);
         line.kitName = QStringLiteral("Складова ") + line.code;
         line.colorId = place % 3;
         line.qunt = 1.25 * place;
@@ -61,14 +61,14 @@ ItemBuffers itemBuffers(const ItemSpec& spec) {
         buffers.addLine(line);
     }
     for (int slot = 1; slot < MaxFormDetails; slot += 7)
-        buffers.setFormDetail(slot, spec.tag + QLatin1Char('/') + QString::number(slot));
+        buffers.setFormDetail(slot, plan.tag + QLatin1Char('/') + QString::number(slot));
     return buffers;
 }
 
-void fill(OrderDocument& document, const std::vector<ItemSpec>& items) {
+void fill(OrderDocument& document, const std::vector<ItemPlan>& items) {
     document.clear();
-    for (const ItemSpec& spec : items)
-        document.appendItem(itemRow(spec, document.nextNum()), itemBuffers(spec));
+    for (const ItemPlan& plan : items)
+        document.appendItem(itemRow(plan, document.nextNum()), itemBuffers(plan));
 }
 
 // What the database holds of an order's items, for comparison as a whole.
@@ -274,7 +274,7 @@ TEST_F(OrderStoreTest, ANewOrderIsStoredWholeAndReloadsAsSaved) {
 TEST_F(OrderStoreTest, AnEditStoresExactlyTheNewItemsLinesAndSlots) {
     struct Case {
         const char* what;
-        std::vector<ItemSpec> before, after;
+        std::vector<ItemPlan> before, after;
     };
     const QString a = QStringLiteral("A"), b = QStringLiteral("B"), c = QStringLiteral("C"),
                   d = QStringLiteral("D");
