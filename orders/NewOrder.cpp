@@ -1,5 +1,6 @@
 #include "orders/NewOrder.h"
 
+#include "catalogue/Clients.h"
 #include "orders/ItemChoise.h"
 #include "orders/NewOrderRules.h"
 #include "orders/OrderLoad.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -58,17 +60,30 @@ QString settingText(const QMap<QString, QString>& options, const QString& key) {
     return fixedText(value, 1);
 }
 
+// The order windows in the order they were opened; the client list preselects the client of the
+// most recent one still open.
+void rememberOpenedOrder(TfrmNewOrder* window) {
+    static std::vector<QPointer<TfrmNewOrder>> opened;
+    std::erase_if(opened, [](const QPointer<TfrmNewOrder>& each) { return each.isNull(); });
+    opened.emplace_back(window);
+    TfrmClients::openOrderClientName = [] {
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it) {
+            if (!it->isNull())
+                return (*it)->edtClient->text();
+        }
+        return QString();
+    };
+}
+
 } // namespace
 
 TfrmNewOrder* TfrmNewOrder::CreateWithMode(QWidget* parent, const QString& mode, int orderId) {
     auto* window = new TfrmNewOrder(parent, mode);
     try {
-        if (mode == QLatin1String("new")) {
-            window->openNew();
+        if (mode == QLatin1String("new") ? (window->openNew(), true) : window->openStored(orderId)) {
+            rememberOpenedOrder(window);
             return window;
         }
-        if (window->openStored(orderId))
-            return window;
     } catch (const EDatabaseError& error) {
         std::cerr << "order " << orderId << ": " << error.message().toStdString() << '\n';
     }
@@ -231,11 +246,7 @@ void TfrmNewOrder::buildWindow() {
 
     connect(btnCalcDiscount, &QPushButton::clicked, this, [this] { btnCalcDiscountClick(); });
     connect(cbCurrency, &QComboBox::currentIndexChanged, this, [this] { cbCurrencyChange(); });
-    connect(sgCurrentOrder, &QTableWidget::currentCellChanged, this,
-            [this](int currentRow, int currentColumn) { setSelectedCell(currentRow + 1, currentColumn); });
-    // The order is stored by its closing step; until then both buttons only close the window.
-    connect(btnOk, &QPushButton::clicked, this, &QWidget::close);
-    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    buildCommands();
 }
 
 void TfrmNewOrder::fillCurrencies(int selectedId, const QString& selectedName) {
@@ -322,11 +333,6 @@ void TfrmNewOrder::showEvent(QShowEvent* event) {
 
 int TfrmNewOrder::nextNum() const {
     return m_document->nextNum();
-}
-
-void TfrmNewOrder::setSelectedCell(int row, int col) {
-    m_row = row;
-    m_col = col;
 }
 
 void TfrmNewOrder::setClient(int clientId, const QString& name) {
@@ -470,24 +476,6 @@ std::optional<double> TfrmNewOrder::handOverFactor(const OrderGridRow& row, int 
 
 void TfrmNewOrder::documentChanged() {
     refreshGrid();
-}
-
-void TfrmNewOrder::refreshGrid() {
-    const QSignalBlocker blocker(sgCurrentOrder);
-    for (int number = 1; number <= MaxItems; ++number) {
-        const bool filled = number <= m_document->itemCount();
-        for (int column = 0; column < GridColumnCount; ++column) {
-            const QString text = filled ? m_document->row(number)[column] : QString();
-            QTableWidgetItem* cell = sgCurrentOrder->item(number - 1, column);
-            if (!cell) {
-                if (text.isEmpty())
-                    continue;
-                cell = new QTableWidgetItem();
-                sgCurrentOrder->setItem(number - 1, column, cell);
-            }
-            cell->setText(text);
-        }
-    }
 }
 
 void TfrmNewOrder::openItemChoice() {

@@ -1,17 +1,21 @@
 #pragma once
 // The order window: header, item grid and totals of one order in mode "new", "edit", "view" or
 // "copy". It owns the order's document (its items and their buffers); the calculators hand their
-// items over to that document (orders/OrderDocument.h).
+// items over to that document (orders/OrderDocument.h). Closing the window asks whether to save and
+// stores the order through orders/OrderStore.h.
 #include "orders/NewOrderRules.h"
 #include "orders/OrderDocument.h"
 
 #include <QWidget>
+#include <functional>
 
+class QAction;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
@@ -56,6 +60,21 @@ public:
     QLabel* lblDiscount = nullptr;
     QLabel* lblInstall = nullptr;
     QLabel* lblTotalCost = nullptr;
+    QMenu* pmOrder = nullptr;
+    QAction* paNewItem = nullptr;
+    QAction* paEditItem = nullptr;
+    QAction* paViewItem = nullptr;
+    QAction* paCopyItem = nullptr;
+    QAction* paDeleteItem = nullptr;
+    QAction* paCalculation = nullptr;
+    QAction* paProduction = nullptr;
+
+    // The client-discount window for the order's client, given the client's code; set by the
+    // client cards. Until then "?" does nothing.
+    static std::function<void(TfrmNewOrder& order, int clientId)> openClientDiscounts;
+    // The costing sheet of the selected item: kind 1 "Калькуляція", 2 "Виробнича калькуляція";
+    // set by the costing sheet. Until then both menu entries do nothing.
+    static std::function<void(TfrmNewOrder& order, int kind)> openCostingSheet;
 
     const QString& mode() const { return m_mode; }
     // The stored order the window was opened for ("edit", "view", "copy": the source); 0 for "new".
@@ -90,6 +109,27 @@ public:
 
     // "Новий рядок": the item-choice dialog for this window.
     void openItemChoice();
+    // The grid's commands on the selected row.
+    void paEditItemClick();
+    void paViewItemClick();
+    void paCopyItemClick();
+    // Asks, then deletes the selected item; the later items move up and every row takes the
+    // order's discount and margin.
+    void paDeleteItemClick();
+    void paCalculationClick();
+    void paProductionClick();
+    // Enables the context menu's entries for the selected row.
+    void prepareOrderMenu();
+    // Enter and a double click in the grid.
+    void gridEnter();
+    void gridDoubleClick(int row, int col);
+    void btnClientClick();
+    void btnClientDiscountsClick();
+    // Column widths as fractions of the grid, then the first cell selected.
+    void FormActivate();
+
+    // The closing step: asks, checks and saves; true when the window may close.
+    bool closeQuery();
 
     // The order window's part of a hand-over (OrderWindowHooks).
     QDate orderDate() const override;
@@ -98,6 +138,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TfrmNewOrder(QWidget* parent, const QString& mode);
@@ -110,14 +153,25 @@ private:
     orders::OrderHeaderValues headerValues() const;
     void showTotals(const orders::OrderHeaderValues& header);
     void refreshGrid();
+    void buildCommands();
+    void connectCommands();
+    void reopenItem(const QString& mode);
+    void cellLeft(int row, int col, int previousRow, int previousCol);
+    void cellEdited(int row, int col);
+    bool isItemRow(int row) const { return row >= 1 && row < nextNum(); }
+    bool saveOrder();
     QString currentCurrency() const;
     QStringList itemCurrencies(const orders::OrderGridRow* replaced, int replacedNumber) const;
 
     QString m_mode;
     int m_sourceOrderId = 0;
     int m_clientId = 0;
-    int m_row = 1;
-    int m_col = 1;
+    // The selected cell and the one before it; row 0 until the grid first selects a cell.
+    int m_row = 0;
+    int m_col = 0;
+    int m_prevRow = 0;
+    int m_prevCol = 0;
+    QString m_clientName; // the client handed to the client-discount window
     QString m_baseCurrency;
     QString m_gridCurrency;
     bool m_settingCurrency = false;

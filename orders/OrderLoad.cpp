@@ -156,45 +156,50 @@ void loadOrderItems(int orderId, double orderMargin, OrderDocument& document) {
     };
     std::map<int, Loaded> items; // by stored item number
 
-    TIBQuery& details = run(dm->q1, QStringLiteral("select * from orderDetail where odOrder = :id"
-                                                   " order by odItemNumber"));
+    // Columns by position: the loops below read some twelve thousand rows of a large order.
+    TIBQuery& details = run(dm->q1, QStringLiteral("select odItemNumber, odItemName, odQuantity, odItemPrice,"
+                                                   " odItemDiscount, odER, odItemCost from orderDetail"
+                                                   " where odOrder = :id order by odItemNumber"));
     details.ParamByName(QStringLiteral("id")).AsString(id);
     details.Open();
     for (; !details.Eof(); details.Next()) {
         StoredItem item;
-        item.number = int(details.FieldByName(QStringLiteral("odItemNumber")).AsInteger());
-        item.name = details.FieldByName(QStringLiteral("odItemName")).AsString();
-        item.quantity = details.FieldByName(QStringLiteral("odQuantity")).AsFloat();
-        item.price = details.FieldByName(QStringLiteral("odItemPrice")).AsFloat();
-        item.discount = details.FieldByName(QStringLiteral("odItemDiscount")).AsFloat();
-        item.rate = details.FieldByName(QStringLiteral("odER")).AsFloat();
-        item.cost = details.FieldByName(QStringLiteral("odItemCost")).AsFloat();
+        item.number = int(details.Fields(0).AsInteger());
+        item.name = details.Fields(1).AsString();
+        item.quantity = details.Fields(2).AsFloat();
+        item.price = details.Fields(3).AsFloat();
+        item.discount = details.Fields(4).AsFloat();
+        item.rate = details.Fields(5).AsFloat();
+        item.cost = details.Fields(6).AsFloat();
         items[item.number].row = storedItemRow(item, orderMargin);
     }
 
-    TIBQuery& lines = run(dm->q1, QStringLiteral("select * from orderCalc where orCalcOrder = :id"
-                                                 " order by orCalcID"));
+    TIBQuery& lines = run(
+        dm->q1, QStringLiteral("select orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQunt,"
+                               " orCalcQuantity, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight,"
+                               " orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW from orderCalc"
+                               " where orCalcOrder = :id order by orCalcID"));
     lines.ParamByName(QStringLiteral("id")).AsString(id);
     lines.Open();
     std::map<std::pair<QString, int>, KitTexts> texts;
     for (; !lines.Eof(); lines.Next()) {
-        const auto item = items.find(int(lines.FieldByName(QStringLiteral("orCalcItemNumber")).AsInteger()));
+        const auto item = items.find(int(lines.Fields(0).AsInteger()));
         if (item == items.end())
             continue;
         TOrderCalcLine line;
-        line.number = int(lines.FieldByName(QStringLiteral("orCalcNumber")).AsInteger());
-        line.code = lines.FieldByName(QStringLiteral("orCalcName")).AsString();
-        line.colorId = int(lines.FieldByName(QStringLiteral("orCalcColor")).AsInteger());
-        line.qunt = lines.FieldByName(QStringLiteral("orCalcQunt")).AsFloat();
-        line.quantity = int(std::lround(lines.FieldByName(QStringLiteral("orCalcQuantity")).AsFloat()));
-        line.price = lines.FieldByName(QStringLiteral("orCalcPrice")).AsFloat();
-        line.waste = lines.FieldByName(QStringLiteral("orCalcWaste")).AsFloat();
-        line.margin = lines.FieldByName(QStringLiteral("orCalcMargin")).AsFloat();
-        line.weight = lines.FieldByName(QStringLiteral("orCalcWeight")).AsFloat();
-        line.group = int(lines.FieldByName(QStringLiteral("orCalcGroup")).AsInteger());
-        line.calc = int(lines.FieldByName(QStringLiteral("orCalcCalc")).AsInteger());
-        line.calcPW = int(lines.FieldByName(QStringLiteral("orCalcCalcPW")).AsInteger());
-        line.calcBPW = int(lines.FieldByName(QStringLiteral("orCalcCalcBPW")).AsInteger());
+        line.number = int(lines.Fields(1).AsInteger());
+        line.code = lines.Fields(2).AsString();
+        line.colorId = int(lines.Fields(3).AsInteger());
+        line.qunt = lines.Fields(4).AsFloat();
+        line.quantity = int(std::lround(lines.Fields(5).AsFloat()));
+        line.price = lines.Fields(6).AsFloat();
+        line.waste = lines.Fields(7).AsFloat();
+        line.margin = lines.Fields(8).AsFloat();
+        line.weight = lines.Fields(9).AsFloat();
+        line.group = int(lines.Fields(10).AsInteger());
+        line.calc = int(lines.Fields(11).AsInteger());
+        line.calcPW = int(lines.Fields(12).AsInteger());
+        line.calcBPW = int(lines.Fields(13).AsInteger());
         const auto key = std::make_pair(line.code, line.colorId);
         auto known = texts.find(key);
         if (known == texts.end())
@@ -211,10 +216,9 @@ void loadOrderItems(int orderId, double orderMargin, OrderDocument& document) {
     slots.ParamByName(QStringLiteral("id")).AsString(id);
     slots.Open();
     for (; !slots.Eof(); slots.Next()) {
-        const auto item = items.find(int(slots.FieldByName(QStringLiteral("fdItemNumber")).AsInteger()));
+        const auto item = items.find(int(slots.Fields(0).AsInteger()));
         if (item != items.end())
-            item->second.buffers.setFormDetail(int(slots.FieldByName(QStringLiteral("fdNumber")).AsInteger()),
-                                               slots.FieldByName(QStringLiteral("fdValue")).AsString());
+            item->second.buffers.setFormDetail(int(slots.Fields(1).AsInteger()), slots.Fields(2).AsString());
     }
 
     // Items take consecutive rows from 1 in item-number order.

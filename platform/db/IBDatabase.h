@@ -242,8 +242,8 @@ public:
     void Last();
     bool Eof() const;
     bool Bof() const;
-    bool IsEmpty() const { return m_rows.empty(); }
-    int RecordCount() const { return int(m_rows.size()); }
+    bool IsEmpty() const { return m_rowCount == 0; }
+    int RecordCount() const { return m_rowCount; }
     // Rows the last statement inserted, updated or deleted, asked of the server on the first call;
     // -1 when the same statement text has run again since (the server keeps the last count only).
     int RowsAffected() const;
@@ -265,7 +265,8 @@ private:
     size_t m_nextParam = 0; // where ParamByName starts looking
     std::vector<QString> m_columns;
     std::vector<TField> m_nullRow; // what the fields read when there is no current row
-    std::vector<std::vector<TField>> m_rows;
+    std::vector<TField> m_fields;  // the rows' fields, row after row
+    int m_rowCount = 0;
     int m_current = 0;
     bool m_eof = true;
     bool m_bof = true;

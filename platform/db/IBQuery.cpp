@@ -93,13 +93,11 @@ std::shared_ptr<fb::PreparedStatement> prepare(DatabaseHandles& handles, isc_tr_
     return statement;
 }
 
-std::vector<TField> readRow(const fb::PreparedStatement& statement, fb::Sqlda& output, isc_db_handle* db,
-                            isc_tr_handle* transaction) {
-    std::vector<TField> row;
-    row.reserve(statement.columns.size());
+// Appends the fetched row to the fields of the rows before it.
+void readRow(const fb::PreparedStatement& statement, fb::Sqlda& output, isc_db_handle* db,
+             isc_tr_handle* transaction, std::vector<TField>& fields) {
     for (int i = 0; i < output.count(); ++i)
-        row.emplace_back(statement.columns[size_t(i)], fb::readColumn(output.var(i), db, transaction));
-    return row;
+        fields.emplace_back(statement.columns[size_t(i)], fb::readColumn(output.var(i), db, transaction));
 }
 
 // Closes an open cursor however the fetch ends, so the statement can run again.
@@ -309,7 +307,8 @@ TParam& TIBQuery::ParamByName(const QString& name) {
 void TIBQuery::clearResult() {
     m_columns.clear();
     m_nullRow.clear();
-    m_rows.clear();
+    m_fields.clear();
+    m_rowCount = 0;
     m_current = 0;
     m_eof = true;
     m_bof = true;
@@ -337,7 +336,10 @@ void TIBQuery::run(bool wantRows) {
     TIBDatabase& database = *transaction.DefaultDatabase;
     if (!database.Connected())
         throw EDatabaseError(QStringLiteral("The database is not open"));
-    std::vector<std::vector<TField>> rows;
+    // The rows go into one array, whose room stays from one statement to the next.
+    std::vector<TField> rows = std::move(m_fields);
+    rows.clear();
+    int rowCount = 0;
     // A lost connection closes the database here, so Connected() tells the program so from now on.
     fb::watchConnection(&database, [&] {
         DatabaseHandles& handles = database.handles();
@@ -381,12 +383,14 @@ void TIBQuery::run(bool wantRows) {
                 if (result == 100)
                     break;
                 fb::check(status);
-                rows.push_back(readRow(*statement, output, &handles.db, transactionHandle));
+                readRow(*statement, output, &handles.db, transactionHandle, rows);
+                ++rowCount;
             }
         } else if (output.count() > 0) {
             isc_dsql_execute2(status, transactionHandle, &statement->handle, 1, input.get(), output.get());
             fb::check(status);
-            rows.push_back(readRow(*statement, output, &handles.db, transactionHandle));
+            readRow(*statement, output, &handles.db, transactionHandle, rows);
+            rowCount = 1;
         } else {
             isc_dsql_execute(status, transactionHandle, &statement->handle, 1, input.get());
             fb::check(status);
@@ -398,7 +402,8 @@ void TIBQuery::run(bool wantRows) {
     });
     for (const QString& column : m_columns)
         m_nullRow.emplace_back(column, QVariant());
-    m_rows = std::move(rows);
+    m_fields = std::move(rows);
+    m_rowCount = rowCount;
     m_active = true;
     First();
 }
@@ -422,7 +427,7 @@ void TIBQuery::Close() {
 void TIBQuery::First() {
     m_current = 0;
     m_bof = true;
-    m_eof = m_rows.empty();
+    m_eof = m_rowCount == 0;
 }
 
 void TIBQuery::Next() {
@@ -444,9 +449,9 @@ void TIBQuery::Prior() {
 }
 
 void TIBQuery::Last() {
-    m_current = m_rows.empty() ? 0 : RecordCount() - 1;
+    m_current = m_rowCount == 0 ? 0 : m_rowCount - 1;
     m_eof = true;
-    m_bof = m_rows.empty();
+    m_bof = m_rowCount == 0;
 }
 
 bool TIBQuery::Eof() const {
@@ -460,9 +465,9 @@ bool TIBQuery::Bof() const {
 const TField& TIBQuery::Fields(int index) const {
     if (index < 0 || index >= FieldCount())
         throw EDatabaseError(QStringLiteral("Field index %1 out of range").arg(index));
-    if (m_rows.empty())
+    if (m_rowCount == 0)
         return m_nullRow[size_t(index)];
-    return m_rows[size_t(m_current)][size_t(index)];
+    return m_fields[size_t(m_current) * m_columns.size() + size_t(index)];
 }
 
 const TField& TIBQuery::FieldByName(const QString& name) const {

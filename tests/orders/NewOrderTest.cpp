@@ -119,6 +119,7 @@ TEST_F(NewOrderTest, OpensAStoredOrderInEachModeAsStored) {
         EXPECT_EQ(order.buffers(1).formDetail(3), QStringLiteral("3")) << c.mode;
         EXPECT_EQ(order.buffers(2).lineCount(), 1) << c.mode;
         EXPECT_EQ(order.buffers(2).formDetail(1), QStringLiteral("800")) << c.mode;
+        environment->dialogs().answer(c.editable ? win::mbNo : win::mbYes); // leave without saving
         window->close();
         flushEvents();
     }
@@ -180,6 +181,7 @@ TEST_F(NewOrderTest, ANewOrderStartsFromTheSettingsAndDrawsANumberEachTime) {
     EXPECT_TRUE(first->btnPrintProduction->isVisibleTo(first));
     EXPECT_EQ(first->size(), QSize(900, 490));
     const int firstNumber = first->edtNumber->text().toInt();
+    environment->dialogs().answer(win::mbNo);
     first->close();
     flushEvents();
 
@@ -315,6 +317,7 @@ TEST_F(NewOrderTest, TwoOrderWindowsKeepTheirItemsApart) {
     choice->rbRoll->setChecked(true);
     choice->bbOk->click();
     FakeCalculator* orphan = FakeCalculator::opened().back();
+    environment->dialogs().answer(win::mbNo);
     first->close();
     flushEvents();
     EXPECT_EQ(orphan->confirm(), HandOverStatus::OrderClosed);
@@ -404,6 +407,7 @@ TEST_F(DealerNewOrderTest, InstallationsWithoutDoorsStillRunAQuickDoorCalculatio
     EXPECT_FALSE(itemChoiceDialog()->rbGd->isEnabled());
     EXPECT_FALSE(itemChoiceDialog()->rbBlinds->isEnabled());
     EXPECT_EQ(FakeCalculator::opened().back()->objectName(), QStringLiteral("frmRoll"));
+    environment->dialogs().answer(win::mbNo);
     window->close();
     flushEvents();
     createQuickCalculation(QStringLiteral("garage doors"));

@@ -1,0 +1,479 @@
+// The order window's commands: the grid's context menu, keys, double click and in-place editing,
+// reopening and deleting items, the client and its discounts, the header edits' filters, the
+// column widths, and the closing step that saves the order.
+#include "catalogue/Clients.h"
+#include "catalogue/WindowHelpers.h"
+#include "orders/CalculatorRegistry.h"
+#include "orders/NewOrder.h"
+#include "orders/OrderStore.h"
+#include "orders/OrderWindows.h"
+#include "platform/db/IBDatabase.h"
+#include "platform/win/Dialogs.h"
+#include "shell/auth.h"
+#include "shell/helpers.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <iostream>
+
+using namespace orders;
+
+std::function<void(TfrmNewOrder&, int)> TfrmNewOrder::openClientDiscounts;
+std::function<void(TfrmNewOrder&, int)> TfrmNewOrder::openCostingSheet;
+
+namespace {
+
+const QString ExitTitle = QStringLiteral("Вихід");
+
+// Grid cells take digits, a decimal comma ("." becomes ",") and Backspace.
+enum class GridKey { Pass, Drop, Comma };
+GridKey gridKey(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Backspace || key.text().isEmpty() || !key.text().at(0).isPrint())
+        return GridKey::Pass;
+    const QChar typed = key.text().at(0);
+    if (typed.isDigit() || typed == QLatin1Char(','))
+        return GridKey::Pass;
+    return typed == QLatin1Char('.') ? GridKey::Comma : GridKey::Drop;
+}
+
+// The in-place editor of the grid, with the grid's key filter.
+class GridEditorFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* editor = qobject_cast<QLineEdit*>(watched);
+        if (editor == nullptr || event->type() != QEvent::KeyPress)
+            return false;
+        switch (gridKey(*static_cast<QKeyEvent*>(event))) {
+        case GridKey::Pass:
+            return false;
+        case GridKey::Comma:
+            editor->insert(QStringLiteral(","));
+            return true;
+        case GridKey::Drop:
+            return true;
+        }
+        return false;
+    }
+};
+
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor)
+            editor->installEventFilter(new GridEditorFilter(editor));
+        return editor;
+    }
+};
+
+// Columns open to in-place editing in an item row.
+bool editableColumn(int col) {
+    return col == colQuantity || col == colPriceWithMargin || col == colSumBeforeDiscount ||
+           col == colDiscount || col == colSum;
+}
+
+// Closes the window through its MDI frame when it has one, so the frame goes with it.
+void closeOrderWindow(QWidget* window) {
+    closeWindowOrFrame(window);
+}
+
+const QString WriteFailedText = QStringLiteral("Помилка при записі замовлення в базу даних!");
+
+} // namespace
+
+void TfrmNewOrder::buildCommands() {
+    pmOrder = new QMenu(this);
+    pmOrder->setObjectName(QStringLiteral("pmOrder"));
+    const auto add = [this](QAction*& action, const char* name, const char* text) {
+        action = pmOrder->addAction(QString::fromUtf8(text));
+        action->setObjectName(QString::fromUtf8(name));
+    };
+    add(paNewItem, "paNewItem", "Новий рядок");
+    add(paEditItem, "paEditItem", "Редагувати рядок");
+    add(paViewItem, "paViewItem", "Переглянути рядок");
+    add(paCopyItem, "paCopyItem", "Копіювати рядок");
+    add(paDeleteItem, "paDeleteItem", "Видалити рядок");
+    pmOrder->addSeparator();
+    add(paCalculation, "paCalculation", "Калькуляція");
+    pmOrder->addSeparator();
+    add(paProduction, "paProduction", "Виробнича калькуляція");
+    // The grid's own key handler runs Insert and Delete; the menu only names the keys.
+    paNewItem->setShortcut(QKeySequence(Qt::Key_Insert));
+    paDeleteItem->setShortcut(QKeySequence(Qt::Key_Delete));
+    for (QAction* action : {paNewItem, paDeleteItem}) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+    }
+
+    sgCurrentOrder->setItemDelegate(new GridDelegate(sgCurrentOrder));
+    sgCurrentOrder->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    sgCurrentOrder->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgCurrentOrder->setContextMenuPolicy(Qt::CustomContextMenu);
+    sgCurrentOrder->installEventFilter(this);
+    // Installed after the decimal filters, so that these see every key first.
+    installDecimalFilter(edtDiscount, 2, 1, true);
+    installDecimalFilter(edtMargin, 3, 1, true);
+    installDecimalFilter(edtInstall, 2, 1, true);
+    installDecimalFilter(edtInstallSum, 6, 2, true);
+    for (QLineEdit* edit : {edtDiscount, edtMargin, edtInstall, edtInstallSum})
+        edit->installEventFilter(this);
+    connectCommands();
+}
+
+void TfrmNewOrder::connectCommands() {
+    connect(paNewItem, &QAction::triggered, this, [this] { openItemChoice(); });
+    connect(paEditItem, &QAction::triggered, this, [this] { paEditItemClick(); });
+    connect(paViewItem, &QAction::triggered, this, [this] { paViewItemClick(); });
+    connect(paCopyItem, &QAction::triggered, this, [this] { paCopyItemClick(); });
+    connect(paDeleteItem, &QAction::triggered, this, [this] { paDeleteItemClick(); });
+    connect(paCalculation, &QAction::triggered, this, [this] { paCalculationClick(); });
+    connect(paProduction, &QAction::triggered, this, [this] { paProductionClick(); });
+    connect(sgCurrentOrder, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const QModelIndex index = sgCurrentOrder->indexAt(pos);
+        if (!index.isValid())
+            return;
+        sgCurrentOrder->setCurrentCell(index.row(), index.column());
+        prepareOrderMenu();
+        pmOrder->popup(sgCurrentOrder->viewport()->mapToGlobal(pos));
+    });
+    connect(sgCurrentOrder, &QTableWidget::currentCellChanged, this,
+            [this](int row, int col, int previousRow, int previousCol) {
+                cellLeft(row + 1, col, previousRow + 1, previousCol);
+            });
+    connect(sgCurrentOrder, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* item) { cellEdited(item->row() + 1, item->column()); });
+    connect(sgCurrentOrder, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int col) { gridDoubleClick(row + 1, col); });
+    connect(sgCurrentOrder->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint == QAbstractItemDelegate::SubmitModelCache) // Enter
+                    recalcRows(m_col, m_row, false);
+            });
+    connect(btnClient, &QPushButton::clicked, this, [this] { btnClientClick(); });
+    connect(btnClientDiscounts, &QPushButton::clicked, this, [this] { btnClientDiscountsClick(); });
+    for (QPushButton* button : {btnOk, btnClose})
+        connect(button, &QPushButton::clicked, this, [this] { closeOrderWindow(this); });
+}
+
+void TfrmNewOrder::setSelectedCell(int row, int col) {
+    sgCurrentOrder->setCurrentCell(row - 1, col);
+    m_row = row;
+    m_col = col;
+}
+
+void TfrmNewOrder::cellLeft(int row, int col, int previousRow, int previousCol) {
+    if (row < 1)
+        return;
+    m_prevRow = m_row;
+    m_prevCol = m_col;
+    m_row = row;
+    m_col = col;
+    // Before the first selection there is no cell to leave.
+    if (previousRow >= 1 && previousCol >= 0)
+        recalcRows(previousCol, previousRow, false);
+}
+
+void TfrmNewOrder::cellEdited(int row, int col) {
+    if (!isItemRow(row) || !editableColumn(col))
+        return;
+    const QTableWidgetItem* cell = sgCurrentOrder->item(row - 1, col);
+    m_document->row(row)[col] = cell ? cell->text() : QString();
+    // The editor may hand its text over after the selection has moved on.
+    if (row != m_row || col != m_col)
+        recalcRows(col, row, false);
+}
+
+void TfrmNewOrder::refreshGrid() {
+    const QSignalBlocker blocker(sgCurrentOrder);
+    for (int number = 1; number <= MaxItems; ++number) {
+        const bool filled = number <= m_document->itemCount();
+        for (int column = 0; column < GridColumnCount; ++column) {
+            QTableWidgetItem* cell = sgCurrentOrder->item(number - 1, column);
+            if (!cell) {
+                cell = new QTableWidgetItem();
+                cell->setTextAlignment(column == colName ? Qt::AlignLeft | Qt::AlignVCenter
+                                       : column == colNumber || column == colUnit
+                                           ? Qt::AlignCenter
+                                           : Qt::AlignRight | Qt::AlignVCenter);
+                sgCurrentOrder->setItem(number - 1, column, cell);
+            }
+            cell->setText(filled ? m_document->row(number)[column] : QString());
+            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (filled && editableColumn(column))
+                flags |= Qt::ItemIsEditable;
+            cell->setFlags(flags);
+        }
+    }
+}
+
+bool TfrmNewOrder::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == sgCurrentOrder && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Delete:
+            paDeleteItemClick();
+            return true;
+        case Qt::Key_Insert:
+            openItemChoice();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            gridEnter();
+            return true;
+        case Qt::Key_Escape:
+            closeOrderWindow(this);
+            return true;
+        default:
+            return gridKey(*key) == GridKey::Drop;
+        }
+    }
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit && (edit == edtDiscount || edit == edtMargin || edit == edtInstall || edit == edtInstallSum)) {
+        if (event->type() == QEvent::KeyPress) {
+            // Either installation value replaces the other, whether or not the key is taken.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool typed =
+                key->key() == Qt::Key_Backspace || (!key->text().isEmpty() && key->text().at(0).isPrint());
+            if (typed && edit == edtInstall)
+                edtInstallSum->setText(QStringLiteral("0,0"));
+            if (typed && edit == edtInstallSum)
+                edtInstall->setText(QStringLiteral("0,0"));
+        } else if (event->type() == QEvent::FocusOut && edit->text().isEmpty()) {
+            edit->setText(QStringLiteral("0,0"));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmNewOrder::gridEnter() {
+    if (m_row < 1)
+        return;
+    if (m_col == colName) {
+        if (isItemRow(m_row))
+            paEditItemClick();
+        else
+            openItemChoice();
+        return;
+    }
+    QTableWidgetItem* cell = sgCurrentOrder->item(m_row - 1, m_col);
+    if (cell && (cell->flags() & Qt::ItemIsEditable))
+        sgCurrentOrder->editItem(cell);
+}
+
+void TfrmNewOrder::gridDoubleClick(int row, int col) {
+    if (col != colName || row < 1)
+        return;
+    if (!isItemRow(row))
+        openItemChoice();
+    else if (m_mode == QLatin1String("view"))
+        paViewItemClick();
+    else
+        paEditItemClick();
+}
+
+void TfrmNewOrder::prepareOrderMenu() {
+    const bool item = isItemRow(m_row);
+    bool calculation = false;
+    bool production = false;
+    if (item) {
+        try {
+            const int product = GetProductId(m_document->row(m_row)[colName]);
+            const bool door = product == 13 || product == 14;
+            calculation = door;
+            if (IsSupplierFirm()) {
+                if (product == 1)
+                    production = true;
+                else if (door) {
+                    const int right = userRightId(currentUser());
+                    production = right == 1 || right == 2;
+                }
+            }
+        } catch (const EDatabaseError& error) {
+            std::cerr << "order menu: " << error.message().toStdString() << '\n';
+        }
+    }
+    paNewItem->setEnabled(true);
+    paViewItem->setEnabled(true);
+    for (QAction* action : {paEditItem, paCopyItem, paDeleteItem})
+        action->setEnabled(item);
+    paCalculation->setEnabled(calculation);
+    paProduction->setEnabled(production);
+}
+
+void TfrmNewOrder::paEditItemClick() {
+    reopenItem(QStringLiteral("edit"));
+}
+
+void TfrmNewOrder::paViewItemClick() {
+    reopenItem(QStringLiteral("view"));
+}
+
+void TfrmNewOrder::paCopyItemClick() {
+    reopenItem(QStringLiteral("copy"));
+}
+
+void TfrmNewOrder::reopenItem(const QString& mode) {
+    if (!isItemRow(m_row))
+        return;
+    int product = 0;
+    try {
+        product = GetProductId(m_document->row(m_row)[colName]);
+    } catch (const EDatabaseError& error) {
+        std::cerr << "reopen item: " << error.message().toStdString() << '\n';
+        return;
+    }
+    const CalculatorKind* calculator = product == 1 ? registeredCalculator(ProductKind::RollerShutters)
+                                       : product == 13 || product == 14
+                                           ? registeredCalculator(ProductKind::GarageDoors)
+                                           : nullptr;
+    if (calculator == nullptr)
+        return;
+    // One calculator of a kind at a time: an open one is only brought forward.
+    if (RestoreMdiChild(calculator->formName, calculator->caption))
+        return;
+    QWidget* window = calculator->create(m_document->linkFor(mode, m_row), this);
+    if (window == nullptr)
+        return;
+    QMdiSubWindow* frame = showOrderChild(window);
+    // Owned by this window: it goes when the order window goes.
+    QPointer<QWidget> owned = frame ? static_cast<QWidget*>(frame) : window;
+    connect(this, &QObject::destroyed, owned, [owned] { delete owned.data(); });
+}
+
+void TfrmNewOrder::paDeleteItemClick() {
+    if (!isItemRow(m_row))
+        return;
+    if (win::showMessage(ExitTitle, QStringLiteral("Ви справді бажаєте видалити цю позицію?"),
+                         win::mbYes | win::mbNo, win::MsgIcon::Warning, this) != win::mbYes)
+        return;
+    m_document->deleteItem(m_document->itemAt(m_row));
+    refreshGrid();
+    btnCalcDiscountClick();
+}
+
+void TfrmNewOrder::paCalculationClick() {
+    if (paCalculation->isEnabled() && openCostingSheet)
+        openCostingSheet(*this, 1);
+}
+
+void TfrmNewOrder::paProductionClick() {
+    if (paProduction->isEnabled() && openCostingSheet)
+        openCostingSheet(*this, 2);
+}
+
+void TfrmNewOrder::btnClientClick() {
+    QPointer<TfrmNewOrder> self(this);
+    const QString shown = edtClient->text();
+    openClientPicker(
+        this, ClientPickPurpose::Order,
+        [self](const PickedClient& client) {
+            if (self)
+                self->setClient(client.code, client.name);
+        },
+        shown.isEmpty() ? std::nullopt : std::optional<QString>(shown));
+}
+
+void TfrmNewOrder::btnClientDiscountsClick() {
+    if (edtClient->text().isEmpty())
+        return;
+    m_clientName = edtClient->text();
+    if (openClientDiscounts)
+        openClientDiscounts(*this, m_clientId);
+}
+
+void TfrmNewOrder::FormActivate() {
+    static const int percents[GridColumnCount] = {6, 38, 7, 6, 7, 7, 7, 7, 7, 7};
+    const int width = sgCurrentOrder->width();
+    for (int column = 0; column < GridColumnCount; ++column)
+        sgCurrentOrder->setColumnWidth(column, width * percents[column] / 100);
+    setSelectedCell(1, colNumber);
+}
+
+void TfrmNewOrder::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormActivate();
+}
+
+void TfrmNewOrder::closeEvent(QCloseEvent* event) {
+    if (closeQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TfrmNewOrder::closeQuery() {
+    if (m_mode == QLatin1String("view"))
+        return win::showMessage(ExitTitle, QStringLiteral("Закрити замовлення?"), win::mbYes | win::mbNo,
+                                win::MsgIcon::Warning, this) == win::mbYes;
+    switch (win::showMessage(ExitTitle, QStringLiteral("Зберегти замовлення?"),
+                             win::mbYes | win::mbNo | win::mbCancel, win::MsgIcon::Question, this)) {
+    case win::mbYes:
+        return saveOrder();
+    case win::mbNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TfrmNewOrder::saveOrder() {
+    if (edtClient->text().isEmpty() || m_clientId == 0) {
+        win::showWarning(QStringLiteral("Ви не вибрали контрагента!"), this);
+        return false;
+    }
+    if (nextNum() == 1) {
+        win::showWarning(QStringLiteral("Ви не вибрали товар!"), this);
+        return false;
+    }
+    try {
+        OrderHeaderToSave header;
+        header.currencyId = currentCurrency().isEmpty() ? 0 : GetCurrencyId(currentCurrency());
+        if (header.currencyId == 0) {
+            win::showWarning(QStringLiteral("Ви не вибрали валюту!"), this);
+            return false;
+        }
+        header.id = edtNumber->text().toInt();
+        header.clientId = m_clientId;
+        header.date = DateTimePicker->date();
+        const OrderHeaderValues values = headerValues();
+        // The total is what the grid sums to now, whatever the labels last showed.
+        showTotals(values);
+        header.cost = orderTotals(m_document->rows(), values).total;
+        header.margin = values.margin;
+        header.discount = values.discount;
+        header.install = values.installPercent;
+        header.installSum = values.installSum;
+        header.detail = mmDetail->toPlainText();
+        header.userId = GetUserId(currentUser());
+        switch (orders::saveOrder(header, *m_document, m_mode != QLatin1String("edit"))) {
+        case SaveOutcome::Saved:
+            return true;
+        case SaveOutcome::NotEditable:
+            win::showWarning(QStringLiteral("Статус замовлення змінився, його вже не можна редагувати!"),
+                             this);
+            return false;
+        case SaveOutcome::NotStored:
+            break;
+        }
+    } catch (const EDatabaseError& error) {
+        std::cerr << "order " << edtNumber->text().toStdString() << ": " << error.message().toStdString()
+                  << '\n';
+    }
+    win::showWarning(WriteFailedText, this);
+    return false;
+}

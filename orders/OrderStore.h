@@ -1,0 +1,55 @@
+#pragma once
+// Writing an order: the header, one detail row per item, every component line and all 116
+// form-detail slots of every item. The whole save runs in one savepoint of the shared transaction
+// and is committed at its end, so a failure anywhere leaves the stored order as it was (or absent
+// for a new one) and the same save can simply run again. Statements run on dm->q1..q4, each
+// prepared once and executed with its parameters bound anew per row.
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace orders {
+
+class ItemBuffers;
+class OrderDocument;
+struct TOrderCalcLine;
+
+// The header values a save writes.
+struct OrderHeaderToSave {
+    int id = 0;
+    int clientId = 0;
+    double cost = 0;
+    QDate date;
+    double margin = 0;
+    double discount = 0;
+    double install = 0;
+    double installSum = 0;
+    QString detail;
+    int currencyId = 0;
+    int userId = 0;
+};
+
+enum class SaveOutcome {
+    Saved,       // written and committed
+    NotEditable, // an edit of an order whose stored state no longer allows editing: nothing written
+    NotStored,   // an edit of an order that is not in the database: nothing written
+};
+
+// Inserts a new order ("new", "copy") or updates a stored one ("edit": the header always; the
+// items only when this installation made the order, reconciled so that exactly the document's
+// items, lines and slots stay stored). Throws EDatabaseError when a statement or the commit fails;
+// nothing of the save is then left in the database.
+SaveOutcome saveOrder(const OrderHeaderToSave& header, const OrderDocument& items, bool asNew);
+
+// The lines an item stores: places 1, 2, 3 ... up to the first place with an empty code, each with
+// its place as its number (an error line has the code "ERROR", so it never ends the lines).
+std::vector<TOrderCalcLine> storedLines(const ItemBuffers& buffers);
+
+// May an order in this state still be edited? States 1 to 3 on the supplier's installation, 1 and
+// 2 on a dealer's.
+bool isEditableState(int state, bool supplier);
+
+// usRights of the user with that name; 0 when there is none.
+int userRightId(const QString& userName);
+
+} // namespace orders

@@ -1,0 +1,381 @@
+// Order storage on a fixture database: a new order reloads as it was saved, an edit stores exactly
+// the new items, lines and slotTexts, another firm's order keeps its items, an order moved on is not
+// written, and a save that fails half way leaves the stored order as it was.
+#include "orders/OrderStore.h"
+#include "orders/OrderDocument.h"
+#include "orders/OrderLoad.h"
+#include "platform/db/IBDatabase.h"
+#include "shell/auth.h"
+#include "tests/orders/QStringPrinter.h"
+#include "tests/support/DataModuleFixture.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <tuple>
+
+using namespace orders;
+
+namespace {
+
+const QString Roller = QStringLiteral("Ролета захисна, 1200x1400, ПД-45, білий");
+const QString Door = QStringLiteral("Гаражні ворота Brevask, 2500x2125/гофра, ручний");
+
+// An item whose lines and slotTexts all carry its tag, so that a moved or mixed item shows.
+struct ItemPlan {
+    QString tag;
+    int lines;
+    QString text = Roller;
+};
+
+OrderGridRow itemRow(const ItemPlan& plan, int number) {
+    OrderGridRow row;
+    const QStringList cells{QString::number(number),  plan.text,
+                            QStringLiteral("2,000"),  QStringLiteral("шт."),
+                            QStringLiteral("100,00"), QStringLiteral("110,00"),
+                            QStringLiteral("220,00"), QStringLiteral("5,00"),
+                            QStringLiteral("47,35"),  QStringLiteral("209,00")};
+    for (int column = 0; column < GridColumnCount; ++column)
+        row[column] = cells[column];
+    return row;
+}
+
+ItemBuffers itemBuffers(const ItemPlan& plan) {
+    ItemBuffers buffers;
+    for (int place = 1; place <= plan.lines; ++place) {
+        TOrderCalcLine line;
+        line.code = plan.tag + QLatin1Char('-') + QString::number(place);
+        line.kitName = QStringLiteral("Складова ") + line.code;
+        line.colorId = place % 3;
+        line.qunt = 1.25 * place;
+        line.quantity = place;
+        line.price = 10.5 + place;
+        line.waste = 3;
+        line.margin = 20;
+        line.weight = 0.5;
+        line.group = place % 6;
+        line.calc = place % 2;
+        line.calcPW = 1;
+        line.calcBPW = 0;
+        buffers.addLine(line);
+    }
+    for (int slot = 1; slot < MaxFormDetails; slot += 7)
+        buffers.setFormDetail(slot, plan.tag + QLatin1Char('/') + QString::number(slot));
+    return buffers;
+}
+
+void fill(OrderDocument& document, const std::vector<ItemPlan>& items) {
+    document.clear();
+    for (const ItemPlan& plan : items)
+        document.appendItem(itemRow(plan, document.nextNum()), itemBuffers(plan));
+}
+
+// What the database holds of an order's items, for comparison as a whole.
+struct StoredLine {
+    int number;
+    QString code;
+    int color;
+    double quantity, qunt, price, waste, margin, weight;
+    int group, calc, calcPW, calcBPW;
+    friend bool operator==(const StoredLine&, const StoredLine&) = default;
+};
+struct StoredItem {
+    QString name;
+    int group = 0;
+    double quantity = 0, price = 0, discount = 0, rate = 0, cost = 0;
+    std::vector<StoredLine> lines;
+    std::map<int, QString> slotTexts;
+    friend bool operator==(const StoredItem&, const StoredItem&) = default;
+};
+using StoredItems = std::map<int, StoredItem>;
+
+void PrintTo(const StoredItems& items, std::ostream* os) {
+    for (const auto& [number, item] : items)
+        *os << "\n  item " << number << ' ' << item.name.toStdString() << ": " << item.lines.size()
+            << " lines (" << (item.lines.empty() ? std::string() : item.lines.front().code.toStdString())
+            << "...), " << item.slotTexts.size() << " slotTexts";
+}
+
+// What saving the document must leave stored.
+StoredItems expectedItems(const OrderDocument& document) {
+    StoredItems items;
+    for (int number = 1; number <= document.itemCount(); ++number) {
+        const OrderGridRow& row = document.row(number);
+        StoredItem& item = items[number];
+        item.name = row[colName];
+        item.group = row[colName].startsWith(QStringLiteral("Гаражні")) ? 13 : 1;
+        item.quantity = 2;
+        item.price = 100;
+        item.discount = 5;
+        item.rate = 47.35;
+        item.cost = 209;
+        for (const TOrderCalcLine& line : storedLines(document.buffers(number)))
+            item.lines.push_back({line.number, line.code, line.colorId, double(line.quantity), line.qunt,
+                                  line.price, line.waste, line.margin, line.weight, line.group, line.calc,
+                                  line.calcPW, line.calcBPW});
+        for (int slot = 1; slot < MaxFormDetails; ++slot)
+            item.slotTexts[slot] = document.buffers(number).formDetail(slot);
+    }
+    return items;
+}
+
+class OrderStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { setCurrentUser(QStringLiteral("manager")); }
+    void TearDown() override { setCurrentUser(QString()); }
+
+    static OrderHeaderToSave header(int id, double cost = 418) {
+        OrderHeaderToSave h;
+        h.id = id;
+        h.clientId = 2;
+        h.cost = cost;
+        h.date = QDate(2025, 6, 3);
+        h.margin = 10;
+        h.discount = 5;
+        h.install = 2.5;
+        h.installSum = 0;
+        h.detail = QStringLiteral("Монтаж у червні");
+        h.currencyId = 980;
+        h.userId = 2;
+        return h;
+    }
+
+    TIBQuery& select(const QString& sql, int orderId) {
+        query.SQL.Clear();
+        query.SQL.Add(sql);
+        query.ParamByName(QStringLiteral("id")).AsInteger(orderId);
+        query.Open();
+        return query;
+    }
+
+    StoredItems stored(int orderId) {
+        StoredItems items;
+        for (TIBQuery& q =
+                 select(QStringLiteral("select odItemNumber, odItemName, odItemGroup, odQuantity,"
+                                       " odItemPrice, odItemDiscount, odER, odItemCost from orderDetail"
+                                       " where odOrder = :id"),
+                        orderId);
+             !q.Eof(); q.Next()) {
+            StoredItem& item = items[int(q.Fields(0).AsInteger())];
+            item.name = q.Fields(1).AsString();
+            item.group = int(q.Fields(2).AsInteger());
+            item.quantity = q.Fields(3).AsFloat();
+            item.price = q.Fields(4).AsFloat();
+            item.discount = q.Fields(5).AsFloat();
+            item.rate = q.Fields(6).AsFloat();
+            item.cost = q.Fields(7).AsFloat();
+        }
+        for (TIBQuery& q =
+                 select(QStringLiteral("select orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor,"
+                                       " orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste,"
+                                       " orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc,"
+                                       " orCalcCalcPW, orCalcCalcBPW from orderCalc where"
+                                       " orCalcOrder = :id order by orCalcItemNumber, orCalcNumber"),
+                        orderId);
+             !q.Eof(); q.Next())
+            items[int(q.Fields(0).AsInteger())].lines.push_back(
+                {int(q.Fields(1).AsInteger()), q.Fields(2).AsString(), int(q.Fields(3).AsInteger()),
+                 q.Fields(4).AsFloat(), q.Fields(5).AsFloat(), q.Fields(6).AsFloat(), q.Fields(7).AsFloat(),
+                 q.Fields(8).AsFloat(), q.Fields(9).AsFloat(), int(q.Fields(10).AsInteger()),
+                 int(q.Fields(11).AsInteger()), int(q.Fields(12).AsInteger()),
+                 int(q.Fields(13).AsInteger())});
+        for (TIBQuery& q = select(QStringLiteral("select fdItemNumber, fdNumber, fdValue from formDetail"
+                                                 " where fdOrder = :id"),
+                                  orderId);
+             !q.Eof(); q.Next())
+            items[int(q.Fields(0).AsInteger())].slotTexts[int(q.Fields(1).AsInteger())] =
+                q.Fields(2).AsString();
+        return items;
+    }
+
+    int count(const QString& sql, int orderId) { return int(select(sql, orderId).Fields(0).AsInteger()); }
+
+    TestEnvironment environment;
+    DataModuleFixture data;
+    TIBQuery query{&dm->db, &dm->IBTransaction};
+};
+
+TEST_F(OrderStoreTest, ANewOrderIsStoredWholeAndReloadsAsSaved) {
+    OrderDocument document;
+    fill(document, {{QStringLiteral("A"), 3}, {QStringLiteral("B"), 2, Door}});
+    // An error line keeps its place among the lines: it has a code but no name.
+    TOrderCalcLine error;
+    error.code = QStringLiteral("ERROR");
+    error.price = 99;
+    document.buffers(1).setLine(4, error);
+    TOrderCalcLine after;
+    after.code = QStringLiteral("A-5");
+    after.kitName = QStringLiteral("Складова A-5");
+    after.number = 5;
+    document.buffers(1).setLine(5, after);
+    // A door's error line has no number; it is stored at its place.
+    TOrderCalcLine doorError;
+    doorError.code = QStringLiteral("ERROR");
+    doorError.kitName = QStringLiteral("Помилкова позиція");
+    doorError.quantity = 1;
+    document.buffers(2).setLine(3, doorError);
+
+    ASSERT_EQ(saveOrder(header(9100), document, true), SaveOutcome::Saved);
+    EXPECT_EQ(dm->IBTransaction.InTransaction(), false) << "committed at once";
+
+    TIBQuery& order = select(QStringLiteral("select orClient, orCost, orState, orDate, orMargin, orDiscount,"
+                                            " orInstall, orInstallSum, orDetail, orExport, orIDImport,"
+                                            " orDateImport, orAuthor, orCurrency, orUser, orCheckDel"
+                                            " from orders where orId = :id"),
+                             9100);
+    ASSERT_FALSE(order.Eof());
+    const std::vector<QString> header{QStringLiteral("2"),
+                                      QStringLiteral("418"),
+                                      QStringLiteral("1"),
+                                      QStringLiteral("03.06.2025"),
+                                      QStringLiteral("10"),
+                                      QStringLiteral("5"),
+                                      QStringLiteral("2,5"),
+                                      QStringLiteral("0"),
+                                      QStringLiteral("Монтаж у червні"),
+                                      QStringLiteral("0"),
+                                      QString(),
+                                      QString(),
+                                      QStringLiteral("11111111"),
+                                      QStringLiteral("980"),
+                                      QStringLiteral("2"),
+                                      QStringLiteral("0")};
+    for (int column = 0; column < int(header.size()); ++column)
+        EXPECT_EQ(order.Fields(column).AsString(), header[size_t(column)])
+            << order.Fields(column).FieldName().toStdString();
+
+    EXPECT_EQ(stored(9100), expectedItems(document));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from formDetail where fdOrder = :id"), 9100), 232);
+    EXPECT_EQ(stored(9100).at(1).lines.size(), 5u) << "the lines after the error line are kept";
+    EXPECT_EQ(stored(9100).at(2).lines.back().number, 3);
+
+    OrderDocument loaded;
+    loadOrderItems(9100, 10, loaded);
+    ASSERT_EQ(loaded.itemCount(), 2);
+    for (int number = 1; number <= 2; ++number) {
+        for (int column : {colNumber, colName, colQuantity, colUnit, colPrice, colDiscount, colRate, colSum})
+            EXPECT_EQ(loaded.row(number)[column], document.row(number)[column]) << number << '/' << column;
+        for (int slot = 1; slot < MaxFormDetails; ++slot)
+            EXPECT_EQ(loaded.buffers(number).formDetail(slot), document.buffers(number).formDetail(slot));
+        const std::vector<TOrderCalcLine> saved = storedLines(document.buffers(number));
+        const std::vector<TOrderCalcLine> back = storedLines(loaded.buffers(number));
+        ASSERT_EQ(back.size(), saved.size()) << number;
+        for (size_t i = 0; i < saved.size(); ++i) {
+            EXPECT_EQ(back[i].number, saved[i].number);
+            EXPECT_EQ(back[i].code, saved[i].code);
+            EXPECT_EQ(back[i].quantity, saved[i].quantity);
+            EXPECT_DOUBLE_EQ(back[i].qunt, saved[i].qunt);
+            EXPECT_EQ(back[i].calcPW, saved[i].calcPW);
+        }
+    }
+}
+
+TEST_F(OrderStoreTest, AnEditStoresExactlyTheNewItemsLinesAndSlots) {
+    struct Case {
+        const char* what;
+        std::vector<ItemPlan> before, after;
+    };
+    const QString a = QStringLiteral("A"), b = QStringLiteral("B"), c = QStringLiteral("C"),
+                  d = QStringLiteral("D");
+    const std::vector<Case> cases{
+        {"3 items to 2", {{a, 4}, {b, 5}, {c, 6}}, {{a, 4}, {c, 3}}},
+        {"2 items to 4", {{a, 4}, {b, 5}}, {{a, 4}, {b, 5}, {c, 2}, {d, 3, Door}}},
+        {"10 lines to 7", {{a, 10}, {b, 2}}, {{d, 7}, {b, 2}}},
+        {"7 lines to 10", {{a, 7}, {b, 2}}, {{d, 10}, {b, 2}}},
+        {"a door after a roller at the same place", {{a, 9}}, {{b, 4, Door}}},
+    };
+    int id = 9200;
+    for (const Case& test : cases) {
+        OrderDocument document;
+        fill(document, test.before);
+        ASSERT_EQ(saveOrder(header(++id), document, true), SaveOutcome::Saved) << test.what;
+        fill(document, test.after);
+        ASSERT_EQ(saveOrder(header(id, 999), document, false), SaveOutcome::Saved) << test.what;
+        EXPECT_EQ(stored(id), expectedItems(document)) << test.what;
+        EXPECT_EQ(count(QStringLiteral("select orCost from orders where orId = :id"), id), 999) << test.what;
+    }
+}
+
+TEST_F(OrderStoreTest, DeletingItemTwoOfFourStoresTheLaterItemsOneUp) {
+    OrderDocument document;
+    fill(document, {{QStringLiteral("A"), 3},
+                    {QStringLiteral("B"), 4},
+                    {QStringLiteral("C"), 5},
+                    {QStringLiteral("D"), 6}});
+    ASSERT_EQ(saveOrder(header(9300), document, true), SaveOutcome::Saved);
+    OrderDocument loaded;
+    loadOrderItems(9300, 10, loaded);
+    const StoredItems before = stored(9300);
+    loaded.deleteItem(loaded.itemAt(2));
+    ASSERT_EQ(saveOrder(header(9300), loaded, false), SaveOutcome::Saved);
+    const StoredItems after = stored(9300);
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after.at(1), before.at(1));
+    for (int number : {2, 3}) {
+        EXPECT_EQ(after.at(number).lines, before.at(number + 1).lines) << number;
+        EXPECT_EQ(after.at(number).slotTexts, before.at(number + 1).slotTexts) << number;
+    }
+}
+
+TEST_F(OrderStoreTest, AnotherFirmsOrderGetsItsHeaderOnlyAndAnOrderMovedOnNothing) {
+    OrderDocument document;
+    fill(document, {{QStringLiteral("A"), 3}});
+    for (int id : {9400, 9401, 9402})
+        ASSERT_EQ(saveOrder(header(id), document, true), SaveOutcome::Saved);
+    data.database().exec(QStringLiteral("update orders set orAuthor = 25 where orId = 9400"));
+    data.database().exec(QStringLiteral("update orders set orState = 4 where orId = 9401"));
+    const StoredItems before = stored(9400);
+
+    fill(document, {{QStringLiteral("B"), 2}, {QStringLiteral("C"), 2}});
+    EXPECT_EQ(saveOrder(header(9400, 777), document, false), SaveOutcome::Saved);
+    EXPECT_EQ(count(QStringLiteral("select orCost from orders where orId = :id"), 9400), 777);
+    EXPECT_EQ(stored(9400), before);
+
+    EXPECT_EQ(saveOrder(header(9401, 777), document, false), SaveOutcome::NotEditable);
+    EXPECT_EQ(count(QStringLiteral("select orCost from orders where orId = :id"), 9401), 418);
+    EXPECT_EQ(stored(9401), before);
+
+    EXPECT_EQ(saveOrder(header(9499), document, false), SaveOutcome::NotStored);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from orders where orId = :id"), 9499), 0);
+
+    struct Case {
+        int state;
+        bool supplier, editable;
+    };
+    for (const Case& c : {Case{1, true, true}, Case{3, true, true}, Case{4, true, false},
+                          Case{2, false, true}, Case{3, false, false}, Case{0, true, false}})
+        EXPECT_EQ(isEditableState(c.state, c.supplier), c.editable) << c.state << ' ' << c.supplier;
+}
+
+TEST_F(OrderStoreTest, AFailureHalfWayLeavesTheStoredOrderAsItWasAndTheSaveCanRunAgain) {
+    // Lines of item 2 fail while a row of the fault table names it.
+    data.database().exec(
+        {QStringLiteral("create exception saveFault 'injected fault'"),
+         QStringLiteral("create table saveFaults (item integer)"),
+         QStringLiteral("create trigger orderCalc_fault for orderCalc before insert or update as"
+                        " begin if (exists(select 1 from saveFaults where item ="
+                        " new.orCalcItemNumber)) then exception saveFault; end")});
+    OrderDocument document;
+    fill(document, {{QStringLiteral("A"), 3}, {QStringLiteral("B"), 4}});
+    ASSERT_EQ(saveOrder(header(9500), document, true), SaveOutcome::Saved);
+    const StoredItems before = stored(9500);
+    data.database().exec(QStringLiteral("insert into saveFaults (item) values (2)"));
+
+    OrderDocument edited;
+    fill(edited, {{QStringLiteral("C"), 5}, {QStringLiteral("D"), 2}, {QStringLiteral("E"), 2}});
+    EXPECT_THROW(saveOrder(header(9500, 1), edited, false), EDatabaseError);
+    EXPECT_THROW(saveOrder(header(9501), edited, true), EDatabaseError);
+    dm->IBTransaction.Commit(); // what an idle commit would keep
+    EXPECT_EQ(stored(9500), before);
+    EXPECT_EQ(count(QStringLiteral("select orCost from orders where orId = :id"), 9500), 418);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from orders where orId = :id"), 9501), 0);
+
+    data.database().exec(QStringLiteral("delete from saveFaults"));
+    EXPECT_EQ(saveOrder(header(9500, 1), edited, false), SaveOutcome::Saved);
+    EXPECT_EQ(saveOrder(header(9501), edited, true), SaveOutcome::Saved);
+    EXPECT_EQ(stored(9500), expectedItems(edited));
+    EXPECT_EQ(stored(9501), expectedItems(edited));
+}
+
+} // namespace
