@@ -23,7 +23,10 @@ std::vector<JournalRow> readJournal(TIBQuery& query, const JournalStatement& sta
     for (query.First(); !query.Eof(); query.Next()) {
         JournalRow row;
         row.id = int(query.Fields(0).AsInteger());
-        row.date = query.Fields(1).AsDate();
+        // The date column arrives as a date: taken as it is, without the round trip through a
+        // local date and time that AsDate makes (a long list spends much of its reading there).
+        const TField& date = query.Fields(1);
+        row.date = date.value().typeId() == QMetaType::QDate ? date.value().toDate() : date.AsDate();
         row.client = query.Fields(2).AsString();
         row.cost = query.Fields(3).AsFloat();
         row.checkDel = int(query.Fields(4).AsInteger());
