@@ -1,0 +1,337 @@
+// The order journal on a fixture database: what each filter, tab and sort lists, the count label
+// by right, edit or view by role and state, the deletion mark with its lock, the context menu, the
+// periodic reload of an order stored elsewhere, and the selection that stays on its order.
+#include "orders/OrderList.h"
+#include "catalogue/Clients.h"
+#include "orders/ChangeState.h"
+#include "orders/OrderWindows.h"
+#include "platform/db/IBDatabase.h"
+#include "shell/auth.h"
+#include "shell/dmProg.h"
+#include "shell/helpers.h"
+#include "tests/orders/OrderWindowSupport.h"
+#include "tests/orders/QStringPrinter.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+
+using namespace orders;
+
+namespace {
+
+const QString Client2 = QStringLiteral("ТОВ \"Будмонтаж\"");
+
+class OrderListTest : public OrderWindowTest {
+protected:
+    explicit OrderListTest(FixtureRole fixtureRole = FixtureRole::Supplier) : OrderWindowTest(fixtureRole) {}
+
+    void SetUp() override {
+        OrderWindowTest::SetUp();
+        // Beside the demo orders 1 to 5 (2025): an older calculation of client 4.
+        exec(QStringLiteral(
+            "insert into orders (orId, orClient, orCost, orState, orDate, orAuthor, orCurrency,"
+            " orUser, orCheckDel) values (6, 4, 500, 1, '2024-12-01', 11111111, 980, 1, 0)"));
+    }
+
+    void TearDown() override {
+        setCurrentClientGroup(0); // one group for the run: the next test starts at the top
+        OrderWindowTest::TearDown();
+    }
+
+    TfrmOrderList* openJournal() {
+        journal = createOrderList();
+        flushEvents();
+        journal->FormActivate();
+        return journal;
+    }
+
+    std::vector<int> listedIds() const {
+        std::vector<int> ids;
+        for (int row = 1; row < journal->rowCount(); ++row) {
+            if (!journal->cell(0, row).isEmpty())
+                ids.push_back(journal->cell(0, row).toInt());
+        }
+        return ids;
+    }
+
+    void selectOrder(int orderId) {
+        for (int row = 1; row < journal->rowCount(); ++row) {
+            if (journal->cell(0, row) == QString::number(orderId)) {
+                journal->setCurrentCell(1, row);
+                return;
+            }
+        }
+        ADD_FAILURE() << "order " << orderId << " is not listed";
+    }
+
+    int orderValue(int orderId, const char* column) {
+        TIBQuery& query = dm->q4;
+        query.Close();
+        query.SQL.Clear();
+        query.SQL.Add(QStringLiteral("select ") + QString::fromLatin1(column) +
+                      QStringLiteral(" as v from orders where orId = :id"));
+        query.ParamByName(QStringLiteral("id")).AsInteger(orderId);
+        query.Open();
+        return int(query.FieldByName(QStringLiteral("v")).AsInteger());
+    }
+
+    TfrmNewOrder* activeOrderWindow() const {
+        QMdiSubWindow* active = area->activeSubWindow();
+        return active ? qobject_cast<TfrmNewOrder*>(active->widget()) : nullptr;
+    }
+
+    TfrmOrderList* journal = nullptr;
+};
+
+class DealerOrderListTest : public OrderListTest {
+protected:
+    DealerOrderListTest() : OrderListTest(FixtureRole::Dealer) {}
+};
+
+TEST_F(OrderListTest, ListsWhatEachFilterTabAndSortAsksFor) {
+    struct Case {
+        const char* name;
+        const char* sortType;
+        const char* filter;
+        QString client;
+        QDate day;
+        int tab;
+        const char* firstDate; // OrderListFirstDate
+        std::vector<int> ids;
+    };
+    const QDate none;
+    const Case cases[] = {
+        {"default sort", "", "показати всі", QString(), none, 0, "", {6, 5, 4, 3, 2, 1}},
+        {"unknown sort falls back",
+         "orCost desc; --",
+         "показати всі",
+         QString(),
+         none,
+         0,
+         "",
+         {6, 5, 4, 3, 2, 1}},
+        {"by date", "SortByDate", "показати всі", QString(), none, 0, "", {5, 4, 3, 2, 1, 6}},
+        {"by client", "SortByClient", "показати всі", QString(), none, 0, "", {6, 4, 2, 3, 5, 1}},
+        {"sum ascending", "SortByCostMin", "показати всі", QString(), none, 0, "", {5, 6, 2, 4, 3, 1}},
+        {"sum descending", "SortByCostMax", "показати всі", QString(), none, 0, "", {1, 3, 4, 2, 6, 5}},
+        {"calculations tab", "", "показати всі", QString(), none, 1, "", {6, 1}},
+        {"in work tab", "", "показати всі", QString(), none, 4, "", {2}},
+        {"client chosen", "", "контрагент", Client2, none, 0, "", {5, 1}},
+        {"client not chosen", "", "контрагент", NoClientChosenText, none, 0, "", {6, 5, 4, 3, 2, 1}},
+        {"client of no order", "", "контрагент", QStringLiteral("' or ''='"), none, 0, "", {}},
+        {"one day ignores the period", "", "дата", QString(), QDate(2024, 12, 1), 0, "01.01.2025", {6}},
+        {"stored period", "", "показати всі", QString(), none, 0, "01.01.2025", {5, 4, 3, 2, 1}},
+    };
+    openJournal();
+    for (const Case& c : cases) {
+        WriteRegString(OrdersKey, QStringLiteral("SortType"), QString::fromUtf8(c.sortType));
+        WriteRegString(GeneralKey, QStringLiteral("OrderListFirstDate"), QString::fromUtf8(c.firstDate));
+        journal->cbFilter->setCurrentText(QString::fromUtf8(c.filter));
+        journal->edtClientFilter->setText(c.client.isEmpty() ? NoClientChosenText : c.client);
+        if (c.day.isValid())
+            journal->DateTimePicker->setDate(c.day);
+        journal->tc->setCurrentIndex(c.tab);
+        journal->cbFilterChange();
+        EXPECT_EQ(listedIds(), c.ids) << c.name;
+        EXPECT_EQ(journal->rowCount(), std::max<int>(2, int(c.ids.size()) + 1)) << c.name;
+    }
+}
+
+TEST_F(OrderListTest, ShowsCellsAndKeepsTheHighestNumberSeen) {
+    openJournal();
+    ASSERT_EQ(journal->cell(0, 6), QStringLiteral("1"));
+    EXPECT_EQ(journal->cell(1, 6), QStringLiteral("10.02.2025"));
+    EXPECT_EQ(journal->cell(2, 6), Client2);
+    EXPECT_EQ(journal->cell(3, 6), QStringLiteral("13970,70"));
+    EXPECT_EQ(journal->cell(4, 6), QStringLiteral("0"));
+    EXPECT_EQ(ReadRegString(OrdersKey, QStringLiteral("OrderLastRow")), QStringLiteral("6"));
+    EXPECT_EQ(journal->selectedOrderId(), QStringLiteral("6"));
+    EXPECT_EQ(journal->nextNum(), 2);
+}
+
+TEST_F(OrderListTest, CountLabelOnlyForAdministratorsAndProductionManagers) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"admin", "Кількість документів:6"}, {"manager", "Кількість документів:6"}, {"trainee", ""}};
+    for (const auto& [user, label] : cases) {
+        setCurrentUser(QString::fromUtf8(user));
+        openJournal();
+        EXPECT_EQ(journal->lblOrderNum->text(), QString::fromUtf8(label)) << user;
+        journal->close();
+        flushEvents();
+    }
+}
+
+TEST_F(OrderListTest, RestoresItsFiltersAndStoresThemOnClosing) {
+    WriteRegString(OrdersKey, QStringLiteral("FilterOption"), QStringLiteral("дата"));
+    WriteRegString(OrdersKey, QStringLiteral("DateFilter"), QStringLiteral("03.03.2025"));
+    WriteRegString(OrdersKey, QStringLiteral("ClientFilter"), Client2);
+    openJournal();
+    EXPECT_EQ(journal->cbFilter->currentText(), QStringLiteral("дата"));
+    EXPECT_EQ(journal->edtClientFilter->text(), Client2);
+    EXPECT_FALSE(journal->DateTimePicker->isHidden());
+    EXPECT_TRUE(journal->btnFilter->isHidden());
+    EXPECT_EQ(listedIds(), std::vector<int>{2});
+    journal->DateTimePicker->setDate(QDate(2025, 6, 2)); // a change of the day reloads
+    EXPECT_EQ(listedIds(), std::vector<int>{5});
+    journal->close();
+    flushEvents();
+    EXPECT_EQ(ReadRegString(OrdersKey, QStringLiteral("DateFilter")), QStringLiteral("02.06.2025"));
+    EXPECT_EQ(ReadRegString(OrdersKey, QStringLiteral("FilterOption")), QStringLiteral("дата"));
+
+    WriteRegString(OrdersKey, QStringLiteral("FilterOption"), QStringLiteral("щось інше"));
+    WriteRegString(OrdersKey, QStringLiteral("DateFilter"), QStringLiteral("не дата"));
+    openJournal();
+    EXPECT_EQ(journal->cbFilter->currentText(), QStringLiteral("показати всі"));
+    EXPECT_EQ(journal->DateTimePicker->date(), QDate::currentDate());
+    EXPECT_EQ(listedIds().size(), 6u);
+}
+
+TEST_F(OrderListTest, AnOrderStoredElsewhereAppearsAtTheNextTickAndTheSelectionStaysOnItsOrder) {
+    openJournal();
+    selectOrder(3);
+    journal->Timer1Timer(); // nothing new: no reload, nothing moves
+    EXPECT_EQ(journal->selectedOrderId(), QStringLiteral("3"));
+    // A second connection stores order 120 and commits.
+    exec(QStringLiteral("insert into orders (orId, orClient, orCost, orState, orDate, orAuthor, orCurrency,"
+                        " orUser, orCheckDel) values (120, 3, 99, 1, current_date, 11111111, 980, 1, 0)"));
+    journal->Timer1Timer();
+    EXPECT_EQ(journal->cell(0, 1), QStringLiteral("120"));
+    EXPECT_EQ(journal->selectedOrderId(), QStringLiteral("3"));
+    EXPECT_EQ(journal->cell(0, journal->currentRow()), QStringLiteral("3"));
+    EXPECT_EQ(ReadRegString(OrdersKey, QStringLiteral("OrderLastRow")), QStringLiteral("120"));
+}
+
+TEST_F(OrderListTest, DeletionMarkTogglesAfterTheQuestionAndIsRefusedForAnOpenOrder) {
+    openJournal();
+    selectOrder(1);
+    environment->dialogs().answer(win::mbNo);
+    journal->paDeleteClick();
+    EXPECT_EQ(orderValue(1, "orCheckDel"), 0);
+
+    environment->dialogs().answer(win::mbYes);
+    journal->paDeleteClick();
+    EXPECT_EQ(orderValue(1, "orCheckDel"), 1);
+    EXPECT_EQ(journal->cell(4, journal->currentRow()), QStringLiteral("1"));
+    EXPECT_EQ(journal->selectedOrderId(), QStringLiteral("1"));
+
+    environment->dialogs().answer(win::mbYes);
+    journal->paDeleteClick();
+    EXPECT_EQ(orderValue(1, "orCheckDel"), 0);
+    const QStringList texts = environment->dialogs().texts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts[1], QStringLiteral("Ви справді бажаєте позначити замовлення на видалення?"));
+    EXPECT_EQ(texts[2], QStringLiteral("Ви справді бажаєте зняти позначку\nпро видалення замовлення?"));
+    EXPECT_EQ(environment->dialogs().messages()[2].title, QStringLiteral("Вихід"));
+
+    TfrmNewOrder* open = createNewOrderWindow(QStringLiteral("edit"), 1);
+    ASSERT_NE(open, nullptr);
+    environment->dialogs().answer(win::mbYes);
+    journal->paDeleteClick();
+    EXPECT_EQ(environment->dialogs().texts().back(), QStringLiteral("Запис заблокований!"));
+    EXPECT_EQ(orderValue(1, "orCheckDel"), 0);
+    EXPECT_EQ(activeOrderWindow(), open);
+}
+
+TEST_F(OrderListTest, SupplierEditsUpToSentOrdersAndViewsTheRest) {
+    openJournal();
+    const std::pair<int, const char*> cases[] = {{6, "edit"}, {3, "edit"}, {2, "view"}, {4, "view"}};
+    for (const auto& [orderId, mode] : cases) {
+        selectOrder(orderId);
+        journal->openSelectedOrder();
+        TfrmNewOrder* window = activeOrderWindow();
+        ASSERT_NE(window, nullptr) << orderId;
+        EXPECT_EQ(window->mode(), QString::fromUtf8(mode)) << orderId;
+        EXPECT_EQ(window->sourceOrderId(), orderId);
+    }
+}
+
+TEST_F(DealerOrderListTest, DealerEditsOnlyCalculationsAndPreparedOrders) {
+    exec(QStringLiteral("update orders set orState = 2 where orId = 4"));
+    openJournal();
+    const std::pair<int, const char*> cases[] = {{6, "edit"}, {4, "edit"}, {3, "view"}, {2, "view"}};
+    for (const auto& [orderId, mode] : cases) {
+        selectOrder(orderId);
+        journal->openSelectedOrder();
+        TfrmNewOrder* window = activeOrderWindow();
+        ASSERT_NE(window, nullptr) << orderId;
+        EXPECT_EQ(window->mode(), QString::fromUtf8(mode)) << orderId;
+    }
+}
+
+TEST_F(OrderListTest, ContextMenuFollowsTheOrderUnderTheMouseAndAnEmptyListDisablesItsCommands) {
+    openJournal();
+    selectOrder(2); // in work: viewed, moved on, exported from its own tab only
+    ASSERT_TRUE(journal->FormContextPopup(2, journal->currentRow()));
+    EXPECT_FALSE(journal->paEdit->isEnabled());
+    EXPECT_TRUE(journal->paView->isEnabled());
+    EXPECT_FALSE(journal->paDelete->isEnabled());
+    EXPECT_TRUE(journal->paChangeState->isEnabled());
+    EXPECT_FALSE(journal->paExportToExcel->isEnabled());
+    EXPECT_EQ(journal->selectedOrderId(), QStringLiteral("2"));
+    EXPECT_FALSE(journal->FormContextPopup(0, 0));
+    EXPECT_FALSE(journal->FormContextPopup(0, journal->rowCount()));
+
+    journal->tc->setCurrentIndex(5); // no order in storage
+    EXPECT_EQ(journal->rowCount(), 2);
+    for (QAction* action : {journal->paEdit, journal->paView, journal->paCopy, journal->paDelete})
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_FALSE(journal->paSort->menuAction()->isEnabled());
+    ASSERT_TRUE(journal->FormContextPopup(0, 1));
+    EXPECT_FALSE(journal->paChangeState->isEnabled());
+    EXPECT_EQ(journal->selectedOrderId(), QString());
+}
+
+TEST_F(OrderListTest, StateChangeIsRefusedForAnOpenOrderAndReloadsAfterTheDialog) {
+    openJournal();
+    selectOrder(3);
+    ASSERT_NE(createNewOrderWindow(QStringLiteral("view"), 3), nullptr);
+    journal->paChangeStateClick();
+    EXPECT_EQ(environment->dialogs().texts(), QStringList{QStringLiteral("Запис заблокований!")});
+    EXPECT_FALSE(changeStateDialog()->isVisible());
+    environment->dialogs().answer(win::mbYes); // "Закрити замовлення?"
+    area->closeAllSubWindows();
+    flushEvents();
+
+    openJournal();
+    selectOrder(3);
+    QTimer::singleShot(0, [] { changeStateDialog()->bbOK->click(); });
+    journal->paChangeStateClick();
+    EXPECT_EQ(orderValue(3, "orState"), 4);
+    journal->tc->setCurrentIndex(4);
+    EXPECT_EQ(listedIds(), (std::vector<int>{3, 2}));
+}
+
+TEST_F(OrderListTest, HeaderSortsAreStoredAndAClientChosenInThePickerFilters) {
+    openJournal();
+    journal->sortBy(JournalSort::ByCostMin);
+    EXPECT_EQ(ReadRegString(OrdersKey, QStringLiteral("SortType")), QStringLiteral("SortByCostMin"));
+    EXPECT_EQ(listedIds().front(), 5);
+    journal->cbFilter->setCurrentText(QStringLiteral("контрагент"));
+    journal->cbFilterChange();
+    journal->btnFilterClick();
+    flushEvents();
+    auto* picker =
+        area->activeSubWindow() ? qobject_cast<TfrmClients*>(area->activeSubWindow()->widget()) : nullptr;
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->windowTitle(), QStringLiteral("Контрагенти (фільтр по контрагенту)"));
+    // Into the client's group, then the client chosen as the user would.
+    setCurrentClientGroup(101);
+    picker->FormActivate();
+    const QList<QTableWidgetItem*> found = picker->sgClients->findItems(Client2, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    picker->sgClients->setCurrentCell(found.front()->row(), 2);
+    picker->chooseCurrentRow();
+    EXPECT_EQ(journal->edtClientFilter->text(), Client2);
+    EXPECT_EQ(listedIds(), (std::vector<int>{5, 1}));
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+#include "tests/orders/bench/JournalBenchSupport.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <stdexcept>
+
+namespace bench {
+
+namespace {
+
+[[noreturn]] void fail(const char* what, const ISC_STATUS* status) {
+    std::string text = what;
+    std::array<char, 512> buffer{};
+    const ISC_STATUS* cursor = status;
+    while (fb_interpret(buffer.data(), unsigned(buffer.size()), &cursor) > 0)
+        text += std::string(": ") + buffer.data();
+    throw std::runtime_error(text);
+}
+
+XSQLDA* newArea(int capacity) {
+    auto* area = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(capacity)));
+    area->version = SQLDA_VERSION1;
+    area->sqln = short(capacity);
+    return area;
+}
+
+void allocate(XSQLDA* area, std::vector<std::vector<char>>& data, std::vector<short>& nulls) {
+    data.resize(size_t(area->sqld));
+    nulls.assign(size_t(area->sqld), 0);
+    for (int i = 0; i < area->sqld; ++i) {
+        XSQLVAR& var = area->sqlvar[i];
+        data[size_t(i)].assign(size_t(var.sqllen) + sizeof(short), 0);
+        var.sqldata = data[size_t(i)].data();
+        var.sqlind = &nulls[size_t(i)];
+    }
+}
+
+} // namespace
+
+void check(const char* what, const ISC_STATUS* status) {
+    if (status[0] == 1 && status[1] != 0)
+        fail(what, status);
+}
+
+QByteArray connectBlock() {
+    QByteArray block;
+    block.append(char(isc_dpb_version1));
+    const auto add = [&](char tag, const QByteArray& value) {
+        block.append(tag);
+        block.append(char(value.size()));
+        block.append(value);
+    };
+    add(isc_dpb_user_name, "SYSDBA");
+    add(isc_dpb_lc_ctype, "WIN1251");
+    return block;
+}
+
+void executeImmediate(isc_db_handle* db, isc_tr_handle* tr, const char* sql) {
+    ISC_STATUS_ARRAY status{};
+    isc_dsql_execute_immediate(status, db, tr, 0, sql, 3, nullptr);
+    check(sql, status);
+}
+
+RawStatement::RawStatement(isc_db_handle* db, isc_tr_handle* tr, const char* sql) : m_tr(tr) {
+    ISC_STATUS_ARRAY status{};
+    isc_dsql_allocate_statement(status, db, &m_handle);
+    check("allocate", status);
+    m_out = newArea(20);
+    isc_dsql_prepare(status, tr, &m_handle, 0, sql, 3, m_out);
+    check("prepare", status);
+    m_in = newArea(20);
+    isc_dsql_describe_bind(status, &m_handle, 1, m_in);
+    check("describe", status);
+    allocate(m_in, m_inData, m_inNulls);
+    allocate(m_out, m_outData, m_outNulls);
+}
+
+RawStatement::~RawStatement() {
+    ISC_STATUS_ARRAY status{};
+    isc_dsql_free_statement(status, &m_handle, DSQL_drop);
+    std::free(m_in);
+    std::free(m_out);
+}
+
+void RawStatement::setInt(int index, int value) {
+    std::memcpy(m_in->sqlvar[index].sqldata, &value, sizeof value);
+}
+
+void RawStatement::setDouble(int index, double value) {
+    std::memcpy(m_in->sqlvar[index].sqldata, &value, sizeof value);
+}
+
+void RawStatement::setText(int index, const QByteArray& value) {
+    XSQLVAR& var = m_in->sqlvar[index];
+    const short length = short(std::min<qsizetype>(value.size(), var.sqllen));
+    std::memcpy(var.sqldata, &length, sizeof length);
+    std::memcpy(var.sqldata + sizeof length, value.constData(), size_t(length));
+}
+
+void RawStatement::setDate(int index, int year, int month, int day) {
+    std::tm time{};
+    time.tm_year = year - 1900;
+    time.tm_mon = month - 1;
+    time.tm_mday = day;
+    ISC_DATE date = 0;
+    isc_encode_sql_date(&time, &date);
+    std::memcpy(m_in->sqlvar[index].sqldata, &date, sizeof date);
+}
+
+bool RawStatement::isNull(int index) const {
+    const XSQLVAR& var = m_out->sqlvar[index];
+    return (var.sqltype & 1) && *var.sqlind < 0;
+}
+
+const char* RawStatement::text(int index, short* length) const {
+    const XSQLVAR& var = m_out->sqlvar[index];
+    std::memcpy(length, var.sqldata, sizeof *length);
+    return var.sqldata + sizeof(short);
+}
+
+double RawStatement::doubleAt(int index) const {
+    double value = 0;
+    std::memcpy(&value, m_out->sqlvar[index].sqldata, sizeof value);
+    return value;
+}
+
+int RawStatement::intAt(int index) const {
+    int value = 0;
+    std::memcpy(&value, m_out->sqlvar[index].sqldata, sizeof value);
+    return value;
+}
+
+ISC_DATE RawStatement::dateAt(int index) const {
+    ISC_DATE value = 0;
+    std::memcpy(&value, m_out->sqlvar[index].sqldata, sizeof value);
+    return value;
+}
+
+void RawStatement::execute() {
+    ISC_STATUS_ARRAY status{};
+    isc_dsql_execute(status, m_tr, &m_handle, 1, m_in);
+    check("execute", status);
+}
+
+bool RawStatement::fetch() {
+    ISC_STATUS_ARRAY status{};
+    const ISC_STATUS result = isc_dsql_fetch(status, &m_handle, 1, m_out);
+    if (result == 100)
+        return false;
+    check("fetch", status);
+    return true;
+}
+
+void RawStatement::closeCursor() {
+    ISC_STATUS_ARRAY status{};
+    isc_dsql_free_statement(status, &m_handle, DSQL_close);
+    check("close", status);
+}
+
+RawConnection::RawConnection(const QByteArray& path) {
+    const QByteArray block = connectBlock();
+    ISC_STATUS_ARRAY status{};
+    isc_attach_database(status, 0, path.constData(), &db, short(block.size()), block.constData());
+    check("attach", status);
+    start();
+}
+
+RawConnection::~RawConnection() {
+    ISC_STATUS_ARRAY status{};
+    if (tr)
+        isc_commit_transaction(status, &tr);
+    isc_detach_database(status, &db);
+}
+
+void RawConnection::start() {
+    static const char params[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                  isc_tpb_rec_version, isc_tpb_nowait};
+    ISC_STATUS_ARRAY status{};
+    isc_start_transaction(status, &tr, 1, &db, short(sizeof params), params);
+    check("start transaction", status);
+}
+
+void RawConnection::commit() {
+    ISC_STATUS_ARRAY status{};
+    isc_commit_transaction(status, &tr);
+    check("commit", status);
+    tr = 0;
+    start();
+}
+
+double fastest(const std::vector<double>& times) {
+    return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
+}
+
+RatioReporter::RatioReporter(std::vector<std::string> pairs, std::string ours, std::string label,
+                             int nameWidth)
+    : m_pairs(std::move(pairs)), m_ours(std::move(ours)), m_label(std::move(label)), m_nameWidth(nameWidth) {}
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+            m_times[run.run_name.function_name] = run.GetAdjustedCPUTime();
+    }
+}
+
+void RatioReporter::printRatios() const {
+    for (const std::string& pair : m_pairs) {
+        const auto ours = m_times.find(pair + "_" + m_ours);
+        const auto theirs = m_times.find(pair + "_ClientLibrary");
+        if (ours != m_times.end() && theirs != m_times.end() && theirs->second > 0)
+            std::printf("%-*s %s / client library (CPU): %.2f (goal: at most 1.50)\n", m_nameWidth,
+                        pair.c_str(), m_label.c_str(), ours->second / theirs->second);
+    }
+}
+
+} // namespace bench
