@@ -17,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -345,9 +344,6 @@ bool TfrmNewKit::save() {
 
 bool TfrmNewKit::saveFailed() {
     win::showWarning(KitSaveFailedText, this);
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->showMinimized();
-    else
-        showMinimized();
+    minimizeWindowOrFrame(this);
     return false;
 }
