@@ -222,13 +222,8 @@ TfrmNewDiscount* TfrmNewClient::sgClientsDiscountDblClick() {
 }
 
 void TfrmNewClient::closeEvent(QCloseEvent* event) {
-    const win::MsgButton answer =
-        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти нового контрагента?"),
-                         win::mbYes | win::mbNo | win::mbCancel, win::MsgIcon::Question, this);
-    if (answer == win::mbNo || (answer == win::mbYes && save()))
-        event->accept();
-    else
-        event->ignore();
+    closeAfterStoreQuestion(event, this, QStringLiteral("Зберегти нового контрагента?"),
+                            [this] { return save(); });
 }
 
 bool TfrmNewClient::save() {

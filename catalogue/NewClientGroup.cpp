@@ -62,13 +62,8 @@ bool TfrmNewClientGroup::hasUnsavedEdits() const {
 }
 
 void TfrmNewClientGroup::closeEvent(QCloseEvent* event) {
-    const win::MsgButton answer =
-        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти нову групу контрагентів?"),
-                         win::mbYes | win::mbNo | win::mbCancel, win::MsgIcon::Question, this);
-    if (answer == win::mbNo || (answer == win::mbYes && save()))
-        event->accept();
-    else
-        event->ignore();
+    closeAfterStoreQuestion(event, this, QStringLiteral("Зберегти нову групу контрагентів?"),
+                            [this] { return save(); });
 }
 
 bool TfrmNewClientGroup::save() {

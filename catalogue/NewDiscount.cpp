@@ -62,13 +62,7 @@ TfrmNewDiscount* TfrmNewDiscount::CreateForClientProduct(QWidget* owner, int cli
 }
 
 void TfrmNewDiscount::closeEvent(QCloseEvent* event) {
-    const win::MsgButton answer =
-        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти нову знижку?"),
-                         win::mbYes | win::mbNo | win::mbCancel, win::MsgIcon::Question, this);
-    if (answer == win::mbNo || (answer == win::mbYes && save()))
-        event->accept();
-    else
-        event->ignore();
+    closeAfterStoreQuestion(event, this, QStringLiteral("Зберегти нову знижку?"), [this] { return save(); });
 }
 
 bool TfrmNewDiscount::save() {

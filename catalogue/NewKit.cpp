@@ -290,13 +290,7 @@ bool TfrmNewKit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmNewKit::closeEvent(QCloseEvent* event) {
-    const win::MsgButton answer =
-        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти товар"),
-                         win::mbYes | win::mbNo | win::mbCancel, win::MsgIcon::Question, this);
-    if (answer == win::mbNo || (answer == win::mbYes && save()))
-        event->accept();
-    else
-        event->ignore();
+    closeAfterStoreQuestion(event, this, QStringLiteral("Зберегти товар"), [this] { return save(); });
 }
 
 bool TfrmNewKit::save() {

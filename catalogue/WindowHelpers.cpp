@@ -1,7 +1,9 @@
 #include "catalogue/WindowHelpers.h"
 
+#include "platform/win/Dialogs.h"
 #include "shell/helpers.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -90,6 +92,17 @@ QBoxLayout* okCloseButtons(QWidget* window, QPushButton*& bbOK, QPushButton*& bb
     row->addWidget(bbOK);
     row->addWidget(bbClose);
     return row;
+}
+
+void closeAfterStoreQuestion(QCloseEvent* event, QWidget* window, const QString& question,
+                             const std::function<bool()>& store) {
+    const win::MsgButton answer =
+        win::showMessage(QStringLiteral("Вихід"), question, win::mbYes | win::mbNo | win::mbCancel,
+                         win::MsgIcon::Question, window);
+    if (answer == win::mbNo || (answer == win::mbYes && store()))
+        event->accept();
+    else
+        event->ignore();
 }
 
 QMdiSubWindow* showInMdiArea(QWidget* window) {

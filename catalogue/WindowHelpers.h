@@ -5,6 +5,7 @@
 #include <functional>
 
 class QBoxLayout;
+class QCloseEvent;
 class QLineEdit;
 class QPushButton;
 class QMdiSubWindow;
@@ -21,6 +22,12 @@ void installIntegerFilter(QLineEdit* box, int maxLength, bool noLeadingZero);
 // The OK and "Закрити" buttons of a card or dialog (objectNames bbOK, bbClose), right-aligned in the
 // returned row; both close the window, whose closing step decides what is stored.
 QBoxLayout* okCloseButtons(QWidget* window, QPushButton*& bbOK, QPushButton*& bbClose);
+
+// The closing step of a window that stores only when it closes: the question in a box captioned
+// "Вихід" with Yes, No and Cancel. No lets the window close, Yes lets it close when `store`
+// succeeds, Cancel keeps it open.
+void closeAfterStoreQuestion(QCloseEvent* event, QWidget* window, const QString& question,
+                             const std::function<bool()>& store);
 
 // Shows the window in the main window's MDI area at its own size (on its own when there is none).
 QMdiSubWindow* showInMdiArea(QWidget* window);
