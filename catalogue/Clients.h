@@ -52,8 +52,8 @@ public:
     bool isPicker() const { return bool(m_pick); }
 
     // Opens a client or group card for the list's selected row in the given mode ("new", "edit",
-    // "view", "copy"); set by the cards. Until then the card commands only bring an open card
-    // forward.
+    // "view", "copy"); set by installClientCards. Without it the card commands only bring an open
+    // card forward.
     static std::function<void(TfrmClients& list, ClientCardKind kind, const QString& mode)> openClientCard;
     // The client name in the client box of the most recently opened order window still open;
     // empty when there is none. Set by the order windows.
