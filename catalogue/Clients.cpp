@@ -1,6 +1,7 @@
 #include "catalogue/Clients.h"
 
 #include "catalogue/ClientsStorage.h"
+#include "catalogue/WindowHelpers.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "shell/Options.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -131,7 +133,46 @@ TfrmClients::TfrmClients(QWidget* parent) : QWidget(parent) {
     Timer1->start();
 }
 
-TfrmClients::~TfrmClients() = default;
+TfrmClients::~TfrmClients() {
+    // The cards belong to the list: they go with it, without their closing question.
+    for (const OpenCard& card : m_cards) {
+        if (card.window)
+            freeWindowNow(card.window);
+    }
+}
+
+void TfrmClients::adoptCard(QWidget* card, std::function<bool()> hasUnsavedEdits) {
+    std::erase_if(m_cards, [](const OpenCard& open) { return open.window.isNull(); });
+    m_cards.push_back({card, std::move(hasUnsavedEdits)});
+}
+
+QList<QWidget*> TfrmClients::cards() const {
+    QList<QWidget*> open;
+    for (const OpenCard& card : m_cards) {
+        if (card.window)
+            open.append(card.window);
+    }
+    return open;
+}
+
+void TfrmClients::noteStoredCard(int code) {
+    m_selectedCode = QString::number(code);
+    m_searchColumn = CodeColumn;
+}
+
+void TfrmClients::closeEvent(QCloseEvent* event) {
+    for (const OpenCard& card : m_cards) {
+        if (!card.window || !card.hasUnsavedEdits || !card.hasUnsavedEdits())
+            continue;
+        auto* frame = qobject_cast<QMdiSubWindow*>(card.window->parentWidget());
+        const bool closed = frame ? frame->close() : card.window->close();
+        if (!closed) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
 
 void TfrmClients::buildMenu() {
     pmClients = new QMenu(this);

@@ -4,10 +4,13 @@
 // of another window, which it hands the chosen client and closes.
 #include "catalogue/ClientsStorage.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLineEdit;
@@ -49,8 +52,8 @@ public:
     bool isPicker() const { return bool(m_pick); }
 
     // Opens a client or group card for the list's selected row in the given mode ("new", "edit",
-    // "view", "copy"); set by the cards. Until then the card commands only bring an open card
-    // forward.
+    // "view", "copy"); set by installClientCards. Without it the card commands only bring an open
+    // card forward.
     static std::function<void(TfrmClients& list, ClientCardKind kind, const QString& mode)> openClientCard;
     // The client name in the client box of the most recently opened order window still open;
     // empty when there is none. Set by the order windows.
@@ -71,6 +74,13 @@ public:
     QAction* paSortByAdress = nullptr;
     QTimer* Timer1 = nullptr;
 
+    // Takes a card the list opened: it goes with the list, without its closing question, unless
+    // `hasUnsavedEdits` says it holds edits, in which case closing the list first asks the card.
+    void adoptCard(QWidget* card, std::function<bool()> hasUnsavedEdits);
+    QList<QWidget*> cards() const;
+    // A card stored a new row: the list's selected code becomes it, its remembered column the code.
+    void noteStoredCard(int code);
+
     // The code of the last selected row (as the grid shows it).
     QString selectedCode() const { return m_selectedCode; }
     // The code of the last row with a code, plus 1; 1 for an empty list.
@@ -89,6 +99,9 @@ public:
     void sortBy(int sort); // a ClientSort, stored for the user, then a reload
 
 protected:
+    // Closes the cards with unsaved edits first, each with its own question; one that stays open
+    // keeps the list open.
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,6 +116,11 @@ private:
     // The row of selectedCode(); none when it is gone or cannot be read (the user is told).
     std::optional<ClientRow> readSelectedClient();
 
+    struct OpenCard {
+        QPointer<QWidget> window;
+        std::function<bool()> hasUnsavedEdits;
+    };
+    std::vector<OpenCard> m_cards;
     ClientPickHandler m_pick;
     std::optional<QString> m_preselect;
     QString m_selectedCode;

@@ -17,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
@@ -291,13 +290,7 @@ bool TfrmNewKit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmNewKit::closeEvent(QCloseEvent* event) {
-    const win::MsgButton answer =
-        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти товар"),
-                         win::mbYes | win::mbNo | win::mbCancel, win::MsgIcon::Question, this);
-    if (answer == win::mbNo || (answer == win::mbYes && save()))
-        event->accept();
-    else
-        event->ignore();
+    closeAfterStoreQuestion(event, this, QStringLiteral("Зберегти товар"), [this] { return save(); });
 }
 
 bool TfrmNewKit::save() {
@@ -345,9 +338,6 @@ bool TfrmNewKit::save() {
 
 bool TfrmNewKit::saveFailed() {
     win::showWarning(KitSaveFailedText, this);
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->showMinimized();
-    else
-        showMinimized();
+    minimizeWindowOrFrame(this);
     return false;
 }

@@ -4,18 +4,6 @@
 
 #include <algorithm>
 
-std::optional<CardMode> cardModeFromText(const QString& mode) {
-    if (mode == QLatin1String("new"))
-        return CardMode::New;
-    if (mode == QLatin1String("edit"))
-        return CardMode::Edit;
-    if (mode == QLatin1String("view"))
-        return CardMode::View;
-    if (mode == QLatin1String("copy"))
-        return CardMode::Copy;
-    return std::nullopt;
-}
-
 std::optional<QString> kitCardProblem(const KitCardText& card) {
     struct Check {
         bool failed;

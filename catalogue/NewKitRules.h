@@ -3,6 +3,8 @@
 // warnings, the conversion of its numbers before anything is written, how its price row is
 // written, the waste grid's size and the waste dialog's checks; and the card's own list of waste
 // rows for a component that is not stored yet.
+#include "catalogue/CardMode.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -11,12 +13,9 @@
 inline const QString KitSaveFailedText = QStringLiteral("Помилка при записі товару в базу даних!");
 inline const QString WasteSaveFailedText = QStringLiteral("Помилка при записі нового відходу в базу даних!");
 
-enum class CardMode { New, Edit, View, Copy };
-// "new", "edit", "view" or "copy"; none for any other text.
-std::optional<CardMode> cardModeFromText(const QString& mode);
 // New and copied components are stored as new rows with a code taken when they are saved.
 inline bool insertsNewKit(CardMode mode) {
-    return mode == CardMode::New || mode == CardMode::Copy;
+    return insertsNewRecord(mode);
 }
 
 // The card's boxes as the user left them.

@@ -71,13 +71,7 @@ TfrmNewWaste* TfrmNewWaste::CreateForKit(QWidget* owner, int kitId, int rowId) {
 }
 
 void TfrmNewWaste::closeEvent(QCloseEvent* event) {
-    const win::MsgButton answer =
-        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти новий відхід?"),
-                         win::mbYes | win::mbNo | win::mbCancel, win::MsgIcon::Question, this);
-    if (answer == win::mbNo || (answer == win::mbYes && save()))
-        event->accept();
-    else
-        event->ignore();
+    closeAfterStoreQuestion(event, this, QStringLiteral("Зберегти новий відхід?"), [this] { return save(); });
 }
 
 bool TfrmNewWaste::save() {

@@ -1,7 +1,9 @@
 #include "catalogue/WindowHelpers.h"
 
+#include "platform/win/Dialogs.h"
 #include "shell/helpers.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -13,11 +15,13 @@
 
 namespace {
 
-class DecimalKeyFilter : public QObject {
+// Filters the typed keys of a number box through the given check: the selection is deleted
+// first, a refused key is swallowed, an accepted "." becomes ",".
+class NumberKeyFilter : public QObject {
 public:
-    DecimalKeyFilter(QLineEdit* box, int maxIntDigits, int maxFracDigits, bool ignoreDeleteKey)
-        : QObject(box), m_maxIntDigits(maxIntDigits), m_maxFracDigits(maxFracDigits),
-          m_ignoreDeleteKey(ignoreDeleteKey) {}
+    using Check = std::function<bool(QChar typed, const QString& text, int cursor)>;
+    NumberKeyFilter(QLineEdit* box, Check check, bool ignoreDeleteKey)
+        : QObject(box), m_check(std::move(check)), m_ignoreDeleteKey(ignoreDeleteKey) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -44,8 +48,7 @@ protected:
             if (typed == QChar(8))
                 return true; // removing the selection was the backspace's whole effect
         }
-        if (!CheckDecimalKey(typed, box->text(), m_maxIntDigits, m_maxFracDigits, box->cursorPosition(),
-                             false))
+        if (!m_check(typed, box->text(), box->cursorPosition()))
             return true;
         if (typed == QLatin1Char('.')) {
             box->insert(QStringLiteral(","));
@@ -55,15 +58,24 @@ protected:
     }
 
 private:
-    int m_maxIntDigits;
-    int m_maxFracDigits;
+    Check m_check;
     bool m_ignoreDeleteKey;
 };
 
 } // namespace
 
 void installDecimalFilter(QLineEdit* box, int maxIntDigits, int maxFracDigits, bool ignoreDeleteKey) {
-    box->installEventFilter(new DecimalKeyFilter(box, maxIntDigits, maxFracDigits, ignoreDeleteKey));
+    const auto check = [maxIntDigits, maxFracDigits](QChar typed, const QString& text, int cursor) {
+        return CheckDecimalKey(typed, text, maxIntDigits, maxFracDigits, cursor, false);
+    };
+    box->installEventFilter(new NumberKeyFilter(box, check, ignoreDeleteKey));
+}
+
+void installIntegerFilter(QLineEdit* box, int maxLength, bool noLeadingZero) {
+    const auto check = [maxLength, noLeadingZero](QChar typed, const QString& text, int cursor) {
+        return CheckIntegerKey(typed, text, maxLength, cursor, noLeadingZero);
+    };
+    box->installEventFilter(new NumberKeyFilter(box, check, false));
 }
 
 QBoxLayout* okCloseButtons(QWidget* window, QPushButton*& bbOK, QPushButton*& bbClose) {
@@ -80,6 +92,17 @@ QBoxLayout* okCloseButtons(QWidget* window, QPushButton*& bbOK, QPushButton*& bb
     row->addWidget(bbOK);
     row->addWidget(bbClose);
     return row;
+}
+
+void closeAfterStoreQuestion(QCloseEvent* event, QWidget* window, const QString& question,
+                             const std::function<bool()>& store) {
+    const win::MsgButton answer =
+        win::showMessage(QStringLiteral("Вихід"), question, win::mbYes | win::mbNo | win::mbCancel,
+                         win::MsgIcon::Question, window);
+    if (answer == win::mbNo || (answer == win::mbYes && store()))
+        event->accept();
+    else
+        event->ignore();
 }
 
 QMdiSubWindow* showInMdiArea(QWidget* window) {
@@ -101,6 +124,13 @@ void closeWindowOrFrame(QWidget* window) {
         frame->close();
     else
         window->close();
+}
+
+void minimizeWindowOrFrame(QWidget* window) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        frame->showMinimized();
+    else
+        window->showMinimized();
 }
 
 void freeWindowNow(QWidget* window) {
