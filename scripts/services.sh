@@ -161,7 +161,7 @@ restore_package_server() {
 
 # The private root: the package's configuration with our listening address and security
 # database, the package's plugins, character sets and messages, and a copy of its security
-# database (taken while no server has it open).
+# database (taken while the package's server, if any, is stopped).
 prepare_private_root() {
   as_root install -d -m 0755 -o root -g root "$state"
   as_root rm -rf "$fb_root" "$fb_lock_dir" "$fb_run_dir"
@@ -182,8 +182,14 @@ prepare_private_root() {
     as_root install -m 0644 -o firebird -g firebird "$made/$file" "$fb_root/$file"
   done
   rm -rf "$made"
-  for file in plugins intl UDF firebird.msg; do
+  for file in plugins UDF firebird.msg; do
     as_root ln -s "$fb_package_root/$file" "$fb_root/$file"
+  done
+  # The character sets are looked up below the root; their module must be a file of its own
+  # there (the server does not take it through a link).
+  as_root install -d -m 0755 -o firebird -g firebird "$fb_root/intl"
+  for file in "$fb_package_root"/intl/*; do
+    as_root install -m 0644 -o firebird -g firebird "$(readlink -f "$file")" "$fb_root/intl/$(basename "$file")"
   done
   as_root install -m 0660 -o firebird -g firebird "$fb_package_security_db" "$fb_security_db"
 }
