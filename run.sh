@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in Release, makes the demo database when it is missing
-# and starts the program on it.
+# Installs what is missing, builds in Release, makes the demo database when it is missing or its
+# scripts changed (the one it replaces is kept aside) and starts the program on it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"

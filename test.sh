@@ -44,4 +44,4 @@ build/tests/db/bench/orvenix_db_bench --benchmark_color=false >"$bench_log" 2>&1
   echo "test.sh: the benchmark failed" >&2
   exit 1
 }
-grep ' (goal: ' "$bench_log"
+sed 's/\x1b\[[0-9;]*m//g' "$bench_log" | grep ' (goal: '

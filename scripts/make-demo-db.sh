@@ -1,13 +1,35 @@
 #!/usr/bin/env bash
-# Makes the demo database of a supplier's installation when it is missing, through Firebird's
-# embedded engine (no server needed): the schema scripts, the demo data and the supplier's firm,
-# in the same order as the tests' fixture. The database is built under a temporary name and only
-# moved into place when every script succeeded, so a failure leaves no half-made database.
+# Makes the demo database of a supplier's installation through Firebird's embedded engine (no
+# server needed): the schema scripts, the demo data and the supplier's firm, in the same order as
+# the tests' fixture. It is made again when those scripts changed since it was made (their names
+# and contents, hashed into FILE.key beside it); the database it replaces is kept aside as
+# NAME.YYYYMMDD-HHMMSS.fdb. The database is built under a temporary name and only moved into place
+# when every script succeeded, so a failure leaves no half-made database and the old one in place.
 # Usage: make-demo-db.sh [database file]   (default: demo/orvenix-demo.fdb)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 target=${1:-"$here/demo/orvenix-demo.fdb"}
-[ -e "$target" ] && exit 0
+key_file="$target.key"
+
+scripts=()
+while IFS= read -r f; do scripts+=("$f"); done < <(LC_ALL=C ls "$here"/shell/schema/*.sql)
+while IFS= read -r f; do
+  case $(basename "$f") in firm-*) ;; *) scripts+=("$f") ;; esac
+done < <(LC_ALL=C ls "$here"/demo/*.sql)
+scripts+=("$here/demo/firm-supplier.sql")
+
+create_sql="CREATE DATABASE '%s' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1251;"
+# The key: how the database is created and every script's name and content, in the order they run.
+key=$({
+  printf '%s\n' "$create_sql"
+  for script in "${scripts[@]}"; do
+    printf '%s\n' "${script#"$here"/}"
+    sha256sum <"$script"
+  done
+} | sha256sum | cut -d' ' -f1)
+if [ -e "$target" ] && [ -f "$key_file" ] && [ "$(cat "$key_file")" = "$key" ]; then
+  exit 0
+fi
 
 if ! command -v isql-fb >/dev/null; then
   echo "make-demo-db: isql-fb is missing (Debian package firebird3.0-utils)" >&2
@@ -38,18 +60,24 @@ run_isql() {
 
 rm -f "$work"
 quoted=${work//\'/\'\'}
-run_isql "creating $work" <<<"CREATE DATABASE '$quoted' USER 'SYSDBA' PAGE_SIZE 8192 DEFAULT CHARACTER SET WIN1251;"
-
-scripts=()
-while IFS= read -r f; do scripts+=("$f"); done < <(LC_ALL=C ls "$here"/shell/schema/*.sql)
-while IFS= read -r f; do
-  case $(basename "$f") in firm-*) ;; *) scripts+=("$f") ;; esac
-done < <(LC_ALL=C ls "$here"/demo/*.sql)
-scripts+=("$here/demo/firm-supplier.sql")
+# shellcheck disable=SC2059 # the format is our own fixed statement
+run_isql "creating $work" <<<"$(printf "$create_sql" "$quoted")"
 
 for script in "${scripts[@]}"; do
   run_isql "${script#"$here"/}" -user SYSDBA "$work" -i "$script"
 done
 
+if [ -e "$target" ]; then
+  stem=${target%.fdb}
+  aside="$stem.$(date +%Y%m%d-%H%M%S).fdb"
+  n=1
+  while [ -e "$aside" ]; do
+    aside="$stem.$(date +%Y%m%d-%H%M%S)-$n.fdb"
+    n=$((n + 1))
+  done
+  mv "$target" "$aside"
+  echo "make-demo-db: the demo database was not made from the current scripts; it is kept as $aside"
+fi
 mv "$work" "$target"
+printf '%s\n' "$key" >"$key_file"
 echo "make-demo-db: made $target"

@@ -1,42 +1,68 @@
 #!/usr/bin/env bash
 # Starts or stops the services the tests use, on 127.0.0.1 only.
 #
-# Firebird: a SuperServer of Debian's firebird3.0-server bound to 127.0.0.1:3050, running as the
-# account "firebird", with the administrator password the tests expect at their start. Any server
-# already running (the package's own service included) is stopped first, so "start" always leaves
-# exactly one server in a known state and "stop" leaves none. Runs as root or through sudo.
+# Firebird: a SuperServer of Debian's firebird3.0-server on 127.0.0.1:3050, running as the account
+# "firebird" from a private root folder of its own (FIREBIRD): a copy of the package's
+# configuration that listens on 127.0.0.1 only, a copy of the security database in which SYSDBA
+# has the password the tests expect, and a lock folder of its own (FIREBIRD_LOCK). Nothing of the
+# installed server changes (its configuration, security database and lock folder); only its log
+# file gets the test server's lines. When the package's own server holds the port at "start", it
+# is stopped for the time of the tests and started again by "stop", whatever the outcome.
+# Runs as root or through sudo.
 set -euo pipefail
 
-fb_conf=/etc/firebird/3.0/firebird.conf
-fb_security_db=/var/lib/firebird/3.0/system/security3.fdb
-fb_run_dir=/run/firebird3.0
-fb_pidfile=$fb_run_dir/orvenix-test-server.pid
-fb_lock_dir=/tmp/firebird
+fb_package_conf=/etc/firebird/3.0
+fb_package_root=/usr/lib/x86_64-linux-gnu/firebird/3.0
+fb_package_security_db=/var/lib/firebird/3.0/system/security3.fdb
 fb_guard=/usr/sbin/fbguard
 fb_server=/usr/sbin/firebird
+fb_service=firebird3.0
 fb_host=127.0.0.1
 fb_port=3050
 # The administrator password the server tests start from (the installer picks a random one);
 # tests/support/ServerFixture.h knows it as server::factoryPassword.
 fb_factory_password=tundrafog
 
+# Everything of the test server; root-owned, so no other account can plant files in it.
+state=/run/orvenix-test-firebird
+fb_root=$state/root
+fb_lock_dir=$state/lock
+fb_security_db=$fb_root/security3.fdb
+fb_run_dir=$state/run
+fb_pidfile=$fb_run_dir/server.pid
+# How the package's server was running when "start" stopped it: "systemd" or "init.d".
+package_marker=$state/package-server
+# Where an earlier version of this script kept the pid of its server.
+old_pidfile=/run/firebird3.0/orvenix-test-server.pid
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Runs a command as the server's account with a clean Firebird environment, from a folder that
-# account may enter.
+# Runs a command as the server's account with the private server's environment, from a folder
+# that account may enter.
 as_firebird() {
-  local clean=(env -u FIREBIRD -u FIREBIRD_LOCK -u ISC_USER -u ISC_PASSWORD)
+  local env=(env -u ISC_USER -u ISC_PASSWORD FIREBIRD="$fb_root" FIREBIRD_LOCK="$fb_lock_dir")
   if [ "$(id -u)" -eq 0 ]; then
-    (cd / && runuser -u firebird -- "${clean[@]}" "$@")
+    (cd / && runuser -u firebird -- "${env[@]}" "$@")
   else
-    (cd / && sudo -u firebird "${clean[@]}" "$@")
+    (cd / && sudo -u firebird "${env[@]}" "$@")
   fi
 }
 
 port_open() {
   (exec 3<>"/dev/tcp/$fb_host/$fb_port") 2>/dev/null
+}
+
+# Waits up to $2 tenths of a second for the port to be open ("open") or closed ("closed").
+wait_for_port() {
+  local want=$1 limit=$2 waited=0
+  while [ "$waited" -lt "$limit" ]; do
+    if port_open; then [ "$want" = open ] && return 0; else [ "$want" = closed ] && return 0; fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  return 1
 }
 
 process_exe() {
@@ -69,96 +95,160 @@ end_process() {
 # Ends the server this script started: the guardian first, so that it does not restart the
 # server, then the server itself.
 stop_own_server() {
-  as_root test -f "$fb_pidfile" || return 0
-  local server_pid guard_pid=""
-  server_pid=$(as_root cat "$fb_pidfile" 2>/dev/null | tr -dc '0-9')
-  if process_alive "$server_pid" && [ "$(process_exe "$server_pid")" = "$fb_server" ]; then
-    local parent
-    parent=$(awk '/^PPid:/ {print $2}' "/proc/$server_pid/status" 2>/dev/null || true)
-    if process_alive "$parent" && [ "$(process_exe "$parent")" = "$fb_guard" ]; then
-      guard_pid=$parent
+  local pidfile
+  for pidfile in "$fb_pidfile" "$old_pidfile"; do
+    as_root test -f "$pidfile" || continue
+    local server_pid guard_pid=""
+    server_pid=$(as_root cat "$pidfile" 2>/dev/null | tr -dc '0-9')
+    if process_alive "$server_pid" && [ "$(process_exe "$server_pid")" = "$fb_server" ]; then
+      local parent
+      parent=$(awk '/^PPid:/ {print $2}' "/proc/$server_pid/status" 2>/dev/null || true)
+      if process_alive "$parent" && [ "$(process_exe "$parent")" = "$fb_guard" ]; then
+        guard_pid=$parent
+      fi
+      [ -n "$guard_pid" ] && end_process "$guard_pid"
+      end_process "$server_pid"
     fi
-    [ -n "$guard_pid" ] && end_process "$guard_pid"
-    end_process "$server_pid"
-  fi
-  as_root rm -f "$fb_pidfile"
-}
-
-# The package's own service, when the installer or the boot started it.
-stop_package_service() {
-  if [ -d /run/systemd/system ] && command -v systemctl >/dev/null; then
-    if systemctl is-active --quiet firebird3.0 2>/dev/null; then
-      as_root systemctl stop firebird3.0
-    fi
-  fi
-  if [ -x /etc/init.d/firebird3.0 ] && pidof "$fb_guard" >/dev/null 2>&1; then
-    as_root /etc/init.d/firebird3.0 stop >/dev/null || true
-  fi
-}
-
-stop_firebird() {
-  stop_own_server
-  stop_package_service
-  local waited=0
-  while port_open && [ "$waited" -lt 50 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
+    as_root rm -f "$pidfile"
   done
-  if port_open; then
-    echo "services.sh: something still listens on $fb_host:$fb_port" >&2
+}
+
+with_systemd() {
+  [ -d /run/systemd/system ] && command -v systemctl >/dev/null
+}
+
+# How the package's server runs now ("systemd", "init.d"), or nothing. Called while no server of
+# ours runs, so a guardian found is the package's.
+package_server_running() {
+  if with_systemd && systemctl is-active --quiet "$fb_service" 2>/dev/null; then
+    echo systemd
+  elif [ -x "/etc/init.d/$fb_service" ] && pidof "$fb_guard" >/dev/null 2>&1; then
+    echo init.d
+  fi
+}
+
+# Stops the package's server for the time of the tests; the marker tells "stop" to start it again.
+stop_package_server() {
+  local how=$1
+  as_root install -d -m 0755 -o root -g root "$state"
+  echo "$how" | as_root tee "$package_marker" >/dev/null
+  echo "services.sh: stopping the machine's own Firebird server for the tests"
+  if [ "$how" = systemd ]; then
+    as_root systemctl stop "$fb_service"
+  else
+    as_root "/etc/init.d/$fb_service" stop >/dev/null
+  fi
+}
+
+# Starts the package's server again when "start" stopped it. The marker stays when that fails, so
+# that another "stop" tries again.
+restore_package_server() {
+  as_root test -f "$package_marker" || return 0
+  local how
+  how=$(as_root cat "$package_marker")
+  echo "services.sh: starting the machine's own Firebird server again"
+  if [ "$how" = systemd ]; then
+    as_root systemctl start "$fb_service" || return 1
+  else
+    as_root "/etc/init.d/$fb_service" start >/dev/null || return 1
+  fi
+  if ! wait_for_port open 300; then
+    echo "services.sh: the machine's own Firebird server did not come back on $fb_host:$fb_port" >&2
     return 1
   fi
+  as_root rm -f "$package_marker"
 }
 
-# Listen on the loopback address only.
-bind_to_loopback() {
-  local line="RemoteBindAddress = $fb_host" host_pattern=${fb_host//./\\.}
-  if grep -Eq "^[[:space:]]*RemoteBindAddress[[:space:]]*=[[:space:]]*${host_pattern}[[:space:]]*\$" "$fb_conf"; then
-    return 0
-  fi
-  if grep -Eq '^[[:space:]]*RemoteBindAddress[[:space:]]*=' "$fb_conf"; then
-    as_root sed -i -E "s/^[[:space:]]*RemoteBindAddress[[:space:]]*=.*/$line/" "$fb_conf"
-  else
-    echo "$line" | as_root tee -a "$fb_conf" >/dev/null
-  fi
+# The private root: the package's configuration with our listening address and security
+# database, the package's plugins, character sets and messages, and a copy of its security
+# database (taken while the package's server, if any, is stopped).
+prepare_private_root() {
+  as_root install -d -m 0755 -o root -g root "$state"
+  as_root rm -rf "$fb_root" "$fb_lock_dir" "$fb_run_dir"
+  as_root install -d -m 0770 -o firebird -g firebird "$fb_root" "$fb_lock_dir" "$fb_run_dir"
+  local made file
+  made=$(mktemp -d)
+  {
+    grep -Ev '^[[:space:]]*(RemoteBindAddress|RemoteServicePort|SecurityDatabase)[[:space:]]*=' \
+      "$fb_package_conf/firebird.conf" || true
+    printf '\n# The test server of Orvenix: loopback only, its own security database.\n'
+    printf 'RemoteBindAddress = %s\nRemoteServicePort = %s\nSecurityDatabase = %s\n' \
+      "$fb_host" "$fb_port" "$fb_security_db"
+  } >"$made/firebird.conf"
+  sed -E "s|^([[:space:]]*security\.db[[:space:]]*=).*|\1 $fb_security_db|" \
+    "$fb_package_conf/databases.conf" >"$made/databases.conf"
+  cp "$fb_package_conf/fbtrace.conf" "$fb_package_conf/plugins.conf" "$made/"
+  for file in firebird.conf databases.conf fbtrace.conf plugins.conf; do
+    as_root install -m 0644 -o firebird -g firebird "$made/$file" "$fb_root/$file"
+  done
+  rm -rf "$made"
+  for file in plugins UDF firebird.msg; do
+    as_root ln -s "$fb_package_root/$file" "$fb_root/$file"
+  done
+  # The character sets are looked up below the root; their module must be a file of its own
+  # there (the server does not take it through a link).
+  as_root install -d -m 0755 -o firebird -g firebird "$fb_root/intl"
+  for file in "$fb_package_root"/intl/*; do
+    as_root install -m 0644 -o firebird -g firebird "$(readlink -f "$file")" "$fb_root/intl/$(basename "$file")"
+  done
+  as_root install -m 0660 -o firebird -g firebird "$fb_package_security_db" "$fb_security_db"
 }
 
-# The run folder for the pid file and the lock folder belong to the server's account; files a
-# root process left in the lock folder would lock the server out.
-prepare_folders() {
-  as_root install -d -m 0770 -o firebird -g firebird "$fb_run_dir"
-  as_root install -d -m 0770 -o firebird -g firebird "$fb_lock_dir"
-  as_root chown -R firebird:firebird "$fb_lock_dir"
-}
-
-# Through the embedded engine, while no server holds the security database open.
+# Through the embedded engine on the copy, before the server opens it.
 set_factory_password() {
   local sql="create or alter user SYSDBA password '$fb_factory_password' using plugin Srp;"
-  printf '%s\ncommit;\n' "$sql" |
-    as_firebird isql-fb -q -bail -user SYSDBA "$fb_security_db" >/dev/null
+  printf '%s\ncommit;\n' "$sql" | as_firebird isql-fb -q -bail -user SYSDBA "$fb_security_db" >/dev/null
 }
 
 start_firebird() {
-  stop_firebird
-  bind_to_loopback
-  prepare_folders
-  set_factory_password
-  as_firebird "$fb_guard" -daemon -forever -pidfile "$fb_pidfile" >/dev/null
-  local waited=0
-  until port_open; do
-    if [ "$waited" -ge 300 ]; then
-      echo "services.sh: the Firebird server did not come up on $fb_host:$fb_port" >&2
-      stop_own_server
+  stop_own_server
+  if port_open; then
+    local how
+    how=$(package_server_running)
+    if [ -z "$how" ]; then
+      echo "services.sh: something other than the machine's Firebird server listens on $fb_host:$fb_port" >&2
       return 1
     fi
-    sleep 0.1
-    waited=$((waited + 1))
-  done
-  echo "Firebird server on $fb_host:$fb_port"
+    stop_package_server "$how"
+    if ! wait_for_port closed 100; then
+      echo "services.sh: $fb_host:$fb_port is still taken after stopping the machine's Firebird server" >&2
+      return 1
+    fi
+  fi
+  prepare_private_root
+  set_factory_password
+  as_firebird "$fb_guard" -daemon -forever -pidfile "$fb_pidfile" >/dev/null
+  if ! wait_for_port open 300; then
+    echo "services.sh: the Firebird test server did not come up on $fb_host:$fb_port" >&2
+    return 1
+  fi
+  echo "Firebird test server on $fb_host:$fb_port"
+}
+
+stop_firebird() {
+  local status=0
+  stop_own_server || status=1
+  if as_root test -d "$fb_root" && ! wait_for_port closed 50; then
+    echo "services.sh: something still listens on $fb_host:$fb_port" >&2
+    status=1
+  fi
+  as_root rm -rf "$fb_root" "$fb_lock_dir" "$fb_run_dir" || status=1
+  restore_package_server || status=1
+  as_root test -f "$package_marker" || as_root rm -rf "$state" || status=1
+  return "$status"
 }
 
 case "${1:-}" in
-  start) start_firebird ;;
+  start)
+    # A failed start (any failing command ends the script) leaves nothing behind and the
+    # machine's own server running again.
+    trap 'status=$?; [ "$status" -eq 0 ] || stop_firebird || true' EXIT
+    start_firebird
+    trap - EXIT
+    ;;
   stop) stop_firebird ;;
-  *) echo "usage: services.sh start|stop" >&2; exit 2 ;;
+  *)
+    echo "usage: services.sh start|stop" >&2
+    exit 2
+    ;;
 esac
