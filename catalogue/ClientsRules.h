@@ -1,8 +1,8 @@
 #pragma once
 // Rules of the client list: the statement for a sort and a group, the header columns that sort,
 // the keys of the incremental search and what it finds, and where Enter on a group leads.
-#include "platform/win/RegistryKeys.h"
 #include "catalogue/ListSearch.h"
+#include "platform/win/RegistryKeys.h"
 #include <QList>
 #include <QString>
 #include <optional>

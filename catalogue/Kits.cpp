@@ -160,8 +160,7 @@ void TfrmKits::buildMenu() {
 }
 
 void TfrmKits::FormCreate() {
-    const KitFilter filter =
-        kitFilterFromText(ReadRegString(KitsKey, QStringLiteral("FilterOptionKits")));
+    const KitFilter filter = kitFilterFromText(ReadRegString(KitsKey, QStringLiteral("FilterOptionKits")));
     const QSignalBlocker quiet(cbFilter);
     cbFilter->setCurrentIndex(int(filter));
     FormActivate();

@@ -2,8 +2,8 @@
 // Rules of the component list: the statement for a level, filter and sort, the header columns
 // that sort, moving between groups, the questions of the mark and status toggles and the
 // incremental search over a grid column.
-#include "platform/win/RegistryKeys.h"
 #include "catalogue/ListSearch.h"
+#include "platform/win/RegistryKeys.h"
 #include <QString>
 #include <QStringList>
 #include <optional>

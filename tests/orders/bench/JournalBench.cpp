@@ -10,9 +10,9 @@
 #include "orders/OrderListRules.h"
 #include "platform/win/CodePage.h"
 #include "shell/auth.h"
+#include "tests/orders/bench/JournalBenchSupport.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/orders/bench/JournalBenchSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
