@@ -1,6 +1,18 @@
 #include "app/Commands.h"
 
 #include "app/Main.h"
+#include "catalogue/ClientDiscounts.h"
+#include "catalogue/Clients.h"
+#include "catalogue/GdPanelColors.h"
+#include "catalogue/Kits.h"
+#include "catalogue/NewClient.h"
+#include "catalogue/Products.h"
+#include "catalogue/SlatColors.h"
+#include "catalogue/SlatWindings.h"
+#include "orders/NewOrder.h"
+#include "orders/OrderList.h"
+#include "orders/OrderWindows.h"
+#include "rollers/RollOrder.h"
 #include "shell/About.h"
 #include "shell/Options.h"
 
@@ -11,6 +23,14 @@ namespace {
 // "Файл" commands and "Мінімізувати всі вікна", which have no action at all (Main.cpp's menu).
 const WindowFactory NotBuiltYet;
 
+// A window whose opener shows it (and does its own lookup): the command has nothing left to show.
+WindowFactory shownByItself(void (*open)()) {
+    return [open](TfrmMain&) -> QWidget* {
+        open();
+        return nullptr;
+    };
+}
+
 std::vector<WindowCommand> buildCommands() {
     using G = CommandGate;
     using P = WindowPlace;
@@ -19,33 +39,34 @@ std::vector<WindowCommand> buildCommands() {
         {&TfrmMain::mmFirm, QStringLiteral("frmFirm"), QStringLiteral("Відомості про фірму"), G::Anyone,
          P::MdiChild, NotBuiltYet}, // TfrmFirm
         {&TfrmMain::mmClients, QStringLiteral("frmClients"), QStringLiteral("Контрагенти"), G::Anyone,
-         P::MdiChild, NotBuiltYet}, // TfrmClients
+         P::MdiChild, shownByItself([] { createClientList(); })},
         {&TfrmMain::mmKits, QStringLiteral("frmKits"), QStringLiteral("Комплектуючі"), G::Supplier,
-         P::MdiChild, NotBuiltYet}, // TfrmKits
+         P::MdiChild, [](TfrmMain&) -> QWidget* { return createKitsWindow(); }},
         // An ordinary window whose own caption is "Товари: валюти та курси", so never found.
         {&TfrmMain::mmProducts, QStringLiteral("frmProducts"), QStringLiteral("Товари"), G::Anyone,
-         P::OwnedWindow, NotBuiltYet}, // TfrmProducts
+         P::OwnedWindow, [](TfrmMain&) -> QWidget* { return createProductsWindow(); }},
         {&TfrmMain::mmSlatWindings, QStringLiteral("frmSlatWindings"),
          QStringLiteral("Параметри намотки ролетних профілів"), G::SupplierAdminOrProductionManager,
-         P::OwnedWindow, NotBuiltYet}, // TfrmSlatWindings
+         P::OwnedWindow, shownByItself([] { openSlatWindings(frmMain); })},
         {&TfrmMain::mmSlatColors, QStringLiteral("frmSlatColors"),
          QStringLiteral("Кольори ролетних профілів"), G::SupplierAdminOrProductionManager, P::OwnedWindow,
-         NotBuiltYet}, // TfrmSlatColors
+         shownByItself([] { openSlatColors(frmMain); })},
         {&TfrmMain::mmGdPanelColors, QStringLiteral("frmGdPanelColors"),
          QStringLiteral("Кольори панелей воріт"), G::SupplierAdminOrProductionManager, P::OwnedWindow,
-         NotBuiltYet}, // TfrmGdPanelColors
+         shownByItself([] { openGdPanelColors(frmMain); })},
         // "Замовлення"
         {&TfrmMain::mmNewOrder, QStringLiteral("frmNewOrder"), QStringLiteral("Нове замовлення"), G::Anyone,
-         P::MdiChild, NotBuiltYet}, // TfrmNewOrder in mode "new", into frmNewOrder
+         P::MdiChild, shownByItself([] { createNewOrderWindow(QStringLiteral("new")); })},
         {&TfrmMain::mmOrderList, QStringLiteral("frmOrderList"), QStringLiteral("Журнал замовлень"),
-         G::Anyone, P::MdiChild, NotBuiltYet}, // TfrmOrderList
+         G::Anyone, P::MdiChild, shownByItself([] { createOrderList(); })},
         // The quick calculations: an open new-order window is only brought forward. Otherwise a new
         // order window (mode "new", into frmNewOrder) and, once shown, its col and row := 1 and
         // frmItemChoise->prepareChoice("roller shutters" / "garage doors", "quickCalc").
         {&TfrmMain::mmRollerShutterCalc, QStringLiteral("frmNewOrder"), QStringLiteral("Нове замовлення"),
-         G::Anyone, P::MdiChild, NotBuiltYet},
+         G::Anyone, P::MdiChild,
+         shownByItself([] { createQuickCalculation(QStringLiteral("roller shutters")); })},
         {&TfrmMain::mmGdCalc, QStringLiteral("frmNewOrder"), QStringLiteral("Нове замовлення"), G::Anyone,
-         P::MdiChild, NotBuiltYet},
+         P::MdiChild, shownByItself([] { createQuickCalculation(QStringLiteral("garage doors")); })},
         // "Обробка даних"
         // Never asks: every press makes another window, TfrmServerSync when main.supplier(),
         // TfrmClientSync otherwise.
@@ -103,4 +124,13 @@ bool commandAllowed(CommandGate gate, const QString& right, bool supplier) {
 const std::vector<WindowCommand>& windowCommands() {
     static const std::vector<WindowCommand> commands = buildCommands();
     return commands;
+}
+
+void installSubsystemHooks() {
+    registerRollCalculator();
+    installClientPickers();
+    installClientCards();
+    TfrmNewOrder::openClientDiscounts = [](TfrmNewOrder& order, int clientId) {
+        openClientDiscounts(&order, clientId);
+    };
 }

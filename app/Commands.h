@@ -60,3 +60,8 @@ struct WindowCommand {
 
 // The program's rows, in menu order.
 const std::vector<WindowCommand>& windowCommands();
+
+// Hands the subsystems the hooks through which they reach one another (calculators for the item
+// choice, the client list's pickers and cards, the order window's discount overview). Once, after
+// the data module is connected and before the main window opens.
+void installSubsystemHooks();

@@ -1,6 +1,8 @@
 #include "app/Startup.h"
 
+#include "app/Commands.h"
 #include "app/Main.h"
+#include "orders/ChangeState.h"
 #include "platform/win/Dialogs.h"
 #include "shell/About.h"
 #include "shell/Login.h"
@@ -35,7 +37,9 @@ protected:
 };
 
 QWidget* createTfrmMain() {
+    installSubsystemHooks();
     frmMain = new TfrmMain;
+    changeStateDialog(); // long-lived, under the main window
     return frmMain;
 }
 
