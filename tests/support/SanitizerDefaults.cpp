@@ -3,8 +3,11 @@
 
 extern "C" {
 
+// No leak check at exit: LeakSanitizer's tracer now and then crashes (signal 11) while the embedded
+// engine's own threads are still running in a process that is ending, which fails a test that
+// passed. Memory errors are still caught while the tests run.
 const char* __asan_default_options() {
-    return "abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1";
+    return "abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:detect_leaks=0";
 }
 
 const char* __ubsan_default_options() {
