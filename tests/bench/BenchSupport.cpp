@@ -63,13 +63,21 @@ void RawStatement::setFloat(int index, float value) {
 }
 
 void RawStatement::setDate(int index, const QDate& date) {
-    std::tm day{};
-    day.tm_year = date.year() - 1900;
-    day.tm_mon = date.month() - 1;
-    day.tm_mday = date.day();
+    setDate(index, date.year(), date.month(), date.day());
+}
+
+void RawStatement::setDate(int index, int year, int month, int day) {
+    std::tm time{};
+    time.tm_year = year - 1900;
+    time.tm_mon = month - 1;
+    time.tm_mday = day;
     ISC_DATE raw = 0;
-    isc_encode_sql_date(&day, &raw);
+    isc_encode_sql_date(&time, &raw);
     std::memcpy(m_in->sqlvar[index].sqldata, &raw, sizeof raw);
+}
+
+void RawStatement::setBlobId(int index, const ISC_QUAD& id) {
+    std::memcpy(m_in->sqlvar[index].sqldata, &id, sizeof id);
 }
 
 void RawStatement::setText(int index, const QByteArray& value) {
@@ -84,6 +92,11 @@ void RawStatement::setText(int index, const QByteArray& value) {
     std::memcpy(var.sqldata + sizeof length, value.constData(), size_t(length));
 }
 
+bool RawStatement::isNull(int index) const {
+    const XSQLVAR& var = m_out->sqlvar[index];
+    return (var.sqltype & 1) != 0 && *var.sqlind < 0;
+}
+
 const char* RawStatement::text(int index, short* length) const {
     const XSQLVAR& var = m_out->sqlvar[index];
     std::memcpy(length, var.sqldata, sizeof *length);
@@ -92,6 +105,18 @@ const char* RawStatement::text(int index, short* length) const {
 
 double RawStatement::doubleAt(int index) const {
     double value = 0;
+    std::memcpy(&value, m_out->sqlvar[index].sqldata, sizeof value);
+    return value;
+}
+
+int RawStatement::intAt(int index) const {
+    int value = 0;
+    std::memcpy(&value, m_out->sqlvar[index].sqldata, sizeof value);
+    return value;
+}
+
+ISC_DATE RawStatement::dateAt(int index) const {
+    ISC_DATE value = 0;
     std::memcpy(&value, m_out->sqlvar[index].sqldata, sizeof value);
     return value;
 }
@@ -189,6 +214,10 @@ double fastest(const std::vector<double>& times) {
     return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
 }
 
+void repeatedRuns(benchmark::internal::Benchmark* b, benchmark::TimeUnit unit) {
+    b->Unit(unit)->Repetitions(5)->ComputeStatistics("min", fastest);
+}
+
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -202,7 +231,7 @@ void RatioReporter::printRatio(const std::string& pair, const std::string& oursS
     const auto ours = m_times.find(pair + oursSuffix);
     const auto theirs = m_times.find(pair + theirsSuffix);
     if (ours != m_times.end() && theirs != m_times.end() && theirs->second > 0)
-        std::printf("%-18s %s: %.2f (goal: at most %.2f)\n", pair.c_str(), label,
+        std::printf("%-*s %s: %.2f (goal: at most %.2f)\n", m_nameWidth, pair.c_str(), label,
                     ours->second / theirs->second, goal);
 }
 

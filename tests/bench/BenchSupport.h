@@ -13,6 +13,7 @@
 
 namespace bench {
 
+// Throws std::runtime_error with the client library's text when the status holds an error.
 [[noreturn]] void fail(const char* what, const ISC_STATUS* status);
 void check(const char* what, const ISC_STATUS* status);
 
@@ -34,9 +35,17 @@ public:
     void setDouble(int index, double value);
     void setFloat(int index, float value);
     void setDate(int index, const QDate& date);
+    void setDate(int index, int year, int month, int day);
+    void setBlobId(int index, const ISC_QUAD& id);
+    // A VARCHAR parameter, or a CHAR one padded with spaces.
     void setText(int index, const QByteArray& value);
-    const char* text(int index, short* length) const;
+
+    int columnCount() const { return m_out->sqld; }
+    bool isNull(int index) const;
+    const char* text(int index, short* length) const; // a VARCHAR column
     double doubleAt(int index) const;
+    int intAt(int index) const;
+    ISC_DATE dateAt(int index) const;
 
     void execute();
     bool fetch();
@@ -57,16 +66,19 @@ private:
 };
 
 void executeImmediate(isc_db_handle* db, isc_tr_handle* tr, const char* sql);
-// The attach block: SYSDBA, WIN1251.
+// The attachment parameters both sides use: SYSDBA, WIN1251.
 QByteArray connectBlock();
 
-// The client library's side: its own attachment and transaction (read committed, nowait).
+// The client library's side: its own attachment and transaction (read committed, rec_version,
+// nowait, as ours).
 struct RawConnection {
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
 
     explicit RawConnection(const QByteArray& path);
     ~RawConnection();
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
     void start();
     void commit();
 };
@@ -74,19 +86,23 @@ struct RawConnection {
 // Other work on the machine only ever adds time, so the fastest of a few repetitions is the
 // fairest figure of each side.
 double fastest(const std::vector<double>& times);
+// Five repetitions, reported with their fastest, in the given unit.
+void repeatedRuns(benchmark::internal::Benchmark* b, benchmark::TimeUnit unit);
 
 // The console report, then each pair's ratio of fastest processor times, ours over the client
 // library's. The embedded engine works in the calling thread, so its processor time is the cost of
 // a layer, and unlike the wall clock it leaves out the time other programs took the processor away.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Pair names are padded to `nameWidth` in the ratio lines.
+    explicit RatioReporter(int nameWidth = 18) : m_nameWidth(nameWidth) {}
     void ReportRuns(const std::vector<Run>& runs) override;
-    // "<pair><oursSuffix>" over "<pair><theirsSuffix>", as "<pair padded to 18> <label>: R (goal: at most
-    // G)".
+    // "<pair><oursSuffix>" over "<pair><theirsSuffix>", as "<pair padded> <label>: R (goal: at most G)".
     void printRatio(const std::string& pair, const std::string& oursSuffix, const std::string& theirsSuffix,
                     const char* label, double goal) const;
 
 private:
+    int m_nameWidth;
     std::map<std::string, double> m_times;
 };
 

@@ -10,7 +10,7 @@
 #include "orders/OrderListRules.h"
 #include "platform/win/CodePage.h"
 #include "shell/auth.h"
-#include "tests/orders/bench/JournalBenchSupport.h"
+#include "tests/bench/BenchSupport.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -204,9 +204,9 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     JournalWorld::instance(); // made before any figure is taken
-    RatioReporter reporter({"JournalOpen"}, "Ours", "ours", 13);
+    RatioReporter reporter(13);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    reporter.printRatio("JournalOpen", "_Ours", "_ClientLibrary", "ours / client library (CPU)", 1.50);
     JournalWorld::release();
     benchmark::Shutdown();
     return 0;

@@ -14,9 +14,9 @@
 #include "platform/win/CodePage.h"
 #include "shell/auth.h"
 #include "shell/dmProg.h"
+#include "tests/bench/BenchSupport.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/support/bench/BenchSupport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -383,11 +383,10 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     BenchOrder::instance(); // made before any figure is taken
-    RatioReporter reporter(
-        {{"OrderSave   ours / client library (CPU)", "OrderSave_Ours", "OrderSave_ClientLibrary"},
-         {"OrderLoad   ours / client library (CPU)", "OrderLoad_Ours", "OrderLoad_ClientLibrary"}});
+    RatioReporter reporter(11);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    for (const char* pair : {"OrderSave", "OrderLoad"})
+        reporter.printRatio(pair, "_Ours", "_ClientLibrary", "ours / client library (CPU)", 1.50);
     benchmark::Shutdown();
     return 0;
 }
