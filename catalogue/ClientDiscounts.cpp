@@ -78,7 +78,7 @@ TfrmClientDiscounts* openClientDiscounts(QWidget* opener, int clientCode) {
             }
             auto* window = new TfrmClientDiscounts(clientCode);
             window->setProperty("opener", QVariant::fromValue<QObject*>(opener));
-            QPointer<QWidget> frame = showInMdiArea(window);
+            QPointer<QWidget> frame = ShowMdiChild(window);
             // Owned by its opener: it goes when the opener goes.
             QObject::connect(opener, &QObject::destroyed, frame, [frame] { delete frame.data(); });
             return window;

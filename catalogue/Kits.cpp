@@ -342,7 +342,7 @@ void TfrmKits::openCard(const QString& mode, const QString& lookupCaption) {
         return;
     }
     m_cards.append(card);
-    showInMdiArea(card);
+    ShowMdiChild(card);
 }
 
 void TfrmKits::sgKitsKeyPress(QChar key) {

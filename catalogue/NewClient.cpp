@@ -280,6 +280,6 @@ void installClientCards() {
             return;
         }
         list.adoptCard(card, std::move(unsaved));
-        showInMdiArea(card);
+        ShowMdiChild(card);
     };
 }

@@ -105,20 +105,6 @@ void closeAfterStoreQuestion(QCloseEvent* event, QWidget* window, const QString&
         event->ignore();
 }
 
-QMdiSubWindow* showInMdiArea(QWidget* window) {
-    QMdiArea* area = mdiArea();
-    if (area == nullptr) {
-        window->show();
-        return nullptr;
-    }
-    const QSize size = window->size();
-    QMdiSubWindow* frame = area->addSubWindow(window);
-    frame->setWindowIcon(window->windowIcon());
-    frame->resize(size);
-    frame->show();
-    return frame;
-}
-
 void closeWindowOrFrame(QWidget* window) {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
         frame->close();

@@ -29,8 +29,6 @@ QBoxLayout* okCloseButtons(QWidget* window, QPushButton*& bbOK, QPushButton*& bb
 void closeAfterStoreQuestion(QCloseEvent* event, QWidget* window, const QString& question,
                              const std::function<bool()>& store);
 
-// Shows the window in the main window's MDI area at its own size (on its own when there is none).
-QMdiSubWindow* showInMdiArea(QWidget* window);
 // Closes the window, through its MDI frame when it has one (the frame asks the window).
 void closeWindowOrFrame(QWidget* window);
 // Frees the window (with its MDI frame) without running its closing step.

@@ -600,6 +600,6 @@ void TfrmOrderList::closeWindow() {
 
 TfrmOrderList* createOrderList() {
     auto* list = new TfrmOrderList;
-    showInMdiArea(list);
+    ShowMdiChild(list);
     return list;
 }

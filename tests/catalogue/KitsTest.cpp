@@ -167,7 +167,7 @@ protected:
         list = qobject_cast<TfrmKits*>(createKitsWindow());
         if (list) {
             area->show();
-            showInMdiArea(list);
+            ShowMdiChild(list);
         }
     }
     void TearDown() override {
