@@ -450,19 +450,12 @@ void TfrmClients::sortBy(int sort) {
 }
 
 void TfrmClients::search(QChar key) {
-    if (edtSearch->isHidden()) {
-        edtSearch->clear();
-        const QRect grid = sgClients->geometry();
-        edtSearch->move(grid.left() + sgClients->columnViewportPosition(m_searchColumn), grid.bottom() - 20);
-        edtSearch->show();
-        edtSearch->raise();
-    }
-    edtSearch->setText(searchTextAfter(edtSearch->text(), key));
+    const QString text = typeIntoSearchBox(*edtSearch, *sgClients, m_searchColumn, key);
     QStringList cells;
     for (int r = 0; r < sgClients->rowCount(); ++r)
         cells.append(sgClients->item(r, m_searchColumn) ? sgClients->item(r, m_searchColumn)->text()
                                                         : QString());
-    if (const std::optional<int> found = findPrefixRow(cells, edtSearch->text()))
+    if (const std::optional<int> found = findPrefixRow(cells, text))
         sgClients->setCurrentCell(*found, m_searchColumn);
 }
 

@@ -515,21 +515,13 @@ bool TfrmOrderList::FormContextPopup(int column, int row) {
 }
 
 void TfrmOrderList::search(QChar key) {
-    if (edtSearch->isHidden()) {
-        edtSearch->clear();
-        const QRect grid = sgOrderList->geometry();
-        edtSearch->move(grid.left() + sgOrderList->columnViewportPosition(m_searchColumn),
-                        grid.bottom() - 20);
-        edtSearch->show();
-        edtSearch->raise();
-    }
-    edtSearch->setText(searchTextAfter(edtSearch->text(), key));
+    const QString text = typeIntoSearchBox(*edtSearch, *sgOrderList, m_searchColumn, key);
     QStringList cells;
     const int rows = int(m_model->rows().size());
     cells.reserve(rows);
     for (int r = 0; r < rows; ++r)
         cells.append(m_model->text(r, m_searchColumn));
-    if (const std::optional<int> found = findPrefixRow(cells, edtSearch->text()))
+    if (const std::optional<int> found = findPrefixRow(cells, text))
         setCurrentCell(m_searchColumn, *found + 1);
 }
 
