@@ -318,6 +318,8 @@ bool TfrmNewOrder::openStored(int orderId) {
         pnTop->setEnabled(false);
 
     loadOrderItems(orderId, headerNumber(edtMargin->text()), *m_document);
+    if (m_mode == QLatin1String("copy"))
+        m_document->forgetStoredNumbers(); // the copy is stored under its own new number
     refreshGrid();
     showTotals(headerValues());
     btnPrintProduction->setVisible(IsSupplierFirm());

@@ -5,6 +5,7 @@
 // stores the order through orders/OrderStore.h.
 #include "orders/NewOrderRules.h"
 #include "orders/OrderDocument.h"
+#include "orders/OrderWorkbooks.h"
 
 #include <QWidget>
 #include <functional>
@@ -125,6 +126,13 @@ public:
     void gridDoubleClick(int row, int col);
     void btnClientClick();
     void btnClientDiscountsClick();
+    // "Друк замовлення" and "Друк виробничий": the order confirmation and the production sheet of
+    // the order as the window shows it, each stored item with its stored details.
+    void btnPrintOrderClick();
+    void btnPrintProductionClick();
+    // What the workbooks read of the window: the header texts and the items with their stored
+    // numbers.
+    orders::OrderWorkbookInput workbookInput() const;
     // Column widths as fractions of the grid, then the first cell selected.
     void FormActivate();
 

@@ -1,6 +1,6 @@
 // The order window's commands: the grid's context menu, keys, double click and in-place editing,
-// reopening and deleting items, the client and its discounts, the header edits' filters, the
-// column widths, and the closing step that saves the order.
+// reopening and deleting items, the client and its discounts, the two print buttons, the header
+// edits' filters, the column widths, and the closing step that saves the order.
 #include "catalogue/Clients.h"
 #include "catalogue/WindowHelpers.h"
 #include "orders/CalculatorRegistry.h"
@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -166,6 +167,8 @@ void TfrmNewOrder::connectCommands() {
             });
     connect(btnClient, &QPushButton::clicked, this, [this] { btnClientClick(); });
     connect(btnClientDiscounts, &QPushButton::clicked, this, [this] { btnClientDiscountsClick(); });
+    connect(btnPrintOrderConfirmation, &QPushButton::clicked, this, [this] { btnPrintOrderClick(); });
+    connect(btnPrintProduction, &QPushButton::clicked, this, [this] { btnPrintProductionClick(); });
     for (QPushButton* button : {btnOk, btnClose})
         connect(button, &QPushButton::clicked, this, [this] { closeOrderWindow(this); });
 }
@@ -394,6 +397,27 @@ void TfrmNewOrder::btnClientDiscountsClick() {
     m_clientName = edtClient->text();
     if (openClientDiscounts)
         openClientDiscounts(*this, m_clientId);
+}
+
+OrderWorkbookInput TfrmNewOrder::workbookInput() const {
+    OrderWorkbookInput input;
+    input.orderNumber = edtNumber->text();
+    input.orderDate = DateTimePicker->date();
+    input.clientName = edtClient->text();
+    input.currency = currentCurrency();
+    input.installText = lblInstall->text();
+    input.notes = mmDetail->toPlainText();
+    for (int number = 1; number <= m_document->itemCount(); ++number)
+        input.items.push_back({m_document->row(number), m_document->storedNumber(number)});
+    return input;
+}
+
+void TfrmNewOrder::btnPrintOrderClick() {
+    printOrderConfirmation(workbookInput());
+}
+
+void TfrmNewOrder::btnPrintProductionClick() {
+    printProductionSheet(workbookInput());
 }
 
 void TfrmNewOrder::FormActivate() {

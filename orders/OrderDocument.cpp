@@ -71,10 +71,11 @@ std::vector<OrderGridRow> OrderDocument::rows() const {
     return result;
 }
 
-bool OrderDocument::appendItem(const OrderGridRow& row, const ItemBuffers& buffers) {
+bool OrderDocument::appendItem(const OrderGridRow& row, const ItemBuffers& buffers,
+                               std::optional<int> storedNumber) {
     if (itemCount() >= MaxItems)
         return false;
-    m_items.push_back(Item{ItemHandle{++m_lastId}, row, buffers});
+    m_items.push_back(Item{ItemHandle{++m_lastId}, row, buffers, storedNumber});
     return true;
 }
 
@@ -89,6 +90,21 @@ void OrderDocument::deleteItem(ItemHandle item) {
 
 void OrderDocument::clear() {
     m_items.clear();
+}
+
+std::optional<int> OrderDocument::storedNumber(int itemNumber) const {
+    assert(itemNumber >= 1 && itemNumber <= itemCount());
+    return m_items[size_t(itemNumber - 1)].storedNumber;
+}
+
+void OrderDocument::markItemsStored() {
+    for (size_t index = 0; index < m_items.size(); ++index)
+        m_items[index].storedNumber = int(index + 1);
+}
+
+void OrderDocument::forgetStoredNumbers() {
+    for (Item& item : m_items)
+        item.storedNumber.reset();
 }
 
 OrderItemLink OrderDocument::linkFor(const QString& mode, int selectedItemNumber) {
@@ -128,7 +144,7 @@ HandOverStatus OrderDocument::handOver(ItemHandle item, ItemDraft& draft, const 
         convertRowPrices(row, factor);
     if (isNew) {
         m_pending.remove(item.id);
-        m_items.push_back(Item{item, row, draft});
+        m_items.push_back(Item{item, row, draft, std::nullopt});
     } else {
         m_items[size_t(index)].row = row;
         m_items[size_t(index)].buffers = draft;

@@ -103,11 +103,23 @@ public:
 
     // Every row in grid order.
     std::vector<OrderGridRow> rows() const;
-    // Adds an item at the end (loading a stored order); false when the grid is full.
-    bool appendItem(const OrderGridRow& row, const ItemBuffers& buffers);
-    // Removes an item; the later items move up one row and take their new numbers (column 0).
+    // Adds an item at the end (loading a stored order) with the number it is stored under; false
+    // when the grid is full.
+    bool appendItem(const OrderGridRow& row, const ItemBuffers& buffers,
+                    std::optional<int> storedNumber = std::nullopt);
+    // Removes an item; the later items move up one row and take their new numbers (column 0), but
+    // keep the numbers they are stored under.
     void deleteItem(ItemHandle item);
     void clear();
+
+    // The number the item at grid row 1..itemCount() is stored under in the database: none for an
+    // item handed over as new (or not yet stored at all). An edited item keeps its number, since
+    // its stored rows stay under it until the order is saved again.
+    std::optional<int> storedNumber(int itemNumber) const;
+    // After a save that wrote every item under its grid row: item i is stored as i.
+    void markItemsStored();
+    // No item is stored (a copy of an order, which is stored under a number of its own).
+    void forgetStoredNumbers();
 
     // The link a calculator of the given mode gets: "new" a new item; "edit" and "view" the
     // selected item; "copy" a new item that starts from the selected item's slots.
@@ -124,6 +136,7 @@ private:
         ItemHandle handle;
         OrderGridRow row;
         ItemBuffers buffers;
+        std::optional<int> storedNumber;
     };
     OrderWindowHooks* m_hooks;
     std::vector<Item> m_items;

@@ -226,7 +226,7 @@ void loadOrderItems(int orderId, double orderMargin, OrderDocument& document) {
     int number = 0;
     for (auto& [stored, item] : items) {
         item.row[colNumber] = QString::number(++number);
-        if (!document.appendItem(item.row, item.buffers))
+        if (!document.appendItem(item.row, item.buffers, stored))
             break;
     }
 }

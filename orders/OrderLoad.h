@@ -58,9 +58,9 @@ std::optional<StoredOrderHeader> loadOrderHeader(int orderId);
 QString storedOrderCaption(const StoredOrderHeader& header);
 
 // Fills the document with the order's items in item-number order, each with its component lines
-// (texts re-read from the catalogue) and form-detail slots. orderMargin: the margin the window
-// shows. Lines and slots of item numbers the order has no item for, and places outside the
-// buffers, are left out.
+// (texts re-read from the catalogue), its form-detail slots and the number it is stored under.
+// orderMargin: the margin the window shows. Lines and slots of item numbers the order has no item
+// for, and places outside the buffers, are left out.
 void loadOrderItems(int orderId, double orderMargin, OrderDocument& document);
 
 } // namespace orders

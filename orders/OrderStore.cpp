@@ -198,7 +198,8 @@ void deleteLinesBeyond(Statement& remove, int orderId, int item, int count) {
     remove.exec();
 }
 
-SaveOutcome updateOrder(const OrderHeaderToSave& header, const OrderDocument& items) {
+// itemsWritten: whether the document's items replaced the stored ones.
+SaveOutcome updateOrder(const OrderHeaderToSave& header, const OrderDocument& items, bool& itemsWritten) {
     // The row is locked until the commit, so nobody moves the order on while it is written.
     Statement stored(
         dm->q1, QStringLiteral("select orState, orAuthor from orders where orId = :id with lock"), {"id"});
@@ -237,6 +238,7 @@ SaveOutcome updateOrder(const OrderHeaderToSave& header, const OrderDocument& it
         deleteLinesBeyond(removeLines, header.id, number, lines);
     }
     deleteBeyond(header.id, items.itemCount());
+    itemsWritten = true;
     return SaveOutcome::Saved;
 }
 
@@ -267,22 +269,28 @@ int userRightId(const QString& userName) {
     return query.Eof() ? 0 : int(query.Fields(0).AsInteger());
 }
 
-SaveOutcome saveOrder(const OrderHeaderToSave& header, const OrderDocument& items, bool asNew) {
+SaveOutcome saveOrder(const OrderHeaderToSave& header, OrderDocument& items, bool asNew) {
     TIBTransaction& transaction = dm->IBTransaction;
     // Statements of other windows still waiting for the idle commit go first, so that the commit
     // below answers for this order alone.
     if (transaction.openSavepoints() == 0)
         transaction.Commit();
     SaveOutcome outcome = SaveOutcome::Saved;
+    bool itemsWritten = asNew;
     {
         SavepointGuard guard(transaction);
-        outcome = asNew ? (insertOrder(header, items), SaveOutcome::Saved) : updateOrder(header, items);
+        outcome = asNew ? (insertOrder(header, items), SaveOutcome::Saved)
+                        : updateOrder(header, items, itemsWritten);
         if (outcome != SaveOutcome::Saved)
             return outcome; // the guard undoes what little ran (a lock, no write)
         guard.release();
     }
-    if (transaction.openSavepoints() > 0)
-        return outcome; // an enclosing savepoint decides; its owner commits
+    if (transaction.openSavepoints() > 0) {
+        // An enclosing savepoint decides; its owner commits.
+        if (itemsWritten)
+            items.markItemsStored();
+        return outcome;
+    }
     try {
         transaction.Commit();
     } catch (const EDatabaseError&) {
@@ -294,6 +302,8 @@ SaveOutcome saveOrder(const OrderHeaderToSave& header, const OrderDocument& item
         }
         throw;
     }
+    if (itemsWritten)
+        items.markItemsStored();
     return outcome;
 }
 

@@ -37,9 +37,11 @@ enum class SaveOutcome {
 
 // Inserts a new order ("new", "copy") or updates a stored one ("edit": the header always; the
 // items only when this installation made the order, reconciled so that exactly the document's
-// items, lines and slots stay stored). Throws EDatabaseError when a statement or the commit fails;
-// nothing of the save is then left in the database.
-SaveOutcome saveOrder(const OrderHeaderToSave& header, const OrderDocument& items, bool asNew);
+// items, lines and slots stay stored). Once the items are written, each item of the document is
+// stored under its grid row (OrderDocument::storedNumber). Throws EDatabaseError when a statement
+// or the commit fails; nothing of the save is then left in the database, and the document keeps
+// the stored numbers it had.
+SaveOutcome saveOrder(const OrderHeaderToSave& header, OrderDocument& items, bool asNew);
 
 // The lines an item stores: places 1, 2, 3 ... up to the first place with an empty code, each with
 // its place as its number (an error line has the code "ERROR", so it never ends the lines).

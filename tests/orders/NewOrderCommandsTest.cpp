@@ -1,9 +1,11 @@
 // The order window's commands: the context menu by role, product and right, the grid's keys and
 // double click, in-place editing, deleting an item, reopening items in their calculator, the
-// client picker and the discount hook, the header filters, and closing with or without saving.
+// numbers the items are stored under, the client picker and the discount hook, the header filters,
+// and closing with or without saving.
 #include "catalogue/Clients.h"
 #include "orders/ItemChoise.h"
 #include "orders/OrderLoad.h"
+#include "orders/OrderStore.h"
 #include "orders/OrderWindows.h"
 #include "shell/auth.h"
 #include "tests/orders/OrderWindowSupport.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,6 +242,86 @@ TEST_F(NewOrderCommandsTest, ReopenedItemsGoToTheirCalculatorAndBackToTheirItem)
     EXPECT_TRUE(owned.isNull());
 }
 
+TEST_F(NewOrderCommandsTest, EachItemKnowsTheNumberItIsStoredUnder) {
+    using Numbers = std::vector<std::optional<int>>;
+    constexpr std::nullopt_t none = std::nullopt;
+    struct Case {
+        const char* what;
+        const char* mode;
+        std::vector<int> stored; // the stored order's item numbers
+        const char* steps;       // d<row> delete, e<row> edit in its calculator, n new item, s save
+        Numbers expected;
+    };
+    const Case cases[] = {
+        {"loaded, gaps kept", "edit", {1, 3, 4}, "", {1, 3, 4}},
+        {"viewed", "view", {1, 2}, "", {1, 2}},
+        {"copied: stored nowhere yet", "copy", {1, 2}, "", {none, none}},
+        {"a new item", "edit", {1, 2}, "n", {1, 2, none}},
+        {"an edited item keeps its number", "edit", {1, 2}, "e2", {1, 2}},
+        {"a deletion keeps the others' numbers", "edit", {1, 2, 3}, "d1", {2, 3}},
+        {"a deletion, a new item, new numbers from the save", "edit", {1, 3, 4}, "d1 n s", {1, 2, 3}},
+        {"a saved copy", "copy", {1, 2}, "n s", {1, 2, 3}},
+    };
+    int id = 9800;
+    for (const Case& c : cases) {
+        std::vector<StoredItemRow> items;
+        for (int number : c.stored)
+            items.push_back({number, RollerText, 1, 100.0 + number, 0, 47.35, 100.0 + number});
+        storeOrder({++id, 2, "2025-06-03", 980, 0, 0, 0, 0, "11111111"}, items);
+        TfrmNewOrder* window = openOrder(QString::fromUtf8(c.mode), id);
+        ASSERT_NE(window, nullptr) << c.what;
+        for (const QString& step : QString::fromUtf8(c.steps).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const int row = step.mid(1).toInt();
+            switch (step.at(0).toLatin1()) {
+            case 'd':
+                window->setSelectedCell(row, colName);
+                environment->dialogs().answer(win::mbYes);
+                window->paDeleteItemClick();
+                break;
+            case 'e':
+                window->setSelectedCell(row, colName);
+                window->paEditItemClick();
+                ASSERT_EQ(FakeCalculator::opened().back()->confirm(), HandOverStatus::Done) << c.what;
+                break;
+            case 'n': {
+                auto* calculator =
+                    new FakeCalculator(window->document().linkFor(QStringLiteral("new"), 0),
+                                       QStringLiteral("frmRoll"), QString(), QString::fromUtf8(RollerText));
+                ASSERT_EQ(calculator->confirm(), HandOverStatus::Done) << c.what;
+                break;
+            }
+            case 's': {
+                OrderHeaderToSave header;
+                header.id = window->edtNumber->text().toInt();
+                header.clientId = 2;
+                header.date = window->DateTimePicker->date();
+                header.currencyId = 980;
+                header.userId = 1;
+                ASSERT_EQ(saveOrder(header, window->document(), window->mode() != QLatin1String("edit")),
+                          SaveOutcome::Saved)
+                    << c.what;
+                // The numbers name the stored items the rows hold now.
+                OrderDocument reloaded;
+                loadOrderItems(header.id, 0, reloaded);
+                ASSERT_EQ(reloaded.itemCount(), window->document().itemCount()) << c.what;
+                for (int number = 1; number <= reloaded.itemCount(); ++number)
+                    EXPECT_EQ(reloaded.storedNumber(number), window->document().storedNumber(number))
+                        << c.what << ", row " << number;
+                break;
+            }
+            }
+            flushEvents();
+        }
+        Numbers numbers;
+        for (int number = 1; number <= window->document().itemCount(); ++number)
+            numbers.push_back(window->document().storedNumber(number));
+        EXPECT_EQ(numbers, c.expected) << c.what;
+        environment->dialogs().answer(window->mode() == QLatin1String("view") ? win::mbYes : win::mbNo);
+        window->close();
+        flushEvents();
+    }
+}
+
 TEST_F(NewOrderCommandsTest, InPlaceEditsTakeOnlyNumbersAndRecalculateTheirRow) {
     TfrmNewOrder* window = orderWith({RollerText});
     ASSERT_NE(window, nullptr);
@@ -433,6 +516,7 @@ TEST_F(NewOrderCommandsTest, ACopyIsStoredUnderItsNewNumberAndAFailedSaveKeepsTh
     OrderDocument stored;
     loadOrderItems(number, 0, stored);
     EXPECT_EQ(stored.itemCount(), 0) << "nothing of the failed save is stored";
+    EXPECT_EQ(copy->document().storedNumber(1), std::nullopt) << "nor do its items count as stored";
 
     exec(QStringLiteral("delete from orders where orId = %1").arg(number));
     environment->dialogs().answer(win::mbYes);

@@ -331,6 +331,7 @@ TEST_F(OrderStoreTest, AnotherFirmsOrderGetsItsHeaderOnlyAndAnOrderMovedOnNothin
     EXPECT_EQ(saveOrder(header(9400, 777), document, false), SaveOutcome::Saved);
     EXPECT_EQ(count(QStringLiteral("select orCost from orders where orId = :id"), 9400), 777);
     EXPECT_EQ(stored(9400), before);
+    EXPECT_EQ(document.storedNumber(1), std::nullopt) << "items that were not written";
 
     EXPECT_EQ(saveOrder(header(9401, 777), document, false), SaveOutcome::NotEditable);
     EXPECT_EQ(count(QStringLiteral("select orCost from orders where orId = :id"), 9401), 418);

@@ -50,7 +50,7 @@ public:
         return order;
     }
     QByteArray path() const { return QFile::encodeName(m_data->database().path()); }
-    const OrderDocument& document() const { return m_document; }
+    OrderDocument& document() { return m_document; } // a save marks its items stored
     static OrderHeaderToSave header(int id) {
         OrderHeaderToSave h;
         h.id = id;
@@ -137,7 +137,7 @@ void removeOrder(RawConnection& connection, int orderId) {
 }
 
 void OrderSave_Ours(benchmark::State& state) {
-    const OrderDocument& document = BenchOrder::instance().document();
+    OrderDocument& document = BenchOrder::instance().document();
     RawConnection cleaner(BenchOrder::instance().path());
     for (auto _ : state) {
         saveOrder(BenchOrder::header(savedId), document, true);
