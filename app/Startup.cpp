@@ -171,8 +171,8 @@ void Startup::createLongLivedWindows() {
     // created here, between the second login window and the About box, once the orders exist.
     m_about = std::make_unique<TfrmAbout>(nullptr, m_started);
     frmAbout = m_about.get();
-    // The costing sheet (frmCalculation) and then the batch export dialog (frmExportToExcel)
-    // follow here, once the orders exist.
+    // The batch export dialog (frmExportToExcel) follows here, once the orders exist. Each costing
+    // sheet is made by its order window's command, so none is made here.
 }
 
 void Startup::raiseMainWindow() {

@@ -73,9 +73,6 @@ public:
     // The client-discount window for the order's client, given the client's code; set by the
     // client cards. Until then "?" does nothing.
     static std::function<void(TfrmNewOrder& order, int clientId)> openClientDiscounts;
-    // The costing sheet of the selected item: kind 1 "Калькуляція", 2 "Виробнича калькуляція";
-    // set by the costing sheet. Until then both menu entries do nothing.
-    static std::function<void(TfrmNewOrder& order, int kind)> openCostingSheet;
 
     const QString& mode() const { return m_mode; }
     // The stored order the window was opened for ("edit", "view", "copy": the source); 0 for "new".
@@ -117,6 +114,8 @@ public:
     // Asks, then deletes the selected item; the later items move up and every row takes the
     // order's discount and margin.
     void paDeleteItemClick();
+    // The costing sheet of the selected item, shown modally: "Калькуляція" and
+    // "Виробнича калькуляція", each only while its menu entry is enabled.
     void paCalculationClick();
     void paProductionClick();
     // Enables the context menu's entries for the selected row.

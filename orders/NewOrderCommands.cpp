@@ -3,6 +3,7 @@
 // edits' filters, the column widths, and the closing step that saves the order.
 #include "catalogue/Clients.h"
 #include "catalogue/WindowHelpers.h"
+#include "orders/Calculation.h"
 #include "orders/CalculatorRegistry.h"
 #include "orders/NewOrder.h"
 #include "orders/OrderStore.h"
@@ -30,7 +31,6 @@
 using namespace orders;
 
 std::function<void(TfrmNewOrder&, int)> TfrmNewOrder::openClientDiscounts;
-std::function<void(TfrmNewOrder&, int)> TfrmNewOrder::openCostingSheet;
 
 namespace {
 
@@ -370,12 +370,12 @@ void TfrmNewOrder::paDeleteItemClick() {
 }
 
 void TfrmNewOrder::paCalculationClick() {
-    if (paCalculation->isEnabled() && openCostingSheet)
+    if (paCalculation->isEnabled())
         openCostingSheet(*this, 1);
 }
 
 void TfrmNewOrder::paProductionClick() {
-    if (paProduction->isEnabled() && openCostingSheet)
+    if (paProduction->isEnabled())
         openCostingSheet(*this, 2);
 }
 

@@ -225,6 +225,14 @@ const FolderRule& ruleFor(WorkbookKind kind) {
     return folderRules[0];
 }
 
+// folder/name, refused unless it lies below base and keeps name as its file name.
+QString checkedPathBelow(const QString& base, const QString& folder, const QString& name) {
+    const QString path = QDir::cleanPath(folder + QLatin1Char('/') + name);
+    if (!path.startsWith(base + QLatin1Char('/')) || QFileInfo(path).fileName() != name)
+        throw EWorkbookError(QStringLiteral("Файл поза папкою ") + base);
+    return path;
+}
+
 } // namespace
 
 QString fileNameComponent(const QString& text) {
@@ -256,10 +264,18 @@ QString workbookPath(WorkbookKind kind, const WorkbookFolders& folders, const QS
         throw EWorkbookError(QStringLiteral("Номер замовлення задовгий для імені файлу"));
     const QString name = head + fitBytes(client, room).trimmed() + extension;
 
-    const QString path = QDir::cleanPath(folder + QLatin1Char('/') + name);
-    if (!path.startsWith(base + QLatin1Char('/')) || QFileInfo(path).fileName() != name)
-        throw EWorkbookError(QStringLiteral("Файл поза папкою ") + base);
-    return path;
+    return checkedPathBelow(base, folder, name);
+}
+
+QString costingWorkbookPath(bool production, const QString& programFolder, const QString& orderNumber) {
+    const QString base = QDir::cleanPath(programFolder);
+    if (base.isEmpty() || base == QStringLiteral("."))
+        throw EWorkbookError(QStringLiteral("Не задано папку для файлу"));
+    const QString head = production ? QStringLiteral("ProductCalculation_") : QStringLiteral("Calculation_");
+    const QString extension = QStringLiteral(".xlsx");
+    const qsizetype room = maxNameBytes - (head + extension).toUtf8().size();
+    const QString number = fitBytes(fileNameComponent(orderNumber), room);
+    return checkedPathBelow(base, base + QStringLiteral("/Export"), head + number + extension);
 }
 
 namespace {

@@ -118,6 +118,11 @@ enum class WorkbookKind { OrderConfirmation, ProductionSheet };
 QString workbookPath(WorkbookKind kind, const WorkbookFolders& folders, const QString& orderNumber,
                      const QString& clientName);
 
+// The costing workbook of an order below the program's folder: "Export/Calculation_<number>.xlsx",
+// or "Export/ProductCalculation_<number>.xlsx" for the production costing; the number made fit as
+// above. Throws EWorkbookError.
+QString costingWorkbookPath(bool production, const QString& programFolder, const QString& orderNumber);
+
 // Write the workbook into its folder (made when missing) and return its full file name. An
 // existing file of that name is replaced only by a complete new one. Throws EWorkbookError, also
 // for an order without items.

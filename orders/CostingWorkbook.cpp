@@ -1,0 +1,252 @@
+#include "orders/CostingWorkbook.h"
+
+#include "orders/OrderWorkbooks.h"
+#include "orders/WorkbookSheet.h"
+#include "platform/win/Dialogs.h"
+#include "platform/win/Formats.h"
+#include "platform/win/Paths.h"
+
+#include <iostream>
+#include <span>
+
+namespace orders {
+
+using namespace workbook;
+using costing::CostingMode;
+
+namespace {
+
+constexpr int headerRow = 6;
+constexpr int firstLineRow = 7;
+constexpr int grey = 12632256; // red, green and blue 192
+
+struct WorkbookColumn {
+    const char16_t* header;
+    double width; // 0 keeps the default width
+};
+
+const WorkbookColumn productionColumns[] = {
+    {u"№", 5},      {u"Код", 17},         {u"Назва", 50},  {u"Вага", 8},   {u"PW", 8},
+    {u"BPW", 8},    {u"Врах. в ціні", 8}, {u"Од.вим.", 8}, {u"К од.", 8},  {u"К шт.", 8},
+    {u"Всього", 8}, {u"Ціна", 0},         {u"Націнка", 0}, {u"Відхід", 0}, {u"Сума", 0},
+};
+
+const WorkbookColumn calculationColumns[] = {
+    {u"№", 5},      {u"Код", 15}, {u"Назва", 45},  {u"Од.вим.", 8}, {u"К од.", 8}, {u"К шт.", 8},
+    {u"Всього", 8}, {u"Ціна", 8}, {u"Націнка", 8}, {u"Відхід", 8},  {u"Сума", 10},
+};
+
+const QString Thousandths = QStringLiteral("# ##0,000");
+const QString Tenths = QStringLiteral("# ##0,0");
+
+QString plusWhen(int flag) {
+    return flag == 1 ? QStringLiteral("+") : QString();
+}
+
+class CostingSheetWriter {
+public:
+    CostingSheetWriter(sheet::Application& application, const CostingWorkbookInput& input)
+        : X(application), m_input(input), m_production(input.mode == CostingMode::Production),
+          m_last(m_production ? QStringLiteral("O") : QStringLiteral("K")) {}
+
+    void build(sheet::Workbook& W) {
+        header();
+        const int T = m_production ? productionLines() : calculationLines();
+        m_values.set(T, 3, m_production ? QStringLiteral("Собівартість") : QStringLiteral("ВСЬОГО:"));
+        m_values.set(T, m_production ? 15 : 11, m_total);
+        if (m_production)
+            productionFormats(T);
+        else
+            calculationFormats(T);
+        X.Range(QStringLiteral("A1")).Select();
+        m_values.writeTo(X, W, m_production ? 15 : 11);
+    }
+
+private:
+    QString across(int row) const { return rowsAddress(QStringLiteral("A"), row, m_last, row); }
+
+    void header() {
+        for (int row : {1, 2, 3, 5})
+            X.Range(across(row)).Merge();
+        const struct {
+            int row;
+            double size;
+        } titles[] = {{1, 16}, {2, 12}};
+        for (const auto& title : titles) {
+            X.Rows(title.row).Font().Bold(true);
+            X.Rows(title.row).Font().Size(title.size);
+            X.Rows(title.row).HorizontalAlignment(3);
+            X.Rows(title.row).VerticalAlignment(2);
+        }
+        X.Rows(4).Font().Bold(true);
+        X.Rows(4).Font().Size(12);
+        X.Cells(4, 3).HorizontalAlignment(4);
+        X.Rows(headerRow).Font().Bold(true);
+        X.Rows(headerRow).RowHeight(50);
+        X.Rows(headerRow).HorizontalAlignment(3);
+        X.Rows(headerRow).VerticalAlignment(2);
+        X.Range(across(headerRow)).Interior().Color(grey);
+
+        m_values.set(1, 1,
+                     m_production ? QStringLiteral("Виробнича калькуляція") : QStringLiteral("Калькуляція"));
+        m_values.set(2, 1,
+                     QStringLiteral("Замовлення № ") + m_input.orderNumber + QStringLiteral(" від ") +
+                         win::formatDate(m_input.orderDate));
+        m_values.set(4, 3, QStringLiteral("Замовник:"));
+        m_values.set(4, 4, m_input.clientName);
+        int column = 0;
+        const auto columns = m_production ? std::span<const WorkbookColumn>(productionColumns)
+                                          : std::span<const WorkbookColumn>(calculationColumns);
+        for (const WorkbookColumn& c : columns) {
+            ++column;
+            if (c.width > 0)
+                X.Columns(column).ColumnWidth(c.width);
+            m_values.set(headerRow, column, QString::fromUtf16(c.header));
+        }
+    }
+
+    // Each written line keeps the row of its own place; returns the total row.
+    int productionLines() {
+        // A roller shutter's lines are all priced lines; a door's are its production lines.
+        const bool everyLine = itemKind(m_input.itemText) == ItemKind::RollerShutter;
+        int lastWritten = headerRow;
+        for (int i = 1; i < m_input.endLine; ++i) {
+            const TOrderCalcLine& line = m_input.lines.line(i);
+            if (line.group == 0 && !everyLine)
+                continue;
+            const int row = i + headerRow;
+            const double sum = lineValue(line);
+            const QVariant cells[] = {line.number,
+                                      line.code,
+                                      line.kitName,
+                                      line.weight,
+                                      plusWhen(line.calcPW),
+                                      plusWhen(line.calcBPW),
+                                      plusWhen(line.calc),
+                                      line.unitName,
+                                      line.qunt,
+                                      line.quantity,
+                                      line.qunt * line.quantity,
+                                      line.price,
+                                      line.margin,
+                                      line.waste,
+                                      sum};
+            for (int column = 1; column <= 15; ++column)
+                m_values.set(row, column, cells[column - 1]);
+            m_total += sum;
+            lastWritten = row;
+        }
+        // The total follows the last written line, also where priced lines sat between them.
+        return lastWritten + 1;
+    }
+
+    // The priced lines one after another; returns the total row.
+    int calculationLines() {
+        int row = firstLineRow;
+        for (int i = 1; i < m_input.endLine; ++i) {
+            const TOrderCalcLine& line = m_input.lines.line(i);
+            if (line.group != 0 || line.code.isEmpty())
+                continue;
+            const double sum = lineValue(line);
+            const QVariant cells[] = {
+                row - headerRow,           line.code,  line.kitName, line.unitName, line.qunt, line.quantity,
+                line.qunt * line.quantity, line.price, line.margin,  line.waste,    sum};
+            for (int column = 1; column <= 11; ++column)
+                m_values.set(row, column, cells[column - 1]);
+            m_total += sum;
+            ++row;
+        }
+        return row;
+    }
+
+    void centre(const QString& address) {
+        X.Range(address).HorizontalAlignment(3);
+        X.Range(address).VerticalAlignment(2);
+    }
+
+    void totalRow(int T) {
+        X.Rows(T).Font().Bold(true);
+        X.Rows(T).Font().Size(12);
+    }
+
+    void productionFormats(int T) {
+        X.Range(rowsAddress(QStringLiteral("A"), headerRow, QStringLiteral("O"), T)).Borders().LineStyle(1);
+        centre(rowsAddress(QStringLiteral("A"), firstLineRow, QStringLiteral("B"), T));
+        centre(rowsAddress(QStringLiteral("D"), firstLineRow, QStringLiteral("O"), T));
+        totalRow(T);
+        // The total row has no quantities or prices, only its sum.
+        if (hasRows(firstLineRow, T - 1)) {
+            const struct {
+                const char* first;
+                const char* last;
+                const QString& format;
+            } blocks[] = {{"I", "I", Thousandths}, {"K", "L", Thousandths}, {"M", "N", Tenths}};
+            for (const auto& block : blocks)
+                X.Range(rowsAddress(QString::fromLatin1(block.first), firstLineRow,
+                                    QString::fromLatin1(block.last), T - 1))
+                    .NumberFormatLocal(block.format);
+        }
+        X.Range(rowsAddress(QStringLiteral("O"), firstLineRow, QStringLiteral("O"), T))
+            .NumberFormatLocal(Thousandths);
+    }
+
+    void calculationFormats(int T) {
+        X.Range(rowsAddress(QStringLiteral("A"), headerRow, QStringLiteral("K"), T)).Borders().LineStyle(1);
+        centre(rowsAddress(QStringLiteral("A"), firstLineRow, QStringLiteral("B"), T));
+        X.Range(rowsAddress(QStringLiteral("C"), firstLineRow, QStringLiteral("C"), T)).WrapText(true);
+        centre(rowsAddress(QStringLiteral("D"), firstLineRow, QStringLiteral("K"), T));
+        totalRow(T);
+        const struct {
+            const char* first;
+            const char* last;
+            const QString& format;
+        } blocks[] = {
+            {"E", "E", Thousandths}, {"G", "H", Thousandths}, {"K", "K", Thousandths}, {"I", "J", Tenths}};
+        for (const auto& block : blocks)
+            X.Range(rowsAddress(QString::fromLatin1(block.first), firstLineRow,
+                                QString::fromLatin1(block.last), T))
+                .NumberFormatLocal(block.format);
+    }
+
+    sheet::Application& X;
+    const CostingWorkbookInput& m_input;
+    const bool m_production;
+    const QString m_last; // the last column
+    ValueBlock m_values;
+    double m_total = 0; // of the unrounded line sums
+};
+
+bool hasData(const CostingWorkbookInput& input) {
+    return input.endLine > 0 && input.mode != CostingMode::None;
+}
+
+} // namespace
+
+QString writeCostingWorkbook(const CostingWorkbookInput& input, const QString& programFolder) {
+    if (!hasData(input))
+        throw EWorkbookError(NoCostingDataText);
+    const QString path =
+        costingWorkbookPath(input.mode == CostingMode::Production, programFolder, input.orderNumber);
+    saveWorkbook(
+        path, [&input](sheet::Application& X, sheet::Workbook& W) { CostingSheetWriter(X, input).build(W); });
+    return path;
+}
+
+QString exportCostingWorkbook(const CostingWorkbookInput& input, QWidget* parent) {
+    if (!hasData(input)) {
+        win::showInformation(NoCostingDataText, parent);
+        return QString();
+    }
+    try {
+        const QString path = writeCostingWorkbook(input, win::appDir());
+        win::showInformation(CostingSavedText, parent);
+        return path;
+    } catch (const EWorkbookError& error) {
+        std::cerr << "costing workbook " << input.orderNumber.toStdString() << ": "
+                  << error.detail().toStdString() << '\n';
+        win::showError(WorkbookFailedText, parent);
+    }
+    return QString();
+}
+
+} // namespace orders
