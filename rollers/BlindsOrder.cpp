@@ -3,6 +3,7 @@
 #include "orders/CalculatorRegistry.h"
 #include "platform/win/Dialogs.h"
 #include "rollers/BlindsCatalogueDb.h"
+#include "rollers/CalculatorSteps.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 
@@ -424,28 +425,12 @@ void TfrmBlinds::calcCost() {
         return;
     }
     m_draft = draft;
-    switch (m_link.handOver(draft, orders::HandOverOptions::blinds())) {
-    case orders::HandOverStatus::Done:
+    if (calculators::handOverItem(m_link, draft, orders::HandOverOptions::blinds(), CostingFault, this))
         close();
-        break;
-    case orders::HandOverStatus::Refused:
-        break; // the order window said why
-    case orders::HandOverStatus::OrderClosed:
-    case orders::HandOverStatus::ItemGone:
-    case orders::HandOverStatus::OrderFull:
-        win::showWarning(CostingFault, this);
-        break;
-    }
 }
 
 void TfrmBlinds::bbCloseClick() {
-    const win::MsgButton answer =
-        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти замовлення"),
-                         win::mbYes | win::mbNo | win::mbCancel, win::MsgIcon::Question, this);
-    if (answer == win::mbYes)
-        bbOkClick();
-    else if (answer == win::mbNo)
-        close();
+    calculators::askOnClose(this, [this] { bbOkClick(); });
 }
 
 void registerBlindsCalculator() {

@@ -3,6 +3,7 @@
 #include "orders/CalculatorRegistry.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
+#include "rollers/CalculatorSteps.h"
 #include "rollers/RollCatalogueCache.h"
 #include "rollers/RollCatalogueDb.h"
 #include "rollers/RollCost.h"
@@ -531,28 +532,13 @@ void TfrmRoll::calcCost() {
         break;
     }
     saveFormDetails(item.draft);
-    switch (m_link.handOver(item.draft, orders::HandOverOptions::rollerShutters())) {
-    case orders::HandOverStatus::Done:
+    if (calculators::handOverItem(m_link, item.draft, orders::HandOverOptions::rollerShutters(), CostingFault,
+                                  this))
         close();
-        break;
-    case orders::HandOverStatus::Refused:
-        break; // the order window said why
-    case orders::HandOverStatus::OrderClosed:
-    case orders::HandOverStatus::ItemGone:
-    case orders::HandOverStatus::OrderFull:
-        win::showWarning(CostingFault, this);
-        break;
-    }
 }
 
 void TfrmRoll::bbCloseClick() {
-    const win::MsgButton answer =
-        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти замовлення"),
-                         win::mbYes | win::mbNo | win::mbCancel, win::MsgIcon::Question, this);
-    if (answer == win::mbYes)
-        bbOkClick();
-    else if (answer == win::mbNo)
-        close();
+    calculators::askOnClose(this, [this] { bbOkClick(); });
 }
 
 void registerRollCalculator() {
