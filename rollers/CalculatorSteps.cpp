@@ -1,10 +1,30 @@
 #include "rollers/CalculatorSteps.h"
 
 #include "platform/win/Dialogs.h"
+#include "shell/helpers.h"
 
-#include <QWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 namespace calculators {
+
+bool dropsSizeKey(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit || event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    QChar typed;
+    if (key->key() == Qt::Key_Backspace)
+        typed = QChar(8);
+    else if (key->text().size() == 1 && key->text().at(0).isPrint() && !(key->modifiers() & commandKeys))
+        typed = key->text().at(0);
+    else
+        return false;
+    if (edit->hasSelectedText())
+        return false;
+    return !CheckIntegerKey(typed, edit->text(), 4, edit->cursorPosition(), true);
+}
 
 bool handOverItem(orders::OrderItemLink& link, orders::ItemDraft& draft,
                   const orders::HandOverOptions& options, const QString& costingFault, QWidget* window) {

@@ -1,13 +1,20 @@
 #pragma once
-// The last steps the calculators beside each other share: handing a confirmed item over to its
-// order, and the question of the Close button.
+// What the calculators beside each other share: the key filter of their size boxes, handing a
+// confirmed item over to its order, and the question of the Close button.
 #include "orders/OrderDocument.h"
 
 #include <functional>
 
+class QEvent;
+class QObject;
 class QWidget;
 
 namespace calculators {
+
+// The key filter of the width, height and quantity boxes (line edits): true when a key press is
+// to be dropped. Digits only, at most four, no leading zero, Backspace; typing over a selection
+// is always allowed.
+bool dropsSizeKey(QObject* watched, QEvent* event);
 
 // Hands the draft over; true when the order took it. A refusal the order window explained
 // already shows nothing more; any other one (the order or the item gone, the order full) shows

@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -218,22 +217,7 @@ void TfrmRoll::formShow() {
 }
 
 bool TfrmRoll::eventFilter(QObject* watched, QEvent* event) {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    QChar typed;
-    if (key->key() == Qt::Key_Backspace)
-        typed = QChar(8);
-    else if (key->text().size() == 1 && key->text().at(0).isPrint() && !(key->modifiers() & commandKeys))
-        typed = key->text().at(0);
-    else
-        return QWidget::eventFilter(watched, event);
-    // Typing over a selection is always allowed.
-    if (edit->hasSelectedText())
-        return false;
-    return !CheckIntegerKey(typed, edit->text(), 4, edit->cursorPosition(), true);
+    return calculators::dropsSizeKey(watched, event) || QWidget::eventFilter(watched, event);
 }
 
 RollState TfrmRoll::readState() const {
