@@ -26,14 +26,14 @@ QStringList firstColumn(TIBQuery& query) {
 } // namespace
 
 QStringList BlindsCatalogueDb::types() {
-    open(m_query, QStringLiteral("select bltName from blTypes where bltActive = 1"), {});
+    open(m_query, QStringLiteral("select bltName from blTypes where bltActive = 1 order by bltId"), {});
     return firstColumn(m_query);
 }
 
 QStringList BlindsCatalogueDb::subtypes(const QString& type) {
     open(m_query,
          QStringLiteral("select s.blsName from blSubTypes s join blTypes t on s.blsType = t.bltId"
-                        " where t.bltName = :type and s.blsActive = 1"),
+                        " where t.bltName = :type and s.blsActive = 1 order by s.blsId"),
          {type});
     return firstColumn(m_query);
 }
@@ -42,7 +42,8 @@ QStringList BlindsCatalogueDb::colors(const QString& type, const QString& subtyp
     open(m_query,
          QStringLiteral("select c.blcName from blColors c join blTypes t on c.blcType = t.bltId"
                         " join blSubTypes s on c.blcSubType = s.blsId"
-                        " where t.bltName = :type and s.blsName = :subtype and c.blcActive = 1"),
+                        " where t.bltName = :type and s.blsName = :subtype and c.blcActive = 1"
+                        " order by c.blcID"),
          {type, subtype});
     return firstColumn(m_query);
 }

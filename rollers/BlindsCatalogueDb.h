@@ -1,6 +1,8 @@
 #pragma once
 // The blinds reference tables read from the database, every statement on the one query it is
-// given (the data module's q1). Rows come in the database's order; only active rows count.
+// given (the data module's q1). Only active rows count. Kinds, subtypes and colours come in the
+// order of their ids, so that a new item's first entries do not depend on where a row is stored;
+// colour codes and price rows, which have no id, in the database's order.
 #include "rollers/BlindsRules.h"
 
 class TIBQuery;

@@ -44,15 +44,13 @@ TEST_F(BlindsCatalogueDbTest, ListsOfferActiveRowsOfTheChosenKindSubtypeAndColou
 
 TEST_F(BlindsCatalogueDbTest, PriceRowsOfTheColourWithTheirOptions) {
     useBlindsFixtureRows(data.database());
-    const std::vector<PriceRow> rows =
-        catalogue.priceRows(u8("жалюзі горизонтальні"), u8("Venus"), u8("білий"));
-    ASSERT_EQ(rows.size(), 3u) << "the inactive row is left out";
-    EXPECT_EQ(rows[0].option, u8("білий"));
-    EXPECT_EQ(rows[0].option2, u8("0"));
-    EXPECT_EQ(rows[0].price, 40.0);
-    EXPECT_EQ(rows[1].price, 44.0);
-    EXPECT_EQ(rows[2].option, u8("кольорові"));
-    EXPECT_FALSE(rows[2].price) << "a missing price is no number";
+    QStringList rows;
+    for (const PriceRow& row : catalogue.priceRows(u8("жалюзі горизонтальні"), u8("Venus"), u8("білий")))
+        rows << row.option + u8("|") + row.option2 + u8("|") +
+                    (row.price ? QString::number(*row.price) : u8("none"));
+    rows.sort();
+    // The inactive row is left out; a missing price is no number.
+    EXPECT_EQ(rows, u8s({"білий|0|40", "білий|0|44", "кольорові|0|none"}));
 
     BlindsInputs in;
     in.type = u8("тканинні ролети");
