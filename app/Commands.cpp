@@ -12,6 +12,7 @@
 #include "orders/NewOrder.h"
 #include "orders/OrderList.h"
 #include "orders/OrderWindows.h"
+#include "rollers/BlindsOrder.h"
 #include "rollers/RollOrder.h"
 #include "shell/About.h"
 #include "shell/Options.h"
@@ -128,6 +129,7 @@ const std::vector<WindowCommand>& windowCommands() {
 
 void installSubsystemHooks() {
     registerRollCalculator();
+    registerBlindsCalculator();
     installClientPickers();
     installClientCards();
     TfrmNewOrder::openClientDiscounts = [](TfrmNewOrder& order, int clientId) {

@@ -56,7 +56,7 @@ struct HandOverOptions {
 
     static HandOverOptions rollerShutters() { return {true, Recalc::KeepRowValues}; }
     static HandOverOptions garageDoors() { return {true, Recalc::ApplyOrderValues}; }
-    static HandOverOptions blinds() { return {false, Recalc::WholeOrder}; }
+    static HandOverOptions blinds() { return {true, Recalc::WholeOrder}; }
 };
 
 // What a document needs of its order window while an item is handed over.

@@ -3,6 +3,7 @@
 #include "orders/CalculatorRegistry.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
+#include "rollers/CalculatorSteps.h"
 #include "rollers/RollCatalogueCache.h"
 #include "rollers/RollCatalogueDb.h"
 #include "rollers/RollCost.h"
@@ -13,7 +14,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -217,22 +217,7 @@ void TfrmRoll::formShow() {
 }
 
 bool TfrmRoll::eventFilter(QObject* watched, QEvent* event) {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    QChar typed;
-    if (key->key() == Qt::Key_Backspace)
-        typed = QChar(8);
-    else if (key->text().size() == 1 && key->text().at(0).isPrint() && !(key->modifiers() & commandKeys))
-        typed = key->text().at(0);
-    else
-        return QWidget::eventFilter(watched, event);
-    // Typing over a selection is always allowed.
-    if (edit->hasSelectedText())
-        return false;
-    return !CheckIntegerKey(typed, edit->text(), 4, edit->cursorPosition(), true);
+    return calculators::dropsSizeKey(watched, event) || QWidget::eventFilter(watched, event);
 }
 
 RollState TfrmRoll::readState() const {
@@ -531,28 +516,13 @@ void TfrmRoll::calcCost() {
         break;
     }
     saveFormDetails(item.draft);
-    switch (m_link.handOver(item.draft, orders::HandOverOptions::rollerShutters())) {
-    case orders::HandOverStatus::Done:
+    if (calculators::handOverItem(m_link, item.draft, orders::HandOverOptions::rollerShutters(), CostingFault,
+                                  this))
         close();
-        break;
-    case orders::HandOverStatus::Refused:
-        break; // the order window said why
-    case orders::HandOverStatus::OrderClosed:
-    case orders::HandOverStatus::ItemGone:
-    case orders::HandOverStatus::OrderFull:
-        win::showWarning(CostingFault, this);
-        break;
-    }
 }
 
 void TfrmRoll::bbCloseClick() {
-    const win::MsgButton answer =
-        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти замовлення"),
-                         win::mbYes | win::mbNo | win::mbCancel, win::MsgIcon::Question, this);
-    if (answer == win::mbYes)
-        bbOkClick();
-    else if (answer == win::mbNo)
-        close();
+    calculators::askOnClose(this, [this] { bbOkClick(); });
 }
 
 void registerRollCalculator() {

@@ -1,5 +1,5 @@
-// Draws the program's pictures: the splash and About banners, the OK and Cancel signs and the
-// window icon. Run it by hand when they need to change:
+// Draws the program's pictures: the splash and About banners, the OK and Cancel signs, the window
+// icon and the blinds calculator's colour samples. Run it by hand when they need to change:
 //   cmake --build <build> --target orvenix_make_pictures
 //   QT_QPA_PLATFORM=offscreen <build>/resources/orvenix_make_pictures <source>/resources
 #include <QFont>
@@ -101,6 +101,43 @@ QImage icon() {
     return image;
 }
 
+// A colour sample of the blinds calculator: the colour with the slats (horizontal blinds, "BM"),
+// the vanes (vertical blinds, "BV") or the weave (fabric rollers) faintly drawn over it.
+enum class Sample { Slats, Vanes, Fabric };
+
+QImage sample(const QColor& colour, Sample kind) {
+    QImage image(187, 187, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter painter(&image);
+    painter.setPen(QPen(colour.value() > 128 ? colour.darker(115) : colour.lighter(130), 1));
+    const int step = kind == Sample::Fabric ? 4 : 16;
+    for (int at = step; at < 187; at += step) {
+        if (kind != Sample::Vanes)
+            painter.drawLine(0, at, 186, at);
+        if (kind != Sample::Slats)
+            painter.drawLine(at, 0, at, 186);
+    }
+    return image;
+}
+
+struct SampleColour {
+    const char* name;
+    Sample kind;
+    QColor colour;
+};
+
+const SampleColour Samples[] = {
+    {"BM900", Sample::Slats, QColor(246, 246, 242)},  {"BM6603", Sample::Slats, QColor(232, 226, 214)},
+    {"BM205", Sample::Slats, QColor(224, 214, 200)},  {"BM4020", Sample::Slats, QColor(200, 196, 190)},
+    {"BM99", Sample::Slats, QColor(214, 214, 214)},   {"BM1001", Sample::Slats, QColor(70, 110, 160)},
+    {"BM2020", Sample::Slats, QColor(150, 60, 50)},   {"BM3030", Sample::Slats, QColor(90, 130, 80)},
+    {"BM475", Sample::Slats, QColor(226, 220, 232)},  {"BMB01", Sample::Slats, QColor(210, 180, 120)},
+    {"BMW12", Sample::Slats, QColor(120, 80, 50)},    {"BV0225", Sample::Vanes, QColor(236, 228, 210)},
+    {"BV0890", Sample::Vanes, QColor(180, 190, 200)}, {"BV4120", Sample::Vanes, QColor(220, 200, 170)},
+    {"BV0001", Sample::Vanes, QColor(248, 248, 248)}, {"1000", Sample::Fabric, QColor(222, 210, 186)},
+    {"1001", Sample::Fabric, QColor(200, 186, 160)},  {"2000", Sample::Fabric, QColor(60, 60, 66)},
+};
+
 bool save(const QImage& image, const QString& path, const char* format) {
     if (image.save(path, format, 90))
         return true;
@@ -124,5 +161,12 @@ int main(int argc, char* argv[]) {
         save(sign(QColor(46, 150, 70), true), folder + QStringLiteral("/jpeg/ok.jpg"), "JPEG") &&
         save(sign(QColor(200, 50, 45), false), folder + QStringLiteral("/jpeg/cancel.jpg"), "JPEG") &&
         save(icon(), folder + QStringLiteral("/orvenix.png"), "PNG");
-    return ok ? 0 : 1;
+    bool samples = true;
+    for (const SampleColour& each : Samples)
+        samples =
+            save(sample(each.colour, each.kind),
+                 folder + QStringLiteral("/jpeg/") + QString::fromLatin1(each.name) + QStringLiteral(".jpg"),
+                 "JPEG") &&
+            samples;
+    return ok && samples ? 0 : 1;
 }

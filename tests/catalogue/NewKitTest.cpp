@@ -98,7 +98,7 @@ TEST_F(NewKitTest, FirstComponentOfAnEmptyCatalogueGetsCodeOneAndStartsActive) {
     EXPECT_EQ(card->windowTitle(), u"Відомості про товар: новий"_s);
     EXPECT_EQ(card->edtKitID->text(), u"1"_s);
     EXPECT_FALSE(card->edtKitID->isEnabledTo(card));
-    EXPECT_EQ(card->cbKitGroup->count(), 3); // the sellable products
+    EXPECT_EQ(card->cbKitGroup->count(), 7); // the demo's sellable products: shutters, doors, blinds
     EXPECT_EQ(card->cbKitGroup->currentIndex(), -1);
     fill("Кронштейн", "KR-1", "D-7", "10,5");
     card->edtWeight->setText(u"1,250"_s);

@@ -162,7 +162,7 @@ TEST(OrderDocumentTest, RecalculationFollowsTheCalculatorKind) {
                           {"blinds", HandOverOptions::blinds(), 0, true}};
     for (const Case& c : cases) {
         FakeWindow window;
-        window.factor = std::nullopt; // blinds convert nothing, so they never ask
+        window.factor = std::nullopt; // a kind that converts asks first and is refused
         OrderDocument order(&window);
         ItemDraft draft = draftNamed(QStringLiteral("A"));
         const HandOverStatus status = order.linkFor(QStringLiteral("new"), 0).handOver(draft, c.options);
