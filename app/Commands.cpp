@@ -9,6 +9,7 @@
 #include "catalogue/Products.h"
 #include "catalogue/SlatColors.h"
 #include "catalogue/SlatWindings.h"
+#include "orders/ExportToExcel.h"
 #include "orders/NewOrder.h"
 #include "orders/OrderList.h"
 #include "orders/OrderWindows.h"
@@ -76,7 +77,7 @@ std::vector<WindowCommand> buildCommands() {
          QStringLiteral("Список дилерів для реєстрації на Сервері"), G::Supplier, P::OwnedWindow,
          NotBuiltYet}, // TfrmFirmRegList into frmFirmRegList
         {&TfrmMain::mmExportToExcel, QString(), QString(), G::Supplier, P::Modal,
-         NotBuiltYet}, // the long-lived frmExportToExcel
+         [](TfrmMain&) -> QWidget* { return exportToExcelDialog(); }},
         {&TfrmMain::mmInfoMessages, QStringLiteral("frmMessages"),
          QStringLiteral("Інформаційні повідомлення"), G::Anyone, P::OwnedWindow, NotBuiltYet}, // TfrmMessages
         {&TfrmMain::mmUpdateApp, QStringLiteral("frmUpdateApp"), QStringLiteral("Оновлення програми"),

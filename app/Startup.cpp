@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "app/Main.h"
 #include "orders/ChangeState.h"
+#include "orders/ExportToExcel.h"
 #include "platform/win/Dialogs.h"
 #include "shell/About.h"
 #include "shell/Login.h"
@@ -39,7 +40,8 @@ protected:
 QWidget* createTfrmMain() {
     installSubsystemHooks();
     frmMain = new TfrmMain;
-    changeStateDialog(); // long-lived, under the main window
+    changeStateDialog();   // long-lived, under the main window
+    exportToExcelDialog(); // the same
     return frmMain;
 }
 
@@ -171,8 +173,8 @@ void Startup::createLongLivedWindows() {
     // created here, between the second login window and the About box, once the orders exist.
     m_about = std::make_unique<TfrmAbout>(nullptr, m_started);
     frmAbout = m_about.get();
-    // The batch export dialog (frmExportToExcel) follows here, once the orders exist. Each costing
-    // sheet is made by its order window's command, so none is made here.
+    // Each costing sheet is made by its order window's command, so none is made here; the batch
+    // export dialog (frmExportToExcel) is made with the main window, like the state-change dialog.
 }
 
 void Startup::raiseMainWindow() {

@@ -3,6 +3,7 @@
 #include "catalogue/Clients.h"
 #include "catalogue/ListSearch.h"
 #include "catalogue/WindowHelpers.h"
+#include "orders/AccountingExport.h"
 #include "orders/ChangeState.h"
 #include "orders/OrderListGrid.h"
 #include "orders/OrderWindows.h"
@@ -227,6 +228,7 @@ void TfrmOrderList::buildMenu() {
     connect(paCopy, &QAction::triggered, this, &TfrmOrderList::paCopyClick);
     connect(paDelete, &QAction::triggered, this, &TfrmOrderList::paDeleteClick);
     connect(paChangeState, &QAction::triggered, this, &TfrmOrderList::paChangeStateClick);
+    connect(paExportToExcel, &QAction::triggered, this, &TfrmOrderList::paExportToExcelClick);
     const std::pair<QAction*, JournalSort> sorts[] = {
         {paSortByCode, JournalSort::ByCode},       {paSortByDate, JournalSort::ByDate},
         {paSortByClient, JournalSort::ByClient},   {paSortByCostMin, JournalSort::ByCostMin},
@@ -487,6 +489,14 @@ void TfrmOrderList::paChangeStateClick() {
     dialog->prepareFor(*order, IsSupplierFirm());
     dialog->exec();
     FormActivate();
+}
+
+void TfrmOrderList::paExportToExcelClick() {
+    takeCurrentRow();
+    bool isNumber = false;
+    const int orderId = m_selectedOrderId.toInt(&isNumber);
+    if (isNumber)
+        exportOrderForAccounting(orderId, this);
 }
 
 bool TfrmOrderList::FormContextPopup(int column, int row) {

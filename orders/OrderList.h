@@ -84,6 +84,8 @@ public:
     void paCopyClick();
     void paDeleteClick();
     void paChangeStateClick();
+    // Writes the selected order for the accounting system and marks it exported.
+    void paExportToExcelClick();
 
     // The client picker's choice: its name goes into the client filter, and the list reloads.
     void setClientFilter(const QString& clientName);

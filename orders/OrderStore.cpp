@@ -269,32 +269,24 @@ int userRightId(const QString& userName) {
     return query.Eof() ? 0 : int(query.Fields(0).AsInteger());
 }
 
-SaveOutcome saveOrder(const OrderHeaderToSave& header, OrderDocument& items, bool asNew) {
+bool runCommitted(const std::function<bool()>& write) {
     TIBTransaction& transaction = dm->IBTransaction;
     // Statements of other windows still waiting for the idle commit go first, so that the commit
-    // below answers for this order alone.
+    // below answers for this write alone.
     if (transaction.openSavepoints() == 0)
         transaction.Commit();
-    SaveOutcome outcome = SaveOutcome::Saved;
-    bool itemsWritten = asNew;
     {
         SavepointGuard guard(transaction);
-        outcome = asNew ? (insertOrder(header, items), SaveOutcome::Saved)
-                        : updateOrder(header, items, itemsWritten);
-        if (outcome != SaveOutcome::Saved)
-            return outcome; // the guard undoes what little ran (a lock, no write)
+        if (!write())
+            return false; // the guard undoes what little ran
         guard.release();
     }
-    if (transaction.openSavepoints() > 0) {
-        // An enclosing savepoint decides; its owner commits.
-        if (itemsWritten)
-            items.markItemsStored();
-        return outcome;
-    }
+    if (transaction.openSavepoints() > 0)
+        return true; // an enclosing savepoint decides; its owner commits
     try {
         transaction.Commit();
     } catch (const EDatabaseError&) {
-        // A commit refused must not leave the order to a later idle commit.
+        // A commit refused must not leave the write to a later idle commit.
         try {
             transaction.Rollback();
         } catch (const EDatabaseError&) {
@@ -302,7 +294,18 @@ SaveOutcome saveOrder(const OrderHeaderToSave& header, OrderDocument& items, boo
         }
         throw;
     }
-    if (itemsWritten)
+    return true;
+}
+
+SaveOutcome saveOrder(const OrderHeaderToSave& header, OrderDocument& items, bool asNew) {
+    SaveOutcome outcome = SaveOutcome::Saved;
+    bool itemsWritten = asNew;
+    const bool saved = runCommitted([&] {
+        outcome = asNew ? (insertOrder(header, items), SaveOutcome::Saved)
+                        : updateOrder(header, items, itemsWritten);
+        return outcome == SaveOutcome::Saved; // otherwise a lock at most, no write
+    });
+    if (saved && itemsWritten)
         items.markItemsStored();
     return outcome;
 }

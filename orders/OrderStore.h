@@ -6,6 +6,7 @@
 // prepared once and executed with its parameters bound anew per row.
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace orders {
@@ -42,6 +43,12 @@ enum class SaveOutcome {
 // or the commit fails; nothing of the save is then left in the database, and the document keeps
 // the stored numbers it had.
 SaveOutcome saveOrder(const OrderHeaderToSave& header, OrderDocument& items, bool asNew);
+
+// Runs write in a savepoint of the shared transaction and commits it at once (statements of other
+// windows waiting for the idle commit are committed first; inside an enclosing savepoint its owner
+// commits). write returns false to have what it did undone; runCommitted then returns false.
+// Throws EDatabaseError from write or the commit, with nothing of write left in the database.
+bool runCommitted(const std::function<bool()>& write);
 
 // The lines an item stores: places 1, 2, 3 ... up to the first place with an empty code, each with
 // its place as its number (an error line has the code "ERROR", so it never ends the lines).

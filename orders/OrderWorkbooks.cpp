@@ -228,7 +228,8 @@ const FolderRule& ruleFor(WorkbookKind kind) {
 // folder/name, refused unless it lies below base and keeps name as its file name.
 QString checkedPathBelow(const QString& base, const QString& folder, const QString& name) {
     const QString path = QDir::cleanPath(folder + QLatin1Char('/') + name);
-    if (!path.startsWith(base + QLatin1Char('/')) || QFileInfo(path).fileName() != name)
+    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    if (base.isEmpty() || !path.startsWith(prefix) || QFileInfo(path).fileName() != name)
         throw EWorkbookError(QStringLiteral("Файл поза папкою ") + base);
     return path;
 }
@@ -245,6 +246,17 @@ QString fileNameComponent(const QString& text) {
     return name.isEmpty() ? QStringLiteral("_") : name;
 }
 
+QString clientFileIn(const QString& folder, const QString& head, const QString& clientName) {
+    const QString extension = QStringLiteral(".xlsx");
+    const qsizetype room = maxNameBytes - (head + extension).toUtf8().size();
+    if (room < 1)
+        throw EWorkbookError(QStringLiteral("Номер замовлення задовгий для імені файлу"));
+    const QString client = fitBytes(fileNameComponent(clientName), maxNameBytes);
+    const QString name = head + fitBytes(client, room).trimmed() + extension;
+    const QString base = QDir::cleanPath(folder);
+    return checkedPathBelow(base, base, name);
+}
+
 QString workbookPath(WorkbookKind kind, const WorkbookFolders& folders, const QString& orderNumber,
                      const QString& clientName) {
     const FolderRule& rule = ruleFor(kind);
@@ -258,13 +270,8 @@ QString workbookPath(WorkbookKind kind, const WorkbookFolders& folders, const QS
             : base + QLatin1Char('/') + QString::fromUtf16(rule.programSubfolder);
 
     const QString head = QString::fromUtf16(rule.prefix) + fileNameComponent(orderNumber) + QLatin1Char(' ');
-    const QString extension = QStringLiteral(".xlsx");
-    const qsizetype room = maxNameBytes - (head + extension).toUtf8().size();
-    if (room < 1)
-        throw EWorkbookError(QStringLiteral("Номер замовлення задовгий для імені файлу"));
-    const QString name = head + fitBytes(client, room).trimmed() + extension;
-
-    return checkedPathBelow(base, folder, name);
+    const QString path = clientFileIn(folder, head, client);
+    return checkedPathBelow(base, QFileInfo(path).path(), QFileInfo(path).fileName());
 }
 
 QString costingWorkbookPath(bool production, const QString& programFolder, const QString& orderNumber) {

@@ -112,6 +112,10 @@ WorkbookFolders workbookFolders();
 // name of dots only all underscores, an empty name "_".
 QString fileNameComponent(const QString& text);
 
+// folder + "/" + head + the client's name made fit (fileNameComponent, cut so that the whole name
+// fits a file system's limit) + ".xlsx"; always a file right inside folder. Throws EWorkbookError.
+QString clientFileIn(const QString& folder, const QString& head, const QString& clientName);
+
 enum class WorkbookKind { OrderConfirmation, ProductionSheet };
 // The full file name of an order's workbook; it always lies below folders.catalogue (when set)
 // or folders.program, and its name fits a file system's limit. Throws EWorkbookError.

@@ -2,6 +2,7 @@
 // the status bar, the start-up clean-up and defaults, tiling and the clipboard commands.
 #include "app/Main.h"
 
+#include "orders/ExportToExcel.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Registry.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -231,6 +233,24 @@ TEST_F(MainWindowTest, ShortcutsOfTheCommandsAUserMayRunOpenTheirWindows) {
                    });
         EXPECT_GE(expected, 6) << user.name;
     }
+}
+
+TEST_F(MainWindowTest, F10ShowsTheOneBatchExportDialogModally) {
+    open(FixtureRole::Supplier, u"admin"_s);
+    main->show();
+    ASSERT_EQ(main->mmExportToExcel->shortcut(), QKeySequence(Qt::Key_F10));
+    const QPointer<TfrmExportToExcel> dialog = exportToExcelDialog();
+    bool shownModally = false;
+    QTimer::singleShot(0, dialog.data(), [&] {
+        shownModally = dialog->isVisible() && dialog->isModal();
+        dialog->bbCancel->click();
+    });
+
+    pressShortcut(main->mmExportToExcel);
+
+    EXPECT_TRUE(shownModally);
+    EXPECT_EQ(exportToExcelDialog(), dialog.data()) << "one dialog for the whole run";
+    EXPECT_TRUE(env.dialogs().messages().isEmpty()) << "Cancel exports nothing";
 }
 
 // Every row of the table, run by a user who may: an MDI child is made once and then found and

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -308,6 +309,28 @@ TEST_F(OrderListTest, StateChangeIsRefusedForAnOpenOrderAndReloadsAfterTheDialog
     EXPECT_EQ(orderValue(3, "orState"), 4);
     journal->tc->setCurrentIndex(4);
     EXPECT_EQ(listedIds(), (std::vector<int>{3, 2}));
+}
+
+TEST_F(OrderListTest, ExportFromTheMenuWritesTheSelectedOrderAndMarksIt) {
+    openJournal();
+    journal->tc->setCurrentIndex(4); // in work: order 2, a door exported before
+    selectOrder(2);
+    ASSERT_TRUE(journal->FormContextPopup(2, journal->currentRow()));
+    ASSERT_TRUE(journal->paExportToExcel->isEnabled());
+    environment->dialogs().answer(win::mbYes);
+    environment->dialogs().answer(win::mbYes);
+
+    journal->paExportToExcel->trigger();
+
+    EXPECT_EQ(
+        environment->dialogs().texts(),
+        (QStringList{QStringLiteral("Ви справді бажаєте експортувати замовлення № 2 від 03.03.2025 ПП "
+                                    "\"Захист-Дім\" в excel?"),
+                     QStringLiteral("Експорт цього замовлення вже виконувався! Виконати повторний експорт?"),
+                     QStringLiteral("Експорт даних виконано успішно!")}));
+    EXPECT_TRUE(
+        QFile::exists(environment->appDir() + QStringLiteral("/Export/_OrderTo1C_2 ПП _Захист-Дім_.xlsx")));
+    EXPECT_EQ(orderValue(2, "orExport"), 1);
 }
 
 TEST_F(OrderListTest, HeaderSortsAreStoredAndAClientChosenInThePickerFilters) {
