@@ -1,5 +1,9 @@
 #include "tests/bench/BenchSupport.h"
 
+#include "platform/db/IBDatabase.h"
+#include "platform/win/CodePage.h"
+#include "platform/win/Formats.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -208,6 +212,101 @@ void RawConnection::commit() {
     check("commit", status);
     tr = 0;
     start();
+}
+
+std::vector<ObservedStatement> recordStatements(TIBDatabase& database, const std::function<void()>& work) {
+    std::vector<ObservedStatement> seen;
+    database.statementObserver = [&seen](const QString& text, const std::vector<QVariant>& values) {
+        seen.push_back({text, values});
+    };
+    try {
+        work();
+    } catch (...) {
+        database.statementObserver = nullptr;
+        throw;
+    }
+    database.statementObserver = nullptr;
+    return seen;
+}
+
+StatementReplay::StatementReplay(RawConnection& connection,
+                                 const std::vector<ObservedStatement>& statements) {
+    for (const ObservedStatement& seen : statements) {
+        std::unique_ptr<RawStatement>& statement = m_statements[seen.text];
+        if (!statement)
+            statement = std::make_unique<RawStatement>(&connection.db, &connection.tr,
+                                                       win::toCp1251(seen.text).constData());
+        if (size_t(statement->paramCount()) != seen.values.size())
+            throw std::runtime_error("a recorded statement with another number of values than parameters");
+        Call call{statement.get(), {}};
+        for (int i = 0; i < statement->paramCount(); ++i) {
+            const QVariant& value = seen.values[size_t(i)];
+            Value converted{statement->paramType(i), {}, 0, 0, {}};
+            switch (converted.type) {
+            case SQL_VARYING:
+            case SQL_TEXT:
+                converted.text = win::toCp1251(value.toString());
+                break;
+            case SQL_SHORT:
+            case SQL_LONG:
+            case SQL_INT64:
+                converted.integer = value.toLongLong();
+                for (int scale = statement->paramScale(i); scale < 0; ++scale)
+                    converted.integer *= 10;
+                break;
+            case SQL_DOUBLE:
+            case SQL_FLOAT:
+                converted.number = value.typeId() == QMetaType::QString ? win::parseFloat(value.toString())
+                                                                        : value.toDouble();
+                break;
+            case SQL_TYPE_DATE:
+                converted.date =
+                    value.typeId() == QMetaType::QString ? win::parseDate(value.toString()) : value.toDate();
+                break;
+            default:
+                throw std::runtime_error("a parameter type the replay does not bind");
+            }
+            call.values.push_back(converted);
+        }
+        m_calls.push_back(std::move(call));
+    }
+}
+
+void StatementReplay::run() {
+    for (const Call& call : m_calls) {
+        RawStatement& statement = *call.statement;
+        for (int i = 0; i < int(call.values.size()); ++i) {
+            const Value& value = call.values[size_t(i)];
+            switch (value.type) {
+            case SQL_VARYING:
+            case SQL_TEXT:
+                statement.setText(i, value.text);
+                break;
+            case SQL_SHORT:
+            case SQL_LONG:
+                statement.setInt(i, int(value.integer));
+                break;
+            case SQL_INT64:
+                statement.setInt64(i, value.integer);
+                break;
+            case SQL_DOUBLE:
+                statement.setDouble(i, value.number);
+                break;
+            case SQL_FLOAT:
+                statement.setFloat(i, float(value.number));
+                break;
+            default:
+                statement.setDate(i, value.date);
+                break;
+            }
+        }
+        statement.execute();
+        if (statement.returnsRows()) {
+            while (statement.fetch())
+                benchmark::ClobberMemory();
+            statement.closeCursor();
+        }
+    }
 }
 
 double fastest(const std::vector<double>& times) {

@@ -1,15 +1,21 @@
 #pragma once
 // What the benchmarks share: statements of the Firebird client library prepared once, a
-// connection of its own, and the report that ends each run with the ratio of our fastest time to
-// the client library's.
+// connection of its own, the replay of the statements a run of our code executed, and the report
+// that ends each run with the ratio of our fastest time to the client library's.
 #include <ibase.h>
 
 #include <QByteArray>
 #include <QDate>
+#include <QString>
+#include <QVariant>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+class TIBDatabase;
 
 namespace bench {
 
@@ -81,6 +87,39 @@ struct RawConnection {
     RawConnection& operator=(const RawConnection&) = delete;
     void start();
     void commit();
+};
+
+// A statement our code executed: its text as the engine got it, and the values bound to it.
+struct ObservedStatement {
+    QString text;
+    std::vector<QVariant> values;
+};
+// Runs `work` and returns every statement it executed on `database`, in their order.
+std::vector<ObservedStatement> recordStatements(TIBDatabase& database, const std::function<void()>& work);
+
+// Recorded statements through statements of the client library: each text prepared once, the
+// values converted for the client library beforehand, so that a run only binds, executes and
+// fetches every row. Throws std::runtime_error for a parameter type it does not bind.
+class StatementReplay {
+public:
+    StatementReplay(RawConnection& connection, const std::vector<ObservedStatement>& statements);
+    size_t size() const { return m_calls.size(); }
+    void run();
+
+private:
+    struct Value {
+        int type;
+        QByteArray text;
+        qint64 integer;
+        double number;
+        QDate date;
+    };
+    struct Call {
+        RawStatement* statement;
+        std::vector<Value> values;
+    };
+    std::map<QString, std::unique_ptr<RawStatement>> m_statements;
+    std::vector<Call> m_calls;
 };
 
 // Other work on the machine only ever adds time, so the fastest of a few repetitions is the

@@ -8,7 +8,6 @@
 // a multiple of the client library's.
 #include "orders/OrderDocument.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/CodePage.h"
 #include "platform/win/Formats.h"
 #include "rollers/RollCatalogueCache.h"
 #include "rollers/RollCatalogueDb.h"
@@ -86,69 +85,6 @@ Program& program() {
     return instance;
 }
 
-// A statement the recompute ran, with its values converted for the client library beforehand.
-struct Call {
-    bench::RawStatement* statement;
-    struct Value {
-        int type;
-        QByteArray text;
-        qint64 integer;
-        double number;
-        QDate date;
-    };
-    std::vector<Value> values;
-};
-
-std::vector<Call> recordedCalls(bench::RawConnection& connection,
-                                std::map<QString, std::unique_ptr<bench::RawStatement>>& statements) {
-    std::vector<std::pair<QString, std::vector<QVariant>>> seen;
-    dm->db.statementObserver = [&seen](const QString& text, const std::vector<QVariant>& values) {
-        seen.emplace_back(text, values);
-    };
-    program().recompute();
-    dm->db.statementObserver = nullptr;
-
-    std::vector<Call> calls;
-    for (const auto& [text, values] : seen) {
-        std::unique_ptr<bench::RawStatement>& statement = statements[text];
-        if (!statement)
-            statement = std::make_unique<bench::RawStatement>(&connection.db, &connection.tr,
-                                                              win::toCp1251(text).constData());
-        Call call{statement.get(), {}};
-        for (int i = 0; i < statement->paramCount(); ++i) {
-            const QVariant& value = values[size_t(i)];
-            Call::Value converted{statement->paramType(i), {}, 0, 0, {}};
-            switch (converted.type) {
-            case SQL_VARYING:
-            case SQL_TEXT:
-                converted.text = win::toCp1251(value.toString());
-                break;
-            case SQL_SHORT:
-            case SQL_LONG:
-            case SQL_INT64:
-                converted.integer = value.toLongLong();
-                for (int scale = statement->paramScale(i); scale < 0; ++scale)
-                    converted.integer *= 10;
-                break;
-            case SQL_DOUBLE:
-            case SQL_FLOAT:
-                converted.number = value.typeId() == QMetaType::QString ? win::parseFloat(value.toString())
-                                                                        : value.toDouble();
-                break;
-            case SQL_TYPE_DATE:
-                converted.date =
-                    value.typeId() == QMetaType::QString ? win::parseDate(value.toString()) : value.toDate();
-                break;
-            default:
-                throw std::runtime_error("a parameter type the benchmark does not bind");
-            }
-            call.values.push_back(converted);
-        }
-        calls.push_back(std::move(call));
-    }
-    return calls;
-}
-
 void RollerRecompute_Ours(benchmark::State& state) {
     Program& p = program();
     for (auto _ : state)
@@ -157,49 +93,14 @@ void RollerRecompute_Ours(benchmark::State& state) {
 
 void RollerRecompute_ClientLibrary(benchmark::State& state) {
     bench::RawConnection connection(QFile::encodeName(program().data.database().path()));
-    std::map<QString, std::unique_ptr<bench::RawStatement>> statements;
-    const std::vector<Call> calls = recordedCalls(connection, statements);
-    state.counters["statements"] = double(calls.size());
-    for (auto _ : state) {
-        for (const Call& call : calls) {
-            bench::RawStatement& statement = *call.statement;
-            for (int i = 0; i < int(call.values.size()); ++i) {
-                const Call::Value& value = call.values[size_t(i)];
-                switch (value.type) {
-                case SQL_VARYING:
-                case SQL_TEXT:
-                    statement.setText(i, value.text);
-                    break;
-                case SQL_SHORT:
-                case SQL_LONG:
-                    statement.setInt(i, int(value.integer));
-                    break;
-                case SQL_INT64:
-                    statement.setInt64(i, value.integer);
-                    break;
-                case SQL_DOUBLE:
-                    statement.setDouble(i, value.number);
-                    break;
-                case SQL_FLOAT:
-                    statement.setFloat(i, float(value.number));
-                    break;
-                default:
-                    statement.setDate(i, value.date);
-                    break;
-                }
-            }
-            statement.execute();
-            if (statement.returnsRows()) {
-                while (statement.fetch())
-                    benchmark::ClobberMemory();
-                statement.closeCursor();
-            }
-        }
-    }
+    bench::StatementReplay replay(connection, bench::recordStatements(dm->db, [] { program().recompute(); }));
+    state.counters["statements"] = double(replay.size());
+    for (auto _ : state)
+        replay.run();
 }
 
 void settings(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", bench::fastest);
+    bench::repeatedRuns(b, benchmark::kMicrosecond);
 }
 
 BENCHMARK(RollerRecompute_Ours)->Apply(settings);
