@@ -1,6 +1,7 @@
 #include "catalogue/NewKitStorage.h"
 
 #include "platform/db/IBDatabase.h"
+#include "platform/db/QueryRows.h"
 
 namespace {
 
@@ -12,10 +13,7 @@ TIBQuery& statement(TIBQuery& query, const QString& sql) {
 
 QStringList firstColumn(TIBQuery& query) {
     query.Open();
-    QStringList values;
-    for (query.First(); !query.Eof(); query.Next())
-        values.append(query.Fields(0).AsString());
-    return values;
+    return firstColumnTexts(query);
 }
 
 // The first column of the first row as an integer; 0 when there is no row.

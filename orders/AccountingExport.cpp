@@ -30,6 +30,13 @@ TIBQuery& prepare(TIBQuery& query, const QString& sql) {
     return query;
 }
 
+// Runs a statement of our own over the rows of one order (its :id).
+void openForOrder(TIBQuery& query, const QString& sql, int orderId) {
+    prepare(query, sql);
+    query.ParamByName(QStringLiteral("id")).AsInteger(orderId);
+    query.Open();
+}
+
 // Fields by position: the statements' columns are ours and fixed.
 ExportOrder headerOf(const TIBQuery& query) {
     ExportOrder order;
@@ -66,9 +73,7 @@ void ensureFolder(const QString& folder) {
 } // namespace
 
 std::optional<ExportOrder> readExportOrder(TIBQuery& query, int orderId) {
-    prepare(query, HeaderColumns + QStringLiteral(" where o.orID = :id"));
-    query.ParamByName(QStringLiteral("id")).AsInteger(orderId);
-    query.Open();
+    openForOrder(query, HeaderColumns + QStringLiteral(" where o.orID = :id"), orderId);
     if (query.IsEmpty())
         return std::nullopt;
     ExportOrder order = headerOf(query);
@@ -78,10 +83,10 @@ std::optional<ExportOrder> readExportOrder(TIBQuery& query, int orderId) {
 
 void readExportItems(TIBQuery& query, ExportOrder& order) {
     order.items.clear();
-    prepare(query, QStringLiteral("select odItemNumber, odItemName, odQuantity, odItemCost from orderDetail"
-                                  " where odOrder = :id order by odItemNumber"));
-    query.ParamByName(QStringLiteral("id")).AsInteger(order.id);
-    query.Open();
+    openForOrder(query,
+                 QStringLiteral("select odItemNumber, odItemName, odQuantity, odItemCost from orderDetail"
+                                " where odOrder = :id order by odItemNumber"),
+                 order.id);
     for (; !query.Eof(); query.Next()) {
         ExportItem item;
         item.number = int(query.Fields(0).AsInteger());
@@ -91,21 +96,21 @@ void readExportItems(TIBQuery& query, ExportOrder& order) {
         order.items.push_back(std::move(item));
     }
 
-    prepare(query, QStringLiteral("select fdItemNumber, fdNumber, fdValue from formDetail"
-                                  " where fdOrder = :id order by fdItemNumber, fdNumber"));
-    query.ParamByName(QStringLiteral("id")).AsInteger(order.id);
-    query.Open();
+    openForOrder(query,
+                 QStringLiteral("select fdItemNumber, fdNumber, fdValue from formDetail"
+                                " where fdOrder = :id order by fdItemNumber, fdNumber"),
+                 order.id);
     for (; !query.Eof(); query.Next()) {
         if (ExportItem* item = itemNumbered(order, int(query.Fields(0).AsInteger())))
             item->slots[int(query.Fields(1).AsInteger())] = query.Fields(2).AsString();
     }
 
-    prepare(query, QStringLiteral("select orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor,"
-                                  " orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin,"
-                                  " orCalcGroup, orCalcCalc from orderCalc where orCalcOrder = :id"
-                                  " order by orCalcItemNumber, orCalcID"));
-    query.ParamByName(QStringLiteral("id")).AsInteger(order.id);
-    query.Open();
+    openForOrder(query,
+                 QStringLiteral("select orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor,"
+                                " orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin,"
+                                " orCalcGroup, orCalcCalc from orderCalc where orCalcOrder = :id"
+                                " order by orCalcItemNumber, orCalcID"),
+                 order.id);
     for (; !query.Eof(); query.Next()) {
         ExportItem* item = itemNumbered(order, int(query.Fields(0).AsInteger()));
         if (item == nullptr)

@@ -1,6 +1,7 @@
 #include "rollers/BlindsCatalogueDb.h"
 
 #include "platform/db/IBDatabase.h"
+#include "platform/db/QueryRows.h"
 
 namespace blinds {
 
@@ -16,18 +17,11 @@ void open(TIBQuery& query, const QString& sql, const QStringList& values) {
     query.Open();
 }
 
-QStringList firstColumn(TIBQuery& query) {
-    QStringList values;
-    for (query.First(); !query.Eof(); query.Next())
-        values << query.Fields(0).AsString();
-    return values;
-}
-
 } // namespace
 
 QStringList BlindsCatalogueDb::types() {
     open(m_query, QStringLiteral("select bltName from blTypes where bltActive = 1 order by bltId"), {});
-    return firstColumn(m_query);
+    return firstColumnTexts(m_query);
 }
 
 QStringList BlindsCatalogueDb::subtypes(const QString& type) {
@@ -35,7 +29,7 @@ QStringList BlindsCatalogueDb::subtypes(const QString& type) {
          QStringLiteral("select s.blsName from blSubTypes s join blTypes t on s.blsType = t.bltId"
                         " where t.bltName = :type and s.blsActive = 1 order by s.blsId"),
          {type});
-    return firstColumn(m_query);
+    return firstColumnTexts(m_query);
 }
 
 QStringList BlindsCatalogueDb::colors(const QString& type, const QString& subtype) {
@@ -45,7 +39,7 @@ QStringList BlindsCatalogueDb::colors(const QString& type, const QString& subtyp
                         " where t.bltName = :type and s.blsName = :subtype and c.blcActive = 1"
                         " order by c.blcID"),
          {type, subtype});
-    return firstColumn(m_query);
+    return firstColumnTexts(m_query);
 }
 
 QStringList BlindsCatalogueDb::colorCodes(const QString& type, const QString& subtype, const QString& color) {
@@ -55,7 +49,7 @@ QStringList BlindsCatalogueDb::colorCodes(const QString& type, const QString& su
                         " where t.bltName = :type and s.blsName = :subtype and c.blcName = :color"
                         " and cc.blccActive = 1"),
          {type, subtype, color});
-    return firstColumn(m_query);
+    return firstColumnTexts(m_query);
 }
 
 std::vector<PriceRow> BlindsCatalogueDb::priceRows(const QString& type, const QString& subtype,

@@ -25,10 +25,6 @@ namespace {
 
 const QSize PictureSize(189, 189);
 
-QString flag(bool value) {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 // Refills a list and keeps its text while the list still offers it, otherwise takes the first
 // entry (none for an empty list).
 void refill(QComboBox* combo, const QStringList& items) {
@@ -51,27 +47,20 @@ void showText(QComboBox* combo, const QString& text) {
     combo->setCurrentIndex(index);
 }
 
-void setTicked(QCheckBox* box, bool ticked) {
-    const QSignalBlocker block(box);
-    box->setChecked(ticked);
-}
-
 void enableIf(QWidget* control, const std::optional<bool>& enabled) {
     if (enabled)
         control->setEnabled(*enabled);
 }
 
-QLabel* label(const QString& text, QWidget* parent, const QRect& geometry) {
-    auto* result = new QLabel(text, parent);
-    result->setGeometry(geometry);
-    return result;
+template <typename Control> Control* control(const char* name, QWidget* parent, const QRect& place) {
+    return calculators::placed(new Control(parent), name, place);
 }
 
-template <typename Control> Control* control(const char* name, QWidget* parent, const QRect& geometry) {
-    auto* result = new Control(parent);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setGeometry(geometry);
-    return result;
+// A row of a group: the caption on the left, the control (180 wide unless given) on the right.
+template <typename Control>
+Control* captioned(const QString& text, const char* name, QWidget* group, int top, int width = 180) {
+    calculators::caption(group, text, QRect(10, top, 115, 20));
+    return control<Control>(name, group, QRect(130, top, width, 22));
 }
 
 } // namespace
@@ -97,27 +86,19 @@ void TfrmBlinds::createControls() {
 
     gbSize = control<QGroupBox>("gbSize", pnlBlinds, QRect(8, 8, 320, 212));
     gbSize->setTitle(QStringLiteral("Введіть габарити та виберіть вид жалюзів/ролетів"));
-    label(QStringLiteral("Ширина, мм"), gbSize, QRect(10, 24, 115, 20));
-    edtWidth = control<QLineEdit>("edtWidth", gbSize, QRect(130, 24, 180, 22));
-    label(QStringLiteral("Висота, мм"), gbSize, QRect(10, 50, 115, 20));
-    edtHeight = control<QLineEdit>("edtHeight", gbSize, QRect(130, 50, 180, 22));
-    label(QStringLiteral("Кількість, шт."), gbSize, QRect(10, 76, 115, 20));
-    edtQuantity = control<QLineEdit>("edtQuantity", gbSize, QRect(130, 76, 180, 22));
-    label(QStringLiteral("Вид жалюзів"), gbSize, QRect(10, 102, 115, 20));
-    cbBlindsType = control<QComboBox>("cbBlindsType", gbSize, QRect(130, 102, 180, 22));
+    edtWidth = captioned<QLineEdit>(QStringLiteral("Ширина, мм"), "edtWidth", gbSize, 24);
+    edtHeight = captioned<QLineEdit>(QStringLiteral("Висота, мм"), "edtHeight", gbSize, 50);
+    edtQuantity = captioned<QLineEdit>(QStringLiteral("Кількість, шт."), "edtQuantity", gbSize, 76);
+    cbBlindsType = captioned<QComboBox>(QStringLiteral("Вид жалюзів"), "cbBlindsType", gbSize, 102);
     cbBlindsSubtype = control<QComboBox>("cbBlindsSubtype", gbSize, QRect(130, 128, 180, 22));
-    label(QStringLiteral("Колір тканини"), gbSize, QRect(10, 154, 115, 20));
-    cbBlindsColor = control<QComboBox>("cbBlindsColor", gbSize, QRect(130, 154, 110, 22));
+    cbBlindsColor = captioned<QComboBox>(QStringLiteral("Колір тканини"), "cbBlindsColor", gbSize, 154, 110);
     cbBlindsColorCode = control<QComboBox>("cbBlindsColorCode", gbSize, QRect(245, 154, 65, 22));
-    label(QStringLiteral("Управління"), gbSize, QRect(10, 180, 115, 20));
-    cbControlType = control<QComboBox>("cbControlType", gbSize, QRect(130, 180, 180, 22));
+    cbControlType = captioned<QComboBox>(QStringLiteral("Управління"), "cbControlType", gbSize, 180);
 
     gbOptions = control<QGroupBox>("gbOptions", pnlBlinds, QRect(8, 226, 320, 142));
     gbOptions->setTitle(QStringLiteral("Додаткові опції"));
-    label(QStringLiteral("Колір карніза"), gbOptions, QRect(10, 24, 115, 20));
-    cbHeadrailColor = control<QComboBox>("cbHeadrailColor", gbOptions, QRect(130, 24, 180, 22));
-    label(QStringLiteral("Фіксація на струні"), gbOptions, QRect(10, 50, 115, 20));
-    cbString = control<QComboBox>("cbString", gbOptions, QRect(130, 50, 180, 22));
+    cbHeadrailColor = captioned<QComboBox>(QStringLiteral("Колір карніза"), "cbHeadrailColor", gbOptions, 24);
+    cbString = captioned<QComboBox>(QStringLiteral("Фіксація на струні"), "cbString", gbOptions, 50);
     cbString->addItem(QStringLiteral("ні"));
     cbxBottomFix = control<QCheckBox>("cbxBottomFix", gbOptions, QRect(10, 76, 300, 20));
     cbxBottomFix->setText(QStringLiteral("Нижні фіксатори"));
@@ -130,7 +111,7 @@ void TfrmBlinds::createControls() {
     cbxFullDarkness->setText(QStringLiteral("Повне затемнення"));
     cbxFullDarkness->setEnabled(false);
 
-    label(QStringLiteral("Площа жалюзів, кв.м"), pnlBlinds, QRect(340, 12, 200, 20));
+    calculators::caption(pnlBlinds, QStringLiteral("Площа жалюзів, кв.м"), QRect(340, 12, 200, 20));
     edtSquare = control<QLineEdit>("edtSquare", pnlBlinds, QRect(340, 32, 100, 22));
     edtSquare->setReadOnly(true);
     edtSquare->setText(QStringLiteral("0"));
@@ -221,9 +202,9 @@ void TfrmBlinds::saveFormDetails(orders::ItemBuffers& item) const {
                               cbControlType->currentText(),
                               cbHeadrailColor->currentText(),
                               cbString->currentText(),
-                              flag(cbxBottomFix->isChecked()),
-                              flag(cbxAluminiumRail->isChecked()),
-                              flag(cbxFullDarkness->isChecked()),
+                              calculators::slotFlag(cbxBottomFix->isChecked()),
+                              calculators::slotFlag(cbxAluminiumRail->isChecked()),
+                              calculators::slotFlag(cbxFullDarkness->isChecked()),
                               edtSquare->text()};
     int slot = 1;
     for (const QString& value : values)
@@ -241,9 +222,9 @@ void TfrmBlinds::loadFormDetails(const orders::ItemBuffers& item) {
     int slot = 4;
     for (QComboBox* list : lists)
         showText(list, item.formDetail(slot++));
-    setTicked(cbxBottomFix, item.formDetail(11) == u"true");
-    setTicked(cbxAluminiumRail, item.formDetail(12) == u"true");
-    setTicked(cbxFullDarkness, item.formDetail(13) == u"true");
+    calculators::setTickedQuietly(cbxBottomFix, item.formDetail(11) == u"true");
+    calculators::setTickedQuietly(cbxAluminiumRail, item.formDetail(12) == u"true");
+    calculators::setTickedQuietly(cbxFullDarkness, item.formDetail(13) == u"true");
     edtSquare->setText(item.formDetail(14));
     if (m_mode != u"view")
         m_mode.clear();

@@ -3,10 +3,26 @@
 #include "platform/win/Dialogs.h"
 #include "shell/helpers.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace calculators {
+
+QLabel* caption(QWidget* parent, const QString& text, const QRect& place, const char* name) {
+    return placed(new QLabel(text, parent), name, place);
+}
+
+QString slotFlag(bool ticked) {
+    return ticked ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+void setTickedQuietly(QAbstractButton* box, bool ticked) {
+    const QSignalBlocker block(box);
+    box->setChecked(ticked);
+}
 
 bool dropsSizeKey(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);

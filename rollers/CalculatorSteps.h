@@ -1,15 +1,36 @@
 #pragma once
-// What the calculators beside each other share: the key filter of their size boxes, handing a
-// confirmed item over to its order, and the question of the Close button.
+// What the calculators beside each other share: placing their controls, the texts of ticks in the
+// item's slots, the key filter of their size boxes, handing a confirmed item over to its order, and
+// the question of the Close button.
 #include "orders/OrderDocument.h"
 
+#include <QRect>
+#include <QString>
 #include <functional>
 
+class QAbstractButton;
 class QEvent;
+class QLabel;
 class QObject;
 class QWidget;
 
 namespace calculators {
+
+// The control with its objectName, at its place in its parent.
+template <typename Control> Control* placed(Control* control, const char* name, const QRect& place) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(place);
+    return control;
+}
+
+// A caption at its place; named only where the window changes its text.
+QLabel* caption(QWidget* parent, const QString& text, const QRect& place, const char* name = "");
+
+// A tick as the item's slots hold it: "true" or "false".
+QString slotFlag(bool ticked);
+
+// Ticks or unticks without running the box's handlers.
+void setTickedQuietly(QAbstractButton* box, bool ticked);
 
 // The key filter of the width, height and quantity boxes (line edits): true when a key press is
 // to be dropped. Digits only, at most four, no leading zero, Backspace; typing over a selection

@@ -1,6 +1,7 @@
 #include "rollers/RollCatalogueDb.h"
 
 #include "platform/db/IBDatabase.h"
+#include "platform/db/QueryRows.h"
 #include "shell/ReferenceLookups.h"
 
 namespace roll {
@@ -10,14 +11,6 @@ namespace {
 void setStatement(TIBQuery& query, const QString& sql) {
     query.SQL.Clear();
     query.SQL.Add(sql);
-}
-
-// The first column of every row.
-QStringList firstColumn(TIBQuery& query) {
-    QStringList values;
-    for (query.First(); !query.Eof(); query.Next())
-        values << query.Fields(0).AsString();
-    return values;
 }
 
 int firstInteger(TIBQuery& query) {
@@ -80,7 +73,7 @@ QStringList RollCatalogueDb::profiles(bool supplier) {
                               : QStringLiteral("select rsSlatCode from rollSlats where rsActiveClient = 1"
                                                " order by rsSort, rsID"));
     m_lists.Open();
-    return firstColumn(m_lists);
+    return firstColumnTexts(m_lists);
 }
 
 QStringList RollCatalogueDb::slatColors(const QString& profile) {
@@ -91,7 +84,7 @@ QStringList RollCatalogueDb::slatColors(const QString& profile) {
                                          " order by c.colPriority, c.colId"));
     m_lists.ParamByName(QStringLiteral("profile")).AsString(profile);
     m_lists.Open();
-    return firstColumn(m_lists);
+    return firstColumnTexts(m_lists);
 }
 
 QString RollCatalogueDb::bottomSlatKit(const QString& profile, const QString& boxColor) {
@@ -141,7 +134,7 @@ QStringList RollCatalogueDb::boxColors(const QString& box) {
     m_lists.ParamByName(QStringLiteral("pattern"))
         .AsString(QStringLiteral("SK 45/") + escapeLike(box) + QStringLiteral("%"));
     m_lists.Open();
-    return firstColumn(m_lists);
+    return firstColumnTexts(m_lists);
 }
 
 QStringList RollCatalogueDb::guides(const QString& profile, const QString& box, const QString& boxColor,
@@ -162,7 +155,7 @@ QStringList RollCatalogueDb::guides(const QString& profile, const QString& box, 
     m_lists.ParamByName(QStringLiteral("box")).AsString(box);
     m_lists.ParamByName(QStringLiteral("color")).AsString(boxColor);
     m_lists.Open();
-    return firstColumn(m_lists);
+    return firstColumnTexts(m_lists);
 }
 
 QStringList RollCatalogueDb::motors(double momentNm, const QString& shaft, bool emergencyRelease) {

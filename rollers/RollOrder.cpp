@@ -79,10 +79,6 @@ const FormDetailSlot FormDetailSlots[] = {
     {41, "cbxAddBottomSlat"},
 };
 
-QString flag(bool value) {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 roll::Combo comboState(const QComboBox* combo) {
     roll::Combo state;
     for (int i = 0; i < combo->count(); ++i)
@@ -116,11 +112,6 @@ void setEditText(QLineEdit* edit, const QString& text) {
     const QSignalBlocker block(edit);
     if (edit->text() != text)
         edit->setText(text);
-}
-
-void setTicked(QAbstractButton* button, bool ticked) {
-    const QSignalBlocker block(button);
-    button->setChecked(ticked);
 }
 
 } // namespace
@@ -294,14 +285,15 @@ void TfrmRoll::applyState(const RollState& s) {
     setComboText(cbCassetteColor, s.cassetteColor);
     setComboText(cbCassette, s.cassette);
     setEditText(edtRCQuantity, s.rcQuantity);
-    setTicked(cbxGuideWithSlide, s.guideWithSlide);
-    setTicked(cbxHandle, s.handle);
-    setTicked(cbxLockSlat, s.lockSlatTicked);
-    setTicked(cbxManualOverride, s.manualOverride);
-    setTicked(s.rollDimensions ? static_cast<QAbstractButton*>(rbRollDimentions) : rbOpeningDimentions, true);
-    setTicked(cbxAddbox, s.addBox);
-    setTicked(cbxAddGuides, s.addGuides);
-    setTicked(cbxAddBottomSlat, s.addBottomSlat);
+    calculators::setTickedQuietly(cbxGuideWithSlide, s.guideWithSlide);
+    calculators::setTickedQuietly(cbxHandle, s.handle);
+    calculators::setTickedQuietly(cbxLockSlat, s.lockSlatTicked);
+    calculators::setTickedQuietly(cbxManualOverride, s.manualOverride);
+    calculators::setTickedQuietly(
+        s.rollDimensions ? static_cast<QAbstractButton*>(rbRollDimentions) : rbOpeningDimentions, true);
+    calculators::setTickedQuietly(cbxAddbox, s.addBox);
+    calculators::setTickedQuietly(cbxAddGuides, s.addGuides);
+    calculators::setTickedQuietly(cbxAddBottomSlat, s.addBottomSlat);
     lblOpeningDimentions->setText(s.openingDimensions);
     m_lastShaft = s.lastShaft;
     m_lastBox = s.lastBox;
@@ -351,7 +343,7 @@ void TfrmRoll::saveFormDetails(orders::ItemBuffers& item) const {
         else if (const auto* combo = qobject_cast<const QComboBox*>(control))
             text = combo->currentText();
         else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-            text = flag(button->isChecked());
+            text = calculators::slotFlag(button->isChecked());
         else if (const auto* label = qobject_cast<const QLabel*>(control))
             text = label->text();
         item.setFormDetail(slot.slot, text);
@@ -369,7 +361,7 @@ void TfrmRoll::loadFormDetails(const orders::ItemBuffers& item) {
         else if (auto* combo = qobject_cast<QComboBox*>(control))
             setComboText(combo, text);
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            setTicked(button, text == u"true");
+            calculators::setTickedQuietly(button, text == u"true");
         else if (auto* label = qobject_cast<QLabel*>(control))
             label->setText(text);
     }

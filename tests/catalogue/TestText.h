@@ -1,17 +1,12 @@
 #pragma once
 // Short forms for the UTF-8 texts of the catalogue tests.
-#include <QString>
-#include <QStringList>
-#include <initializer_list>
+#include "tests/support/TestText.h"
 
 inline QString s(const char* text) {
-    return QString::fromUtf8(text);
+    return u8(text);
 }
 
 // A grid row from its cells.
 inline QStringList row(std::initializer_list<const char*> cells) {
-    QStringList list;
-    for (const char* cell : cells)
-        list.append(s(cell));
-    return list;
+    return u8s(cells);
 }

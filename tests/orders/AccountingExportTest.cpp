@@ -16,14 +16,8 @@ using namespace orders;
 
 namespace {
 
-const QString Roller = QStringLiteral("Ролета захисна, 1200x1500, ПД-45, білий, двигун");
-const QString Door = QStringLiteral("Гаражні ворота Brevask, 2500x2125/гофра, автоматика");
 const QString Other = QStringLiteral("Москітна сітка 600x800");
 const QString Client = QStringLiteral("Світло/Тінь: Київ");
-
-double excelDate(const QDate& date) {
-    return double(QDate(1899, 12, 30).daysTo(date));
-}
 
 ExportItem itemOf(int number, const QString& name, int lines, const FormDetails& slots = {}) {
     ExportItem item;
@@ -240,12 +234,8 @@ TEST(AccountingExportBlocks, FolderFollowsTheLastItem) {
 
 TEST_F(AccountingExportTest, WorkbookHoldsTheOrderItsItemsDetailsAndLines) {
     storeExportOrder(700, Client, 4, 0);
-    storeItem(700, 1, Roller, 2, 500);
-    storeSlots(700, 1, rollerSlots(), 52);
-    storeGeneratedLines(700, 1, 2);
-    storeItem(700, 2, Door, 1, 1100);
-    storeSlots(700, 2, doorSlots());
-    storeGeneratedLines(700, 2, 2);
+    storeRollerItem(700, 1, 2, 500, 2);
+    storeDoorItem(700, 2, 1100, 2);
     storeItem(700, 3, Other, 1, 40);
     storeGeneratedLines(700, 3, 1);
     env.dialogs().answer(win::mbYes);
@@ -259,7 +249,7 @@ TEST_F(AccountingExportTest, WorkbookHoldsTheOrderItsItemsDetailsAndLines) {
                      // The order: its client, date, cost, notes, installation sum; no rate.
                      {"A1", text("Замовлення № 700")},
                      {"B1", Client},
-                     {"C1", excelDate(QDate(2025, 6, 3))},
+                     {"C1", serialOf(QDate(2025, 6, 3))},
                      {"D1", 1234.5},
                      {"E1", text("Монтаж 700")},
                      {"F1", 150.0},

@@ -6,6 +6,7 @@
 #include "tests/orders/CostingFixture.h"
 #include "tests/orders/OrderWindowSupport.h"
 #include "tests/orders/QStringPrinter.h"
+#include "tests/support/TestText.h"
 #include "tests/support/XlsxReader.h"
 
 #include <QAction>
@@ -21,10 +22,6 @@
 using namespace orders;
 
 namespace {
-
-QString text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QString gridText(const QTableWidget* grid, int row, int column) {
     const QTableWidgetItem* item = grid->item(row - 1, column);
@@ -45,7 +42,7 @@ protected:
         TfrmNewOrder* window = openOrder(QStringLiteral("new"));
         EXPECT_NE(window, nullptr);
         OrderGridRow row;
-        row[colName] = text(itemText);
+        row[colName] = u8(itemText);
         row[colQuantity] = QStringLiteral("2,000");
         window->document().appendItem(row, lines);
         window->documentChanged();
@@ -83,16 +80,16 @@ TEST_F(CalculationWindowTest, TheGridsShowEachModeAndKindOfItem) {
         const bool door = c.itemText == CostingDoorText;
         TfrmNewOrder* window = orderWithItem(c.itemText, door ? costingDoor() : costingRoller());
         const std::unique_ptr<TfrmCalculation> sheet = sheetFor(window, c.kind);
-        EXPECT_EQ(sheet->windowTitle(), text("Калькуляція")) << c.name;
+        EXPECT_EQ(sheet->windowTitle(), u8("Калькуляція")) << c.name;
         EXPECT_EQ(visibleGroupTabs(*sheet), c.groupTabs) << c.name;
         EXPECT_EQ(sheet->pcCalculation->currentWidget(), sheet->tsMain) << c.name;
         EXPECT_EQ(sheet->sgCalculation->rowCount(), c.mainRows) << c.name;
-        EXPECT_EQ(gridText(sheet->sgCalculation, c.totalRow, 2), text(c.totalLabel)) << c.name;
-        EXPECT_EQ(gridText(sheet->sgCalculation, c.totalRow, 10), text(c.total)) << c.name;
+        EXPECT_EQ(gridText(sheet->sgCalculation, c.totalRow, 2), u8(c.totalLabel)) << c.name;
+        EXPECT_EQ(gridText(sheet->sgCalculation, c.totalRow, 10), u8(c.total)) << c.name;
         EXPECT_EQ(sheet->height(), c.height) << c.name;
         EXPECT_EQ(sheet->width(), 1000) << c.name;
         EXPECT_EQ(sheet->sgCalculation->columnWidth(2), 350) << c.name;
-        EXPECT_EQ(sheet->sgCalculation->horizontalHeaderItem(10)->text(), text("Сума")) << c.name;
+        EXPECT_EQ(sheet->sgCalculation->horizontalHeaderItem(10)->text(), u8("Сума")) << c.name;
     }
 }
 
@@ -107,13 +104,13 @@ TEST_F(CalculationWindowTest, TheDoorsGroupTabsEndWithTheirTotals) {
     for (const auto& c : cases) {
         const QTableWidget* grid = sheet->groupGrid(c.group);
         EXPECT_EQ(grid->columnCount(), costing::GroupColumnCount) << c.group;
-        EXPECT_EQ(gridText(grid, c.totalRow, 2), text("ВСЬОГО")) << c.group;
-        EXPECT_EQ(gridText(grid, c.totalRow, 13), text(c.total)) << c.group;
+        EXPECT_EQ(gridText(grid, c.totalRow, 2), u8("ВСЬОГО")) << c.group;
+        EXPECT_EQ(gridText(grid, c.totalRow, 13), u8(c.total)) << c.group;
     }
-    EXPECT_EQ(sheet->sgCalcPanels->objectName(), text("sgCalcPanels"));
-    EXPECT_EQ(gridText(sheet->sgCalcPanels, 1, 1), text("P1-al"));
-    EXPECT_EQ(gridText(sheet->sgCalcPanels, 1, 4), text("+"));
-    EXPECT_EQ(sheet->pcCalculation->tabText(4), text("Автоматика, замок та додаткові опції"));
+    EXPECT_EQ(sheet->sgCalcPanels->objectName(), u8("sgCalcPanels"));
+    EXPECT_EQ(gridText(sheet->sgCalcPanels, 1, 1), u8("P1-al"));
+    EXPECT_EQ(gridText(sheet->sgCalcPanels, 1, 4), u8("+"));
+    EXPECT_EQ(sheet->pcCalculation->tabText(4), u8("Автоматика, замок та додаткові опції"));
 }
 
 TEST_F(CalculationWindowTest, TheCommandsOpenTheSheetOfTheirOwnOrderWindowModally) {
@@ -139,13 +136,13 @@ TEST_F(CalculationWindowTest, TheCommandsOpenTheSheetOfTheirOwnOrderWindowModall
     };
     const Seen production = run(door, &TfrmNewOrder::paProductionClick, 6);
     EXPECT_TRUE(production.modal);
-    EXPECT_EQ(production.label, text("СОБІВАРТІСТЬ"));
-    EXPECT_EQ(production.total, text("393,910"));
+    EXPECT_EQ(production.label, u8("СОБІВАРТІСТЬ"));
+    EXPECT_EQ(production.total, u8("393,910"));
     const Seen calculation = run(door, &TfrmNewOrder::paCalculationClick, 3);
-    EXPECT_EQ(calculation.label, text("ВСЬОГО:"));
-    EXPECT_EQ(calculation.total, text("1180,000"));
+    EXPECT_EQ(calculation.label, u8("ВСЬОГО:"));
+    EXPECT_EQ(calculation.total, u8("1180,000"));
     const Seen rollerProduction = run(roller, &TfrmNewOrder::paProductionClick, 4);
-    EXPECT_EQ(rollerProduction.total, text("6,000"));
+    EXPECT_EQ(rollerProduction.total, u8("6,000"));
     // A closed sheet is freed: nothing of it stays with the order windows.
     flushEvents();
     EXPECT_TRUE(door->findChildren<TfrmCalculation*>().isEmpty());
@@ -154,11 +151,11 @@ TEST_F(CalculationWindowTest, TheCommandsOpenTheSheetOfTheirOwnOrderWindowModall
 
 TEST_F(CalculationWindowTest, TheWindowRoundsEachLineWhereTheWorkbookKeepsTheExactSum) {
     TfrmNewOrder* window = orderWithItem(CostingRollerText, costingRoller());
-    window->edtClient->setText(text("Світло/Тінь: Київ"));
+    window->edtClient->setText(u8("Світло/Тінь: Київ"));
     const std::unique_ptr<TfrmCalculation> sheet = sheetFor(window, 2);
     for (int row = 1; row <= 3; ++row)
-        EXPECT_EQ(gridText(sheet->sgCalculation, row, 10), text("2,000")) << row;
-    EXPECT_EQ(gridText(sheet->sgCalculation, 4, 10), text("6,000"));
+        EXPECT_EQ(gridText(sheet->sgCalculation, row, 10), u8("2,000")) << row;
+    EXPECT_EQ(gridText(sheet->sgCalculation, 4, 10), u8("6,000"));
 
     const QString path = sheet->mmExportToExcelClick();
     EXPECT_EQ(path, environment->appDir() + QStringLiteral("/Export/ProductCalculation_") +
@@ -166,9 +163,9 @@ TEST_F(CalculationWindowTest, TheWindowRoundsEachLineWhereTheWorkbookKeepsTheExa
     const XlsxContent file = readXlsx(path);
     for (const char* cell : {"O7", "O8", "O9"})
         EXPECT_NEAR(file.value(QString::fromLatin1(cell)).toDouble(), 2.0004, 1e-12) << cell;
-    EXPECT_EQ(file.value(QStringLiteral("C10")).toString(), text("Собівартість"));
+    EXPECT_EQ(file.value(QStringLiteral("C10")).toString(), u8("Собівартість"));
     EXPECT_NEAR(file.value(QStringLiteral("O10")).toDouble(), 6.0012, 1e-12);
-    EXPECT_EQ(file.value(QStringLiteral("D4")).toString(), text("Світло/Тінь: Київ"));
+    EXPECT_EQ(file.value(QStringLiteral("D4")).toString(), u8("Світло/Тінь: Київ"));
     EXPECT_EQ(environment->dialogs().texts(), QStringList{CostingSavedText});
 }
 

@@ -51,6 +51,18 @@ void ExportTest::storeGeneratedLines(int orderId, int item, int count) {
                          QStringLiteral("; end"));
 }
 
+void ExportTest::storeRollerItem(int orderId, int number, double quantity, double cost, int lines) {
+    storeItem(orderId, number, Roller, quantity, cost);
+    storeSlots(orderId, number, rollerSlots(), 52);
+    storeGeneratedLines(orderId, number, lines);
+}
+
+void ExportTest::storeDoorItem(int orderId, int number, double cost, int lines) {
+    storeItem(orderId, number, Door, 1, cost);
+    storeSlots(orderId, number, doorSlots());
+    storeGeneratedLines(orderId, number, lines);
+}
+
 int ExportTest::exportMark(int orderId) const {
     TIBQuery& query = dm->q4;
     query.Close();

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+// The items stored with the slots below.
+inline const QString Roller = QStringLiteral("Ролета захисна, 1200x1500, ПД-45, білий, двигун");
+inline const QString Door = QStringLiteral("Гаражні ворота Brevask, 2500x2125/гофра, автоматика");
+
 class ExportTest : public WorkbookTest {
 protected:
     // An order of 3 June 2025 in euros: cost 1234.5, installation sum 150, notes "Монтаж <id>",
@@ -16,6 +20,10 @@ protected:
     // count lines numbered 1.., code "L-<item>-<n>", quantity n, qunt 1.5, price 2.25, waste 3,
     // margin 10, group 1, calc 1.
     void storeGeneratedLines(int orderId, int item, int count);
+    // A Roller item with rollerSlots() (47 to 52 stored empty) and a Door item (quantity 1) with
+    // doorSlots(), each with count generated lines.
+    void storeRollerItem(int orderId, int number, double quantity, double cost, int lines);
+    void storeDoorItem(int orderId, int number, double cost, int lines);
     int exportMark(int orderId) const;
     QString programExport() const { return env.appDir() + QStringLiteral("/Export"); }
 

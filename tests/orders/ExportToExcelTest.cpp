@@ -14,25 +14,16 @@ using namespace orders;
 
 namespace {
 
-const QString Roller = QStringLiteral("Ролета захисна, 1200x1500, ПД-45, білий, двигун");
-const QString Door = QStringLiteral("Гаражні ворота Brevask, 2500x2125/гофра, автоматика");
-
 class ExportToExcelTest : public ExportTest {
 protected:
     void SetUp() override {
         // Order 801: one roller shutter of 10 lines; 802: a roller shutter of 12 lines and a door
         // of 8. 803 was exported before it came back into work; 804 is not in work yet.
         storeExportOrder(801, QStringLiteral("Перший"), 4, 0);
-        storeItem(801, 1, Roller, 1, 500);
-        storeSlots(801, 1, rollerSlots(), 52);
-        storeGeneratedLines(801, 1, 10);
+        storeRollerItem(801, 1, 1, 500, 10);
         storeExportOrder(802, QStringLiteral("Другий"), 4, 0);
-        storeItem(802, 1, Roller, 2, 700);
-        storeSlots(802, 1, rollerSlots(), 52);
-        storeGeneratedLines(802, 1, 12);
-        storeItem(802, 2, Door, 1, 1100);
-        storeSlots(802, 2, doorSlots());
-        storeGeneratedLines(802, 2, 8);
+        storeRollerItem(802, 1, 2, 700, 12);
+        storeDoorItem(802, 2, 1100, 8);
         for (const auto& [id, state, exported] : {std::tuple{803, 4, 1}, std::tuple{804, 3, 0}}) {
             storeExportOrder(id, QStringLiteral("Інший %1").arg(id), state, exported);
             storeItem(id, 1, Roller, 1, 100);
@@ -74,7 +65,7 @@ TEST_F(ExportToExcelTest, WritesEveryOrderInWorkNotExportedAndMarksExactlyThose)
     expectValues(file, {
                            {"A1", text("Замовлення № 801")},
                            {"B1", text("Перший")},
-                           {"C1", double(QDate(1899, 12, 30).daysTo(QDate(2025, 6, 3)))},
+                           {"C1", serialOf(QDate(2025, 6, 3))},
                            {"D1", 1234.5},
                            {"E1", text("Монтаж 801")},
                            {"F1", 150.0},

@@ -3,16 +3,13 @@
 #include "orders/OrderConfirmation.h"
 #include "orders/ProductionSheet.h"
 #include "tests/orders/QStringPrinter.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
 using namespace orders;
 
 namespace {
-
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 StoredItemDetails itemOf(std::initializer_list<std::pair<int, const char*>> given) {
     StoredItemDetails item;

@@ -5,6 +5,7 @@
 #include "orders/OrderWorkbooks.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestText.h"
 #include "tests/support/XlsxReader.h"
 
 #include <QStringList>
@@ -73,9 +74,6 @@ QStringList allValues(const XlsxContent& file);
 // The texts of one column from row first to row last (empty for blank cells).
 QStringList columnTexts(const XlsxContent& file, const QString& column, int first, int last);
 
-inline QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
 inline QVariant text(const char* value) {
     return QVariant(QString::fromUtf8(value));
 }

@@ -5,23 +5,13 @@
 #include "shell/helpers.h"
 #include "tests/rollers/BlindsFixture.h"
 #include "tests/support/DataModuleFixture.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
 using namespace blinds;
 
 namespace {
-
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-QStringList u8s(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* text : texts)
-        list << u8(text);
-    return list;
-}
 
 class BlindsCatalogueDbTest : public DataModuleTest {
 protected:

@@ -8,88 +8,36 @@
 #include "orders/NewOrder.h"
 #include "orders/OrderWindows.h"
 #include "platform/win/Formats.h"
-#include "shell/auth.h"
 #include "shell/helpers.h"
 #include "tests/orders/QStringPrinter.h"
 #include "tests/rollers/BlindsFixture.h"
-#include "tests/support/DataModuleFixture.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/rollers/CalculatorWindowFixture.h"
+#include "tests/support/TestText.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 using namespace blinds;
 
 namespace {
 
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-void choose(QComboBox* combo, const QString& text) {
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString() << " is not in " << combo->objectName().toStdString();
-    combo->setCurrentIndex(index);
-    Q_EMIT combo->activated(index);
-}
-
-// A key typed into the edit; QChar(8) is Backspace.
-void type(QLineEdit* edit, QChar key) {
-    const bool backspace = key == QChar(8);
-    QKeyEvent press(QEvent::KeyPress, backspace ? Qt::Key_Backspace : 0, Qt::NoModifier,
-                    backspace ? QString() : QString(key));
-    QApplication::sendEvent(edit, &press);
-}
-
-void flushEvents() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-class BlindsOrderTest : public ::testing::Test {
+class BlindsOrderTest : public CalculatorWindowTest {
 protected:
     void SetUp() override {
         useBlindsFixtureRows(data.database());
-        setCurrentUser(QStringLiteral("admin"));
-        area.resize(1400, 900);
-        area.show();
-        setMdiArea(&area);
-        registerBlindsCalculator();
-        order = createNewOrderWindow(QStringLiteral("new"));
-        ASSERT_TRUE(order);
+        CalculatorWindowTest::SetUp();
     }
-    void TearDown() override {
-        itemChoiceDialog()->rbRoll->setChecked(true);
-        area.closeAllSubWindows();
-        flushEvents();
-        setMdiArea(nullptr);
-        setCurrentUser(QString());
-    }
+    void registerCalculator() override { registerBlindsCalculator(); }
 
     // The hidden blinds choice of the item-choice dialog, checked by code.
-    QPointer<TfrmBlinds> addBlindsItem() {
-        TfrmItemChoise* dialog = itemChoiceDialog();
-        dialog->setTargetOrder(order);
-        dialog->rbBlinds->setChecked(true);
-        dialog->bbOkClick();
-        for (QMdiSubWindow* frame : area.subWindowList()) {
-            if (auto* blinds = qobject_cast<TfrmBlinds*>(frame->widget()))
-                return blinds;
-        }
-        return nullptr;
-    }
+    QPointer<TfrmBlinds> addBlindsItem() { return addItem<TfrmBlinds>(&TfrmItemChoise::rbBlinds); }
 
     // A calculator for an item of the order, as the registry makes it.
     QPointer<TfrmBlinds> reopen(const char* mode, int item) {
@@ -109,16 +57,6 @@ protected:
         choose(w->cbBlindsType, u8("тканинні ролети"));
         choose(w->cbBlindsSubtype, u8("стандарт/міні"));
     }
-
-    QString cell(int row, int column) const {
-        const QTableWidgetItem* item = order->sgCurrentOrder->item(row - 1, column);
-        return item ? item->text() : QString();
-    }
-
-    TestEnvironment environment;
-    DataModuleFixture data;
-    QMdiArea area;
-    QPointer<TfrmNewOrder> order;
 };
 
 TEST_F(BlindsOrderTest, ItemIsHandedOverAndReopenedFromItsSlots) {

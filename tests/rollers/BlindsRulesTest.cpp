@@ -2,6 +2,7 @@
 // subtype, the width classes of fabric rollers, the height limit, the box surcharge, the price
 // lookups that fail, the required inputs, the item's row and the option lists and states.
 #include "rollers/BlindsRules.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -10,17 +11,6 @@
 using namespace blinds;
 
 namespace {
-
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-QStringList u8s(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* text : texts)
-        list << u8(text);
-    return list;
-}
 
 // Price rows by kind, subtype and colour.
 class FakeBlindsCatalogue : public BlindsCatalogue {

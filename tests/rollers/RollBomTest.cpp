@@ -4,16 +4,13 @@
 #include "rollers/RollBom.h"
 #include "tests/rollers/FakeRollCatalogue.h"
 #include "tests/rollers/FakeRollKits.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
 using namespace roll;
 
 namespace {
-
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 struct Item {
     RollState s;

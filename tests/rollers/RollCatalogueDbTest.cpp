@@ -3,23 +3,13 @@
 #include "rollers/RollCatalogueDb.h"
 #include "rollers/RollSelection.h"
 #include "tests/support/DataModuleFixture.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
 using namespace roll;
 
 namespace {
-
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-QStringList u8s(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* text : texts)
-        list << u8(text);
-    return list;
-}
 
 class RollCatalogueDbTest : public DataModuleTest {
 protected:

@@ -2,16 +2,13 @@
 // and its grid row with their guards.
 #include "rollers/RollCost.h"
 #include "tests/rollers/FakeRollKits.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
 using namespace roll;
 
 namespace {
-
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 BomLine piece(const char* code, const char* color, double lengthM, int quantity) {
     return BomLine{u8(code), u8(color), lengthM, quantity, false};

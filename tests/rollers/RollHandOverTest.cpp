@@ -11,71 +11,27 @@
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/orders/QStringPrinter.h"
-#include "tests/support/DataModuleFixture.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/rollers/CalculatorWindowFixture.h"
+#include "tests/support/TestText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-void choose(QComboBox* combo, const QString& text) {
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString() << " is not in " << combo->objectName().toStdString();
-    combo->setCurrentIndex(index);
-    Q_EMIT combo->activated(index);
-}
-
-void flushEvents() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-class RollHandOverTest : public ::testing::Test {
+class RollHandOverTest : public CalculatorWindowTest {
 protected:
-    void SetUp() override {
-        setCurrentUser(QStringLiteral("admin"));
-        area.resize(1400, 900);
-        area.show();
-        setMdiArea(&area);
-        registerRollCalculator();
-        order = createNewOrderWindow(QStringLiteral("new"));
-        ASSERT_TRUE(order);
-    }
-    void TearDown() override {
-        area.closeAllSubWindows();
-        flushEvents();
-        setMdiArea(nullptr);
-        setCurrentUser(QString());
-    }
+    void registerCalculator() override { registerRollCalculator(); }
 
     // "Новий рядок" → roller shutter → OK in the item-choice dialog.
-    QPointer<TfrmRoll> addRollerItem() {
-        TfrmItemChoise* dialog = itemChoiceDialog();
-        dialog->setTargetOrder(order);
-        dialog->rbRoll->setChecked(true);
-        dialog->bbOkClick();
-        for (QMdiSubWindow* frame : area.subWindowList()) {
-            if (auto* roll = qobject_cast<TfrmRoll*>(frame->widget()))
-                return roll;
-        }
-        return nullptr;
-    }
+    QPointer<TfrmRoll> addRollerItem() { return addItem<TfrmRoll>(&TfrmItemChoise::rbRoll); }
 
     // A motor shutter of PA 45, 1500 x 1600, white, with the yellow key lock.
     QPointer<TfrmRoll> motorItem() {
@@ -93,22 +49,12 @@ protected:
         return w;
     }
 
-    QString cell(int row, int column) const {
-        const QTableWidgetItem* item = order->sgCurrentOrder->item(row - 1, column);
-        return item ? item->text() : QString();
-    }
-
     static double itemCost(const orders::ItemBuffers& item, int quantity) {
         double sum = 0;
         for (const orders::TOrderCalcLine& line : item.lines())
             sum += orders::lineValue(line);
         return quantity * sum;
     }
-
-    TestEnvironment environment;
-    DataModuleFixture data;
-    QMdiArea area;
-    QPointer<TfrmNewOrder> order;
 };
 
 } // namespace

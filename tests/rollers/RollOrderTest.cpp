@@ -2,14 +2,15 @@
 // in "edit" and "copy", combo boxes that react to the user only, OK's checks, Close's question,
 // the key filter and the sketch.
 #include "rollers/RollOrder.h"
+#include "tests/rollers/CalculatorWindowFixture.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestText.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,23 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-// The user picks an entry of the list.
-void choose(QComboBox* combo, const QString& text) {
-    const int index = combo->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString() << " is not in " << combo->objectName().toStdString();
-    combo->setCurrentIndex(index);
-    Q_EMIT combo->activated(index);
-}
-
-void type(QLineEdit* edit, QChar key) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
-    QApplication::sendEvent(edit, &press);
-}
 
 class RollOrderTest : public DataModuleTest {
 protected:

@@ -2,16 +2,13 @@
 // on a hand-built catalogue.
 #include "rollers/RollRules.h"
 #include "tests/rollers/FakeRollCatalogue.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
 using namespace roll;
 
 namespace {
-
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 FakeRollCatalogue geometryCatalogue() {
     FakeRollCatalogue c;

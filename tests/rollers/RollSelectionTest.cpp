@@ -2,23 +2,13 @@
 // hand-built catalogue.
 #include "rollers/RollSelection.h"
 #include "tests/rollers/FakeRollCatalogue.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
 using namespace roll;
 
 namespace {
-
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-QStringList u8s(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* text : texts)
-        list << u8(text);
-    return list;
-}
 
 // PA 39 and PA 45 on shafts 40, 60 and 70 in boxes 137 to 205, PE 45 on 40, white and brown.
 FakeRollCatalogue chainCatalogue() {

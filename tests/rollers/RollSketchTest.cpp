@@ -1,15 +1,12 @@
 // The shapes of the roller-shutter sketch and the picture they make.
 #include "rollers/RollSketch.h"
+#include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
 
 using namespace roll;
 
 namespace {
-
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 struct Box {
     int left, top, right, bottom;

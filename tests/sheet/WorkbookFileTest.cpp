@@ -67,10 +67,6 @@ protected:
     sheet::Application X;
 };
 
-double serialOf(const QDate& date) {
-    return double(QDate(1899, 12, 30).daysTo(date));
-}
-
 } // namespace
 
 TEST_F(WorkbookFile, ValuesKeepTheirKind) {

@@ -2,6 +2,7 @@
 // Reads back what a test wrote as an Office Open XML workbook: the sheet names, and of the first
 // sheet its cells with their resolved formats, merges, column widths, row heights and page
 // set-up. Only what the workbook tests look at; anything unreadable throws std::runtime_error.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -85,3 +86,8 @@ struct XlsxContent {
 };
 
 XlsxContent readXlsx(const QString& path);
+
+// The number a workbook holds for a date: its days since 30 December 1899.
+inline double serialOf(const QDate& date) {
+    return double(QDate(1899, 12, 30).daysTo(date));
+}
