@@ -84,8 +84,9 @@ ItemDescription rollerDescription(const StoredItemDetails& item, const QString& 
             motor += QStringLiteral(", аварійний розблоковувач");
         d.lines << motor + placement;
     }
+    // A typed corner value other than the three known ones still takes its line, left empty.
     const QString corner = cornerText(s(20));
-    if (type != Motor && !corner.isEmpty())
+    if (type != Motor && !s(20).isEmpty())
         d.lines << corner;
     if (s(29).contains(QLatin1Char('x')))
         d.lines << QStringLiteral("Розміри отвору: ") + s(29);
