@@ -102,7 +102,10 @@ PriceFilter priceFilter(const BlindsInputs& in);
 std::optional<double> lowestPrice(const PriceFilter& filter, const std::vector<PriceRow>& rows);
 
 // The billed area in m² of the two blinds kinds: the small-area minimums of metal and wooden
-// (0.5) and Venus and Magnus (0.75) blinds, vertical blinds billed at least 1.5 m high.
+// (0.5) and Venus and Magnus (0.75) blinds, vertical blinds billed at least 1.5 m high. The
+// minimums are checked on the exact area of the size being priced, not on the area box: the box
+// shows 3 decimals and keeps its last value while a size has fewer than 3 digits, so checking it
+// could bill a small item below its minimum.
 double billedArea(Kind kind, const QString& subtype, int widthMm, int heightMm);
 
 // The item's lines and cost; `fault` is set (and the main line has no price) for a fabric roller
