@@ -59,6 +59,8 @@ TfrmExportToExcel::TfrmExportToExcel(QWidget* parent) : QDialog(parent) {
     layout->addLayout(row);
     connect(bbOk, &QPushButton::clicked, this, &TfrmExportToExcel::bbOkClick);
     connect(bbCancel, &QPushButton::clicked, this, &TfrmExportToExcel::reject);
+    // On the desktop's centre rather than over the main window, wherever that stands.
+    centerOnDesktop(this);
     FormCreate();
 }
 
