@@ -148,11 +148,14 @@ ExportFolders exportFolders() {
 }
 
 void writeExportWorkbook(const QString& path, const std::function<sheet::VariantArray()>& makeBlock) {
-    workbook::saveWorkbook(path, [&](sheet::Application& X, sheet::Workbook& W) {
-        const sheet::VariantArray block = makeBlock();
-        W.Worksheets(1).Range(X.Cells(1, 1), X.Cells(block.rows(), block.columns())).Value(block);
-        ensureFolder(QFileInfo(path).absolutePath());
-    });
+    workbook::saveWorkbook(
+        path,
+        [&](sheet::Application& X, sheet::Workbook& W) {
+            const sheet::VariantArray block = makeBlock();
+            W.Worksheets(1).Range(X.Cells(1, 1), X.Cells(block.rows(), block.columns())).Value(block);
+            ensureFolder(QFileInfo(path).absolutePath());
+        },
+        workbook::AppEnd::Release);
 }
 
 void markExported(const std::vector<int>& orderIds) {

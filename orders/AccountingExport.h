@@ -26,7 +26,8 @@ ExportFolders exportFolders();
 
 // Writes the block made by makeBlock into the first sheet of a new workbook saved as path. The
 // folder of path is made when it is missing, one level only. Throws EWorkbookError (also for a
-// folder that cannot be made or written); no file is left then.
+// folder that cannot be made or written); no file is left then. The spreadsheet application is
+// let go at the end, not asked to quit.
 void writeExportWorkbook(const QString& path, const std::function<sheet::VariantArray()>& makeBlock);
 // Sets orExport = 1 for exactly these orders, all or none, committed at once. Throws
 // EWorkbookError.

@@ -59,6 +59,8 @@ TfrmExportToExcel::TfrmExportToExcel(QWidget* parent) : QDialog(parent) {
     layout->addLayout(row);
     connect(bbOk, &QPushButton::clicked, this, &TfrmExportToExcel::bbOkClick);
     connect(bbCancel, &QPushButton::clicked, this, &TfrmExportToExcel::reject);
+    // On the desktop's centre rather than over the main window, wherever that stands.
+    centerOnDesktop(this);
     FormCreate();
 }
 
@@ -67,12 +69,14 @@ void TfrmExportToExcel::FormCreate() {
 }
 
 void TfrmExportToExcel::advance(ExportStep step) {
-    if (step == ExportStep::Filled)
+    if (step == ExportStep::Filled) {
+        // Full once the block is; the workbook is written straight on.
         pbProgress->setValue(pbProgress->maximum());
-    else
-        pbProgress->setValue(std::min(pbProgress->maximum(),
-                                      pbProgress->value() + (step == ExportStep::Line ? 1 : ProgressStep)));
-    // Lets the dialog repaint; its buttons are off meanwhile.
+        return;
+    }
+    pbProgress->setValue(
+        std::min(pbProgress->maximum(), pbProgress->value() + (step == ExportStep::Line ? 1 : ProgressStep)));
+    // Lets the dialog repaint after each line and each order; its buttons are off meanwhile.
     QCoreApplication::processEvents();
 }
 

@@ -59,7 +59,7 @@ StoredOrderDetails readStored(const OrderWorkbookInput& input) {
     }
 }
 
-void saveWorkbook(const QString& path, const SheetBuilder& build) {
+void saveWorkbook(const QString& path, const SheetBuilder& build, AppEnd end) {
     try {
         sheet::Application X;
         X.EnableEvents(false);
@@ -71,7 +71,8 @@ void saveWorkbook(const QString& path, const SheetBuilder& build) {
             throw EWorkbookError(QStringLiteral("Не вдалося створити папку ") + folder);
         X.ActiveWorkbook().SaveAs(path);
         X.ActiveWorkbook().Close();
-        X.Quit();
+        if (end == AppEnd::Quit)
+            X.Quit();
     } catch (const sheet::ESheetError& error) {
         throw EWorkbookError(error.message());
     }

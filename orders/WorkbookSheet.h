@@ -43,10 +43,12 @@ QString rowsAddress(const QString& first, int top, const QString& last, int bott
 StoredOrderDetails readStored(const OrderWorkbookInput& input);
 
 // Builds a workbook in a hidden spreadsheet application with build(X, W), makes the folder of
-// path and saves it there, then closes it and quits. Every failure, the build's included, raises
-// EWorkbookError and leaves no file; an existing file of that name is replaced only by a
+// path and saves it there, then closes it and, with AppEnd::Quit, quits; with AppEnd::Release the
+// application is only let go (the accounting exports). Every failure, the build's included,
+// raises EWorkbookError and leaves no file; an existing file of that name is replaced only by a
 // complete new one.
 using SheetBuilder = std::function<void(sheet::Application& X, sheet::Workbook& W)>;
-void saveWorkbook(const QString& path, const SheetBuilder& build);
+enum class AppEnd { Quit, Release };
+void saveWorkbook(const QString& path, const SheetBuilder& build, AppEnd end = AppEnd::Quit);
 
 } // namespace orders::workbook

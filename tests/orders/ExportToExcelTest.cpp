@@ -6,8 +6,10 @@
 #include "tests/orders/QStringPrinter.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 using namespace orders;
@@ -52,6 +54,22 @@ protected:
 
 const std::map<int, int> MarksBefore = {{2, 1}, {801, 0}, {802, 0}, {803, 1}, {804, 0}};
 const std::map<int, int> MarksAfter = {{2, 1}, {801, 1}, {802, 1}, {803, 1}, {804, 0}};
+
+TEST_F(ExportToExcelTest, ShowsOnTheDesktopsCentreNotOverItsOwner) {
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 200);
+    owner.show();
+    TfrmExportToExcel owned(&owner);
+
+    owned.show();
+    QCoreApplication::processEvents();
+
+    const QPoint offCentre =
+        owned.frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    // A few pixels off at most: the frame the window system adds once the dialog shows.
+    EXPECT_LE(offCentre.manhattanLength(), 8);
+    owned.reject();
+}
 
 TEST_F(ExportToExcelTest, WritesEveryOrderInWorkNotExportedAndMarksExactlyThose) {
     dialog->bbOkClick();
