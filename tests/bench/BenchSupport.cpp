@@ -4,6 +4,7 @@
 #include "platform/win/CodePage.h"
 #include "platform/win/Formats.h"
 
+#include <QFile>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -332,6 +333,31 @@ void RatioReporter::printRatio(const std::string& pair, const std::string& oursS
     if (ours != m_times.end() && theirs != m_times.end() && theirs->second > 0)
         std::printf("%-*s %s: %.2f (goal: at most %.2f)\n", m_nameWidth, pair.c_str(), label,
                     ours->second / theirs->second, goal);
+}
+
+void timeReplayOf(benchmark::State& state, TIBDatabase& database, const QString& path,
+                  const std::function<void()>& work) {
+    RawConnection connection(QFile::encodeName(path));
+    StatementReplay replay(connection, recordStatements(database, work));
+    state.counters["statements"] = double(replay.size());
+    for (auto _ : state)
+        replay.run();
+}
+
+int runWithRatios(int& argc, char** argv, const std::function<void()>& prepare, const RatioLines& lines,
+                  const std::function<void()>& finish) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    prepare();
+    RatioReporter reporter(lines.nameWidth);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const std::string& pair : lines.pairs)
+        reporter.printRatio(pair, lines.oursSuffix, lines.theirsSuffix, lines.label, lines.goal);
+    if (finish)
+        finish();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace bench

@@ -145,4 +145,26 @@ private:
     std::map<std::string, double> m_times;
 };
 
+// Runs the whole of `work` once while recording the statements it ran on `database`, then times
+// those statements replayed with the same values through the client library on `path`.
+void timeReplayOf(benchmark::State& state, TIBDatabase& database, const QString& path,
+                  const std::function<void()>& work);
+
+// The ratio lines a benchmark program ends with: "<pair><oursSuffix>" over "<pair><theirsSuffix>".
+struct RatioLines {
+    std::vector<std::string> pairs;
+    const char* label = "ours / client library (CPU)";
+    double goal = 1.50;
+    int nameWidth = 18;
+    std::string oursSuffix = "_Ours";
+    std::string theirsSuffix = "_ClientLibrary";
+};
+
+// The body of a benchmark program, after its application object: takes the benchmark arguments,
+// calls prepare() so that the fixture is made before any figure is taken, runs every registered
+// benchmark and prints the ratio lines; finish() runs before the benchmark library shuts down.
+// Returns the program's exit code.
+int runWithRatios(int& argc, char** argv, const std::function<void()>& prepare, const RatioLines& lines,
+                  const std::function<void()>& finish = {});
+
 } // namespace bench

@@ -257,14 +257,8 @@ BENCHMARK(InsertOrderLines_ClientLibrary)->Apply(insertSettings);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    BenchDatabase::instance(); // made before any figure is taken
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* pair : {"PrimaryKeyLookup", "InsertOrderLines"})
-        reporter.printRatio(pair, "_TIBQuery", "_ClientLibrary", "TIBQuery / client library (CPU)", 1.50);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(argc, argv, [] { BenchDatabase::instance(); },
+                                {.pairs = {"PrimaryKeyLookup", "InsertOrderLines"},
+                                 .label = "TIBQuery / client library (CPU)",
+                                 .oursSuffix = "_TIBQuery"});
 }

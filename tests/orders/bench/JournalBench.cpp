@@ -200,14 +200,7 @@ BENCHMARK(JournalOpen_ClientLibrary)->Apply(settings);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    JournalWorld::instance(); // made before any figure is taken
-    RatioReporter reporter(13);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("JournalOpen", "_Ours", "_ClientLibrary", "ours / client library (CPU)", 1.50);
-    JournalWorld::release();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(
+        argc, argv, [] { JournalWorld::instance(); }, {.pairs = {"JournalOpen"}, .nameWidth = 13},
+        [] { JournalWorld::release(); });
 }

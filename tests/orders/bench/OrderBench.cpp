@@ -379,14 +379,6 @@ BENCHMARK(OrderLoad_ClientLibrary)->Apply(orderSettings);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    BenchOrder::instance(); // made before any figure is taken
-    RatioReporter reporter(11);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* pair : {"OrderSave", "OrderLoad"})
-        reporter.printRatio(pair, "_Ours", "_ClientLibrary", "ours / client library (CPU)", 1.50);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(argc, argv, [] { BenchOrder::instance(); },
+                                {.pairs = {"OrderSave", "OrderLoad"}, .nameWidth = 11});
 }

@@ -92,11 +92,7 @@ void BlindsPricing_Ours(benchmark::State& state) {
 }
 
 void BlindsPricing_ClientLibrary(benchmark::State& state) {
-    bench::RawConnection connection(QFile::encodeName(program().data.database().path()));
-    bench::StatementReplay replay(connection, bench::recordStatements(dm->db, [] { program().price(); }));
-    state.counters["statements"] = double(replay.size());
-    for (auto _ : state)
-        replay.run();
+    bench::timeReplayOf(state, dm->db, program().data.database().path(), [] { program().price(); });
 }
 
 void settings(benchmark::internal::Benchmark* b) {
@@ -111,13 +107,5 @@ BENCHMARK(BlindsPricing_ClientLibrary)->Apply(settings);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    program(); // the demo database and the item are made before any figure is taken
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("BlindsPricing", "_Ours", "_ClientLibrary", "ours / client library (CPU)", 2.00);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(argc, argv, [] { program(); }, {.pairs = {"BlindsPricing"}, .goal = 2.00});
 }
