@@ -472,39 +472,17 @@ bool TfrmClients::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched != sgClients || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    switch (key->key()) {
-    case Qt::Key_Delete:
-        paDeleteClick();
-        return true;
-    case Qt::Key_Insert:
-        paNewClick();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        chooseCurrentRow();
-        return true;
-    case Qt::Key_Escape:
-        closeWindow();
-        return true;
-    case Qt::Key_Backspace:
-        search(QChar(8));
-        return true;
-    default:
-        break;
-    }
-    if (key->text().size() == 1 && isSearchKey(key->text().at(0))) {
-        search(key->text().at(0));
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    const bool taken =
+        runListKey(*static_cast<QKeyEvent*>(event), {.remove = [this] { paDeleteClick(); },
+                                                     .add = [this] { paNewClick(); },
+                                                     .open = [this] { chooseCurrentRow(); },
+                                                     .close = [this] { closeWindow(); },
+                                                     .search = [this](QChar key) { search(key); }});
+    return taken || QWidget::eventFilter(watched, event);
 }
 
 void TfrmClients::closeWindow() {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    closeWindowOrFrame(this);
 }
 
 TfrmClients* createClientList() {

@@ -379,31 +379,12 @@ bool TfrmKits::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched == sgKits && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_Delete:
-            pmDeleteClick();
-            return true;
-        case Qt::Key_Insert:
-            pmNewClick();
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            pmEditClick();
-            return true;
-        case Qt::Key_Escape:
-            closeWindowOrFrame(this);
-            return true;
-        case Qt::Key_Backspace:
-            sgKitsKeyPress(QChar(8));
-            return true;
-        default:
-            if (key->text().size() == 1 && isSearchKey(key->text().at(0))) {
-                sgKitsKeyPress(key->text().at(0));
-                return true;
-            }
-            return false;
-        }
+        return runListKey(*static_cast<QKeyEvent*>(event),
+                          {.remove = [this] { pmDeleteClick(); },
+                           .add = [this] { pmNewClick(); },
+                           .open = [this] { pmEditClick(); },
+                           .close = [this] { closeWindowOrFrame(this); },
+                           .search = [this](QChar key) { sgKitsKeyPress(key); }});
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #include "catalogue/ListSearch.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -35,4 +36,32 @@ QString typeIntoSearchBox(QLineEdit& box, const QTableView& grid, int column, QC
     }
     box.setText(searchTextAfter(box.text(), key));
     return box.text();
+}
+
+bool runListKey(const QKeyEvent& key, const ListKeyActions& actions) {
+    switch (key.key()) {
+    case Qt::Key_Delete:
+        actions.remove();
+        return true;
+    case Qt::Key_Insert:
+        actions.add();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        actions.open();
+        return true;
+    case Qt::Key_Escape:
+        actions.close();
+        return true;
+    case Qt::Key_Backspace:
+        actions.search(QChar(8));
+        return true;
+    default:
+        break;
+    }
+    if (key.text().size() == 1 && isSearchKey(key.text().at(0))) {
+        actions.search(key.text().at(0));
+        return true;
+    }
+    return false;
 }

@@ -2,8 +2,10 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QLineEdit;
 class QTableView;
 
@@ -17,3 +19,14 @@ std::optional<int> findPrefixRow(const QStringList& cells, const QString& text);
 // Typing into a list's search box: a hidden box is emptied and shown under `column` of `grid`
 // (both children of one window); the box then takes the text after `key`, which is returned.
 QString typeIntoSearchBox(QLineEdit& box, const QTableView& grid, int column, QChar key);
+
+// The keys of a catalogue list's grid: Delete, Insert, Enter and Esc run their actions; Backspace
+// (as character 8) and the search keys go to `search`. Returns false for any other key.
+struct ListKeyActions {
+    std::function<void()> remove;
+    std::function<void()> add;
+    std::function<void()> open;
+    std::function<void()> close;
+    std::function<void(QChar)> search;
+};
+bool runListKey(const QKeyEvent& key, const ListKeyActions& actions);

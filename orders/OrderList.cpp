@@ -544,37 +544,23 @@ bool TfrmOrderList::eventFilter(QObject* watched, QEvent* event) {
         edtSearch->hide();
     if (watched != sgOrderList || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    switch (key->key()) {
-    case Qt::Key_Delete:
-        if (nextNum() > 1) {
-            takeCurrentRow();
-            const std::optional<JournalOrder> order = readSelectedOrder();
-            if (order && deleteKeyMarks(order->state))
-                paDeleteClick();
-        }
-        return true;
-    case Qt::Key_Insert:
-        paNewOrderClick();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        openSelectedOrder();
-        return true;
-    case Qt::Key_Escape:
-        closeWindow();
-        return true;
-    case Qt::Key_Backspace:
-        search(QChar(8));
-        return true;
-    default:
-        break;
-    }
-    if (key->text().size() == 1 && isSearchKey(key->text().at(0))) {
-        search(key->text().at(0));
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    const bool taken =
+        runListKey(*static_cast<QKeyEvent*>(event), {.remove = [this] { deleteByKey(); },
+                                                     .add = [this] { paNewOrderClick(); },
+                                                     .open = [this] { openSelectedOrder(); },
+                                                     .close = [this] { closeWindow(); },
+                                                     .search = [this](QChar key) { search(key); }});
+    return taken || QWidget::eventFilter(watched, event);
+}
+
+// Delete in the grid deletes only an order whose state allows it from the keyboard.
+void TfrmOrderList::deleteByKey() {
+    if (nextNum() <= 1)
+        return;
+    takeCurrentRow();
+    const std::optional<JournalOrder> order = readSelectedOrder();
+    if (order && deleteKeyMarks(order->state))
+        paDeleteClick();
 }
 
 void TfrmOrderList::resizeEvent(QResizeEvent* event) {

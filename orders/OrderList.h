@@ -111,6 +111,7 @@ private:
     void setMenuForEmptyList(bool empty);
     void takeCurrentRow();
     void closeWindow();
+    void deleteByKey();
 
     JournalModel* m_model = nullptr;
     QString m_selectedOrderId;
