@@ -2,12 +2,11 @@
 // blinds, items not stored, rounding and notices; where the files go; what a failure leaves.
 #include "tests/orders/QStringPrinter.h"
 #include "tests/orders/WorkbookFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace orders;
 
@@ -33,28 +32,6 @@ QStringList filesBelow(const QString& folder) {
     }
     return files;
 }
-
-// Lowers the largest file this process may write while it lives (the signal is ignored meanwhile).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = m_old;
-        lower.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = SIG_DFL;
-};
 
 using Writer = QString (*)(const OrderWorkbookInput&, const WorkbookFolders&);
 Writer confirmationWriter = [](const OrderWorkbookInput& in, const WorkbookFolders& f) {
