@@ -60,6 +60,7 @@ TEST_F(RollCatalogueDbTest, ReadsTheReferenceRows) {
 
     const QStringList supplier = catalogue.profiles(true);
     const QStringList dealer = catalogue.profiles(false);
+    ASSERT_FALSE(supplier.isEmpty());
     EXPECT_EQ(supplier.first(), u8("PA 37"));
     EXPECT_TRUE(supplier.contains(u8("PA 40")));
     EXPECT_FALSE(dealer.contains(u8("PA 40"))) << "not offered on a dealer's installation";
@@ -113,7 +114,9 @@ TEST_F(RollCatalogueDbTest, DemoCatalogueCarriesEveryKindOfRollerShutter) {
     // Every profile with every control type, in a small and a large size: the chain finds
     // every component, and every code and colour it chose is a priced kit.
     const QStringList controls{Spring, Manual, Motor};
-    for (const QString& profile : catalogue.profiles(true)) {
+    const QStringList profiles = catalogue.profiles(true);
+    ASSERT_FALSE(profiles.isEmpty()) << "the demo catalogue offers no profile";
+    for (const QString& profile : profiles) {
         for (const QString& control : controls) {
             for (const auto& [width, height] : {std::pair{"1200", "1500"}, std::pair{"2400", "2400"}}) {
                 RollState s = typed(width, height, control);
