@@ -1,6 +1,7 @@
 #include "rollers/RollOrder.h"
 
 #include "orders/CalculatorRegistry.h"
+#include "platform/Assert.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
 #include "rollers/CalculatorSteps.h"
@@ -336,7 +337,7 @@ void TfrmRoll::applyState(const RollState& s) {
 void TfrmRoll::saveFormDetails(orders::ItemBuffers& item) const {
     for (const FormDetailSlot& slot : FormDetailSlots) {
         const QWidget* control = findChild<QWidget*>(QString::fromLatin1(slot.control));
-        Q_ASSERT(control);
+        ORVENIX_ASSERT(control != nullptr, continue);
         QString text;
         if (const auto* edit = qobject_cast<const QLineEdit*>(control))
             text = edit->text();
@@ -354,7 +355,7 @@ void TfrmRoll::loadFormDetails(const orders::ItemBuffers& item) {
     // Set quietly: the chain runs once when every input is back (FormShow).
     for (const FormDetailSlot& slot : FormDetailSlots) {
         QWidget* control = findChild<QWidget*>(QString::fromLatin1(slot.control));
-        Q_ASSERT(control);
+        ORVENIX_ASSERT(control != nullptr, continue);
         const QString text = item.formDetail(slot.slot);
         if (auto* edit = qobject_cast<QLineEdit*>(control))
             setEditText(edit, text);
