@@ -8,7 +8,8 @@
   its sub-layers (platform/win, platform/db, ...); the headers directly in platform/ sit below all
   of them.
 - A CMake target links only targets of its own layer and of the layers it may include (a target
-  belongs to the folder whose CMakeLists.txt adds it), and the links of our targets form no cycle.
+  belongs to the folder whose CMakeLists.txt adds it, with add_library, add_executable or
+  orvenix_add_tests), and the links of our targets form no cycle.
 
 Prints every fault as file:line: what, and exits 1 when there is one.
 Usage: check-layers.py [source root]   (default: the folder above this script)
@@ -55,7 +56,10 @@ ROOT = ""
 
 SOURCE_SUFFIXES = (".cpp", ".cc", ".cxx", ".c", ".h", ".hpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
-CMAKE_COMMAND = re.compile(r"\b(add_library|add_executable|target_link_libraries)\s*\(", re.IGNORECASE)
+CMAKE_COMMAND = re.compile(r"\b(add_library|add_executable|orvenix_add_tests|target_link_libraries)\s*\(",
+                           re.IGNORECASE)
+# orvenix_add_tests(NAME SOURCES ... DEPENDS ... RESOURCE_LOCK name): a test program and its links.
+TEST_KEYWORDS = {"SOURCES", "DEPENDS", "RESOURCE_LOCK"}
 LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "LINK_PUBLIC", "LINK_PRIVATE", "LINK_INTERFACE_LIBRARIES",
                  "debug", "optimized", "general"}
 NAME = re.compile(r"[A-Za-z0-9_.+-]+(?:::[A-Za-z0-9_.+-]+)*")
@@ -173,6 +177,16 @@ def cmake_commands(text):
         yield match.group(1).lower(), text[match.end():end - 1].split(), line
 
 
+def test_dependencies(arguments):
+    keyword, found = None, []
+    for argument in arguments:
+        if argument in TEST_KEYWORDS:
+            keyword = argument
+        elif keyword == "DEPENDS":
+            found.append(argument)
+    return found
+
+
 def check_links(root, sources, faults):
     defined = {}  # target -> (layer, where)
     links = []  # (target, item, where)
@@ -187,6 +201,9 @@ def check_links(root, sources, faults):
                 where = f"{relative}:{line}"
                 if command in ("add_library", "add_executable"):
                     defined.setdefault(arguments[0], (layer, where))
+                elif command == "orvenix_add_tests":
+                    defined.setdefault(arguments[0], (layer, where))
+                    links.extend((arguments[0], item, where) for item in test_dependencies(arguments[1:]))
                 else:
                     links.extend((arguments[0], item, where) for item in arguments[1:] if item not in LINK_KEYWORDS)
     graph = {target: [] for target in defined}
