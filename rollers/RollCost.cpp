@@ -117,6 +117,25 @@ ProductTerms readProductTerms(const QString& orderDateText) {
     return terms;
 }
 
+QString noSpringWarning(const QString& shaft) {
+    return QStringLiteral("Неможливо встановити пружину на ") + shaft + QStringLiteral(" вал");
+}
+
+QString okRefusal(const RollState& s, RollCatalogue& catalogue) {
+    if (!requiredFilled(s) || (s.controlType == Motor && s.motor.text.isEmpty()))
+        return MissingInputsWarning;
+    double shownWeightKg = 0;
+    if (!win::tryParseFloat(s.weightText, shownWeightKg) || !controlLimitsOk(s, shownWeightKg))
+        return ControlLimitsWarning;
+    if (s.controlType == Spring) {
+        // The weight the bill of materials picks the spring by, not the rounded one shown.
+        const Outcome<std::optional<double>> weight = curtainWeight(s, catalogue);
+        if (weight.value && springFor(s.shaft.text, *weight.value).isEmpty())
+            return noSpringWarning(s.shaft.text);
+    }
+    return QString();
+}
+
 Confirmation confirmItem(const RollState& s, RollCatalogue& catalogue, RollKits& kits, bool supplier,
                          const QString& orderDateText) {
     Confirmation result;

@@ -185,15 +185,37 @@ TEST(RollGeometry, TorqueFactorByShaftAndProfile) {
         EXPECT_EQ(torqueFactor(u8(c.shaft), u8(c.profile)), c.k) << c.shaft << " " << c.profile;
 }
 
-TEST(RollGeometry, TorqueNeedsWeightAndFactor) {
-    RollState s = filled(); // shaft 60, PA 39: k 2.9
-    const Outcome<std::optional<double>> t = torque(s, 10.0);
-    ASSERT_TRUE(t.value.has_value());
-    EXPECT_NEAR(*t.value, (2.0 + 2.9) * 10 / 10, 1e-12);
+TEST(RollGeometry, TorqueTakesTheAssumedFactorWhereTheTableHasNone) {
+    const struct {
+        const char* shaft;
+        const char* profile;
+        double k;
+    } cases[] = {
+        {"60", "PA 39", 2.9}, // the table's own
+        {"40", "PA 40", 2.9}, // a profile the table leaves out: the shaft's largest
+        {"40", "PE 44", 2.9}, // on shaft 40 the table has no PE profile
+        {"40", "PE 45", 2.9}, //
+        {"102", "PA 39", 5},  // shaft 102 gives most profiles nothing
+        {"102", "PH 77", 5},  //
+        {"125", "PA 77", 5},  // shaft 125 has no row at all: the whole table's largest
+        {"60", "PX 00", 4.9}, //
+        {"", "PA 39", 5},     //
+    };
+    for (const auto& c : cases) {
+        RollState s = filled(); // 2000 mm high
+        s.shaft.text = u8(c.shaft);
+        s.slat.text = u8(c.profile);
+        const Outcome<std::optional<double>> t = torque(s, 10.0);
+        EXPECT_FALSE(t.failed) << c.shaft << " " << c.profile;
+        ASSERT_TRUE(t.value.has_value()) << c.shaft << " " << c.profile;
+        EXPECT_NEAR(*t.value, (2.0 + c.k) * 10 / 10, 1e-12) << c.shaft << " " << c.profile;
+    }
+}
+
+TEST(RollGeometry, TorqueNeedsWeightAndAHeight) {
+    RollState s = filled();
     EXPECT_FALSE(torque(s, std::nullopt).value.has_value()) << "no weight";
-    s.shaft.text = u8("125");
-    EXPECT_FALSE(torque(s, 10.0).value.has_value()) << "no factor for shaft 125";
-    EXPECT_FALSE(torque(s, 10.0).failed);
+    EXPECT_FALSE(torque(s, std::nullopt).failed);
     s.height = u8("x");
     EXPECT_TRUE(torque(s, 10.0).failed);
 }
