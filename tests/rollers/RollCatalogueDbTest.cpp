@@ -4,7 +4,7 @@
 #include "rollers/RollCatalogueCache.h"
 #include "rollers/RollCost.h"
 #include "rollers/RollSelection.h"
-#include "tests/rollers/RollChainText.h"
+#include "tests/rollers/RollTestStates.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestText.h"
 

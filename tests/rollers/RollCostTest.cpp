@@ -3,6 +3,7 @@
 #include "rollers/RollCost.h"
 #include "tests/rollers/FakeRollCatalogue.h"
 #include "tests/rollers/FakeRollKits.h"
+#include "tests/rollers/RollTestStates.h"
 #include "tests/support/TestText.h"
 
 #include <functional>
@@ -14,22 +15,6 @@ namespace {
 
 BomLine piece(const char* code, const char* color, double lengthM, int quantity) {
     return BomLine{u8(code), u8(color), lengthM, quantity, false};
-}
-
-// A PA 39 spring shutter 1070 x 2000 on shaft 60 with every required input: 49 slats of 1000 mm,
-// 6.689 kg.
-RollState springItem() {
-    RollState s;
-    s.width = u8("1070");
-    s.height = u8("2000");
-    s.quantity = u8("1");
-    s.slat.text = u8("PA 39");
-    s.guide.text = u8("PP 53+");
-    s.shaft.text = u8("60");
-    s.box.text = u8("165");
-    s.bottomSlat.text = u8("ES 40");
-    s.weightText = u8("6,689");
-    return s;
 }
 
 } // namespace
@@ -77,7 +62,8 @@ TEST(RollCost, OkRefusesWhatCannotBeBuilt) {
          QString()},
     };
     for (const auto& c : cases) {
-        RollState s = springItem();
+        RollState s = filledSpringItem(); // 49 slats of 1000 mm, 6.689 kg
+        s.weightText = u8("6,689");
         c.change(s);
         EXPECT_EQ(okRefusal(s, catalogue), c.refusal) << c.name;
     }

@@ -2,7 +2,7 @@
 // hand-built catalogue.
 #include "rollers/RollSelection.h"
 #include "tests/rollers/FakeRollCatalogue.h"
-#include "tests/rollers/RollChainText.h"
+#include "tests/rollers/RollTestStates.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
