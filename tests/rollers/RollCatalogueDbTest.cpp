@@ -155,7 +155,9 @@ TEST_F(RollCatalogueDbTest, DemoCatalogueCarriesEveryKindOfRollerShutter) {
 TEST_F(RollCatalogueDbTest, EveryBoxTheBoxListCanOfferFindsAGuideInEveryBoxColour) {
     // A low curtain fits every box row of a shaft the shaft list can hold for the profile.
     const std::pair<int, int> nextShaft[] = {{40, 60}, {60, 70}, {70, 102}, {102, 125}};
-    for (const QString& profile : catalogue.profiles(true)) {
+    const QStringList profiles = catalogue.profiles(true);
+    ASSERT_FALSE(profiles.isEmpty()) << "the demo catalogue offers no profile";
+    for (const QString& profile : profiles) {
         QSet<int> shafts;
         for (int width : {1000, 3300, 4000}) {
             for (double weightKg = 0; weightKg <= 400; weightKg += 5) {
@@ -193,8 +195,10 @@ TEST_F(RollCatalogueDbTest, EveryOfferedRollerShutterIsCompleteAndTheSameOnASeco
                              std::make_unique<RollKitsDb>(dm->q1));
     QMap<QString, int> refusals;
     int priced = 0;
+    const QStringList profiles = cache.profiles(true);
+    ASSERT_FALSE(profiles.isEmpty()) << "the demo catalogue offers no profile";
     for (const auto& [width, height] : {std::pair{"800", "1000"}, std::pair{"2800", "2600"}}) {
-        for (const QString& profile : cache.profiles(true)) {
+        for (const QString& profile : profiles) {
             for (const QString& control : {Spring, Manual, Motor}) {
                 RollState typedIn = typed(width, height, control);
                 typedIn.slat.text = profile;
