@@ -331,16 +331,16 @@ INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5089, 'Панель воріт Q-Type, темний дуб, вудгрейн 610', 'PNL QWG 610', '', 2, 50, 6.3, 1, 0, 5001, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5090, 'Панель воріт Q-Type, RAL на вибір, вудгрейн 500', 'PNL QWG 500', '', 2, 51, 5.2, 1, 0, 5001, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5091, 'Панель воріт Q-Type, RAL на вибір, вудгрейн 610', 'PNL QWG 610', '', 2, 51, 6.3, 1, 0, 5001, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5092, 'Доплата за колір RAL, м2', 'BVK RAL', '', 3, 0, 0.0, 1, 0, 5002, 1, 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5092, 'Доплата за колір RAL', 'BVK RAL', '', 3, 0, 0.0, 1, 0, 5002, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5093, 'Замок ригельний', 'BVK ZR5', '', 1, 0, 0.0, 1, 0, 5002, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5094, 'Замок ригельний', 'BVK ZR5T', '', 1, 0, 0.0, 1, 0, 5002, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5095, 'Замок ригельний промисловий', 'BVK ZR6', '', 1, 0, 0.0, 1, 0, 5002, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5096, 'Засув внутрішній', 'BVK RG200', '', 1, 0, 0.0, 1, 0, 5002, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5097, 'Ручка врізна', 'BVK 641-B', '', 1, 0, 0.0, 1, 0, 5002, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5098, 'Ланцюговий редуктор', 'BVK CH-5013', '', 1, 0, 0.0, 1, 0, 5002, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5099, 'Задня мірна планка, м', 'BVK 215C', '', 2, 0, 0.0, 1, 0, 5002, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5100, 'Ланцюг редуктора додатковий, м', 'BVK 723A25', '', 2, 0, 0.0, 1, 0, 5002, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5101, 'Верхній та нижній профіль у кольорі, м', 'BVK TBPR BL', '', 2, 0, 0.0, 1, 0, 5002, 1, 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5099, 'Задня мірна планка', 'BVK 215C', '', 2, 0, 0.0, 1, 0, 5002, 1, 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5100, 'Ланцюг редуктора додатковий', 'BVK 723A25', '', 2, 0, 0.0, 1, 0, 5002, 1, 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5101, 'Верхній та нижній профіль у кольорі', 'BVK TBPR BL', '', 2, 0, 0.0, 1, 0, 5002, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5102, 'Дверцята з порогом 120мм', 'BVK PDH', '', 1, 0, 0.0, 1, 0, 5002, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5103, 'Дверцята з низьким порогом 30мм', 'BVK PDL', '', 1, 0, 0.0, 1, 0, 5002, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5104, 'Вікно прямокутне із заокругленими кутами 610х203, чорне', 'BVK 2375', '', 1, 0, 0.0, 1, 0, 5002, 1, 0);
@@ -367,8 +367,8 @@ INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5125, 'Антикорозійний пакет 1, промисловий', 'BVK ANTRS-1-IND', '', 1, 0, 0.0, 1, 0, 5002, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5126, 'Антикорозійний пакет 2, промисловий', 'BVK ANTRS-2-IND', '', 1, 0, 0.0, 1, 0, 5002, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5127, 'Захист від піддомкачування', 'BVK ANTJK', '', 1, 0, 0.0, 1, 0, 5002, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5128, 'Панорамна секція, м2', 'BVK PNRM', '', 3, 0, 0.0, 1, 0, 5002, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5129, 'Панорамна секція у кольорі RAL, м2', 'BVK PNRM RAL', '', 3, 0, 0.0, 1, 0, 5002, 1, 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5128, 'Панорамна секція', 'BVK PNRM', '', 3, 0, 0.0, 1, 0, 5002, 1, 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5129, 'Панорамна секція у кольорі RAL', 'BVK PNRM RAL', '', 3, 0, 0.0, 1, 0, 5002, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5130, 'Набір комутаційний', 'BVK OSE-KIT-BS', '', 1, 0, 0.0, 1, 0, 5002, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5131, 'Датчик відкритих дверцят', 'BVK OSE-MPDS', '', 1, 0, 0.0, 1, 0, 5002, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5132, 'Демпфер пружинний', 'BVK 719C', '', 1, 0, 0.0, 1, 0, 5002, 1, 0);
@@ -410,8 +410,8 @@ INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5168, 'Набір розблокування 4500', 'ALT RK-4500', '', 1, 0, 0.0, 1, 0, 5003, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5169, 'Набір розблокування KA1', 'ALT KA1', '', 1, 0, 0.0, 1, 0, 5003, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5170, 'Розблоковувач BRV', 'BRV RM 2', '', 1, 0, 0.0, 1, 0, 5003, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5171, 'Ланцюг подовження GM 1, м', 'GM CH-1', '', 2, 0, 0.0, 1, 0, 5003, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5172, 'Ланцюг подовження GM 2, м', 'GM CH-2', '', 2, 0, 0.0, 1, 0, 5003, 1, 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5171, 'Ланцюг подовження GM 1', 'GM CH-1', '', 2, 0, 0.0, 1, 0, 5003, 1, 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5172, 'Ланцюг подовження GM 2', 'GM CH-2', '', 2, 0, 0.0, 1, 0, 5003, 1, 0);
 
 -- Prices in the kit's own colour, margins and waste allowances by length (mm).
 INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (5001, 5010, 'PNL SWG 500', 1, 18.0);
