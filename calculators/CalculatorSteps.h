@@ -41,6 +41,10 @@ void installSizeFilter(QLineEdit* box);
 bool handOverItem(orders::OrderItemLink& link, orders::ItemDraft& draft,
                   const orders::HandOverOptions& options, const QString& costingFault, QWidget* window);
 
+// Closes the calculator; in the MDI area together with its frame, which would otherwise stay
+// behind empty under the calculator's caption (and the open-child lookup would find it).
+void closeCalculator(QWidget* window);
+
 // "Зберегти замовлення" in a box captioned "Вихід": Yes runs ok, No closes the window, Cancel
 // keeps it.
 void askOnClose(QWidget* window, const std::function<void()>& ok);
