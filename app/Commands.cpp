@@ -9,6 +9,7 @@
 #include "catalogue/Products.h"
 #include "catalogue/SlatColors.h"
 #include "catalogue/SlatWindings.h"
+#include "garagedoors/GdOrder.h"
 #include "orders/ExportToExcel.h"
 #include "orders/NewOrder.h"
 #include "orders/OrderList.h"
@@ -130,6 +131,7 @@ const std::vector<WindowCommand>& windowCommands() {
 
 void installSubsystemHooks() {
     registerRollCalculator();
+    registerGdCalculator();
     registerBlindsCalculator();
     installClientPickers();
     installClientCards();

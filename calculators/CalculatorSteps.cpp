@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QSignalBlocker>
 
 namespace calculators {
@@ -58,6 +59,13 @@ void askOnClose(QWidget* window, const std::function<void()>& ok) {
     if (answer == win::mbYes)
         ok();
     else if (answer == win::mbNo)
+        closeCalculator(window);
+}
+
+void closeCalculator(QWidget* window) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        frame->close();
+    else
         window->close();
 }
 

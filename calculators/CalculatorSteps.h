@@ -32,7 +32,8 @@ QString slotFlag(bool ticked);
 void setTickedQuietly(QAbstractButton* box, bool ticked);
 
 // The key filter of the width, height and quantity boxes (shell/NumberBoxes.h): digits only, at
-// most four, no leading zero, Backspace (with Ctrl too); typing over a selection is always allowed.
+// most four, no leading zero, Backspace (with Ctrl too); a key over a selection and a paste are
+// taken when the text they leave keeps these rules, and otherwise change nothing.
 void installSizeFilter(QLineEdit* box);
 
 // Hands the draft over; true when the order took it. A refusal the order window explained
@@ -40,6 +41,10 @@ void installSizeFilter(QLineEdit* box);
 // costingFault over the window.
 bool handOverItem(orders::OrderItemLink& link, orders::ItemDraft& draft,
                   const orders::HandOverOptions& options, const QString& costingFault, QWidget* window);
+
+// Closes the calculator; in the MDI area together with its frame, which would otherwise stay
+// behind empty under the calculator's caption (and the open-child lookup would find it).
+void closeCalculator(QWidget* window);
 
 // "Зберегти замовлення" in a box captioned "Вихід": Yes runs ok, No closes the window, Cancel
 // keeps it.

@@ -368,7 +368,7 @@ void TfrmBlinds::calcCost() {
     }
     m_draft = draft;
     if (calculators::handOverItem(m_link, draft, orders::HandOverOptions::blinds(), CostingFault, this))
-        close();
+        calculators::closeCalculator(this);
 }
 
 void TfrmBlinds::bbCloseClick() {

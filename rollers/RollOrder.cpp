@@ -501,7 +501,7 @@ void TfrmRoll::calcCost() {
     saveFormDetails(item.draft);
     if (calculators::handOverItem(m_link, item.draft, orders::HandOverOptions::rollerShutters(), CostingFault,
                                   this))
-        close();
+        calculators::closeCalculator(this);
 }
 
 void TfrmRoll::bbCloseClick() {

@@ -389,8 +389,13 @@ int GetProductId(const QString& productItem) {
     const qsizetype comma = productItem.indexOf(QLatin1Char(','));
     QString name = comma < 0 ? QStringLiteral("") : productItem.left(comma);
     const qsizetype industrial = name.indexOf(QLatin1String("Industrial"));
-    if (industrial >= 0)
+    if (industrial >= 0) {
+        // "Гаражні ворота Brevask Industrial, ..." names the brand's product: the blank before
+        // "Industrial" goes too.
         name.truncate(industrial);
+        if (name.endsWith(QLatin1Char(' ')))
+            name.chop(1);
+    }
     const TField* found =
         lookUp(lookupQuery(), QStringLiteral("select prId from products where prName = :value"), name);
     return found ? int(found->AsInteger()) : 0;

@@ -611,7 +611,7 @@ TEST_F(HelperLookupTest, ProductIdLooksUpTheNameBeforeTheCommaAndBeforeIndustria
     } cases[] = {
         {"Ворота, 3000x2500", 90},
         {"ВоротаIndustrial, 3000x2500", 90},
-        {"Ворота Industrial, 3000x2500", 90}, // the server ignores trailing blanks
+        {"Ворота Industrial, 3000x2500", 90}, // the blank before "Industrial" goes too
         {"Ворота, Industrial", 90},
         {" Ворота, 3000x2500", 0}, // nothing is trimmed
         {"Ворота", 0},

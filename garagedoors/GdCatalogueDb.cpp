@@ -1,0 +1,118 @@
+#include "garagedoors/GdCatalogueDb.h"
+
+#include "platform/db/IBDatabase.h"
+#include "shell/ReferenceLookups.h"
+
+namespace gd {
+
+namespace {
+
+void setStatement(TIBQuery& query, const QString& sql) {
+    query.SQL.Clear();
+    query.SQL.Add(sql);
+}
+
+// The kit of a code in a colour: kColor 0 without a colour name, else the colour of that name.
+const QString UncolouredKit = QStringLiteral(" where k.kCode = :code and k.kColor = 0");
+const QString ColouredKit =
+    QStringLiteral(" join colors c on c.colId = k.kColor where k.kCode = :code and c.colName = :color");
+
+void bindKit(TIBQuery& query, const QString& code, const QString& colorName) {
+    query.ParamByName(QStringLiteral("code")).AsString(code);
+    if (!colorName.isEmpty())
+        query.ParamByName(QStringLiteral("color")).AsString(colorName);
+}
+
+void readKit(const TIBQuery& query, KitRow& row) {
+    row.kitId = int(query.Fields(0).AsInteger());
+    row.name = query.Fields(1).AsString();
+    row.code = query.Fields(2).AsString();
+    row.codeAl = query.Fields(3).AsString();
+    row.weightKg = query.Fields(4).AsFloat();
+    row.colorId = int(query.Fields(5).AsInteger());
+}
+
+} // namespace
+
+std::optional<PricedKit> GdCatalogueDb::pricedKit(const QString& code, const QString& colorName) {
+    setStatement(m_query,
+                 QStringLiteral("select first 1 k.kId, k.kName, k.kCode, k.kCodeAl, k.kWeight, k.kColor,"
+                                " u.unitName, p.prPrice from kits k"
+                                " join units u on u.unitId = k.kUnit"
+                                " join prices p on p.prKitCode = k.kCode and p.prColor = k.kColor") +
+                     (colorName.isEmpty() ? UncolouredKit : ColouredKit) +
+                     QStringLiteral(" order by k.kId, p.prCode"));
+    bindKit(m_query, code, colorName);
+    m_query.Open();
+    if (m_query.Eof())
+        return std::nullopt;
+    PricedKit row;
+    readKit(m_query, row);
+    row.unitName = m_query.Fields(6).AsString();
+    row.price = m_query.Fields(7).AsFloat();
+    return row;
+}
+
+std::optional<KitRow> GdCatalogueDb::kit(const QString& code, const QString& colorName) {
+    setStatement(
+        m_query,
+        QStringLiteral("select first 1 k.kId, k.kName, k.kCode, k.kCodeAl, k.kWeight, k.kColor from kits k") +
+            (colorName.isEmpty() ? UncolouredKit : ColouredKit) + QStringLiteral(" order by k.kId"));
+    bindKit(m_query, code, colorName);
+    m_query.Open();
+    if (m_query.Eof())
+        return std::nullopt;
+    KitRow row;
+    readKit(m_query, row);
+    return row;
+}
+
+std::optional<double> GdCatalogueDb::price(const QString& code, int colorId) {
+    setStatement(m_query, QStringLiteral("select first 1 prPrice from prices"
+                                         " where prKitCode = :code and prColor = :color order by prCode"));
+    m_query.ParamByName(QStringLiteral("code")).AsString(code);
+    m_query.ParamByName(QStringLiteral("color")).AsInteger(colorId);
+    m_query.Open();
+    if (m_query.Eof())
+        return std::nullopt;
+    return m_query.Fields(0).AsFloat();
+}
+
+double GdCatalogueDb::waste(int kitId, double lengthMm) {
+    return kitWaste(m_query, kitId, lengthMm);
+}
+
+double GdCatalogueDb::margin(int kitId) {
+    setStatement(m_query,
+                 QStringLiteral("select first 1 kmMargin from kitMargins where kmKit = :kit order by kmID"));
+    m_query.ParamByName(QStringLiteral("kit")).AsInteger(kitId);
+    m_query.Open();
+    return m_query.Eof() ? 0 : m_query.Fields(0).AsFloat();
+}
+
+std::optional<double> GdCatalogueDb::doorListCost(const QString& manufacturer, const QString& doorType,
+                                                  const QString& panel, const QString& colorName, int widthMm,
+                                                  int heightMm) {
+    QString sql = QStringLiteral("select first 1 g.gd_Cost from gd g"
+                                 " join gdManufacturers m on m.gdmId = g.gd_Manufacturer"
+                                 " join gdTypes t on t.gdtId = g.gd_Type"
+                                 " join gdPanels p on p.gdpId = g.gd_Panel");
+    if (!colorName.isEmpty())
+        sql += QStringLiteral(" join colors c on c.colId = g.gd_Color and c.colName = :color");
+    sql += QStringLiteral(" where m.gdmName = :manufacturer and t.gdtName = :type and p.gdpName = :panel"
+                          " and g.gd_MaxWidth >= :width and g.gd_MaxHeight >= :height order by g.gd_ID");
+    setStatement(m_query, sql);
+    m_query.ParamByName(QStringLiteral("manufacturer")).AsString(manufacturer);
+    m_query.ParamByName(QStringLiteral("type")).AsString(doorType);
+    m_query.ParamByName(QStringLiteral("panel")).AsString(panel);
+    m_query.ParamByName(QStringLiteral("width")).AsInteger(widthMm);
+    m_query.ParamByName(QStringLiteral("height")).AsInteger(heightMm);
+    if (!colorName.isEmpty())
+        m_query.ParamByName(QStringLiteral("color")).AsString(colorName);
+    m_query.Open();
+    if (m_query.Eof())
+        return std::nullopt;
+    return m_query.Fields(0).AsFloat();
+}
+
+} // namespace gd

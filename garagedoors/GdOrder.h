@@ -1,0 +1,206 @@
+#pragma once
+// The sectional garage-door calculator: one door item of an order. The user types the opening's
+// size and picks brand, door type, lift, panel, colours, springs, options and automation; OK builds
+// the item's component lines, prices them and hands the item over to the order. The window works
+// for the item its OrderItemLink names, in the link's mode ("new", "edit", "view", "copy"), and
+// restores an item's inputs from its 116 form-detail slots.
+#include "garagedoors/GdRules.h"
+#include "orders/OrderDocument.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace gd {
+class GdCatalogue;
+}
+
+class TfrmGd : public QWidget {
+    Q_OBJECT
+public:
+    // The window reads the catalogue on dm; it frees itself when it closes.
+    TfrmGd(QWidget* owner, const orders::OrderItemLink& link);
+    ~TfrmGd() override;
+
+    // Slots 1 to 116 of the item from the window's inputs, and back (slot 71 first).
+    void saveFormDetails(orders::ItemBuffers& item) const;
+    void loadFormDetails(const orders::ItemBuffers& item);
+    // The window's inputs as the rules read them.
+    gd::GdFormState readState() const;
+
+    const QString& mode() const { return m_mode; }
+    // The order row this window writes (for a new item the row it will take).
+    int itemRow() const { return m_link.itemNumber(); }
+
+    QTabWidget* pcGd = nullptr;
+    QWidget* tsMain = nullptr;
+    QWidget* tsAdditional = nullptr;
+    QWidget* tsTech = nullptr;
+    QWidget* tsAdditional2 = nullptr;
+    QWidget* tsDrawing = nullptr;
+    QWidget* pnlMain = nullptr;
+    QWidget* pnlAdditional = nullptr;
+    QWidget* pnlTechnical = nullptr;
+
+    // Tab "Основна".
+    QGroupBox* gbMain = nullptr;
+    QLineEdit* edtWidth = nullptr;
+    QLineEdit* edtHeight = nullptr;
+    QLineEdit* edtHeadroom = nullptr;
+    QLineEdit* edtQuantity = nullptr;
+    QWidget* pnlManufacturer = nullptr;
+    QComboBox* cbManufacturer = nullptr;
+    QComboBox* cbGdType = nullptr;
+    QComboBox* cbHeadroomType = nullptr;
+    QComboBox* cbPanel = nullptr;
+    QComboBox* cbPanelColor = nullptr;
+    QComboBox* cbPanelStructure = nullptr;
+    QComboBox* cbPanelColorRal = nullptr;
+    QComboBox* cbSpringType = nullptr;
+    QComboBox* cbControlType = nullptr;
+    QComboBox* cbSideCT = nullptr;
+    QComboBox* cbMotor = nullptr;
+    QLabel* lblHL = nullptr;
+    QLineEdit* edtHL = nullptr;
+    QLabel* lblPitch = nullptr;
+    QComboBox* cbPitch = nullptr;
+    QLabel* lblHlcomment = nullptr;
+    QLabel* imgGd = nullptr;
+
+    // Tab "Додаткові параметри".
+    QGroupBox* gbOptions = nullptr;
+    QCheckBox* cbxManualOverride = nullptr;
+    QCheckBox* cbxLock = nullptr;
+    QCheckBox* cbxInternalBolt = nullptr;
+    QCheckBox* cbxHandle = nullptr;
+    QCheckBox* cbxWinch = nullptr;
+    QCheckBox* cbxTandemRollers = nullptr;
+    QCheckBox* cbxAntiRust = nullptr;
+    QCheckBox* cbxCableBreakDevice = nullptr;
+    QCheckBox* cbxCprofile = nullptr;
+    QCheckBox* cbxAntiJack = nullptr;
+    QCheckBox* cbxAlumSection = nullptr;
+    QCheckBox* cbxPassdoor = nullptr;
+    QCheckBox* cbxWindow = nullptr;
+    QCheckBox* cbxVentilationGrill = nullptr;
+    QCheckBox* cbxSpringBumper = nullptr;
+    QCheckBox* cbxReinforcedTorsionSprings = nullptr;
+    QCheckBox* cbxStruts = nullptr;
+    QCheckBox* cbxAngleBrackets = nullptr;
+    QCheckBox* cbxSwitch = nullptr;
+    QCheckBox* cbxOpenPassdoorSensor = nullptr;
+    QCheckBox* cbxPacking = nullptr;
+    QCheckBox* cbxDelivery = nullptr;
+    QComboBox* cbPassdoorType = nullptr;
+    QComboBox* cbPassdoorSide = nullptr;
+    QComboBox* cbWindowType = nullptr;
+    QLineEdit* edtWindowQuantity = nullptr;
+    QComboBox* cbVentilationGrillType = nullptr;
+    QLineEdit* edtVentilationGrillQuantity = nullptr;
+    QComboBox* cbTorsionSpringType = nullptr;
+    QComboBox* cbSpringsQuantity = nullptr;
+    QComboBox* cbDrum = nullptr;
+    QComboBox* cbStrutQuantity = nullptr;
+    QLineEdit* edtAngleBracketsQuantity = nullptr;
+    QComboBox* cbAlumSectionWindowGlassType = nullptr;
+    QLineEdit* edtRemoteQuantity = nullptr;
+    QLineEdit* edtPanelDiscount = nullptr;
+    QLineEdit* edtMotorDiscount = nullptr;
+    QLineEdit* edtDiscountAdd = nullptr;
+    QGroupBox* gbColorSurcharges = nullptr;
+    QCheckBox* cbxTopBottomProfileColor = nullptr;
+    QCheckBox* cbxPassdoorProfileColor = nullptr;
+    QCheckBox* cbxAlumSectionColor = nullptr;
+    QComboBox* cbTopBottomProfileColor = nullptr;
+    QComboBox* cbPassdoorProfileColor = nullptr;
+    QComboBox* cbAlumSectionColor = nullptr;
+
+    // Tab "Технічні характеристики".
+    QComboBox* cbTopProfile = nullptr;
+    std::array<QComboBox*, 15> cbPanels{};     // cbPanel1 .. cbPanel15, top panel first
+    std::array<QComboBox*, 15> cbPanelTypes{}; // cbPanelType1 .. cbPanelType15
+    QComboBox* cbBottomProfile = nullptr;
+    QComboBox* cbBottomSeal = nullptr;
+    QLineEdit* edtPanelCut = nullptr;
+    QLineEdit* edtBottomPanelCut = nullptr;
+    QCheckBox* cbxDefaultHiddenPart = nullptr;
+    QLineEdit* edtHiddenPart = nullptr;
+    QCheckBox* cbxManualSelection = nullptr;
+    QCheckBox* cbxOptimizePanelSet = nullptr;
+    QCheckBox* cbxOneSizePanelSet = nullptr;
+    QCheckBox* cbxBottomPanelCut = nullptr;
+    QLabel* imgSelectPanels = nullptr;
+    QLabel* lblAlumSectionWarning = nullptr;
+
+    // Tab "Додатково".
+    QGroupBox* gbIndustrial = nullptr;
+    QLineEdit* edtUws = nullptr;
+    QLineEdit* edtVws = nullptr;
+    QLineEdit* edtBws = nullptr;
+    QLabel* lblSpring = nullptr;
+    QComboBox* cbSpring = nullptr;
+    QGroupBox* gbSpecificOptions = nullptr;
+    QCheckBox* cbxDoNotInstallHandle = nullptr;
+    QCheckBox* cbxPackBy2Panels = nullptr;
+    QCheckBox* cbxLengthenTheShaft = nullptr;
+    QCheckBox* cbxAngleNotBracket = nullptr;
+    QCheckBox* cbxLintelWithSealForIndustrialDoor = nullptr;
+
+    // Tab "Креслення".
+    QLabel* imgDrawing = nullptr;
+
+    // Below the tabs.
+    QPushButton* bbOk = nullptr;
+    QPushButton* bbClose = nullptr;
+    QLineEdit* edtGdSquare = nullptr;
+    QLineEdit* edtPanelsWeight = nullptr;
+    QLineEdit* edtSpringTurns = nullptr;
+    QLabel* edtSpringCyclesLbl = nullptr;
+    QLineEdit* edtSpringCycles = nullptr;
+    QLineEdit* edtGdWeight = nullptr;
+    QPlainTextEdit* mmFaults = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    void createMainTab();
+    void createAdditionalTab();
+    void createTechnicalTab();
+    void createAdditional2Tab();
+    void createBottom();
+    void connectHandlers();
+    void formShow();
+    // Refills the spring list from the item's stored choices, keeping the chosen spring.
+    void restoreSpringList();
+    void edtHeightChange();
+
+    void bbOkClick();
+    void bbCloseClick();
+    // Calculates the item, hands it over and closes; stays open with the reason when it cannot.
+    void saveOrderItem();
+
+    orders::OrderItemLink m_link;
+    orders::ItemDraft m_draft;
+    std::unique_ptr<gd::GdCatalogue> m_catalogue;
+    bool m_supplier = true;
+    QString m_mode;
+    bool m_loadedManualSelection = false; // the restored item's panels were picked by hand
+    bool m_longShaftChosen = false;       // the restored item asked for a lengthened shaft
+    bool m_hlOutOfRange = false;          // edtHL holds a value outside the high-lift range
+    bool m_shown = false;
+};
+
+// Registers the calculator with the item-choice dialog and the order window's item commands; the
+// program calls it once at start-up.
+void registerGdCalculator();

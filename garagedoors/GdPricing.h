@@ -1,0 +1,33 @@
+#pragma once
+// The priced lines of a door item (group 0), written behind the builder's component lines: the
+// door-set line that carries the door's own price, priced from the price list or from the
+// builder's costed lines.
+#include "garagedoors/GdRules.h"
+
+namespace gd {
+
+class GdCatalogue;
+class GdLineWriter;
+
+// What pricing reads beyond the window: the product margin (percent) and whether the Brevask
+// garage door is costed by its components ("calcBrevaskOption" other than "0").
+struct PriceTerms {
+    double productMarginPercent = 0;
+    bool costByComponents = true;
+};
+
+enum class PricingStatus {
+    Done,
+    Failed, // no price-list row for the door, or a discount or quantity text that is no number
+};
+
+// The door-set line ("BVK PANEL" or "QEV PANEL") and the surcharges, then clears the places the
+// pricing left behind up to line 99.
+PricingStatus calcGdPrice(const GdFormState& s, const PriceTerms& terms, GdLineWriter& lines,
+                          orders::ItemBuffers& item, GdCatalogue& catalogue);
+
+// The door-set line's margin: the panel discount as a negative margin, the additional discount
+// on top of it (an empty box counts as no discount).
+double doorSetMargin(int panelDiscount, std::optional<int> additionalDiscount);
+
+} // namespace gd

@@ -1,0 +1,97 @@
+#pragma once
+// A hand-built door catalogue for the rule tests: kits by code and colour, price rows, waste and
+// margin rows, price-list rows. What a test does not add is not there.
+#include "garagedoors/GdCatalogue.h"
+
+#include <QHash>
+#include <vector>
+
+class FakeGdCatalogue : public gd::GdCatalogue {
+public:
+    struct WasteRow {
+        int kitId;
+        double lengthMm, wastePercent;
+    };
+    struct ListRow {
+        QString manufacturer, doorType, panel, colorName;
+        int maxWidthMm, maxHeightMm;
+        double cost;
+    };
+
+    QHash<QString, gd::KitRow> kits; // by code + "|" + colour name
+    QHash<QString, QString> units;   // by code + "|" + colour name; no unit, no priced kit
+    QHash<QString, double> prices;   // by code + "|" + colour id
+    QHash<int, double> margins;      // by kit id
+    std::vector<WasteRow> wastes;
+    std::vector<ListRow> priceList; // in gd_ID order
+
+    // A kit with a unit and a price in its colour; returns its id.
+    int add(const QString& code, const QString& color, double price, double weightKg = 0, double margin = 0) {
+        const int id = addUnpriced(code, color, weightKg);
+        units.insert(key(code, color), QStringLiteral("шт"));
+        prices.insert(code + QLatin1Char('|') + QString::number(kits.value(key(code, color)).colorId), price);
+        if (margin != 0)
+            margins.insert(id, margin);
+        return id;
+    }
+    // A kits row without a price row.
+    int addUnpriced(const QString& code, const QString& color, double weightKg = 0) {
+        gd::KitRow row;
+        row.kitId = 100 + int(kits.size());
+        row.code = code;
+        row.name = QStringLiteral("Комплектуюча ") + code;
+        row.weightKg = weightKg;
+        row.colorId = color.isEmpty() ? 0 : 7;
+        kits.insert(key(code, color), row);
+        return row.kitId;
+    }
+
+    std::optional<gd::PricedKit> pricedKit(const QString& code, const QString& color) override {
+        const std::optional<gd::KitRow> row = kit(code, color);
+        if (!row || !units.contains(key(code, color)))
+            return std::nullopt;
+        const std::optional<double> found = price(code, row->colorId);
+        if (!found)
+            return std::nullopt;
+        gd::PricedKit priced;
+        static_cast<gd::KitRow&>(priced) = *row;
+        priced.unitName = units.value(key(code, color));
+        priced.price = *found;
+        return priced;
+    }
+    std::optional<gd::KitRow> kit(const QString& code, const QString& color) override {
+        const auto found = kits.constFind(key(code, color));
+        if (found == kits.constEnd())
+            return std::nullopt;
+        return *found;
+    }
+    std::optional<double> price(const QString& code, int colorId) override {
+        const auto found = prices.constFind(code + QLatin1Char('|') + QString::number(colorId));
+        if (found == prices.constEnd())
+            return std::nullopt;
+        return *found;
+    }
+    double waste(int kitId, double lengthMm) override {
+        const WasteRow* best = nullptr;
+        for (const WasteRow& row : wastes) {
+            if (row.kitId == kitId && row.lengthMm >= lengthMm && (!best || row.lengthMm < best->lengthMm))
+                best = &row;
+        }
+        return best ? best->wastePercent : 0;
+    }
+    double margin(int kitId) override { return margins.value(kitId, 0); }
+    std::optional<double> doorListCost(const QString& manufacturer, const QString& doorType,
+                                       const QString& panel, const QString& colorName, int widthMm,
+                                       int heightMm) override {
+        for (const ListRow& row : priceList) {
+            if (row.manufacturer == manufacturer && row.doorType == doorType && row.panel == panel &&
+                (colorName.isEmpty() || row.colorName == colorName) && row.maxWidthMm >= widthMm &&
+                row.maxHeightMm >= heightMm)
+                return row.cost;
+        }
+        return std::nullopt;
+    }
+
+private:
+    static QString key(const QString& code, const QString& color) { return code + QLatin1Char('|') + color; }
+};

@@ -1,0 +1,190 @@
+// A door item built into its draft: the door-set line priced from the price list or from the
+// costed component lines, the margins the discounts give, the total, row and slots, and the
+// refusals that leave nothing to hand over.
+#include "garagedoors/GdCalculation.h"
+#include "garagedoors/GdLines.h"
+#include "platform/db/IBDatabase.h"
+#include "tests/garagedoors/DoorState.h"
+#include "tests/garagedoors/FakeGdCatalogue.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+using namespace gd;
+
+namespace {
+
+class GdCalculationTest : public ::testing::Test {
+protected:
+    GdCalculationTest() {
+        const QString brand = Brevask, type = GarageDoor;
+        catalogue.priceList = {
+            {brand, type, u8("V-Type: мікрохвиля"), QString(), 2500, 2500, 800},
+            {brand, type, u8("V-Type: мікрохвиля"), QString(), 3000, 2500, 900},
+            {brand, type, u8("V-Type: мікрохвиля"), QString(), 6000, 3500, 1500},
+            {brand, type, u8("Q-Type: касета (фільонка)"), u8("білий"), 6000, 3500, 1100},
+            {brand, type, u8("Q-Type: касета (фільонка)"), u8("золотий дуб"), 6000, 3500, 1300},
+        };
+    }
+
+    Calculation calculate(const GdFormState& s, bool byComponents = false, double margin = 20) {
+        return calculateItem(s, start, catalogue, PriceTerms{margin, byComponents}, 45.5);
+    }
+
+    FakeGdCatalogue catalogue;
+    orders::ItemDraft start;
+};
+
+TEST_F(GdCalculationTest, PriceListModeTakesTheDoorsSizeClassUnderThePanelsPriceName) {
+    struct Case {
+        const char* name;
+        const char* panel;
+        const char* color;
+        const char* width;
+        std::optional<double> price;
+    };
+    const Case cases[] = {
+        {"a ribbed panel is priced as the micro-wave one", "S-Type: вузька вагонка", "антрацит", "3000", 900},
+        {"the first class that holds the door", "V-Type: мікрохвиля", "білий", "2500", 800},
+        {"one wider takes the next class", "L-Type: широка вагонка", "білий", "3001", 1500},
+        {"cassette brown is priced as white", "Q-Type: касета (фільонка)", "коричневий", "3000", 1100},
+        {"cassette dark oak is priced as golden oak", "Q-Type: касета (фільонка)", "темний дуб", "3000",
+         1300},
+        {"cassette in a RAL shade takes any colour's row", "Q-Type: касета (фільонка)", "RAL на вибір",
+         "3000", 1100},
+        {"cassette in a colour without a class", "Q-Type: касета (фільонка)", "антрацит", "3000",
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        GdFormState s = doorState(Brevask, GarageDoor, c.panel, c.color);
+        s.setText(DoorSlot::Width, u8(c.width));
+        const Calculation item = calculate(s);
+        if (!c.price) {
+            EXPECT_EQ(item.status, Calculation::Status::Failed) << c.name;
+            continue;
+        }
+        ASSERT_EQ(item.status, Calculation::Status::Ready) << c.name;
+        const orders::TOrderCalcLine line = item.draft.line(1);
+        EXPECT_EQ(line.code, u8("BVK PANEL")) << c.name;
+        EXPECT_EQ(line.codeAl, u8("BVK PANEL")) << c.name;
+        EXPECT_EQ(line.kitName, u8("Панель воріт")) << c.name;
+        EXPECT_EQ(line.unitName, u8("шт.")) << c.name;
+        EXPECT_DOUBLE_EQ(line.price, *c.price) << c.name;
+        EXPECT_EQ(line.group, 0) << c.name;
+        EXPECT_EQ(line.calc, 1) << c.name;
+        EXPECT_EQ(line.number, 1) << c.name;
+    }
+}
+
+TEST_F(GdCalculationTest, ComponentModeAddsTheProductMarginToTheCostedLines) {
+    struct Case {
+        const char* name;
+        const QString& brand;
+        const QString& type;
+        bool byComponents;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"Brevask garage door costed by components", Brevask, GarageDoor, true, "BVK PANEL"},
+        {"Brevask industrial door in price-list mode", Brevask, IndustrialDoor, false, "BVK PANEL"},
+        {"Quelmo garage door", Quelmo, GarageDoor, false, "QEV PANEL"},
+        {"Quelmo industrial door", Quelmo, IndustrialDoor, true, "QEV PANEL"},
+    };
+    for (const Case& c : cases) {
+        // The builders list nothing yet: the door set costs nothing but stands first all the same.
+        const Calculation item =
+            calculate(doorState(c.brand, c.type, "V-Type: мікрохвиля", "білий"), c.byComponents);
+        ASSERT_EQ(item.status, Calculation::Status::Ready) << c.name;
+        EXPECT_EQ(item.draft.line(1).code, u8(c.code)) << c.name;
+        EXPECT_DOUBLE_EQ(item.draft.line(1).price, 0) << c.name;
+        EXPECT_EQ(item.draft.lineCount(), 1) << c.name;
+    }
+
+    // With costed lines in front: S = 1000 for one door, margin 20 gives 1200 a door.
+    for (const int quantity : {1, 3}) {
+        orders::ItemDraft item;
+        GdLineWriter lines(item, catalogue);
+        catalogue.add(u8("BVK SHAFT"), QString(), 250);
+        for (const int calc : {1, 1, 0}) {
+            lines.line().qunt = 2;
+            lines.line().quantity = 1;
+            lines.addCalcLine(u8("BVK SHAFT"), QString(), 0);
+            lines.line().group = 3;
+            lines.line().calc = calc;
+            lines.next();
+        }
+        GdFormState s = doorState(Quelmo, GarageDoor, "V-Type: мікрохвиля", "білий");
+        s.setText(DoorSlot::Quantity, QString::number(quantity));
+        ASSERT_EQ(calcGdPrice(s, PriceTerms{20, true}, lines, item, catalogue), PricingStatus::Done);
+        EXPECT_EQ(item.line(4).code, u8("QEV PANEL"));
+        EXPECT_NEAR(item.line(4).price, 1200, 1e-9) << quantity << " doors";
+    }
+}
+
+TEST_F(GdCalculationTest, DiscountsBecomeTheDoorSetsNegativeMargin) {
+    EXPECT_DOUBLE_EQ(doorSetMargin(10, 5), -14.5);
+    EXPECT_DOUBLE_EQ(doorSetMargin(10, std::nullopt), -10);
+    EXPECT_DOUBLE_EQ(doorSetMargin(0, 0), 0);
+
+    GdFormState s = doorState(Brevask, GarageDoor, "V-Type: мікрохвиля", "білий");
+    s.setText(DoorSlot::PanelDiscount, u8("10"));
+    s.setText(DoorSlot::DiscountAdd, u8("5"));
+    s.setText(DoorSlot::Quantity, u8("2"));
+    const Calculation item = calculate(s);
+    ASSERT_EQ(item.status, Calculation::Status::Ready);
+    EXPECT_DOUBLE_EQ(item.draft.line(1).margin, -14.5);
+    EXPECT_NEAR(item.total, 2 * 900 * 0.855, 1e-9);
+    EXPECT_EQ(item.draft.row[orders::colPrice], u8("769,50"));
+    EXPECT_EQ(item.draft.row[orders::colSum], u8("1539,000"));
+
+    for (const char* wrong : {"-", "1-0"}) {
+        s.setText(DoorSlot::PanelDiscount, u8(wrong));
+        EXPECT_EQ(calculate(s).status, Calculation::Status::Failed) << wrong;
+    }
+}
+
+TEST_F(GdCalculationTest, AReadyItemCarriesItsSlotsRowAndSpringChoices) {
+    start.springChoices = u8s({"6,0 x 67 x 1180  ( 23,4K )"});
+    start.setFormDetail(DoorSlot::Width, u8("1111"));
+    orders::TOrderCalcLine stale;
+    stale.code = u8("OLD");
+    stale.number = 1;
+    ASSERT_TRUE(start.setLine(1, stale));
+    ASSERT_TRUE(start.setLine(2, stale));
+
+    GdFormState s = doorState(Brevask, GarageDoor, "V-Type: мікрохвиля", "білий");
+    s.setTicked(DoorSlot::Lock, true);
+    const Calculation item = calculate(s);
+    ASSERT_EQ(item.status, Calculation::Status::Ready);
+    EXPECT_EQ(item.draft.lineCount(), 1) << "the old lines are gone";
+    EXPECT_EQ(item.draft.formDetail(DoorSlot::Width), u8("3000"));
+    EXPECT_EQ(item.draft.formDetail(DoorSlot::Lock), u8("true"));
+    EXPECT_EQ(item.draft.formDetail(DoorSlot::Packing), QString()) << "every slot is written";
+    EXPECT_EQ(item.draft.springChoices, start.springChoices);
+    EXPECT_EQ(item.draft.row[orders::colName],
+              u8("Гаражні ворота Brevask, 3000x2500/V-Type: мікрохвиля, ручний"));
+    EXPECT_EQ(item.draft.row[orders::colRate], u8("45,50"));
+    EXPECT_EQ(start.lineCount(), 2) << "the start draft is left alone";
+}
+
+TEST_F(GdCalculationTest, RefusalsLeaveNothingToHandOver) {
+    GdFormState other = doorState(u8("Інший"), GarageDoor, "V-Type: мікрохвиля", "білий");
+    EXPECT_EQ(calculate(other).status, Calculation::Status::LeafWeightRefused) << "no builder for the brand";
+
+    GdFormState noRow = doorState(Brevask, GarageDoor, "V-Type: мікрохвиля", "білий");
+    noRow.setText(DoorSlot::Height, u8("3600"));
+    EXPECT_EQ(calculate(noRow).status, Calculation::Status::Failed) << "no price-list class this high";
+
+    class FailingCatalogue : public FakeGdCatalogue {
+        std::optional<double> doorListCost(const QString&, const QString&, const QString&, const QString&,
+                                           int, int) override {
+            throw EDatabaseError(u8("connection lost"));
+        }
+    } failing;
+    EXPECT_EQ(calculateItem(doorState(Brevask, GarageDoor, "V-Type: мікрохвиля", "білий"), start, failing,
+                            PriceTerms{20, false}, 45.5)
+                  .status,
+              Calculation::Status::Failed);
+}
+
+} // namespace

@@ -1,0 +1,419 @@
+// The garage-door calculator inside an order, on the demo catalogue: opened from the item-choice
+// dialog and from the order's item commands in its four modes, the 116 slots restored exactly, OK
+// handing a door over with its row, lines and slots, and the refusals that leave the item as it was.
+#include "garagedoors/GdOrder.h"
+#include "orders/AccountingExport.h"
+#include "orders/AccountingExportRules.h"
+#include "orders/ItemChoise.h"
+#include "orders/NewOrder.h"
+#include "orders/OrderStore.h"
+#include "orders/OrderWorkbooks.h"
+#include "platform/win/RegistryKeys.h"
+#include "shell/dmProg.h"
+#include "shell/helpers.h"
+#include "tests/support/CalculatorWindowFixture.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/TestText.h"
+#include "tests/support/XlsxReader.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace gd;
+
+namespace {
+
+// Every slot of a Brevask garage door of 3000 x 2500 as the window stores it.
+orders::ItemBuffers storedDoor() {
+    orders::ItemBuffers item;
+    for (int slot = 1; slot <= DoorSlot::Count; ++slot)
+        item.setFormDetail(slot, orders::SlotFalse);
+    const struct {
+        int slot;
+        const char* text;
+    } texts[] = {
+        {DoorSlot::Width, "3000"},
+        {DoorSlot::Height, "2500"},
+        {DoorSlot::Headroom, "300"},
+        {DoorSlot::Quantity, "1"},
+        {DoorSlot::Manufacturer, "Brevask"},
+        {DoorSlot::DoorType, "гаражні"},
+        {DoorSlot::HeadroomType, "стандартний"},
+        {DoorSlot::Panel, "S-Type: вузька вагонка"},
+        {DoorSlot::PanelColor, "білий"},
+        {DoorSlot::ControlType, "ручний"},
+        {DoorSlot::ControlSide, "зліва"},
+        {DoorSlot::Motor, ""},
+        {DoorSlot::Pitch, "15"},
+        {DoorSlot::PassDoorType, "Дверцята з порогом 120мм"},
+        {DoorSlot::WindowType, ""},
+        {DoorSlot::WindowQuantity, ""},
+        {DoorSlot::VentilationGrillQuantity, "2"},
+        {DoorSlot::TorsionSpringType, "20 тис. циклів"},
+        {DoorSlot::PanelDiscount, "5"},
+        {DoorSlot::MotorDiscount, "-3"},
+        {DoorSlot::LintelToTrack, "0"},
+        {DoorSlot::RemoteQuantity, "1"},
+        {DoorSlot::PanelColorRal, "RAL 9016 транспортний білий"},
+        {DoorSlot::DiscountAdd, "0"},
+        {DoorSlot::PanelStructure, "вудгрейн"},
+        {DoorSlot::PanelsWeight, "61,4"},
+        {DoorSlot::SpringTurns, "12,3"},
+        {DoorSlot::PassDoorSide, "ліві"},
+        {DoorSlot::SpringCycles, "23,4"},
+        {DoorSlot::SpringsQuantity, "2"},
+        {DoorSlot::Drum, "D 102"},
+        {DoorSlot::TopProfile, "1038BL"},
+        {DoorSlot::Panel1, "500"},
+        {DoorSlot::Panel2, "610"},
+        {DoorSlot::Panel3, "610"},
+        {DoorSlot::Panel4, "610"},
+        {DoorSlot::BottomProfile, "1038"},
+        {DoorSlot::BottomSeal, "1035F"},
+        {DoorSlot::PanelCut, "45"},
+        {DoorSlot::HiddenPart, "20"},
+        {DoorSlot::BottomPanelCut, "0"},
+        {DoorSlot::StrutQuantity, "3"},
+        {DoorSlot::Uws, "0"},
+        {DoorSlot::Vws, "12"},
+        {DoorSlot::Bws, "0"},
+        {DoorSlot::DoorWeight, "88,2"},
+        {DoorSlot::PanelType2, "алю"},
+        {DoorSlot::TopBottomProfileColor, "RAL 7016 антрацитово-сірий"},
+        {DoorSlot::PassDoorProfileColor, ""},
+        {DoorSlot::AlumSectionColor, ""},
+        {DoorSlot::AngleBracketsQuantity, "4"},
+        {DoorSlot::VentilationGrillType, "Решітка регульована 344x138, біла"},
+        {DoorSlot::AlumSectionWarning, "Панорамна секція не нижче другої панелі"},
+        {DoorSlot::AlumSectionGlassType, "подвійний"},
+        {DoorSlot::Spring, "6,0 x 67 x 1180  ( 23,4K )"},
+        {DoorSlot::SpringType, "торсіон"},
+    };
+    for (const auto& t : texts)
+        item.setFormDetail(t.slot, u8(t.text));
+    for (const int ticked :
+         {DoorSlot::Lock, DoorSlot::PassDoor, DoorSlot::DefaultHiddenPart, DoorSlot::Struts,
+          DoorSlot::TandemRollers, DoorSlot::LengthenShaft, DoorSlot::PackBy2Panels})
+        item.setFormDetail(ticked, orders::SlotTrue);
+    return item;
+}
+
+orders::OrderGridRow storedRow(const QString& name) {
+    orders::OrderGridRow row;
+    const QString cells[] = {u8("1"),       name,          u8("1,000"), u8("шт."),   u8("1000,00"),
+                             u8("1000,00"), u8("1000,00"), u8("0,00"),  u8("47,35"), u8("1000,000")};
+    for (int column = 0; column < orders::GridColumnCount; ++column)
+        row[column] = cells[column];
+    return row;
+}
+
+class GdOrderTest : public CalculatorWindowTest {
+protected:
+    void registerCalculator() override { registerGdCalculator(); }
+
+    // A door item already in the order, at the next row.
+    int appendDoor(const orders::ItemBuffers& item,
+                   const char* name = "Гаражні ворота Brevask, 3000x2500/S-Type: "
+                                      "вузька вагонка, ручний, дверцята ліві") {
+        orders::ItemBuffers buffers = item;
+        orders::TOrderCalcLine line;
+        line.code = u8("BVK PANEL");
+        line.qunt = 1;
+        line.quantity = 1;
+        line.price = 1000;
+        EXPECT_TRUE(buffers.addLine(line));
+        EXPECT_TRUE(order->document().appendItem(storedRow(u8(name)), buffers));
+        order->documentChanged();
+        return order->document().itemCount();
+    }
+
+    // The item command on a row; the calculator it opened, or null.
+    QPointer<TfrmGd> reopen(int row, void (TfrmNewOrder::*command)()) {
+        order->setSelectedCell(row, orders::colName);
+        (order.data()->*command)();
+        for (QMdiSubWindow* frame : area.subWindowList()) {
+            if (auto* calculator = qobject_cast<TfrmGd*>(frame->widget()))
+                return calculator;
+        }
+        return nullptr;
+    }
+
+    win::DialogRecorder dialogs;
+};
+
+TEST_F(GdOrderTest, ItemChoiceOpensAnEmptyDoorForTheNextRow) {
+    appendDoor(storedDoor());
+    QPointer<TfrmGd> w = addItem<TfrmGd>(&TfrmItemChoise::rbGd);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), u8("Прорахунок секційних гаражних воріт"));
+    EXPECT_EQ(w->mode(), u8("new"));
+    EXPECT_EQ(w->itemRow(), 2);
+    EXPECT_EQ(w->size(), QSize(700, 600));
+    EXPECT_EQ(w->pcGd->currentIndex(), 0);
+    EXPECT_EQ(w->pcGd->count(), 5);
+    EXPECT_EQ(w->cbManufacturer->currentText(), u8("Brevask"));
+    EXPECT_EQ(w->cbSpringType->currentText(), u8("торсіон"));
+    EXPECT_EQ(w->cbSpringsQuantity->currentText(), u8("2"));
+    EXPECT_EQ(w->edtHL->text(), u8("0"));
+    EXPECT_FALSE(w->edtQuantity->isEnabled());
+    EXPECT_TRUE(w->cbxDefaultHiddenPart->isChecked());
+    for (const char* name : {"edtWidth", "cbGdType", "cbPanelType15", "cbxLintelWithSealForIndustrialDoor",
+                             "lblAlumSectionWarning", "mmFaults", "bbOk", "bbClose", "imgDrawing"})
+        EXPECT_TRUE(w->findChild<QWidget*>(QString::fromLatin1(name))) << name;
+
+    w->edtHeight->setText(u8("2500"));
+    EXPECT_EQ(w->edtQuantity->text(), u8("1")) << "the first height sets one door";
+
+    // Nothing to calculate yet: OK refuses, the order stays as it was.
+    w->bbOk->click();
+    EXPECT_EQ(dialogs.texts(), QStringList{u8("Ви не заповнили всі необхідні поля!")});
+    EXPECT_EQ(order->document().itemCount(), 1);
+    EXPECT_TRUE(w);
+}
+
+TEST_F(GdOrderTest, EditRestoresEverySlotExactlyAndOkHandsTheDoorOver) {
+    WriteRegString(GeneralKey, u8("calcBrevaskOption"), u8("0"));
+    const orders::ItemBuffers stored = storedDoor();
+    const int row = appendDoor(stored);
+    order->document().buffers(row).springChoices =
+        u8s({"6,0 x 67 x 1180  ( 23,4K )", "5,5 x 67 x 1000  ( 15,2K )"});
+    QPointer<TfrmGd> w = reopen(row, &TfrmNewOrder::paEditItemClick);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->mode(), u8("edit"));
+    EXPECT_EQ(w->itemRow(), row);
+
+    orders::ItemBuffers shown;
+    w->saveFormDetails(shown);
+    for (int slot = 1; slot <= DoorSlot::Count; ++slot)
+        EXPECT_EQ(shown.formDetail(slot), stored.formDetail(slot)) << "slot " << slot;
+    EXPECT_TRUE(w->cbxPassdoor->isChecked());
+    EXPECT_FALSE(w->cbxWinch->isChecked());
+    EXPECT_EQ(w->cbPanelColorRal->currentText(), u8("RAL 9016 транспортний білий"));
+    EXPECT_EQ(w->cbSpring->count(), 2) << "the item's spring choices";
+    EXPECT_EQ(w->lblAlumSectionWarning->text(), u8("Панорамна секція не нижче другої панелі"));
+
+    w->edtWidth->setText(u8("3200"));
+    w->bbOk->click();
+    flushEvents();
+    EXPECT_FALSE(w) << dialogs.texts().join(u8(" | ")).toStdString();
+    ASSERT_EQ(order->document().itemCount(), 1);
+    const orders::ItemBuffers& item = order->document().buffers(row);
+    EXPECT_EQ(cell(row, orders::colName),
+              u8("Гаражні ворота Brevask, 3200x2500/S-Type: вузька вагонка, ручний, "
+                 "дверцята ліві"));
+    EXPECT_EQ(cell(row, orders::colQuantity), u8("1,000"));
+    ASSERT_GE(item.lineCount(), 1);
+    EXPECT_EQ(item.line(1).code, u8("BVK PANEL"));
+    EXPECT_EQ(item.line(1).number, 1);
+    EXPECT_GT(item.line(1).price, 1000) << "the price list's 3500 wide class";
+    EXPECT_NEAR(item.line(1).margin, -5, 1e-9);
+    EXPECT_EQ(item.formDetail(DoorSlot::Width), u8("3200"));
+    for (int slot = 1; slot <= DoorSlot::Count; ++slot) {
+        if (slot != DoorSlot::Width) {
+            EXPECT_EQ(item.formDetail(slot), stored.formDetail(slot)) << "slot " << slot;
+        }
+    }
+    EXPECT_EQ(item.springChoices.size(), 2);
+}
+
+TEST_F(GdOrderTest, ViewLetsNothingBeTypedButOkRewritesTheRow) {
+    WriteRegString(GeneralKey, u8("calcBrevaskOption"), u8("0"));
+    const int row = appendDoor(storedDoor());
+    QPointer<TfrmGd> w = reopen(row, &TfrmNewOrder::paViewItemClick);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->mode(), u8("view"));
+    EXPECT_FALSE(w->pnlMain->isEnabled());
+    EXPECT_FALSE(w->pnlAdditional->isEnabled());
+    EXPECT_FALSE(w->pnlTechnical->isEnabled());
+    EXPECT_TRUE(w->bbOk->isEnabled());
+    w->bbOk->click();
+    flushEvents();
+    EXPECT_FALSE(w);
+    EXPECT_EQ(order->document().buffers(row).line(1).code, u8("BVK PANEL"));
+    EXPECT_NE(order->document().buffers(row).line(1).price, 1000) << "priced anew";
+}
+
+TEST_F(GdOrderTest, CopyWritesANewRowFromTheSourcesSlots) {
+    WriteRegString(GeneralKey, u8("calcBrevaskOption"), u8("0"));
+    for (int i = 0; i < 5; ++i)
+        appendDoor(storedDoor());
+    order->document().buffers(3).setFormDetail(DoorSlot::Width, u8("2800"));
+    order->document().buffers(3).springChoices = u8s({"6,0 x 67 x 1180  ( 23,4K )"});
+    QPointer<TfrmGd> w = reopen(3, &TfrmNewOrder::paCopyItemClick);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->mode(), u8("copy"));
+    EXPECT_EQ(w->itemRow(), 6);
+    EXPECT_EQ(w->edtWidth->text(), u8("2800"));
+    EXPECT_EQ(w->cbSpring->count(), 1) << "a copy offers only the stored spring, not the source's choices";
+    w->bbOk->click();
+    flushEvents();
+    EXPECT_FALSE(w);
+    ASSERT_EQ(order->document().itemCount(), 6);
+    EXPECT_EQ(order->document().buffers(6).formDetail(DoorSlot::Width), u8("2800"));
+    EXPECT_EQ(order->document().buffers(3).line(1).price, 1000) << "the source is untouched";
+    EXPECT_EQ(cell(6, orders::colNumber), u8("6"));
+}
+
+TEST_F(GdOrderTest, ARefusedCalculationLeavesTheItemAsItWas) {
+    WriteRegString(GeneralKey, u8("calcBrevaskOption"), u8("0"));
+    orders::ItemBuffers cassette = storedDoor();
+    cassette.setFormDetail(DoorSlot::Panel, u8("Q-Type: касета (фільонка)"));
+    cassette.setFormDetail(DoorSlot::PanelColor, u8("антрацит")); // the price list has no class for it
+    const int row = appendDoor(cassette);
+    QPointer<TfrmGd> w = reopen(row, &TfrmNewOrder::paEditItemClick);
+    ASSERT_TRUE(w);
+    const orders::OrderGridRow before = order->document().row(row);
+    w->bbOk->click();
+    flushEvents();
+    EXPECT_TRUE(w);
+    EXPECT_EQ(dialogs.texts(), QStringList{u8("Помилка при підрахунку вартості воріт!")});
+    EXPECT_EQ(order->document().row(row).cells, before.cells);
+    EXPECT_EQ(order->document().buffers(row).lineCount(), 1);
+    EXPECT_EQ(order->document().buffers(row).line(1).price, 1000);
+
+    // Close, then Cancel keeps the window; No closes it and the order is unchanged.
+    dialogs.answer(win::mbCancel);
+    w->bbClose->click();
+    flushEvents();
+    EXPECT_TRUE(w);
+    dialogs.answer(win::mbNo);
+    w->bbClose->click();
+    flushEvents();
+    EXPECT_FALSE(w);
+    EXPECT_EQ(order->document().row(row).cells, before.cells);
+}
+
+bool holdsText(const XlsxContent& sheet, const QString& text) {
+    for (const auto& [address, cell] : sheet.cells) {
+        if (cell.value.toString().contains(text))
+            return true;
+    }
+    return false;
+}
+
+TEST_F(GdOrderTest, AHandedOverDoorPrintsAndExportsFromItsStoredSlots) {
+    WriteRegString(GeneralKey, u8("calcBrevaskOption"), u8("0"));
+    const int row = appendDoor(storedDoor());
+    QPointer<TfrmGd> w = reopen(row, &TfrmNewOrder::paEditItemClick);
+    ASSERT_TRUE(w);
+    w->edtWidth->setText(u8("3200"));
+    w->bbOk->click();
+    flushEvents();
+    ASSERT_FALSE(w);
+
+    orders::OrderHeaderToSave header;
+    header.id = order->edtNumber->text().toInt();
+    header.clientId = 2;
+    header.date = QDate::currentDate();
+    header.currencyId = 980;
+    header.userId = 1;
+    ASSERT_EQ(orders::saveOrder(header, order->document(), true), orders::SaveOutcome::Saved);
+
+    QTemporaryDir folder;
+    const orders::WorkbookFolders folders{folder.path(), folder.path()};
+    orders::OrderWorkbookInput input = order->workbookInput();
+    input.orderNumber = QString::number(header.id);
+    const XlsxContent confirmation = readXlsx(orders::writeOrderConfirmation(input, folders));
+    EXPECT_TRUE(holdsText(confirmation, u8("Гаражні ворота Brevask 3200x2500 (ширина х висота)")));
+    EXPECT_TRUE(holdsText(confirmation, u8("Перемичка: 300 мм")));
+    const XlsxContent production = readXlsx(orders::writeProductionSheet(input, folders));
+    EXPECT_TRUE(holdsText(production, u8("Гаражні ворота Brevask 3200x2500")));
+
+    std::optional<orders::ExportOrder> exported = orders::readExportOrder(dm->q1, header.id);
+    ASSERT_TRUE(exported);
+    orders::readExportItems(dm->q1, *exported);
+    ASSERT_EQ(exported->items.size(), 1u);
+    const QString description = orders::doorDescription(exported->items.front());
+    EXPECT_TRUE(description.startsWith(u8("П=300,ручка-зліва"))) << description.toStdString();
+    EXPECT_TRUE(description.contains(u8(",замок"))) << description.toStdString();
+}
+
+TEST_F(GdOrderTest, IndustrialDoorsOfBothBrandsReopenFromTheOrder) {
+    const struct {
+        const char* brand;
+        const char* name;
+    } doors[] = {
+        {"Brevask", "Гаражні ворота Brevask Industrial, 5000x4000/S-Type: вузька вагонка, ручний"},
+        {"Quelmo", "Гаражні ворота Quelmo Industrial, 5000x4000/S-Type: вузька вагонка, ручний"},
+    };
+    for (const auto& door : doors) {
+        orders::ItemBuffers item = storedDoor();
+        item.setFormDetail(DoorSlot::Manufacturer, u8(door.brand));
+        item.setFormDetail(DoorSlot::DoorType, u8("промислові"));
+        const int row = appendDoor(item, door.name);
+        QPointer<TfrmGd> w = reopen(row, &TfrmNewOrder::paEditItemClick);
+        ASSERT_TRUE(w) << door.brand;
+        EXPECT_EQ(w->cbManufacturer->currentText(), u8(door.brand));
+        EXPECT_EQ(w->cbGdType->currentText(), u8("промислові"));
+        // Closed without saving: the window goes with its frame, so the next item opens.
+        dialogs.answer(win::mbNo);
+        w->bbClose->click();
+        flushEvents();
+        EXPECT_EQ(area.subWindowList().size(), 1) << "only the order window is left";
+    }
+}
+
+TEST_F(GdOrderTest, KeyFiltersJudgeTheTextAKeyOrAPasteWouldLeave) {
+    QPointer<TfrmGd> w = addItem<TfrmGd>(&TfrmItemChoise::rbGd);
+    ASSERT_TRUE(w);
+    enum Box { Width, Pitch, Discount };
+    const struct {
+        const char* name;
+        Box box;
+        const char* before;
+        int selectFrom, selectLength; // selectLength 0: the cursor at selectFrom
+        const char* typed;            // keys; "\b" is Backspace
+        const char* pasted;           // then pasted, when not null
+        const char* after;
+    } cases[] = {
+        {"four digits", Width, "", 0, 0, "12345", nullptr, "1234"},
+        {"no leading zero", Width, "", 0, 0, "05", nullptr, "5"},
+        {"a digit over a selected digit of four", Width, "1234", 3, 1, "9", nullptr, "1239"},
+        {"a letter over a selected digit", Width, "1234", 3, 1, "a", nullptr, "1234"},
+        {"a zero over the first digit", Width, "1234", 0, 1, "0", nullptr, "1234"},
+        {"backspace", Width, "1234", 4, 0, "\b", nullptr, "123"},
+        {"a pasted letter", Width, "12", 2, 0, "", "3x", "12"},
+        {"a pasted fifth digit", Width, "1234", 4, 0, "", "5", "1234"},
+        {"a pasted size", Width, "", 0, 0, "", "2500", "2500"},
+        {"two digits of angle", Pitch, "", 0, 0, "355", nullptr, "35"},
+        {"three digits of discount", Discount, "", 0, 0, "1234", nullptr, "123"},
+        {"a minus anywhere", Discount, "12", 1, 0, "-", nullptr, "1-2"},
+        {"one minus only", Discount, "-1", 2, 0, "-", nullptr, "-1"},
+        {"a pasted second minus", Discount, "-1", 2, 0, "", "-", "-1"},
+        {"a letter over a selected discount", Discount, "15", 0, 2, "x", nullptr, "15"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* box = c.box == Width   ? w->edtWidth
+                         : c.box == Pitch ? w->cbPitch->lineEdit()
+                                          : w->edtPanelDiscount;
+        box->setText(u8(c.before));
+        if (c.selectLength > 0)
+            box->setSelection(c.selectFrom, c.selectLength);
+        else
+            box->setCursorPosition(c.selectFrom);
+        for (const QChar key : u8(c.typed))
+            type(box, key);
+        if (c.pasted)
+            box->insert(u8(c.pasted));
+        EXPECT_EQ(box->text(), u8(c.after)) << c.name;
+    }
+}
+
+TEST_F(GdOrderTest, DealersSeeNeitherTheTechnicalTabsNorTheSpringChoice) {
+    data.database().exec(u8("UPDATE firms SET fCid = '12345678'"));
+    QPointer<TfrmGd> w = addItem<TfrmGd>(&TfrmItemChoise::rbGd);
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->pcGd->isTabVisible(w->pcGd->indexOf(w->tsTech)));
+    EXPECT_FALSE(w->pcGd->isTabVisible(w->pcGd->indexOf(w->tsDrawing)));
+    EXPECT_TRUE(w->pcGd->isTabVisible(w->pcGd->indexOf(w->tsAdditional2)));
+    EXPECT_TRUE(w->cbSpring->isHidden());
+    EXPECT_TRUE(w->edtSpringCycles->isHidden());
+}
+
+} // namespace
