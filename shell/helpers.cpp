@@ -134,8 +134,17 @@ QMdiSubWindow* ShowMdiChild(QWidget* child) {
         return nullptr;
     }
     const QSize size = child->size(); // the window's own outer size
+    const QSize minimum = child->minimumSize();
     QMdiSubWindow* frame = g_mdiArea->addSubWindow(child);
     frame->setWindowIcon(child->windowIcon());
+    // A resizable window's minimum is an outer size too: the frame takes it and the window inside
+    // gets what is left of it, so that its content never reaches below the frame's edge.
+    if (minimum != child->maximumSize() && (minimum.width() > 0 || minimum.height() > 0)) {
+        const QMargins margins = frame->contentsMargins();
+        const QSize border(margins.left() + margins.right(), margins.top() + margins.bottom());
+        child->setMinimumSize((minimum - border).expandedTo(QSize(0, 0)));
+        frame->setMinimumSize(minimum);
+    }
     frame->resize(size);
     frame->show();
     return frame;
