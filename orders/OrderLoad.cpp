@@ -76,9 +76,10 @@ QString authorText(const TIBQuery& header) {
         query.Open();
         author = QStringLiteral("Автор: ") + query.FieldByName(QStringLiteral("usName")).AsString();
     }
-    // A dealer's order names the dealer instead of the user.
+    // On the supplier's installation a dealer's order names the dealer instead of the user. A
+    // dealer's own orders carry the dealer's firm code, which is no client of its own table.
     const QString authorCode = header.FieldByName(QStringLiteral("orAuthor")).AsString();
-    if (authorCode != SupplierFirmCode) {
+    if (authorCode != SupplierFirmCode && IsSupplierFirm()) {
         TIBQuery& query = run(dm->q2, QStringLiteral("select cName from clients where cId = :id"));
         bool known = false;
         qint64 id = authorCode.toLongLong(&known);
@@ -116,7 +117,11 @@ std::optional<StoredOrderHeader> loadOrderHeader(int orderId) {
     header.dateImport = query.FieldByName(QStringLiteral("orDateImport")).AsDateTime();
     header.dateInWork = query.FieldByName(QStringLiteral("orDateInWork")).AsDateTime();
     header.dateToStorage = query.FieldByName(QStringLiteral("orDateToStorage")).AsDateTime();
+    const TField& authorCode = query.FieldByName(QStringLiteral("orAuthor"));
+    const bool hasAuthor = !authorCode.IsNull();
+    const qint64 author = hasAuthor ? authorCode.AsInteger() : 0;
     header.author = authorText(query);
+    header.madeHere = hasAuthor && author == GetFirmId();
     return header;
 }
 

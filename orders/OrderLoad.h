@@ -50,7 +50,8 @@ struct StoredOrderHeader {
     QDateTime dateImport;
     QDateTime dateInWork;
     QDateTime dateToStorage;
-    QString author; // "Автор: ..." as the window shows it
+    QString author;        // "Автор: ..." as the window shows it
+    bool madeHere = false; // orAuthor is this installation's firm code
 };
 // The header of a stored order with its client and author; none when the order is not stored.
 std::optional<StoredOrderHeader> loadOrderHeader(int orderId);
