@@ -92,7 +92,7 @@ std::optional<int> itemQuantity(const QString& value) {
     return number && *number >= 1 ? number : std::nullopt;
 }
 
-// The price rises with the fabric roller's height; none above 2500 mm.
+// The price rises with a fabric roller's height; none above 2500 mm.
 std::optional<double> heightFactor(int heightMm) {
     if (heightMm <= 1650)
         return 1.0;
@@ -237,7 +237,7 @@ PriceFilter priceFilter(const BlindsInputs& in) {
             filter.option2 = QStringLiteral("1");
     } else if (kindOf(in.type) == Kind::FabricRoller) {
         filter.by = PriceFilter::By::WidthClass;
-        filter.widthCm = dimension(in.width).value_or(0) / 10.0;
+        filter.widthCm = dimension(in.width).value_or(0) / 10; // whole centimetres: 1205 mm is class 120
     }
     return filter;
 }
@@ -258,7 +258,7 @@ std::optional<double> lowestPrice(const PriceFilter& filter, const std::vector<P
                 continue;
         }
         if (!row.price)
-            return std::nullopt;
+            continue; // an empty price counts for nothing, as MIN leaves out NULL
         if (!lowest || *row.price < *lowest)
             lowest = row.price;
     }
@@ -298,7 +298,8 @@ BlindsBuild buildBillOfMaterials(const BlindsInputs& in, BlindsCatalogue& catalo
     }
 
     double mainPrice = *price;
-    if (kind == Kind::FabricRoller) {
+    // Both fabric-roller kinds are priced by height, the day-night roller too.
+    if (kind == Kind::FabricRoller || kind == Kind::DayNight) {
         const std::optional<double> factor = heightFactor(*height);
         mainPrice = factor ? *price * *factor : 0;
         if (!factor)
