@@ -10,8 +10,8 @@
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/orders/OrderWindowSupport.h"
-#include "tests/orders/QStringPrinter.h"
 #include "tests/support/PaintRecorder.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QAction>
 #include <QComboBox>

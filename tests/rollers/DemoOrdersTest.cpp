@@ -6,7 +6,7 @@
 #include "rollers/RollOrder.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
-#include "tests/rollers/CalculatorWindowFixture.h"
+#include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/TestText.h"
 
 #include <QComboBox>
