@@ -1,5 +1,6 @@
 #include "rollers/BlindsRules.h"
 
+#include "calculators/BlindsSlots.h"
 #include "platform/win/Formats.h"
 
 #include <algorithm>
@@ -116,6 +117,16 @@ orders::TOrderCalcLine pricedLine(int place, const QString& code, const QString&
     line.price = price;
     line.fitTexts();
     return line;
+}
+
+const QString BoxCode = QStringLiteral("BOX");
+const QString BoxName = QStringLiteral("Доплата за колір короба під дерево");
+const QString BoxUnit = QStringLiteral("шт.");
+
+// "Жалюзі вертикальні, 2000x1200, Лайн/0225": the main line's name before it is cut to capacity.
+QString mainLineName(const KindName& name, const BlindsInputs& in) {
+    return text(name.itemText) + QStringLiteral(", ") + in.width + QLatin1Char('x') + in.height +
+           QStringLiteral(", ") + in.color + QLatin1Char('/') + in.colorCode;
 }
 
 // The subtype as the item text shows it.
@@ -306,21 +317,47 @@ BlindsBuild buildBillOfMaterials(const BlindsInputs& in, BlindsCatalogue& catalo
             build.fault = HeightFault;
     }
     const bool billedByArea = kind == Kind::Horizontal || kind == Kind::Vertical;
-    const QString lineName = text(name->itemText) + QStringLiteral(", ") + in.width + QLatin1Char('x') +
-                             in.height + QStringLiteral(", ") + in.color + QLatin1Char('/') + in.colorCode;
     build.lines.push_back(pricedLine(1, text(name->code), text(name->codeAl), text(name->unitName),
                                      billedByArea ? billedArea(kind, in.subtype, *width, *height) : 1.0,
-                                     lineName, mainPrice));
+                                     mainLineName(*name, in), mainPrice));
     if (kind == Kind::FabricRoller && in.subtype != StandardMini && in.headrailColor == ColouredBox)
-        build.lines.push_back(pricedLine(2, QStringLiteral("BOX"), QString(), QStringLiteral("шт."), 1.0,
-                                         QStringLiteral("Доплата за колір короба під дерево"),
-                                         0.3 * build.lines.front().price));
+        build.lines.push_back(
+            pricedLine(2, BoxCode, QString(), BoxUnit, 1.0, BoxName, 0.3 * build.lines.front().price));
 
     double sum = 0;
     for (const orders::TOrderCalcLine& line : build.lines)
         sum += orders::lineValue(line);
     build.itemCost = *quantity * sum;
     return build;
+}
+
+void restoreLineTexts(orders::ItemBuffers& item) {
+    const KindName* name = kindName(kindOf(item.formDetail(BlindsSlot::Type)));
+    if (!name)
+        return; // not a blinds item
+    BlindsInputs in;
+    in.width = item.formDetail(BlindsSlot::Width);
+    in.height = item.formDetail(BlindsSlot::Height);
+    in.color = item.formDetail(BlindsSlot::Color);
+    in.colorCode = item.formDetail(BlindsSlot::ColorCode);
+    const std::vector<orders::TOrderCalcLine> lines = item.lines();
+    for (size_t index = 0; index < lines.size(); ++index) {
+        orders::TOrderCalcLine line = lines[index];
+        if (!line.kitName.isEmpty())
+            continue;
+        if (index == 0 && line.code == text(name->code)) {
+            line.kitName = mainLineName(*name, in);
+            line.codeAl = text(name->codeAl);
+            line.unitName = text(name->unitName);
+        } else if (line.code == BoxCode) {
+            line.kitName = BoxName;
+            line.codeAl.clear();
+            line.unitName = BoxUnit;
+        } else {
+            continue;
+        }
+        item.setLine(int(index) + 1, std::move(line));
+    }
 }
 
 QString itemText(const BlindsInputs& in) {

@@ -120,6 +120,10 @@ struct BlindsBuild {
 // Reads the price rows through the catalogue (its exceptions pass through).
 BlindsBuild buildBillOfMaterials(const BlindsInputs& in, BlindsCatalogue& catalogue);
 
+// Names the stored lines of a blinds item, which no kit of the catalogue names, as the build named
+// them, from the item's slots; an item of another kind is left as it is.
+void restoreLineTexts(orders::ItemBuffers& item);
+
 // "Жалюзі горизонтальні, Venus, 600x1000, білий / 900".
 QString itemText(const BlindsInputs& in);
 // The row's ten cells in the product's currency, before the order's own discount and margin are

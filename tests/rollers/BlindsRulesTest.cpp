@@ -434,3 +434,45 @@ TEST(BlindsRulesTest, ColourSampleNamesAndTheAreaBox) {
 }
 
 } // namespace
+
+TEST(BlindsRulesTest, StoredLinesGetBackTheNamesAndUnitsTheBuildGaveThem) {
+    const BlindsInputs cases[] = {
+        item("жалюзі вертикальні", "тканинні", "Лайн", "0225", "2000", "1200"),
+        item("тканинні ролети", "касетні з плоскими напр.", "Льон", "1000", "1200", "1800", "кольоровий"),
+        item("тканинні ролети день-ніч", "стандарт/міні", "Зебра", "Z01", "1000", "1500"),
+    };
+    for (const BlindsInputs& in : cases) {
+        FakeBlindsCatalogue prices = catalogue();
+        const BlindsBuild build = buildBillOfMaterials(in, prices);
+        ASSERT_FALSE(build.failed) << in.type.toStdString();
+        // What loading has of them: codes and figures, no texts.
+        orders::ItemBuffers stored;
+        for (const orders::TOrderCalcLine& built : build.lines) {
+            orders::TOrderCalcLine line = built;
+            line.kitName.clear();
+            line.codeAl.clear();
+            line.unitName.clear();
+            stored.setLine(built.number, line);
+        }
+        const QString inputs[] = {in.width,   in.height, in.quantity, in.type,
+                                  in.subtype, in.color,  in.colorCode};
+        for (int slot = 1; slot <= 7; ++slot)
+            stored.setFormDetail(slot, inputs[slot - 1]);
+        restoreLineTexts(stored);
+        const std::vector<orders::TOrderCalcLine> lines = stored.lines();
+        ASSERT_EQ(lines.size(), build.lines.size()) << in.type.toStdString();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].kitName, build.lines[i].kitName) << in.type.toStdString() << ' ' << i;
+            EXPECT_EQ(lines[i].codeAl, build.lines[i].codeAl) << in.type.toStdString() << ' ' << i;
+            EXPECT_EQ(lines[i].unitName, build.lines[i].unitName) << in.type.toStdString() << ' ' << i;
+        }
+    }
+    // A roller shutter's lines are not the blinds rules' to name.
+    orders::ItemBuffers roller;
+    orders::TOrderCalcLine profile;
+    profile.code = u8("BLH");
+    roller.setLine(1, profile);
+    roller.setFormDetail(4, u8("PA 45"));
+    restoreLineTexts(roller);
+    EXPECT_TRUE(roller.line(1).kitName.isEmpty());
+}
