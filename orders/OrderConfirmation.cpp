@@ -467,7 +467,8 @@ private:
         box.HorizontalAlignment(4);
         sheet::Range caption = X.Range(rowsAddress(QStringLiteral("C"), T, QStringLiteral("E"), T + 2));
         caption.Merge();
-        caption.WrapText(true);
+        // One line: at the box's bold 11 points the order number wrapped onto a line of its own.
+        caption.Font().Size(10);
         caption.HorizontalAlignment(2);
         caption.VerticalAlignment(2);
         caption.Interior().Color(grey);

@@ -132,6 +132,19 @@ QString storedOrderCaption(const StoredOrderHeader& header) {
 
 namespace {
 
+std::vector<StoredLineTexts>& storedLineTexts() {
+    static std::vector<StoredLineTexts> restorers;
+    return restorers;
+}
+
+} // namespace
+
+void addStoredLineTexts(StoredLineTexts restore) {
+    storedLineTexts().push_back(std::move(restore));
+}
+
+namespace {
+
 struct KitTexts {
     QString kitName, codeAl, unitName;
 };
@@ -224,6 +237,11 @@ void loadOrderItems(int orderId, double orderMargin, OrderDocument& document) {
         const auto item = items.find(int(slots.Fields(0).AsInteger()));
         if (item != items.end())
             item->second.buffers.setFormDetail(int(slots.Fields(1).AsInteger()), slots.Fields(2).AsString());
+    }
+
+    for (auto& [stored, item] : items) {
+        for (const StoredLineTexts& restore : storedLineTexts())
+            restore(item.buffers);
     }
 
     // Items take consecutive rows from 1 in item-number order.
