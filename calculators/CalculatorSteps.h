@@ -7,10 +7,12 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
+class QSize;
 class QWidget;
 
 namespace calculators {
@@ -49,5 +51,19 @@ void closeCalculator(QWidget* window);
 // "Зберегти замовлення" in a box captioned "Вихід": Yes runs ok, No closes the window, Cancel
 // keeps it.
 void askOnClose(QWidget* window, const std::function<void()>& ok);
+
+// Keeps the calculator's MDI frame within the given outer sizes, title bar and borders included,
+// and puts it in the middle of the main window's child area. A window without a frame is put in
+// the middle of the desktop.
+void placeCalculator(QWidget* window, const QSize& minimum, const QSize& maximum);
+
+// A column of captions (labels or ticks) as wide as its widest text in the window's font; the
+// controls to their right start after it and keep their right edges.
+void widenCaptionColumn(const std::vector<QWidget*>& captions, const std::vector<QWidget*>& beside);
+
+// Captions placed at fixed places show their whole text in the window's font: a label, tick or
+// radio button too narrow for its text grows to the right as far as the next control beside it
+// allows, and a button's text is broken over lines at its spaces.
+void fitCaptions(QWidget* window);
 
 } // namespace calculators

@@ -62,7 +62,10 @@ TfrmNewKit::TfrmNewKit(const QString& mode, int sourceKitId, QWidget* parent) : 
     setObjectName(QStringLiteral("frmNewKit"));
     setWindowIcon(style()->standardIcon(QStyle::SP_FileIcon));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Limits of the card with its frame (ShowMdiChild): the user may stretch it a little only.
     resize(540, 280);
+    setMinimumSize(540, 280);
+    setMaximumSize(548, 287);
 
     pcKits = new QTabWidget(this);
     pcKits->setObjectName(QStringLiteral("pcKits"));

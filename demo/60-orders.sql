@@ -1,5 +1,6 @@
 -- Demo orders in several states, with their items, component lines and calculator inputs, so that
--- the journal has orders to open. Prices are in the order currency, before the order margin.
+-- the journal has orders to open. Item prices are in the order currency, before the order margin:
+-- the prices agreed with the client, which may differ from what the lines add up to today.
 SET BAIL ON;
 
 -- Rates of the last days, so that new orders convert at a current rate.
@@ -22,10 +23,10 @@ INSERT INTO orders (orId, orClient, orCost, orState, orDate, orMargin, orDiscoun
     VALUES (1, 2, 13970.70, 1, '2025-02-10', 20, 5, 0, 0, 'Офіс, другий поверх', 0, 11111111, 980, 1, 0, 0, 45.5);
 INSERT INTO orderDetail (odOrder, odItemNumber, odItemGroup, odItemName, odQuantity, odItemPrice,
                          odItemDiscount, odER, odItemCost)
-    VALUES (1, 1, 1, 'Ролета захисна, 1200x1500, ПД-45, білий', 2, 5460, 5, 45.5, 12448.80);
+    VALUES (1, 1, 1, 'Ролета захисна, 1200x1500, PD 45, білий/білий, двигун', 2, 5460, 5, 45.5, 12448.80);
 INSERT INTO orderDetail (odOrder, odItemNumber, odItemGroup, odItemName, odQuantity, odItemPrice,
                          odItemDiscount, odER, odItemCost)
-    VALUES (1, 2, 1, 'Ролета захисна, 800x1000, ПД-45, коричневий', 1, 1335, 5, 45.5, 1521.90);
+    VALUES (1, 2, 1, 'Ролета захисна, 800x1000, PD 45, коричневий/білий, пружина', 1, 1335, 5, 45.5, 1521.90);
 
 -- 2: in work, in euros, one door with installation.
 INSERT INTO orders (orId, orClient, orCost, orState, orDate, orMargin, orDiscount, orInstall, orInstallSum,
@@ -43,7 +44,7 @@ INSERT INTO orders (orId, orClient, orCost, orState, orDate, orMargin, orDiscoun
     VALUES (3, 1, 10000, 3, '2025-04-15', 0, 0, 0, 0, '', 0, 25, 980, 1, 0, 0, 45.5);
 INSERT INTO orderDetail (odOrder, odItemNumber, odItemGroup, odItemName, odQuantity, odItemPrice,
                          odItemDiscount, odER, odItemCost)
-    VALUES (3, 1, 1, 'Ролета захисна, 600x600, ПД-45, білий', 3, 3333.33, 0, 45.5, 10000);
+    VALUES (3, 1, 1, 'Ролета захисна, 600x600, PD 45, білий/білий, пружина', 3, 3333.33, 0, 45.5, 10000);
 
 -- 4: shipped, with an installation sum.
 INSERT INTO orders (orId, orClient, orCost, orState, orDate, orMargin, orDiscount, orInstall, orInstallSum,
@@ -51,49 +52,352 @@ INSERT INTO orders (orId, orClient, orCost, orState, orDate, orMargin, orDiscoun
     VALUES (4, 4, 7296, 6, '2025-05-20', 20, 0, 0, 1500, 'Приватний будинок', 1, 11111111, 980, 1, 0, 0, 47.2);
 INSERT INTO orderDetail (odOrder, odItemNumber, odItemGroup, odItemName, odQuantity, odItemPrice,
                          odItemDiscount, odER, odItemCost)
-    VALUES (4, 1, 1, 'Ролета захисна, 2000x2200, ПД-55, антрацит', 1, 4830, 0, 47.2, 5796);
+    VALUES (4, 1, 1, 'Ролета захисна, 2000x2200, PA 55, антрацит/білий, двигун', 1, 4830, 0, 47.2, 5796);
 
 -- 5: rejected, never priced.
 INSERT INTO orders (orId, orClient, orCost, orState, orDate, orMargin, orDiscount, orInstall, orInstallSum,
                     orDetail, orExport, orAuthor, orCurrency, orUser, orCheckDel, orNeedSync, orExchangeRate)
     VALUES (5, 2, 0, 7, '2025-06-02', 20, 0, 0, 0, 'Клієнт відмовився', 0, 11111111, 980, 1, 0, 0, 47.2);
 
--- Component lines of the first order's items.
-INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity,
-                       orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc,
-                       orCalcCalcPW, orCalcCalcBPW)
-    VALUES (1, 1, 1, 'PD45', 0, 11, 1.2, 4.1, 0, 20, 0, 0, 0, 0, 0);
-INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity,
-                       orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc,
-                       orCalcCalcPW, orCalcCalcBPW)
-    VALUES (1, 1, 2, 'BOX165', 0, 1, 1.2, 14.5, 0, 20, 0, 0, 0, 0, 0);
-INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity,
-                       orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc,
-                       orCalcCalcPW, orCalcCalcBPW)
-    VALUES (1, 2, 1, 'PD45', 0, 7, 0.8, 4.1, 0, 20, 0, 0, 0, 0, 0);
+-- The door: one line and its size and brand (the door calculator stores more once it exists).
 INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity,
                        orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc,
                        orCalcCalcPW, orCalcCalcBPW)
     VALUES (2, 1, 1, 'BVK PANEL', 0, 1, 1, 1200, 0, 0, 0, 0, 0, 0, 0);
-INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity,
-                       orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc,
-                       orCalcCalcPW, orCalcCalcBPW)
-    VALUES (3, 1, 1, 'PD45', 0, 5, 0.6, 4.1, 0, 0, 0, 0, 0, 0, 0);
-
--- The calculators' inputs: width, height and quantity of each roller shutter, the door's size and brand.
-INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 1, '1200');
-INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 2, '1500');
-INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 3, '2');
-INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 1, '800');
-INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 2, '1000');
-INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 3, '1');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 1, '2500');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 2, '2125');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 4, '1');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 5, 'Brevask');
+
+-- The roller shutters: every line and every input slot the roller-shutter calculator stores for
+-- them on the demo catalogue (prices in the product's currency, as the calculator writes them).
+-- The rollers tests recompute them and print these statements anew when the catalogue changes.
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 1, 'SK 45/165', 1, 1, 1.19, 7.12, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 2, 'PD 45', 1, 31, 1.13, 3.07, 8, 5, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 3, 'SW 4006', 0, 1, 1.145, 2.4, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 4, 'PP 53+', 1, 2, 1.355, 2.83, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 5, 'IS 11', 0, 4, 1.335, 0.3, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 6, 'ES 45', 1, 1, 1.13, 2.7, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 7, 'BS 45/165', 1, 1, 1, 4.75, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 8, 'APA 45/2', 0, 32, 1, 0.06, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 9, 'ZP 12', 1, 6, 1, 0.12, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 10, 'BBC 40', 0, 1, 1, 1.2, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 11, 'LO 28', 0, 1, 1, 0.9, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 12, 'KT 30', 1, 2, 0.053, 0.9, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 13, 'Nero 35/6', 0, 1, 1, 69, 0, 15, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 14, 'MT 35', 0, 1, 1, 2.5, 0, 15, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 15, 'AC 40', 0, 1, 1, 2.5, 0, 15, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 16, 'WBM 3', 0, 2, 1, 1.5, 0, 15, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 17, 'PW 40', 0, 4, 1, 0.2, 0, 15, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 18, 'LBL 5020', 0, 1, 1, 0.05, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 19, 'RVT 4x10', 0, 1, 1, 0.02, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 20, 'RVT 4x8', 0, 1, 1, 0.02, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 1, 21, 'PIN 4x32', 0, 1, 1, 0.03, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 1, '1200');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 2, '1500');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 3, '2');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 4, 'PD 45');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 5, 'білий');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 6, 'білий');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 7, 'неперфорований');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 8, 'двигун');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 9, 'справа');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 10, 'вішалки-блокади');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 11, 'касета');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 12, 'передача з петлею 90 градусів');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 13, 'направляюча для шнура 500 мм');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 14, 'Nero 35/6');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 16, '1');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 18, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 19, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 20, 'заглушки');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 21, 'проста');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 22, 'PP 53+');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 23, '40');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 24, '165');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 25, 'ES 45');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 26, '3,121');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 27, '7,094');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 28, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 30, 'білий');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 31, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 32, '1');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 33, 'без радіоуправління');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 35, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 36, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 37, 'true');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 38, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 39, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 40, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 1, 41, 'false');
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 1, 'SK 45/137', 1, 1, 0.79, 6.42, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 2, 'PD 45', 2, 21, 0.73, 3.38, 8, 5, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 3, 'SW 4006', 0, 1, 0.74, 2.4, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 4, 'PP 53+', 1, 2, 0.883, 2.83, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 5, 'IS 11', 0, 4, 0.863, 0.3, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 6, 'ES 45+', 1, 1, 0.73, 3, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 7, 'IS 19', 0, 1, 0.73, 0.4, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 8, 'SPR 4006', 0, 1, 1, 4.1, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 9, 'PSPR', 0, 1, 1, 0.9, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 10, 'BS 45/137', 1, 1, 1, 4.28, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 11, 'APA 45/2', 0, 22, 1, 0.06, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 12, 'ZP 12', 1, 4, 1, 0.12, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 13, 'BF 40', 1, 2, 1, 0.15, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 14, 'ZM2+', 0, 1, 1, 6.9, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 15, 'SAL', 0, 2, 0.29, 1.1, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 16, 'BBC 40', 0, 1, 1, 1.2, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 17, 'LO 28', 0, 1, 1, 0.9, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 18, 'WM 130', 0, 2, 1, 0.35, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 19, 'PZ 45', 0, 2, 1, 0.3, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 20, 'KT 30', 1, 2, 0.053, 0.9, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 21, 'LBL 5020', 0, 1, 1, 0.05, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 22, 'RVT 4x10', 0, 1, 1, 0.02, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 23, 'RVT 4x8', 0, 1, 1, 0.02, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (1, 2, 24, 'PIN 4x32', 0, 1, 1, 0.03, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 1, '800');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 2, '1000');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 3, '1');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 4, 'PD 45');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 5, 'коричневий');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 6, 'білий');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 7, 'неперфорований');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 8, 'пружина');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 9, 'справа');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 10, 'замок на ключ жовтий');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 11, 'касета');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 12, 'передача з петлею 90 градусів');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 13, 'направляюча для шнура 500 мм');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 16, '1');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 18, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 19, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 20, 'заглушки');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 21, 'проста');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 22, 'PP 53+');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 23, '40');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 24, '137');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 25, 'ES 45');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 26, '1,211');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 27, '3,104');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 28, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 30, 'білий');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 31, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 32, '1');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 35, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 36, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 37, 'true');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 38, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 39, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 40, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (1, 2, 41, 'false');
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 1, 'SK 45/137', 1, 1, 0.59, 6.42, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 2, 'PD 45', 1, 12, 0.53, 3.07, 8, 5, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 3, 'SW 4006', 0, 1, 0.54, 2.4, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 4, 'PP 53+', 1, 2, 0.483, 2.83, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 5, 'IS 11', 0, 4, 0.463, 0.3, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 6, 'ES 45+', 1, 1, 0.53, 3, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 7, 'IS 19', 0, 1, 0.53, 0.4, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 8, 'SPR 4006', 0, 1, 1, 4.1, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 9, 'PSPR', 0, 1, 1, 0.9, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 10, 'BS 45/137', 1, 1, 1, 4.28, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 11, 'APA 45/2', 0, 12, 1, 0.06, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 12, 'ZP 12', 1, 4, 1, 0.12, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 13, 'BF 40', 1, 2, 1, 0.15, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 14, 'ZM2+', 0, 1, 1, 6.9, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 15, 'SAL', 0, 2, 0.19, 1.1, 8, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 16, 'BBC 40', 0, 1, 1, 1.2, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 17, 'LO 28', 0, 1, 1, 0.9, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 18, 'WM 130', 0, 2, 1, 0.35, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 19, 'PZ 45', 0, 2, 1, 0.3, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 20, 'KT 30', 1, 2, 0.053, 0.9, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 21, 'LBL 5020', 0, 1, 1, 0.05, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 22, 'RVT 4x10', 0, 1, 1, 0.02, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 23, 'RVT 4x8', 0, 1, 1, 0.02, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (3, 1, 24, 'PIN 4x32', 0, 1, 1, 0.03, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 1, '600');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 2, '600');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 3, '3');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 4, 'PD 45');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 5, 'білий');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 6, 'білий');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 7, 'неперфорований');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 8, 'пружина');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 9, 'справа');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 10, 'замок на ключ жовтий');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 11, 'касета');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 12, 'передача з петлею 90 градусів');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 13, 'направляюча для шнура 500 мм');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 16, '1');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 18, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 19, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 20, 'заглушки');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 21, 'проста');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 22, 'PP 53+');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 23, '40');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 24, '137');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 25, 'ES 45');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 26, '0,451');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 27, '1,288');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 28, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 30, 'білий');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 31, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 32, '1');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 35, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 36, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 37, 'true');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 38, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 39, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 40, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (3, 1, 41, 'false');
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 1, 'SK 45/250', 1, 1, 1.99, 9.25, 5, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 2, 'PA 55', 5, 37, 1.918, 4.8, 5, 5, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 3, 'SW 6006', 0, 1, 1.94, 3.6, 5, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 4, 'PP 66+', 1, 2, 1.97, 3.15, 5, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 5, 'IS 11', 0, 4, 1.95, 0.3, 5, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 6, 'ES 55', 1, 1, 1.918, 2.8, 5, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 7, 'BS 45/250', 1, 1, 1, 6.17, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 8, 'APA 55/2', 0, 38, 1, 0.06, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 9, 'ZP 12', 1, 8, 1, 0.12, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 10, 'BBC 60', 0, 1, 1, 1.6, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 11, 'LO 28', 0, 1, 1, 0.9, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 12, 'SBB 12100', 0, 1, 1, 1.8, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 13, 'KT 30', 1, 2, 0.066, 0.9, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 14, 'Nero 45/20', 0, 1, 1, 90, 0, 15, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 15, 'MT 45', 0, 1, 1, 2.5, 0, 15, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 16, 'AC 60', 0, 1, 1, 2.5, 0, 15, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 17, 'WBD 3', 0, 4, 1, 1.9, 0, 15, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 18, 'PW 60', 0, 8, 1, 0.25, 0, 15, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 19, 'LBL 5020', 0, 1, 1, 0.05, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 20, 'RVT 4x10', 0, 1, 1, 0.02, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 21, 'RVT 4x8', 0, 1, 1, 0.02, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (4, 1, 22, 'PIN 4x32', 0, 1, 1, 0.03, 0, 0, 0, 0, 0, 0, 0);
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 1, '2000');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 2, '2200');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 3, '1');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 4, 'PA 55');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 5, 'антрацит');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 6, 'білий');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 7, 'неперфорований');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 8, 'двигун');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 9, 'справа');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 10, 'вішалки-блокади');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 11, 'касета');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 12, 'передача з петлею 90 градусів');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 13, 'направляюча для шнура 500 мм');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 14, 'Nero 45/20');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 16, '1');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 18, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 19, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 20, 'заглушки');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 21, 'проста');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 22, 'PP 66+');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 23, '60');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 24, '250');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 25, 'ES 55');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 26, '11,514');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 27, '19,516');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 28, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 30, 'білий');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 31, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 32, '1');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 33, 'без радіоуправління');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 35, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 36, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 37, 'true');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 38, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 39, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 40, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (4, 1, 41, 'false');
 
 COMMIT;
 

@@ -153,6 +153,8 @@ void writeExportWorkbook(const QString& path, const std::function<sheet::Variant
         [&](sheet::Application& X, sheet::Workbook& W) {
             const sheet::VariantArray block = makeBlock();
             W.Worksheets(1).Range(X.Cells(1, 1), X.Cells(block.rows(), block.columns())).Value(block);
+            // Wide enough for the order date in C1, which a narrower column shows as "###".
+            X.Columns(3).ColumnWidth(11);
             ensureFolder(QFileInfo(path).absolutePath());
         },
         workbook::AppEnd::Release);

@@ -58,12 +58,25 @@ public:
             productionFormats(T);
         else
             calculationFormats(T);
+        pageSetup();
         X.Range(QStringLiteral("A1")).Select();
         m_values.writeTo(X, W, m_production ? 15 : 11);
     }
 
 private:
     QString across(int row) const { return rowsAddress(QStringLiteral("A"), row, m_last, row); }
+
+    // A4, the wide production layout across the page, every column on one page's width and the
+    // column headers on every page.
+    void pageSetup() {
+        sheet::SheetPageSetup& page = X.ActiveSheet().PageSetup();
+        page.PaperSize(9);
+        page.Orientation(m_production ? 2 : 1);
+        page.Zoom(false);
+        page.FitToPagesWide(1);
+        page.FitToPagesTall(0);
+        page.PrintTitleRows(QStringLiteral("$%1:$%1").arg(headerRow));
+    }
 
     void header() {
         for (int row : {1, 2, 3, 5})

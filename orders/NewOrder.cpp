@@ -30,7 +30,9 @@ using namespace orders;
 
 namespace {
 
-const QString OpenFailedText = QStringLiteral("Помилка при відритті замовлення!");
+const QString OpenFailedText = QStringLiteral("Помилка при відкритті замовлення!");
+const QString OtherInstallationText =
+    QStringLiteral("Замовлення зроблене іншою установкою: його можна лише переглянути.");
 
 // An import-box picker shows nothing until it gets a date.
 void showDateOrNothing(QDateEdit* picker, const QDateTime& value) {
@@ -215,12 +217,15 @@ void TfrmNewOrder::buildWindow() {
     btnPrintProduction =
         named(new QPushButton(QStringLiteral("Друк виробничий"), this), QStringLiteral("btnPrintProduction"));
     lblAuthor = named(new QLabel(this), QStringLiteral("lblAuthor"));
+    lblViewOnly = named(new QLabel(this), QStringLiteral("lblViewOnly"));
+    lblViewOnly->hide();
     auto* bottom = new QGridLayout();
     bottom->addWidget(btnOk, 0, 0);
     bottom->addWidget(btnClose, 0, 1);
     bottom->addWidget(btnPrintOrderConfirmation, 0, 2);
     bottom->addWidget(btnPrintProduction, 0, 3);
     bottom->addWidget(lblAuthor, 1, 0, 1, 4);
+    bottom->addWidget(lblViewOnly, 2, 0, 1, 4);
     bottom->setColumnStretch(4, 1);
     const std::pair<const char*, QLabel**> totals[] = {{"Сума без знижки:", &lblCostWD},
                                                        {"Знижка:", &lblDiscount},
@@ -293,6 +298,13 @@ bool TfrmNewOrder::openStored(int orderId) {
     if (!header)
         return false;
     m_sourceOrderId = orderId;
+    // Another installation's order is stored as that installation made it: saving it here would
+    // rewrite its header beside items that stay as they were.
+    if (m_mode == QLatin1String("edit") && !header->madeHere) {
+        m_mode = QStringLiteral("view");
+        lblViewOnly->setText(OtherInstallationText);
+        lblViewOnly->show();
+    }
     setWindowTitle(storedOrderCaption(*header));
     fillCurrencies(header->currencyId, QString());
     if (m_mode == QLatin1String("copy")) {

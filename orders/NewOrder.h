@@ -25,7 +25,7 @@ class TfrmNewOrder : public QWidget, public orders::OrderWindowHooks {
     Q_OBJECT
 public:
     // Creates the window for a mode; orderId names the stored order for "edit", "view" and "copy".
-    // Shows "Помилка при відритті замовлення!" and returns nullptr when the order cannot be read.
+    // Shows "Помилка при відкритті замовлення!" and returns nullptr when the order cannot be read.
     static TfrmNewOrder* CreateWithMode(QWidget* parent, const QString& mode, int orderId = 0);
     ~TfrmNewOrder() override;
 
@@ -57,6 +57,7 @@ public:
     QPushButton* btnPrintOrderConfirmation = nullptr;
     QPushButton* btnPrintProduction = nullptr;
     QLabel* lblAuthor = nullptr;
+    QLabel* lblViewOnly = nullptr; // why an order that would be edited opens for viewing
     QLabel* lblCostWD = nullptr;
     QLabel* lblDiscount = nullptr;
     QLabel* lblInstall = nullptr;

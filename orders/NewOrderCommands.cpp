@@ -54,10 +54,22 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* edit = qobject_cast<QLineEdit*>(editor))
-            installNumberFilter(edit, gridCellRule());
+        if (editor) {
+            if (auto* edit = qobject_cast<QLineEdit*>(editor))
+                installNumberFilter(edit, gridCellRule());
+            ++m_openEditors;
+        }
         return editor;
     }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        --m_openEditors;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+    // An editor is open: the keys it does not take reach the grid only after it closed.
+    bool editing() const { return m_openEditors > 0; }
+
+private:
+    mutable int m_openEditors = 0;
 };
 
 // Columns open to in-place editing in an item row.
@@ -203,7 +215,11 @@ void TfrmNewOrder::refreshGrid() {
 }
 
 bool TfrmNewOrder::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sgCurrentOrder && event->type() == QEvent::KeyPress) {
+    // Enter in a cell editor ends the edit and then travels on to the grid: the grid's own keys
+    // wait until the editor is gone.
+    const auto* delegate = dynamic_cast<const GridDelegate*>(sgCurrentOrder->itemDelegate());
+    if (watched == sgCurrentOrder && event->type() == QEvent::KeyPress &&
+        !(delegate && delegate->editing())) {
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
         case Qt::Key_Delete:
@@ -361,14 +377,14 @@ void TfrmNewOrder::paProductionClick() {
 
 void TfrmNewOrder::btnClientClick() {
     QPointer<TfrmNewOrder> self(this);
-    const QString shown = edtClient->text();
+    // The picker preselects this order's own client, and nothing when it has none yet.
     openClientPicker(
         this, ClientPickPurpose::Order,
         [self](const PickedClient& client) {
             if (self)
                 self->setClient(client.code, client.name);
         },
-        shown.isEmpty() ? std::nullopt : std::optional<QString>(shown));
+        edtClient->text());
 }
 
 void TfrmNewOrder::btnClientDiscountsClick() {
@@ -469,6 +485,10 @@ bool TfrmNewOrder::saveOrder() {
             return true;
         case SaveOutcome::NotEditable:
             win::showWarning(QStringLiteral("Статус замовлення змінився, його вже не можна редагувати!"),
+                             this);
+            return false;
+        case SaveOutcome::OtherInstallation:
+            win::showWarning(QStringLiteral("Замовлення зроблене іншою установкою, його не можна змінити!"),
                              this);
             return false;
         case SaveOutcome::NotStored:

@@ -461,7 +461,8 @@ private:
         sheet::Range caption =
             m_app.Range(rowsAddress(QStringLiteral("C"), totalsRow, QStringLiteral("E"), totalsRow + 2));
         caption.Merge();
-        caption.WrapText(true);
+        // One line: at the box's bold 11 points the order number wrapped onto a line of its own.
+        caption.Font().Size(10);
         caption.HorizontalAlignment(2);
         caption.VerticalAlignment(2);
         caption.Interior().Color(grey);

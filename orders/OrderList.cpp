@@ -72,7 +72,7 @@ TfrmOrderList::TfrmOrderList(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmOrderList"));
     setWindowTitle(JournalCaption);
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(700, 415);
+    resize(700, 415); // the frame's size and minimum, title bar included (ShowMdiChild)
     setMinimumSize(700, 415);
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
 

@@ -2,6 +2,7 @@
 
 #include "platform/win/Formats.h"
 
+#include <QApplication>
 #include <QPainter>
 
 using namespace orders;
@@ -95,10 +96,14 @@ JournalCellDelegate::JournalCellDelegate(QPixmap mark, QObject* parent)
 
 void JournalCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
+    // The style draws the cell's background, selection and focus only: the base class would fill
+    // the option from the model again and draw the text a second time beside ours.
     QStyleOptionViewItem background = option;
     initStyleOption(&background, index);
     background.text.clear();
-    QStyledItemDelegate::paint(painter, background, index); // selection and focus only
+    background.features &= ~QStyleOptionViewItem::HasDisplay;
+    QStyle* style = background.widget ? background.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, background.widget);
 
     const int column = index.column();
     if (column < 0 || column >= JournalModel::ColumnCount)

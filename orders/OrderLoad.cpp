@@ -76,9 +76,10 @@ QString authorText(const TIBQuery& header) {
         query.Open();
         author = QStringLiteral("Автор: ") + query.FieldByName(QStringLiteral("usName")).AsString();
     }
-    // A dealer's order names the dealer instead of the user.
+    // On the supplier's installation a dealer's order names the dealer instead of the user. A
+    // dealer's own orders carry the dealer's firm code, which is no client of its own table.
     const QString authorCode = header.FieldByName(QStringLiteral("orAuthor")).AsString();
-    if (authorCode != SupplierFirmCode) {
+    if (authorCode != SupplierFirmCode && IsSupplierFirm()) {
         TIBQuery& query = run(dm->q2, QStringLiteral("select cName from clients where cId = :id"));
         bool known = false;
         qint64 id = authorCode.toLongLong(&known);
@@ -116,13 +117,30 @@ std::optional<StoredOrderHeader> loadOrderHeader(int orderId) {
     header.dateImport = query.FieldByName(QStringLiteral("orDateImport")).AsDateTime();
     header.dateInWork = query.FieldByName(QStringLiteral("orDateInWork")).AsDateTime();
     header.dateToStorage = query.FieldByName(QStringLiteral("orDateToStorage")).AsDateTime();
+    const TField& authorCode = query.FieldByName(QStringLiteral("orAuthor"));
+    const bool hasAuthor = !authorCode.IsNull();
+    const qint64 author = hasAuthor ? authorCode.AsInteger() : 0;
     header.author = authorText(query);
+    header.madeHere = hasAuthor && author == GetFirmId();
     return header;
 }
 
 QString storedOrderCaption(const StoredOrderHeader& header) {
     return QStringLiteral("Замовлення № ") + QString::number(header.id) + QStringLiteral(" від ") +
            win::formatDate(header.date) + QLatin1Char(' ') + header.client.name;
+}
+
+namespace {
+
+std::vector<StoredLineTexts>& storedLineTexts() {
+    static std::vector<StoredLineTexts> restorers;
+    return restorers;
+}
+
+} // namespace
+
+void addStoredLineTexts(StoredLineTexts restore) {
+    storedLineTexts().push_back(std::move(restore));
 }
 
 namespace {
@@ -219,6 +237,11 @@ void loadOrderItems(int orderId, double orderMargin, OrderDocument& document) {
         const auto item = items.find(int(slots.Fields(0).AsInteger()));
         if (item != items.end())
             item->second.buffers.setFormDetail(int(slots.Fields(1).AsInteger()), slots.Fields(2).AsString());
+    }
+
+    for (auto& [stored, item] : items) {
+        for (const StoredLineTexts& restore : storedLineTexts())
+            restore(item.buffers);
     }
 
     // Items take consecutive rows from 1 in item-number order.

@@ -8,11 +8,13 @@
 #include <QDateTime>
 #include <QMap>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace orders {
 
+class ItemBuffers;
 class OrderDocument;
 
 // optName -> optValue of table options.
@@ -50,8 +52,15 @@ struct StoredOrderHeader {
     QDateTime dateImport;
     QDateTime dateInWork;
     QDateTime dateToStorage;
-    QString author; // "Автор: ..." as the window shows it
+    QString author;        // "Автор: ..." as the window shows it
+    bool madeHere = false; // orAuthor is this installation's firm code
 };
+// Names the lines of a loaded item that no kit of the catalogue names, from the item's own slots
+// (lines a calculator names itself, as the blinds calculator does). Each calculator that writes
+// such lines adds one at start-up; every loaded item goes through each of them.
+using StoredLineTexts = std::function<void(ItemBuffers& item)>;
+void addStoredLineTexts(StoredLineTexts restore);
+
 // The header of a stored order with its client and author; none when the order is not stored.
 std::optional<StoredOrderHeader> loadOrderHeader(int orderId);
 // "Замовлення № 12 від 14.03.2025 Клієнт"

@@ -209,7 +209,10 @@ SaveOutcome updateOrder(const OrderHeaderToSave& header, const OrderDocument& it
         return SaveOutcome::NotStored;
     const int state = int(stored.query().Fields(0).AsInteger());
     const TField& author = stored.query().Fields(1);
-    const bool ours = !author.IsNull() && author.AsInteger() == GetFirmId();
+    // Another installation's order keeps what that installation stored, header and items alike:
+    // a header rewritten here would no longer agree with its items.
+    if (author.IsNull() || author.AsInteger() != GetFirmId())
+        return SaveOutcome::OtherInstallation;
     if (!isEditableState(state, IsSupplierFirm()))
         return SaveOutcome::NotEditable;
 
@@ -221,9 +224,6 @@ SaveOutcome updateOrder(const OrderHeaderToSave& header, const OrderDocument& it
                     {});
     bindHeader(order, header);
     order.exec();
-    // Another installation's order keeps its items as that installation stored them.
-    if (!ours)
-        return SaveOutcome::Saved;
 
     ItemWriters writers(true);
     QHash<QString, int> productIds;

@@ -31,14 +31,15 @@ struct OrderHeaderToSave {
 };
 
 enum class SaveOutcome {
-    Saved,       // written and committed
-    NotEditable, // an edit of an order whose stored state no longer allows editing: nothing written
-    NotStored,   // an edit of an order that is not in the database: nothing written
+    Saved,             // written and committed
+    NotEditable,       // an edit of an order whose stored state no longer allows editing: nothing written
+    OtherInstallation, // an edit of an order another installation made: nothing written
+    NotStored,         // an edit of an order that is not in the database: nothing written
 };
 
-// Inserts a new order ("new", "copy") or updates a stored one ("edit": the header always; the
-// items only when this installation made the order, reconciled so that exactly the document's
-// items, lines and slots stay stored). Once the items are written, each item of the document is
+// Inserts a new order ("new", "copy") or updates a stored one that this installation made ("edit":
+// the header, and the items reconciled so that exactly the document's items, lines and slots stay
+// stored). Once the items are written, each item of the document is
 // stored under its grid row (OrderDocument::storedNumber). Throws EDatabaseError when a statement
 // or the commit fails; nothing of the save is then left in the database, and the document keeps
 // the stored numbers it had.

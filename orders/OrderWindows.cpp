@@ -61,8 +61,12 @@ TfrmNewOrder* createNewOrderWindow(const QString& mode, int orderId) {
             std::cerr << "order " << orderId << ": " << error.message().toStdString() << '\n';
         }
     }
-    if (TfrmNewOrder* open = restoreOrderWindow(caption))
-        return open;
+    // A copy is a new order under the source's caption: an open window of the source itself is
+    // not the copy asked for.
+    if (mode != QLatin1String("copy")) {
+        if (TfrmNewOrder* open = restoreOrderWindow(caption))
+            return open;
+    }
     TfrmNewOrder* window = TfrmNewOrder::CreateWithMode(nullptr, mode, orderId);
     if (window)
         showOrderChild(window);

@@ -1,7 +1,8 @@
 #pragma once
 // How the main window and the order journal open order windows: each call first looks for an open
 // order window with the caption it expects and brings that one forward (at the top-left corner, in
-// its own fixed size) instead of making another. A copy is never taken for its source's window.
+// its own fixed size) instead of making another. A copy always opens anew: neither its source's
+// window nor another copy stands in for it.
 #include <QString>
 
 class QMdiSubWindow;

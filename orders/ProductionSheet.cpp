@@ -16,6 +16,7 @@ using production::PanelSet;
 
 constexpr int lastColumn = 10; // J
 constexpr int firstItemRow = 8;
+constexpr int notesRows = 4; // the merged notes box below the items
 constexpr int grey = 12632256;
 
 using Widths = std::array<double, lastColumn>;
@@ -61,14 +62,56 @@ public:
         notes(itemsEnd);
         const int panelRows = m_doorPrinted ? panelTable(itemsEnd) : 0;
         alignment(itemsEnd);
-        page(m_doorPrinted ? itemsEnd + panelRows + 1 : itemsEnd);
+        // The notes take the four rows below the items; the door's panel table may reach lower.
+        page(std::max(itemsEnd + notesRows, m_doorPrinted ? itemsEnd + panelRows + 1 : itemsEnd));
         m_values.writeTo(m_app, workbook, lastColumn);
     }
 
 private:
     void setWidths(const Widths& widths) {
+        m_widths = &widths;
         for (int index = 0; index < lastColumn; ++index)
             m_app.Columns(index + 1).ColumnWidth(widths[size_t(index)]);
+    }
+
+    // The lines a text takes when wrapped in a column of the given width, in characters of the
+    // standard font: about one character less than the width fits on a line.
+    static int wrappedLines(const QString& text, double widthCharacters) {
+        const int perLine = std::max(1, int(widthCharacters) - 1);
+        int lines = 0;
+        for (const QString& part : text.split(QLatin1Char('\n')))
+            lines += std::max<int>(1, int((part.size() + perLine - 1) / perLine));
+        return lines;
+    }
+
+    // A block's rows high enough for its texts: the spreadsheet grows no row for the wrapped text
+    // of merged cells, so the columns that span the block (A to I, B and C merged) share its
+    // height and each row needs room for its own description line.
+    void fitBlockHeight(int first, const QStringList& lines) {
+        constexpr double lineHeight = 15;  // points of one line of the standard font
+        constexpr double highestRow = 409; // the spreadsheet's limit
+        if (lines.isEmpty())
+            return;
+        const Widths& widths = *m_widths;
+        int spanning = 1;
+        for (int column = 1; column <= 9; ++column) {
+            if (column == 3)
+                continue; // merged into B
+            const double width = widths[size_t(column - 1)] + (column == 2 ? widths[2] : 0);
+            spanning = std::max(spanning, wrappedLines(m_values.text(first, column), width));
+        }
+        std::vector<int> rowLines;
+        int total = 0;
+        for (const QString& line : lines) {
+            rowLines.push_back(wrappedLines(line, widths[9]));
+            total += rowLines.back();
+        }
+        const double extra = total < spanning ? double(spanning - total) / double(lines.size()) : 0;
+        for (size_t index = 0; index < rowLines.size(); ++index) {
+            const double height = (rowLines[index] + extra) * lineHeight;
+            if (height > lineHeight)
+                m_app.Rows(first + int(index)).RowHeight(std::min(height, highestRow));
+        }
     }
 
     void head() {
@@ -190,11 +233,12 @@ private:
             m_app.Range(cellsAddress(m_row, columnNumber, m_row + lineCount - 1, columnNumber)).Merge();
         m_app.Cells(m_row + lineCount - 1, 10).Borders(4).LineStyle(1);
         m_app.Cells(m_row + lineCount - 1, 10).Borders(4).Weight(2);
+        fitBlockHeight(m_row, lines);
         m_row += lineCount;
     }
 
     void notes(int itemsEnd) {
-        m_app.Range(cellsAddress(itemsEnd + 1, 10, itemsEnd + 4, 10)).Select();
+        m_app.Range(cellsAddress(itemsEnd + 1, 10, itemsEnd + notesRows, 10)).Select();
         sheet::Range box = m_app.Selection();
         box.Merge();
         box.HorizontalAlignment(2);
@@ -278,6 +322,7 @@ private:
     const StoredOrderDetails& m_stored;
     ValueBlock m_values;
     int m_row = firstItemRow;
+    const Widths* m_widths = &everyOrderWidths;
     bool m_doorPrinted = false;
     std::vector<PanelSet> m_panels; // by item number, row 0 empty; sized at the first door
 };

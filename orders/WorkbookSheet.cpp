@@ -14,6 +14,11 @@ void ValueBlock::set(int row, int column, const QVariant& value) {
     m_lastRow = std::max(m_lastRow, row);
 }
 
+QString ValueBlock::text(int row, int column) const {
+    const auto found = m_values.find({row, column});
+    return found == m_values.end() ? QString() : found->second.toString();
+}
+
 void ValueBlock::writeTo(sheet::Application& X, sheet::Workbook& book, int lastColumn) const {
     sheet::VariantArray table(m_lastRow, lastColumn);
     for (const auto& [cell, value] : m_values)

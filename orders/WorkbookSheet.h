@@ -15,6 +15,8 @@ namespace orders::workbook {
 class ValueBlock {
 public:
     void set(int row, int column, const QVariant& value);
+    // The text of a value set before; empty for a cell not set.
+    QString text(int row, int column) const;
     int lastRow() const { return m_lastRow; }
     // Writes every value into the first worksheet of book in one assignment of a table that
     // reaches from A1 to the last row filled and the given last column.

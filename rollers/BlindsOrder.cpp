@@ -4,6 +4,7 @@
 #include "calculators/CalculatorSteps.h"
 #include "calculators/SlotTable.h"
 #include "orders/CalculatorRegistry.h"
+#include "orders/OrderLoad.h"
 #include "platform/win/Dialogs.h"
 #include "rollers/BlindsCatalogueDb.h"
 #include "shell/dmProg.h"
@@ -85,6 +86,7 @@ TfrmBlinds::TfrmBlinds(QWidget* owner, const orders::OrderItemLink& link)
     font.setPointSize(8);
     setFont(font);
     createControls();
+    calculators::fitCaptions(this);
     connectHandlers();
 }
 
@@ -163,6 +165,7 @@ void TfrmBlinds::showEvent(QShowEvent* event) {
     if (m_shown)
         return;
     m_shown = true;
+    calculators::placeCalculator(this, size(), size()); // its size is fixed; only the place is set
     runGuarded(this, [this] { formShow(); });
 }
 
@@ -376,6 +379,11 @@ void TfrmBlinds::bbCloseClick() {
 }
 
 void registerBlindsCalculator() {
+    static const bool linesNamed = [] {
+        orders::addStoredLineTexts(&blinds::restoreLineTexts);
+        return true;
+    }();
+    (void)linesNamed;
     orders::registerCalculator(orders::ProductKind::Blinds,
                                {QStringLiteral("frmBlinds"), Caption,
                                 [](const orders::OrderItemLink& link, QWidget* owner) -> QWidget* {

@@ -1,5 +1,6 @@
 #include "rollers/BlindsRules.h"
 
+#include "calculators/BlindsSlots.h"
 #include "platform/win/Formats.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ std::optional<int> itemQuantity(const QString& value) {
     return number && *number >= 1 ? number : std::nullopt;
 }
 
-// The price rises with the fabric roller's height; none above 2500 mm.
+// The price rises with a fabric roller's height; none above 2500 mm.
 std::optional<double> heightFactor(int heightMm) {
     if (heightMm <= 1650)
         return 1.0;
@@ -116,6 +117,16 @@ orders::TOrderCalcLine pricedLine(int place, const QString& code, const QString&
     line.price = price;
     line.fitTexts();
     return line;
+}
+
+const QString BoxCode = QStringLiteral("BOX");
+const QString BoxName = QStringLiteral("Доплата за колір короба під дерево");
+const QString BoxUnit = QStringLiteral("шт.");
+
+// "Жалюзі вертикальні, 2000x1200, Лайн/0225": the main line's name before it is cut to capacity.
+QString mainLineName(const KindName& name, const BlindsInputs& in) {
+    return text(name.itemText) + QStringLiteral(", ") + in.width + QLatin1Char('x') + in.height +
+           QStringLiteral(", ") + in.color + QLatin1Char('/') + in.colorCode;
 }
 
 // The subtype as the item text shows it.
@@ -237,7 +248,7 @@ PriceFilter priceFilter(const BlindsInputs& in) {
             filter.option2 = QStringLiteral("1");
     } else if (kindOf(in.type) == Kind::FabricRoller) {
         filter.by = PriceFilter::By::WidthClass;
-        filter.widthCm = dimension(in.width).value_or(0) / 10.0;
+        filter.widthCm = dimension(in.width).value_or(0) / 10; // whole centimetres: 1205 mm is class 120
     }
     return filter;
 }
@@ -258,7 +269,7 @@ std::optional<double> lowestPrice(const PriceFilter& filter, const std::vector<P
                 continue;
         }
         if (!row.price)
-            return std::nullopt;
+            continue; // an empty price counts for nothing, as MIN leaves out NULL
         if (!lowest || *row.price < *lowest)
             lowest = row.price;
     }
@@ -298,28 +309,55 @@ BlindsBuild buildBillOfMaterials(const BlindsInputs& in, BlindsCatalogue& catalo
     }
 
     double mainPrice = *price;
-    if (kind == Kind::FabricRoller) {
+    // Both fabric-roller kinds are priced by height, the day-night roller too.
+    if (kind == Kind::FabricRoller || kind == Kind::DayNight) {
         const std::optional<double> factor = heightFactor(*height);
         mainPrice = factor ? *price * *factor : 0;
         if (!factor)
             build.fault = HeightFault;
     }
     const bool billedByArea = kind == Kind::Horizontal || kind == Kind::Vertical;
-    const QString lineName = text(name->itemText) + QStringLiteral(", ") + in.width + QLatin1Char('x') +
-                             in.height + QStringLiteral(", ") + in.color + QLatin1Char('/') + in.colorCode;
     build.lines.push_back(pricedLine(1, text(name->code), text(name->codeAl), text(name->unitName),
                                      billedByArea ? billedArea(kind, in.subtype, *width, *height) : 1.0,
-                                     lineName, mainPrice));
+                                     mainLineName(*name, in), mainPrice));
     if (kind == Kind::FabricRoller && in.subtype != StandardMini && in.headrailColor == ColouredBox)
-        build.lines.push_back(pricedLine(2, QStringLiteral("BOX"), QString(), QStringLiteral("шт."), 1.0,
-                                         QStringLiteral("Доплата за колір короба під дерево"),
-                                         0.3 * build.lines.front().price));
+        build.lines.push_back(
+            pricedLine(2, BoxCode, QString(), BoxUnit, 1.0, BoxName, 0.3 * build.lines.front().price));
 
     double sum = 0;
     for (const orders::TOrderCalcLine& line : build.lines)
         sum += orders::lineValue(line);
     build.itemCost = *quantity * sum;
     return build;
+}
+
+void restoreLineTexts(orders::ItemBuffers& item) {
+    const KindName* name = kindName(kindOf(item.formDetail(BlindsSlot::Type)));
+    if (!name)
+        return; // not a blinds item
+    BlindsInputs in;
+    in.width = item.formDetail(BlindsSlot::Width);
+    in.height = item.formDetail(BlindsSlot::Height);
+    in.color = item.formDetail(BlindsSlot::Color);
+    in.colorCode = item.formDetail(BlindsSlot::ColorCode);
+    const std::vector<orders::TOrderCalcLine> lines = item.lines();
+    for (size_t index = 0; index < lines.size(); ++index) {
+        orders::TOrderCalcLine line = lines[index];
+        if (!line.kitName.isEmpty())
+            continue;
+        if (index == 0 && line.code == text(name->code)) {
+            line.kitName = mainLineName(*name, in);
+            line.codeAl = text(name->codeAl);
+            line.unitName = text(name->unitName);
+        } else if (line.code == BoxCode) {
+            line.kitName = BoxName;
+            line.codeAl.clear();
+            line.unitName = BoxUnit;
+        } else {
+            continue;
+        }
+        item.setLine(int(index) + 1, std::move(line));
+    }
 }
 
 QString itemText(const BlindsInputs& in) {

@@ -87,18 +87,19 @@ public:
 };
 
 // Which price rows count. Metal, Venus and Magnus blinds match on both options (no second
-// option: nothing matches); fabric rollers take every width class at or above their width in cm,
-// compared as numbers; the other kinds take every row.
+// option: nothing matches); fabric rollers take every width class at or above their width in
+// whole centimetres (width div 10), compared as numbers; the other kinds take every row.
 struct PriceFilter {
     enum class By { Nothing, Options, WidthClass };
     By by = By::Nothing;
     QString option;
     std::optional<QString> option2;
-    double widthCm = 0;
+    int widthCm = 0;
 };
 PriceFilter priceFilter(const BlindsInputs& in);
-// The lowest price of the rows the filter takes. None when no row is taken, or when a row the
-// filter looks at holds a width class or a price that is not a number.
+// The lowest price of the rows the filter takes; rows with an empty price are left out. None when
+// no taken row has a price, or when a row the filter looks at holds a width class that is not a
+// number.
 std::optional<double> lowestPrice(const PriceFilter& filter, const std::vector<PriceRow>& rows);
 
 // The billed area in m² of the two blinds kinds: the small-area minimums of metal and wooden
@@ -109,7 +110,7 @@ std::optional<double> lowestPrice(const PriceFilter& filter, const std::vector<P
 double billedArea(Kind kind, const QString& subtype, int widthMm, int heightMm);
 
 // The item's lines and cost; `fault` is set (and the main line has no price) for a fabric roller
-// higher than 2500 mm.
+// of either kind higher than 2500 mm.
 struct BlindsBuild {
     bool failed = false; // no price, an input that is not a number, a kind the rules do not know
     QString fault;
@@ -118,6 +119,10 @@ struct BlindsBuild {
 };
 // Reads the price rows through the catalogue (its exceptions pass through).
 BlindsBuild buildBillOfMaterials(const BlindsInputs& in, BlindsCatalogue& catalogue);
+
+// Names the stored lines of a blinds item, which no kit of the catalogue names, as the build named
+// them, from the item's slots; an item of another kind is left as it is.
+void restoreLineTexts(orders::ItemBuffers& item);
 
 // "Жалюзі горизонтальні, Venus, 600x1000, білий / 900".
 QString itemText(const BlindsInputs& in);

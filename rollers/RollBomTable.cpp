@@ -315,7 +315,8 @@ int bearingCount(const Bom& b) {
     return b.manualIs({Gear, Cord}) ? 1 : 0;
 }
 
-// The heavy manual shaft takes one "SBB 32" whatever the count says.
+// A heavy manual shaft ("70" or "102" above 50 kg) takes one "SBB 32" as its second bearing
+// whatever the box and the count of the other second bearings say.
 QString bearing2(const Bom& b, int* count) {
     const QString first = firstBearing(b);
     *count = secondBearingCount(b);
@@ -324,7 +325,7 @@ QString bearing2(const Bom& b, int* count) {
     if (first == u"LO 42")
         return QStringLiteral("SBB 42");
     if (calculators::isOneOf(b.shaft(), {u"70", u"102"}) && b.v.weightKg > 50 && b.control() == Manual) {
-        *count = secondBearingCount(b) > 0 ? 1 : 0;
+        *count = 1;
         return QStringLiteral("SBB 32");
     }
     return QString();

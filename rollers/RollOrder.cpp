@@ -137,6 +137,7 @@ TfrmRoll::TfrmRoll(QWidget* owner, const orders::OrderItemLink& link)
     font.setPointSize(8);
     setFont(font);
     createControls();
+    calculators::fitCaptions(this);
     connectHandlers();
     applyState(RollState{});
 }
@@ -190,6 +191,8 @@ void TfrmRoll::showEvent(QShowEvent* event) {
     if (m_shown)
         return;
     m_shown = true;
+    // Resizable, but never lower than 600 or higher than 608 with its frame, nor narrower than 850.
+    calculators::placeCalculator(this, QSize(850, 600), QSize(QWIDGETSIZE_MAX, 608));
     formShow();
 }
 

@@ -202,4 +202,12 @@ void TfrmRoll::createControls() {
     bbOk = placed(new QPushButton(QStringLiteral("OK"), this), "bbOk", QRect(660, 528, 80, 26));
     bbOk->setDefault(true);
     bbClose = placed(new QPushButton(QStringLiteral("Close"), this), "bbClose", QRect(748, 528, 80, 26));
+
+    // The captions' columns as wide as their texts; the lists and the button beside them give way.
+    std::vector<QWidget*> controlCaptions;
+    for (QLabel* label : gb2->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        controlCaptions.push_back(label);
+    calculators::widenCaptionColumn(controlCaptions, {cbControlType, cbSideCT, cbManualControl, cbLock,
+                                                      cbCardanTransmission, cbCardanSide});
+    calculators::widenCaptionColumn({cbxAddbox, cbxAddGuides, cbxAddBottomSlat}, {bbCalcRollDimentions});
 }

@@ -135,8 +135,21 @@ QMdiSubWindow* ShowMdiChild(QWidget* child) {
         return nullptr;
     }
     const QSize size = child->size(); // the window's own outer size
+    const QSize minimum = child->minimumSize();
+    const QSize maximum = child->maximumSize();
     QMdiSubWindow* frame = g_mdiArea->addSubWindow(child);
     frame->setWindowIcon(child->windowIcon());
+    // A resizable window's limits are outer sizes too: the frame takes them and the window inside
+    // gets what is left, so that its content never reaches beyond the frame's edge.
+    if (minimum != maximum) {
+        const QMargins margins = frame->contentsMargins();
+        const QSize border(margins.left() + margins.right(), margins.top() + margins.bottom());
+        const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        child->setMinimumSize((minimum - border).expandedTo(QSize(0, 0)));
+        child->setMaximumSize((maximum - border).expandedTo(QSize(0, 0)).boundedTo(unlimited));
+        frame->setMinimumSize(minimum);
+        frame->setMaximumSize(maximum);
+    }
     frame->resize(size);
     frame->show();
     return frame;

@@ -41,7 +41,9 @@ QSize mdiChildSize(const QString& formName);
 // the top. False, and nothing moves, when there is none.
 bool RestoreMdiChild(const QString& formName, const QString& caption);
 // Shows `child` as an MDI child at its own size (the sub-window takes the child's icon) and returns
-// its sub-window. Without an MDI area it shows the child on its own and returns nullptr.
+// its sub-window. The child's size and, for a resizable child, its minimum and maximum sizes are
+// the frame's, title bar and borders included. Without an MDI area it shows the child on its own and returns
+// nullptr.
 QMdiSubWindow* ShowMdiChild(QWidget* child);
 // Shows an ordinary window owned by the main window, so that it is freed with the main window at
 // the latest; it keeps its window flags (a window that stays on top keeps doing so). Without a

@@ -144,6 +144,22 @@ void SheetPageSetup::FitToPagesTall(int pages) {
     pagesTall = checkedPages(pages);
 }
 
+void SheetPageSetup::PrintTitleRows(const QString& rows) {
+    QString text = rows.trimmed();
+    if (text.isEmpty()) {
+        titleRows.reset();
+        return;
+    }
+    text.remove(QLatin1Char('$'));
+    const QStringList parts = text.split(QLatin1Char(':'));
+    bool firstOk = false, lastOk = false;
+    const int first = parts.value(0).toInt(&firstOk);
+    const int last = parts.size() == 2 ? parts.value(1).toInt(&lastOk) : 0;
+    if (parts.size() != 2 || !firstOk || !lastOk || first < 1 || last < first || last > maxRows)
+        throw ESheetError(QStringLiteral("\"%1\" is not a range of whole rows").arg(rows));
+    titleRows = std::make_pair(first, last);
+}
+
 // --- ranges
 
 Range::Range(Worksheet* sheet, const CellRect& rect) : m_sheet(sheet), m_rect(rect) {}

@@ -50,6 +50,9 @@ public:
     void Zoom(int percent);                 // 10 to 400
     void FitToPagesWide(int pages);         // 0: as many as needed
     void FitToPagesTall(int pages);
+    // The rows printed at the top of every page: "$1:$1", "$3:$4" (the dollar signs may be left
+    // out); an empty text clears them.
+    void PrintTitleRows(const QString& rows);
 
     int orientation = 1;
     int paperSize = 0; // 0: the printer's default
@@ -61,6 +64,7 @@ public:
     std::optional<int> zoomPercent = 100; // none: fit to pages
     int pagesWide = 1;
     int pagesTall = 1;
+    std::optional<std::pair<int, int>> titleRows; // first and last, from 1
 };
 
 class RangeFont;

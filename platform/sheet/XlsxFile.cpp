@@ -348,6 +348,9 @@ private:
             worksheet_fit_to_pages(m_target, uint16_t(page.pagesWide), uint16_t(page.pagesTall));
         else if (*page.zoomPercent != 100)
             worksheet_set_print_scale(m_target, uint16_t(*page.zoomPercent));
+        if (const auto& rows = page.titleRows)
+            check(worksheet_repeat_rows(m_target, lxw_row_t(rows->first - 1), lxw_row_t(rows->second - 1)),
+                  QStringLiteral("Cannot repeat rows %1 to %2").arg(rows->first).arg(rows->second));
         if (const auto& area = page.printArea)
             check(worksheet_print_area(m_target, lxw_row_t(area->top - 1), lxw_col_t(area->left - 1),
                                        lxw_row_t(area->bottom - 1), lxw_col_t(area->right - 1)),

@@ -357,6 +357,25 @@ TEST_F(KitsWindowTest, ClosingTheListFreesItsCardsWithoutTheirQuestion) {
     EXPECT_EQ(env.dialogs().messages().size(), shown);
 }
 
+TEST_F(KitsWindowTest, TheCardStaysWithin540To548By280To287WithItsFrame) {
+    open();
+    list->pmNewClick();
+    ASSERT_EQ(list->cards().size(), 1);
+    auto* frame = qobject_cast<QMdiSubWindow*>(list->cards().first()->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->size(), QSize(540, 280));
+    const std::pair<QSize, QSize> asked[] = {{QSize(400, 200), QSize(540, 280)},
+                                             {QSize(544, 284), QSize(544, 284)},
+                                             {QSize(900, 600), QSize(548, 287)}};
+    for (const auto& [wanted, got] : asked) {
+        frame->resize(wanted);
+        EXPECT_EQ(frame->size(), got) << wanted.width() << 'x' << wanted.height();
+        const QWidget* card = frame->widget();
+        EXPECT_TRUE(frame->contentsRect().contains(QRect(card->mapTo(frame, QPoint(0, 0)), card->size())))
+            << "the card's content lies inside its frame";
+    }
+}
+
 TEST_F(KitsWindowTest, TypingSearchesTheRememberedColumn) {
     open();
     currentKitGroup = 10;

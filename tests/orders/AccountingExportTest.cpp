@@ -244,6 +244,8 @@ TEST_F(AccountingExportTest, WorkbookHoldsTheOrderItsItemsDetailsAndLines) {
 
     const XlsxContent file = readXlsx(fileIn(programExport(), 700));
     EXPECT_EQ(rowPicture(file, 12), QStringLiteral("O I D Lx2 I D Lx2 I L -"));
+    // "dd.mm.yyyy" needs 10 characters of the standard font.
+    EXPECT_GE(file.columnWidth(3).value_or(0), 10.0) << "the date in C1 shows whole";
     expectValues(file,
                  {
                      // The order: its client, date, cost, notes, installation sum; no rate.

@@ -207,6 +207,21 @@ TEST_F(CostingWorkbookTest, TheTotalRowFollowsTheLastWrittenLine) {
     }
 }
 
+TEST_F(CostingWorkbookTest, PrintsOnA4OnePageWideWithTheColumnHeadersOnEveryPage) {
+    const std::pair<CostingMode, const char*> cases[] = {{CostingMode::Production, "landscape"},
+                                                         {CostingMode::Calculation, "portrait"}};
+    for (const auto& [mode, orientation] : cases) {
+        const XlsxContent file = readXlsx(writeCostingWorkbook(
+            input(mode, CostingRollerText, costingItem({{"R1", 1, 1, 2}})), env.appDir()));
+        EXPECT_EQ(file.page.paperSize, 9) << orientation;
+        EXPECT_EQ(file.page.orientation, u8(orientation));
+        EXPECT_TRUE(file.page.fitToPage) << orientation;
+        EXPECT_EQ(file.page.fitToWidth, 1) << orientation;
+        EXPECT_EQ(file.page.fitToHeight, 0) << orientation << ": as many pages down as the lines need";
+        EXPECT_EQ(file.page.titleRows, u8("6:6")) << orientation;
+    }
+}
+
 TEST_F(CostingWorkbookTest, FileNamesStayBelowTheExportFolder) {
     const struct {
         bool production;

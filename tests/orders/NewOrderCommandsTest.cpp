@@ -29,6 +29,28 @@ using namespace orders;
 
 namespace {
 
+// Qt's warnings while it lives, in order.
+class QtWarnings {
+public:
+    QtWarnings() { previous = qInstallMessageHandler(&QtWarnings::keep); }
+    ~QtWarnings() {
+        qInstallMessageHandler(previous);
+        kept().clear();
+    }
+    QStringList texts() const { return kept(); }
+
+private:
+    static QStringList& kept() {
+        static QStringList texts;
+        return texts;
+    }
+    static void keep(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg || type == QtCriticalMsg)
+            kept() << text;
+    }
+    QtMessageHandler previous = nullptr;
+};
+
 const char* const RollerText = "Ролета захисна, 1000x1000, ПД-45";
 const char* const DoorText = "Гаражні ворота Brevask, 2500x2125/гофра, ручний";
 const char* const OtherText = "Жалюзі, 600x800";
@@ -341,8 +363,12 @@ TEST_F(NewOrderCommandsTest, InPlaceEditsTakeOnlyNumbersAndRecalculateTheirRow) 
     editor->selectAll();
     type(editor, QStringLiteral("3x.5"));
     EXPECT_EQ(editor->text(), QStringLiteral("3,5"));
-    press(editor, Qt::Key_Return);
-    flushEvents();
+    {
+        const QtWarnings warnings;
+        press(editor, Qt::Key_Return);
+        flushEvents();
+        EXPECT_EQ(warnings.texts(), QStringList()) << "Enter ends the edit, the grid opens no second one";
+    }
     EXPECT_EQ(cell(window, 1, colQuantity), QStringLiteral("3,500"));
     EXPECT_EQ(cell(window, 1, colSumBeforeDiscount),
               fixedText(3.5 * headerNumber(cell(window, 1, colPriceWithMargin)), 2));
@@ -421,6 +447,21 @@ TEST_F(NewOrderCommandsTest, TheClientComesFromThePickerAndTheDiscountHookGetsIt
     window->btnClientDiscounts->click();
     EXPECT_EQ(asked, std::vector<int>{1});
     TfrmNewOrder::openClientDiscounts = nullptr;
+
+    // A picker preselects its own order's client (its group): another order's client never.
+    struct Opener {
+        TfrmNewOrder* window;
+        int group;
+    };
+    TfrmNewOrder* second = openOrder(QStringLiteral("new"));
+    ASSERT_NE(second, nullptr);
+    for (const Opener& opener : {Opener{second, 100}, Opener{window, 0}}) {
+        setCurrentClientGroup(100);
+        opener.window->btnClient->click();
+        flushEvents();
+        EXPECT_EQ(currentClientGroup(), opener.group) << opener.window->edtClient->text().toStdString();
+    }
+    setCurrentClientGroup(0);
 }
 
 TEST_F(NewOrderCommandsTest, ClosingAsksAndSavesOnlyACompleteOrder) {

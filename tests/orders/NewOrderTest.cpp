@@ -161,7 +161,7 @@ TEST_F(NewOrderTest, AuthorNamesTheDealerOfADealersOrder) {
 TEST_F(NewOrderTest, AnOrderThatIsNotStoredOpensNoWindow) {
     EXPECT_EQ(openOrder(QStringLiteral("edit"), 424242), nullptr);
     EXPECT_EQ(environment->dialogs().texts(),
-              QStringList{QStringLiteral("Помилка при відритті замовлення!")});
+              QStringList{QStringLiteral("Помилка при відкритті замовлення!")});
 }
 
 TEST_F(NewOrderTest, ANewOrderStartsFromTheSettingsAndDrawsANumberEachTime) {
@@ -391,6 +391,16 @@ class DealerNewOrderTest : public NewOrderTest {
 protected:
     DealerNewOrderTest() { role = FixtureRole::Dealer; }
 };
+
+TEST_F(DealerNewOrderTest, AuthorIsTheUserOnADealersInstallation) {
+    // The dealer's own code (25) is also its client at the supplier; here it names no author.
+    for (const auto& [id, author] : {std::pair{9021, "25"}, std::pair{9022, "11111111"}}) {
+        storeOrder({id, 2, "2025-03-14", 980, 0, 0, 0, 0, author}, {});
+        TfrmNewOrder* window = openOrder(QStringLiteral("view"), id);
+        ASSERT_NE(window, nullptr) << author;
+        EXPECT_EQ(window->lblAuthor->text(), QStringLiteral("Автор: admin")) << author;
+    }
+}
 
 TEST_F(DealerNewOrderTest, StartsWithClientOneAndHidesTheProductionPrint) {
     TfrmNewOrder* window = openOrder(QStringLiteral("new"));

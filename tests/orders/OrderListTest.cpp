@@ -10,18 +10,22 @@
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/orders/OrderWindowSupport.h"
+#include "tests/support/PaintRecorder.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -159,6 +163,66 @@ TEST_F(OrderListTest, ShowsCellsAndKeepsTheHighestNumberSeen) {
     EXPECT_EQ(journal->nextNum(), 2);
 }
 
+// What the grid draws in each cell of a row: its texts, once each, and how many pictures.
+struct DrawnCell {
+    QStringList texts;
+    int pictures = 0;
+};
+
+DrawnCell drawnCell(QTableView& grid, int row, int column) {
+    const QModelIndex index = grid.model()->index(row, column);
+    QStyleOptionViewItem option;
+    option.initFrom(grid.viewport());
+    option.rect = QRect(QPoint(0, 0), QSize(grid.columnWidth(column), grid.rowHeight(row)));
+    option.widget = &grid;
+    PaintRecorder device(QSize(400, 40));
+    {
+        QPainter painter(&device);
+        grid.itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+    DrawnCell drawn;
+    for (const PaintRecorder::DrawnText& text : device.texts())
+        drawn.texts << text.text;
+    drawn.pictures = device.pixmapCount();
+    return drawn;
+}
+
+TEST_F(OrderListTest, EachCellShowsItsTextOnceAndTheMarkColumnOnlyThePicture) {
+    exec(QStringLiteral("update orders set orCheckDel = 1 where orId = 4"));
+    openJournal();
+    QTableView& grid = *journal->sgOrderList;
+    const int order1 = 5, order4 = 2; // rows from 0, newest first
+    ASSERT_EQ(journal->cell(0, order1 + 1), QStringLiteral("1"));
+    ASSERT_EQ(journal->cell(0, order4 + 1), QStringLiteral("4"));
+    const QString expected[] = {QStringLiteral("1"), QStringLiteral("10.02.2025"), Client2,
+                                QStringLiteral("13970,70")};
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(drawnCell(grid, order1, column).texts.join(QString()), expected[column]) << column;
+    const DrawnCell unmarked = drawnCell(grid, order1, 4);
+    const DrawnCell marked = drawnCell(grid, order4, 4);
+    EXPECT_TRUE(unmarked.texts.isEmpty()) << unmarked.texts.join(u'|').toStdString();
+    EXPECT_TRUE(marked.texts.isEmpty()) << marked.texts.join(u'|').toStdString();
+    EXPECT_EQ(marked.pictures, unmarked.pictures + 1) << "the bin picture for a marked order only";
+}
+
+TEST_F(OrderListTest, OpensAt700By415WithTheFilterPanelInsideItsFrame) {
+    openJournal();
+    auto* frame = qobject_cast<QMdiSubWindow*>(journal->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    flushEvents();
+    EXPECT_EQ(frame->size(), QSize(700, 415));
+    EXPECT_EQ(frame->minimumSize(), QSize(700, 415));
+    const QRect visible = frame->contentsRect();
+    const QRect panel(journal->pnlFilter->mapTo(frame, QPoint(0, 0)), journal->pnlFilter->size());
+    EXPECT_TRUE(visible.contains(panel))
+        << "panel bottom " << panel.bottom() << ", frame content bottom " << visible.bottom();
+    const QRect label(journal->lblOrderNum->mapTo(frame, QPoint(0, 0)), journal->lblOrderNum->size());
+    EXPECT_LE(label.right(), visible.right()) << "the count label";
+    // Made smaller by the user, the frame stops at its minimum.
+    frame->resize(500, 300);
+    EXPECT_EQ(frame->size(), QSize(700, 415));
+}
+
 TEST_F(OrderListTest, CountLabelOnlyForAdministratorsAndProductionManagers) {
     const std::pair<const char*, const char*> cases[] = {
         {"admin", "Кількість документів:6"}, {"manager", "Кількість документів:6"}, {"trainee", ""}};
@@ -242,21 +306,63 @@ TEST_F(OrderListTest, DeletionMarkTogglesAfterTheQuestionAndIsRefusedForAnOpenOr
     EXPECT_EQ(activeOrderWindow(), open);
 }
 
-TEST_F(OrderListTest, SupplierEditsUpToSentOrdersAndViewsTheRest) {
+TEST_F(OrderListTest, SupplierEditsUpToSentOrdersAndViewsTheRestAndEveryDealersOrder) {
+    exec(QStringLiteral("insert into orders (orId, orClient, orCost, orState, orDate, orAuthor, orCurrency,"
+                        " orUser, orCheckDel) values (7, 4, 500, 3, '2025-01-02', 11111111, 980, 1, 0)"));
     openJournal();
-    const std::pair<int, const char*> cases[] = {{6, "edit"}, {3, "edit"}, {2, "view"}, {4, "view"}};
-    for (const auto& [orderId, mode] : cases) {
-        selectOrder(orderId);
+    struct Case {
+        int orderId;
+        const char* mode;
+        bool saysWhy;
+    };
+    // Order 3 is a dealer's, sent: editing it here would rewrite a header beside the dealer's items.
+    const Case cases[] = {
+        {6, "edit", false}, {7, "edit", false}, {3, "view", true}, {2, "view", false}, {4, "view", false}};
+    for (const Case& c : cases) {
+        selectOrder(c.orderId);
         journal->openSelectedOrder();
         TfrmNewOrder* window = activeOrderWindow();
-        ASSERT_NE(window, nullptr) << orderId;
-        EXPECT_EQ(window->mode(), QString::fromUtf8(mode)) << orderId;
-        EXPECT_EQ(window->sourceOrderId(), orderId);
+        ASSERT_NE(window, nullptr) << c.orderId;
+        EXPECT_EQ(window->mode(), QString::fromUtf8(c.mode)) << c.orderId;
+        EXPECT_EQ(window->sourceOrderId(), c.orderId);
+        EXPECT_EQ(window->lblViewOnly->isVisibleTo(window), c.saysWhy) << c.orderId;
+        EXPECT_EQ(window->pnTop->isEnabled(), QString::fromUtf8(c.mode) == u"edit") << c.orderId;
     }
+    EXPECT_EQ(activeOrderWindow()->lblViewOnly->text(), QString()) << "only the dealer's order says why";
+}
+
+TEST_F(OrderListTest, CopyOpensACopyBesideAnOpenWindowOfTheSameOrder) {
+    openJournal();
+    selectOrder(1);
+    journal->paEditClick();
+    TfrmNewOrder* edit = activeOrderWindow();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(edit->mode(), QStringLiteral("edit"));
+    std::vector<TfrmNewOrder*> copies;
+    for (int i = 0; i < 2; ++i) {
+        selectOrder(1);
+        journal->paCopyClick();
+        TfrmNewOrder* copy = activeOrderWindow();
+        ASSERT_NE(copy, nullptr) << i;
+        EXPECT_EQ(copy->mode(), QStringLiteral("copy")) << i;
+        EXPECT_EQ(copy->sourceOrderId(), 1) << i;
+        EXPECT_NE(copy, edit) << i;
+        EXPECT_EQ(std::count(copies.begin(), copies.end(), copy), 0) << i << ": a copy opens anew each time";
+        copies.push_back(copy);
+    }
+    // An open new order is what both "Нове замовлення" and "Копіювати" bring forward.
+    journal->paNewOrderClick();
+    TfrmNewOrder* fresh = activeOrderWindow();
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_EQ(fresh->mode(), QStringLiteral("new"));
+    selectOrder(1);
+    journal->paCopyClick();
+    EXPECT_EQ(activeOrderWindow(), fresh);
 }
 
 TEST_F(DealerOrderListTest, DealerEditsOnlyCalculationsAndPreparedOrders) {
     exec(QStringLiteral("update orders set orState = 2 where orId = 4"));
+    exec(QStringLiteral("update orders set orAuthor = 25 where orId in (4, 6)")); // the dealer's own
     openJournal();
     const std::pair<int, const char*> cases[] = {{6, "edit"}, {4, "edit"}, {3, "view"}, {2, "view"}};
     for (const auto& [orderId, mode] : cases) {

@@ -1,5 +1,5 @@
 // Order storage on a fixture database: a new order reloads as it was saved, an edit stores exactly
-// the new items, lines and slotTexts, another firm's order keeps its items, an order moved on is not
+// the new items, lines and slotTexts, neither another firm's order nor an order moved on is
 // written, and a save that fails half way leaves the stored order as it was.
 #include "orders/OrderStore.h"
 #include "orders/OrderDocument.h"
@@ -318,7 +318,7 @@ TEST_F(OrderStoreTest, DeletingItemTwoOfFourStoresTheLaterItemsOneUp) {
     }
 }
 
-TEST_F(OrderStoreTest, AnotherFirmsOrderGetsItsHeaderOnlyAndAnOrderMovedOnNothing) {
+TEST_F(OrderStoreTest, NeitherAnotherFirmsOrderNorAnOrderMovedOnGetsAnything) {
     OrderDocument document;
     fill(document, {{QStringLiteral("A"), 3}});
     for (int id : {9400, 9401, 9402})
@@ -328,8 +328,9 @@ TEST_F(OrderStoreTest, AnotherFirmsOrderGetsItsHeaderOnlyAndAnOrderMovedOnNothin
     const StoredItems before = stored(9400);
 
     fill(document, {{QStringLiteral("B"), 2}, {QStringLiteral("C"), 2}});
-    EXPECT_EQ(saveOrder(header(9400, 777), document, false), SaveOutcome::Saved);
-    EXPECT_EQ(count(QStringLiteral("select orCost from orders where orId = :id"), 9400), 777);
+    EXPECT_EQ(saveOrder(header(9400, 777), document, false), SaveOutcome::OtherInstallation);
+    EXPECT_EQ(count(QStringLiteral("select orCost from orders where orId = :id"), 9400), 418)
+        << "the header agrees with the items it was stored with";
     EXPECT_EQ(stored(9400), before);
     EXPECT_EQ(document.storedNumber(1), std::nullopt) << "items that were not written";
 

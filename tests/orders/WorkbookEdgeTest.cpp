@@ -240,7 +240,7 @@ TEST_F(WorkbookTest, ProductionSheetEdgeCases) {
                         {"B24", text("Ворота №4")}});
     EXPECT_EQ(file.page.printArea, QStringLiteral("A1:J25")); // m = 17, t = 7
 
-    // No doors: no panel table, the print area ends at m; blinds first: no captions, first widths.
+    // No doors: no panel table, the print area ends with the notes; blinds first: no captions, first widths.
     file = readXlsx(writeProductionSheet(
         input(603, u8("Клієнт"), {row(blinds, std::nullopt), row(motorRoller, 2)}), folders()));
     const double firstWidths[] = {5, 10, 15, 7, 8, 8, 12, 20, 12, 50};
@@ -250,9 +250,25 @@ TEST_F(WorkbookTest, ProductionSheetEdgeCases) {
     EXPECT_FALSE(file.merges.contains(QStringLiteral("B7:C7")));
     EXPECT_EQ(describe(file.format(QStringLiteral("A7"))).toStdString(),
               "Calibri 11, bold, fill C0C0C0, h center, v center, wrap, borders thin/thin/thin/thin");
-    EXPECT_EQ(file.page.printArea, QStringLiteral("A1:J13"));
+    EXPECT_EQ(file.page.printArea, QStringLiteral("A1:J17")) << "the notes J14:J17 print too";
     for (const QString& value : allValues(file))
         EXPECT_FALSE(value.contains(u8("Ворота №"))) << qPrintable(value);
+
+    // A roller not stored is a short block: its rows are high enough for the item text, which
+    // wraps in B:C (25 characters) onto two lines; a block of short texts keeps the default height.
+    file =
+        readXlsx(writeProductionSheet(input(603, u8("Клієнт"), {row(motorRoller, std::nullopt)}), folders()));
+    int bottom = 0;
+    for (const QString& merge : file.merges) {
+        if (merge.startsWith(u8("B8:C")))
+            bottom = merge.mid(4).toInt();
+    }
+    ASSERT_GE(bottom, 8);
+    double height = 0;
+    for (int rowNumber = 8; rowNumber <= bottom; ++rowNumber)
+        height += file.rowHeight(rowNumber).value_or(15);
+    EXPECT_GE(height, 2 * 15.0) << "rows 8 to " << bottom;
+    EXPECT_EQ(file.rowHeight(7), 50.0);
 }
 
 TEST_F(WorkbookTest, FileNamesStayOneNameBelowTheirBaseFolder) {

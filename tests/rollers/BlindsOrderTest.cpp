@@ -6,6 +6,8 @@
 #include "orders/CalculatorRegistry.h"
 #include "orders/ItemChoise.h"
 #include "orders/NewOrder.h"
+#include "orders/OrderLoad.h"
+#include "orders/OrderStore.h"
 #include "orders/OrderWindows.h"
 #include "platform/win/Formats.h"
 #include "shell/helpers.h"
@@ -79,6 +81,7 @@ TEST_F(BlindsOrderTest, ItemIsHandedOverAndReopenedFromItsSlots) {
     w->bbOk->click();
     flushEvents();
     EXPECT_TRUE(w.isNull()) << environment.dialogs().texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(framesTitled(u8("Прорахунок жалюзів")), 0) << "the frame goes with the calculator";
     ASSERT_EQ(order->document().itemCount(), 1);
 
     const orders::ItemBuffers& item = order->document().buffers(1);
@@ -178,6 +181,34 @@ TEST_F(BlindsOrderTest, FabricRollerAbove2500MmShowsItsFaultAndStaysOpen) {
     EXPECT_DOUBLE_EQ(order->document().buffers(1).line(1).price, 65); // class 120 at 50, × 1.3
 }
 
+TEST_F(BlindsOrderTest, AStoredItemReloadsWithItsLineNameAndUnit) {
+    QPointer<TfrmBlinds> w = addBlindsItem();
+    ASSERT_TRUE(w);
+    w->edtWidth->setText(u8("600"));
+    w->edtHeight->setText(u8("1000"));
+    w->bbOk->click();
+    flushEvents();
+    ASSERT_EQ(order->document().itemCount(), 1);
+    const std::vector<orders::TOrderCalcLine> handed = order->document().buffers(1).lines();
+    ASSERT_EQ(handed.size(), 1u);
+
+    orders::OrderHeaderToSave header;
+    header.id = 9700;
+    header.clientId = 2;
+    header.date = QDate(2025, 6, 3);
+    header.currencyId = 980;
+    header.userId = 1;
+    ASSERT_EQ(orders::saveOrder(header, order->document(), true), orders::SaveOutcome::Saved);
+    orders::OrderDocument loaded;
+    orders::loadOrderItems(9700, 0, loaded);
+    ASSERT_EQ(loaded.itemCount(), 1);
+    const std::vector<orders::TOrderCalcLine> lines = loaded.buffers(1).lines();
+    ASSERT_EQ(lines.size(), 1u) << "the line is not lost either when the order is saved again";
+    EXPECT_EQ(lines[0].kitName, handed[0].kitName);
+    EXPECT_EQ(lines[0].unitName, u8("кв."));
+    EXPECT_EQ(lines[0].codeAl, u8("BLH"));
+}
+
 TEST_F(BlindsOrderTest, KeyFilterAndCloseQuestion) {
     QPointer<TfrmBlinds> w = addBlindsItem();
     ASSERT_TRUE(w);
@@ -197,6 +228,7 @@ TEST_F(BlindsOrderTest, KeyFilterAndCloseQuestion) {
     w->bbClose->click();
     flushEvents();
     EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(framesTitled(u8("Прорахунок жалюзів")), 0);
     EXPECT_EQ(order->document().itemCount(), 0);
 }
 

@@ -170,8 +170,9 @@ TEST(BlindsRulesTest, FabricRollerTakesTheNarrowestWidthClassAtOrAboveItsWidth) 
         const char* width;
         std::optional<double> price;
     } cases[] = {
-        {"600", 30},  {"601", 40},  {"1000", 40}, {"1001", 50},
-        {"1200", 50}, {"1205", 60}, {"1500", 60}, {"1501", std::nullopt} /* no class */,
+        // The class is the width in whole centimetres: 1201 to 1209 mm are class 120.
+        {"600", 30},  {"609", 30},  {"610", 40},  {"1000", 40}, {"1010", 50},
+        {"1201", 50}, {"1209", 50}, {"1210", 60}, {"1509", 60}, {"1510", std::nullopt} /* no class */,
     };
     for (const auto& c : cases) {
         FakeBlindsCatalogue prices = catalogue();
@@ -184,30 +185,31 @@ TEST(BlindsRulesTest, FabricRollerTakesTheNarrowestWidthClassAtOrAboveItsWidth) 
     }
 }
 
-TEST(BlindsRulesTest, FabricRollerPriceRisesWithHeightUpTo2500Mm) {
+TEST(BlindsRulesTest, BothFabricRollerKindsRiseInPriceWithHeightUpTo2500Mm) {
+    const BlindsInputs fabric = item("тканинні ролети", "стандарт/міні", "Льон", "1000", "1200", "");
+    const BlindsInputs dayNight =
+        item("тканинні ролети день-ніч", "стандарт/міні", "Зебра", "Z01", "1000", "");
     const struct {
+        const BlindsInputs* kind;
         const char* height;
-        double price; // class 120 costs 50
+        double price; // class 120 of the fabric roller costs 50, the day-night roller 46
         bool fault;
     } cases[] = {
-        {"1650", 50, false}, {"1651", 62.5, false}, {"1800", 62.5, false}, {"2000", 62.5, false},
-        {"2001", 65, false}, {"2500", 65, false},   {"2501", 0, true},     {"2600", 0, true},
+        {&fabric, "1650", 50, false},     {&fabric, "1651", 62.5, false},   {&fabric, "1800", 62.5, false},
+        {&fabric, "2000", 62.5, false},   {&fabric, "2001", 65, false},     {&fabric, "2500", 65, false},
+        {&fabric, "2501", 0, true},       {&fabric, "2600", 0, true},       {&dayNight, "1650", 46, false},
+        {&dayNight, "1800", 57.5, false}, {&dayNight, "2500", 59.8, false}, {&dayNight, "2600", 0, true},
     };
     for (const auto& c : cases) {
         FakeBlindsCatalogue prices = catalogue();
-        const BlindsBuild build = buildBillOfMaterials(
-            item("тканинні ролети", "стандарт/міні", "Льон", "1000", "1200", c.height), prices);
-        ASSERT_FALSE(build.failed) << c.height;
+        BlindsInputs in = *c.kind;
+        in.height = u8(c.height);
+        const BlindsBuild build = buildBillOfMaterials(in, prices);
+        ASSERT_FALSE(build.failed) << in.type.toStdString() << ' ' << c.height;
         ASSERT_EQ(build.lines.size(), 1u) << c.height;
-        EXPECT_DOUBLE_EQ(build.lines[0].price, c.price) << c.height;
-        EXPECT_EQ(build.fault, c.fault ? HeightFault : QString()) << c.height;
+        EXPECT_DOUBLE_EQ(build.lines[0].price, c.price) << in.type.toStdString() << ' ' << c.height;
+        EXPECT_EQ(build.fault, c.fault ? HeightFault : QString()) << in.type.toStdString() << ' ' << c.height;
     }
-    // The limit is the fabric rollers' own.
-    FakeBlindsCatalogue prices = catalogue();
-    const BlindsBuild dayNight = buildBillOfMaterials(
-        item("тканинні ролети день-ніч", "стандарт/міні", "Зебра", "Z01", "1000", "2600"), prices);
-    EXPECT_TRUE(dayNight.fault.isEmpty());
-    EXPECT_DOUBLE_EQ(dayNight.lines[0].price, 46);
 }
 
 TEST(BlindsRulesTest, ColouredBoxOfACassetteRollerCostsThirtyPercentMore) {
@@ -261,9 +263,15 @@ TEST(BlindsRulesTest, PriceLookupsThatFindNoNumberFail) {
     EXPECT_TRUE(fails(item("тканинні ролети", "стандарт/міні", "Льон", "1000", "1200", "1500"), brokenClass))
         << "a width class that is not a number";
 
-    FakeBlindsCatalogue noPrice = catalogue();
-    noPrice.add("жалюзі вертикальні", "тканинні", "Лайн", "", "", std::nullopt);
-    EXPECT_TRUE(fails(item("жалюзі вертикальні", "тканинні", "Лайн", "0225", "2000", "1200"), noPrice));
+    // An empty price is left out, as MIN leaves out NULL: only no priced row at all fails.
+    const BlindsInputs vertical = item("жалюзі вертикальні", "тканинні", "Лайн", "0225", "2000", "1200");
+    FakeBlindsCatalogue oneEmptyPrice = catalogue();
+    oneEmptyPrice.add("жалюзі вертикальні", "тканинні", "Лайн", "", "", std::nullopt);
+    EXPECT_FALSE(fails(vertical, oneEmptyPrice)) << "one empty price beside a priced row";
+    FakeBlindsCatalogue onlyEmptyPrices = catalogue();
+    onlyEmptyPrices.prices[{vertical.type, vertical.subtype, vertical.color}] = {
+        PriceRow{{}, {}, std::nullopt}};
+    EXPECT_TRUE(fails(vertical, onlyEmptyPrices)) << "no priced row";
     FakeBlindsCatalogue otherOptionNoPrice = catalogue();
     otherOptionNoPrice.add("жалюзі горизонтальні", "Venus", "кольоровий", "білий", "0", std::nullopt);
     EXPECT_FALSE(fails(venus, otherOptionNoPrice)) << "a row of another option is not looked at";
@@ -426,3 +434,45 @@ TEST(BlindsRulesTest, ColourSampleNamesAndTheAreaBox) {
 }
 
 } // namespace
+
+TEST(BlindsRulesTest, StoredLinesGetBackTheNamesAndUnitsTheBuildGaveThem) {
+    const BlindsInputs cases[] = {
+        item("жалюзі вертикальні", "тканинні", "Лайн", "0225", "2000", "1200"),
+        item("тканинні ролети", "касетні з плоскими напр.", "Льон", "1000", "1200", "1800", "кольоровий"),
+        item("тканинні ролети день-ніч", "стандарт/міні", "Зебра", "Z01", "1000", "1500"),
+    };
+    for (const BlindsInputs& in : cases) {
+        FakeBlindsCatalogue prices = catalogue();
+        const BlindsBuild build = buildBillOfMaterials(in, prices);
+        ASSERT_FALSE(build.failed) << in.type.toStdString();
+        // What loading has of them: codes and figures, no texts.
+        orders::ItemBuffers stored;
+        for (const orders::TOrderCalcLine& built : build.lines) {
+            orders::TOrderCalcLine line = built;
+            line.kitName.clear();
+            line.codeAl.clear();
+            line.unitName.clear();
+            stored.setLine(built.number, line);
+        }
+        const QString inputs[] = {in.width,   in.height, in.quantity, in.type,
+                                  in.subtype, in.color,  in.colorCode};
+        for (int slot = 1; slot <= 7; ++slot)
+            stored.setFormDetail(slot, inputs[slot - 1]);
+        restoreLineTexts(stored);
+        const std::vector<orders::TOrderCalcLine> lines = stored.lines();
+        ASSERT_EQ(lines.size(), build.lines.size()) << in.type.toStdString();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].kitName, build.lines[i].kitName) << in.type.toStdString() << ' ' << i;
+            EXPECT_EQ(lines[i].codeAl, build.lines[i].codeAl) << in.type.toStdString() << ' ' << i;
+            EXPECT_EQ(lines[i].unitName, build.lines[i].unitName) << in.type.toStdString() << ' ' << i;
+        }
+    }
+    // A roller shutter's lines are not the blinds rules' to name.
+    orders::ItemBuffers roller;
+    orders::TOrderCalcLine profile;
+    profile.code = u8("BLH");
+    roller.setLine(1, profile);
+    roller.setFormDetail(4, u8("PA 45"));
+    restoreLineTexts(roller);
+    EXPECT_TRUE(roller.line(1).kitName.isEmpty());
+}

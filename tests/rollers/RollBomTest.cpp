@@ -278,6 +278,19 @@ const RuleCase RuleCases[] = {
      [](Item& i) { setShaft(i, "102", 51); },
      {"APB 102 S ×1", "SBB 32 ×1"},
      {"PW "}},
+    {"heavy manual shaft 70 in a small box: one second SBB 32 beside the two first ones",
+     cassette,
+     [](Item& i) { setShaft(i, "70", 51); },
+     {"SBB 32 ×2", "SBB 32 ×1"},
+     {"LO "}},
+    {"heavy manual shaft 102 in a box of 250: still one second SBB 32",
+     cassette,
+     [](Item& i) {
+         setShaft(i, "102", 60);
+         setBox(i, 250);
+     },
+     {"SBB 32 ×2", "SBB 32 ×1"},
+     {"LO "}},
     {"box 205 at 3000 mm width has no second bearing",
      motor,
      [](Item& i) { setWidth(i, 3000); },

@@ -5,6 +5,7 @@
 #include "orders/NewOrder.h"
 #include "orders/OrderWindows.h"
 #include "platform/db/IBDatabase.h"
+#include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
 #include "rollers/RollOrder.h"
 #include "shell/auth.h"
@@ -68,6 +69,7 @@ TEST_F(RollHandOverTest, MotorItemAddedThroughTheItemChoiceDialogReachesGridLine
     flushEvents();
     EXPECT_TRUE(w.isNull()) << environment.dialogs().texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(environment.dialogs().texts().isEmpty());
+    EXPECT_EQ(framesTitled(u8("Прорахунок захисних ролетів")), 0) << "the frame goes with the calculator";
     ASSERT_EQ(order->document().itemCount(), 1);
 
     const orders::ItemBuffers& item = order->document().buffers(1);
@@ -286,4 +288,50 @@ TEST_F(RollHandOverTest, EachRecomputeLooksEveryCatalogueRowUpOnce) {
     }
     statements = costing;
     expectNoRepeat("OK");
+}
+
+TEST_F(RollHandOverTest, OpensCentredWithinItsSizeLimitsWithWholeCaptionsAndNoGoesWithItsFrame) {
+    area.resize(1400, 900);
+    QPointer<TfrmRoll> w = addRollerItem();
+    ASSERT_TRUE(w);
+    flushEvents();
+    auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const QRect room(QPoint(0, 0), area.viewport()->size());
+    EXPECT_LE((frame->geometry().center() - room.center()).manhattanLength(), 2) << "centred";
+    // Width at least 850, height 600 to 608, frame included, whatever the user drags it to.
+    const std::pair<QSize, QSize> asked[] = {{QSize(700, 500), QSize(850, 600)},
+                                             {QSize(1000, 604), QSize(1000, 604)},
+                                             {QSize(1100, 800), QSize(1100, 608)}};
+    for (const auto& [wanted, got] : asked) {
+        frame->resize(wanted);
+        EXPECT_EQ(frame->size(), got) << wanted.width() << 'x' << wanted.height();
+    }
+
+    // The captions beside the lists and in the size box show whole and clear their neighbours.
+    for (const char* name : {"lblManualControl", "lblCardanTransmission", "lblCardanSide", "cbxAddGuides",
+                             "cbxAddbox", "cbxAddBottomSlat"}) {
+        const auto* control = w->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_LE(control->sizeHint().width(), control->width()) << name;
+        for (const QObject* object : control->parentWidget()->children()) {
+            const auto* sibling = qobject_cast<const QWidget*>(object);
+            if (sibling && sibling != control && sibling->isVisibleTo(w)) {
+                EXPECT_FALSE(sibling->geometry().intersects(control->geometry()))
+                    << name << " under " << sibling->objectName().toStdString();
+            }
+        }
+    }
+    const QPushButton* calculate = w->bbCalcRollDimentions;
+    EXPECT_EQ(calculate->text().split(QLatin1Char('\n')).join(QLatin1Char(' ')),
+              u8("Порахувати розміри ролети"));
+    for (const QString& line : calculate->text().split(QLatin1Char('\n')))
+        EXPECT_LT(calculate->fontMetrics().horizontalAdvance(line), calculate->width()) << line.toStdString();
+    EXPECT_LE(calculate->sizeHint().height(), calculate->height());
+
+    environment.dialogs().answer(win::mbNo);
+    w->bbClose->click();
+    flushEvents();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(framesTitled(u8("Прорахунок захисних ролетів")), 0) << "no empty frame stays";
 }

@@ -155,6 +155,8 @@ TEST_F(SaveAs, UnknownCodesAndValuesRaise) {
         {"page zoom true", [&] { X.Worksheets(1).PageSetup().Zoom(true); }},
         {"page zoom", [&] { X.Worksheets(1).PageSetup().Zoom(401); }},
         {"print area", [&] { X.Worksheets(1).PageSetup().PrintArea(u"A1:G"_s); }},
+        {"title rows of cells", [&] { X.Worksheets(1).PageSetup().PrintTitleRows(u"A1:B2"_s); }},
+        {"title rows upside down", [&] { X.Worksheets(1).PageSetup().PrintTitleRows(u"$3:$2"_s); }},
         {"window view", [&] { X.ActiveWindow().View(3); }},
     };
     for (const Case& c : cases)

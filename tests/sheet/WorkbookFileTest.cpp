@@ -362,6 +362,7 @@ TEST_F(WorkbookFile, PageSetupAndPrintArea) {
         page.TopMargin(30);
         page.BottomMargin(30);
         page.PrintArea(u"A1:G"_s + QString::number(40));
+        page.PrintTitleRows(u"$1:$2"_s);
         app.ActiveWindow().View(2);
         app.ActiveWindow().Zoom(100);
         app.ActiveSheet().ResetAllPageBreaks();
@@ -387,6 +388,7 @@ TEST_F(WorkbookFile, PageSetupAndPrintArea) {
         EXPECT_NEAR(file.page.topMargin, 30.0 / 72, 1e-9) << c.name;
         EXPECT_NEAR(file.page.bottomMargin, 30.0 / 72, 1e-9) << c.name;
         EXPECT_EQ(file.page.printArea, u"A1:G40"_s) << c.name;
+        EXPECT_EQ(file.page.titleRows, u"1:2"_s) << c.name;
         EXPECT_EQ(file.page.fitToPage, c.fitToPages) << c.name;
         if (c.fitToPages) {
             EXPECT_EQ(file.page.fitToWidth, 1) << c.name;

@@ -53,6 +53,14 @@ QString CalculatorWindowTest::cell(int row, int column) const {
     return item ? item->text() : QString();
 }
 
+int CalculatorWindowTest::framesTitled(const QString& caption) const {
+    flushEvents();
+    int count = 0;
+    for (const QMdiSubWindow* frame : area.subWindowList())
+        count += frame->windowTitle() == caption ? 1 : 0;
+    return count;
+}
+
 void CalculatorWindowTest::confirmItemChoice(QRadioButton* TfrmItemChoise::*choice) {
     TfrmItemChoise* dialog = itemChoiceDialog();
     dialog->setTargetOrder(order);

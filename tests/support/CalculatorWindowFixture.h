@@ -42,6 +42,8 @@ protected:
 
     // The text of a cell of the order's grid (row 1.. as the order numbers it).
     QString cell(int row, int column) const;
+    // The frames of the MDI area with that caption, shown or not (a frame left empty counts).
+    int framesTitled(const QString& caption) const;
 
     TestEnvironment environment;
     DataModuleFixture data;

@@ -288,11 +288,14 @@ void readWorkbook(const QByteArray& data, XlsxContent& content) {
         xml.readNext();
         if (opens(xml, "sheet")) {
             content.sheetNames.append(attr(xml, "name"));
-        } else if (opens(xml, "definedName") && attr(xml, "name") == QLatin1String("_xlnm.Print_Area") &&
-                   attr(xml, "localSheetId") == QLatin1String("0")) {
+        } else if (opens(xml, "definedName") && attr(xml, "localSheetId") == QLatin1String("0")) {
+            const QString name = attr(xml, "name");
             QString area = xml.readElementText();
-            area = area.mid(area.lastIndexOf(QLatin1Char('!')) + 1);
-            content.page.printArea = area.remove(QLatin1Char('$'));
+            area = area.mid(area.lastIndexOf(QLatin1Char('!')) + 1).remove(QLatin1Char('$'));
+            if (name == QLatin1String("_xlnm.Print_Area"))
+                content.page.printArea = area;
+            else if (name == QLatin1String("_xlnm.Print_Titles"))
+                content.page.titleRows = area;
         }
     }
     checkXml(xml, "workbook.xml");

@@ -52,6 +52,7 @@ struct XlsxPageSetup {
     bool horizontalCentered = false;
     bool verticalCentered = false;
     QString printArea; // "A1:G40", from the defined name of the first sheet
+    QString titleRows; // "1:1", the rows printed on every page, likewise
 };
 
 struct XlsxContent {
