@@ -278,7 +278,7 @@ TEST_F(OptionsTest, DealerSeesNoExportFoldersAndCannotChangeTheExchangeServer) {
         EXPECT_GE(form->pcOptions->indexOf(page), 0);
 
     ASSERT_TRUE(closeWith({win::mbYes}));
-    EXPECT_EQ(option("FTP server"), "127.0.0.1");
+    EXPECT_EQ(option("FTP server"), "127.0.0.1:2121");
     EXPECT_EQ(option("FTP user"), "orvenix");
     EXPECT_EQ(revealText(QString::fromStdString(option("FTP password"))), QString(u"orvenix"_s));
     EXPECT_EQ(reg("DefaultCatalogueRS"), u"/data/rs"_s);
