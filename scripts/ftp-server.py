@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """An FTP server on 127.0.0.1 over Debian's pyftpdlib, for the exchange tests and the demo.
 
-Usage: ftp-server.py ROOT [--port N] [--user NAME] [--no-size]
+Usage: ftp-server.py ROOT [--port N] [--user NAME] [--no-size] [--short-download NAME]...
   ROOT       the folder the login sees as "/"
   --port N   0 (the default) takes a free port; the port in use is printed first ("port N")
   --no-size  the server does not know the SIZE command
+  --short-download NAME  a download of a file of that name sends only its first half, while the
+             listing shows its whole size (a transfer cut short)
 The login's password is read from the environment variable ORVENIX_FTP_PASSWORD, so that it never
 shows in a process list. The server runs until it is sent SIGTERM or SIGINT.
 """
@@ -14,8 +16,10 @@ import os
 import re
 import signal
 import sys
+import tempfile
 
 from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
@@ -31,6 +35,20 @@ class Handler(FTPHandler):
         return super().pre_process_command(line, cmd, arg)
 
 
+class CutShortFS(AbstractedFS):
+    short_names = frozenset()
+
+    def open(self, filename, mode):
+        if "r" in mode and os.path.basename(filename) in self.short_names:
+            with open(filename, "rb") as whole:
+                data = whole.read()
+            part = tempfile.NamedTemporaryFile(mode="w+b")
+            part.write(data[: len(data) // 2])
+            part.seek(0)
+            return part
+        return super().open(filename, mode)
+
+
 def stop(*_):
     raise KeyboardInterrupt
 
@@ -41,6 +59,7 @@ def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--user", default="orvenix")
     parser.add_argument("--no-size", action="store_true")
+    parser.add_argument("--short-download", action="append", default=[])
     args = parser.parse_args()
     password = os.environ.get("ORVENIX_FTP_PASSWORD")
     if not password:
@@ -56,6 +75,9 @@ def main():
     handler.auth_failed_timeout = 0.1  # a refused login answers at once
     if args.no_size:
         handler.proto_cmds = {name: value for name, value in FTPHandler.proto_cmds.items() if name != "SIZE"}
+    if args.short_download:
+        CutShortFS.short_names = frozenset(args.short_download)
+        handler.abstracted_fs = CutShortFS
     server = FTPServer(("127.0.0.1", args.port), handler)
     print("port %d" % server.address[1], flush=True)
     signal.signal(signal.SIGTERM, stop)

@@ -180,6 +180,30 @@ TEST(ExchangeDownload, NewFilesArriveOnceAndAreJournalled) {
     EXPECT_EQ(fixture.journalCount(1), 2);
 }
 
+TEST(ExchangeDownload, FileArrivingShorterThanListedStopsTheDownload) {
+    const QString second = QStringLiteral("02.12.2026_er_1.er.arc");
+    ExchangeFixture fixture(FixtureRole::Dealer, FtpTestServer::Options{true, {second}});
+    const QString folder = kindFolder(QStringLiteral("currency"));
+    fixture.server.putFile(folder + QStringLiteral("01.12.2026_er_1.er.arc"), QByteArray(100, '1'));
+    fixture.server.putFile(folder + second, QByteArray(100, '2'));
+    fixture.server.putFile(folder + QStringLiteral("03.12.2026_er_1.er.arc"), QByteArray(100, '3'));
+    ExchangeSession session;
+    ASSERT_TRUE(session.connectToServer());
+    QSignalSpy faults(&session, &ExchangeSession::fault);
+    for (int run = 1; run <= 2; ++run) {
+        session.downloadNewPackets(QStringLiteral("currency"));
+        EXPECT_TRUE(session.downloadFailed()) << run;
+        EXPECT_EQ(faults.size(), run);
+        EXPECT_EQ(faults.last()[0].toString(), DownloadFailedText);
+        // The first is journalled, the short one is not (the next run fetches it again), the third
+        // is not fetched.
+        EXPECT_TRUE(isJournalledAsReceived(QStringLiteral("01.12.2026_er_1.er.arc"))) << run;
+        EXPECT_EQ(fixture.journalCount(1), 1) << run;
+        EXPECT_FALSE(QFile::exists(importFolder(QStringLiteral("currency")) +
+                                   QStringLiteral("03.12.2026_er_1.er.arc")));
+    }
+}
+
 TEST(ExchangeDownload, EmptyKindFolderFailsTheDownloadAndSubfoldersDoNot) {
     ExchangeFixture fixture(FixtureRole::Dealer);
     ExchangeSession session;

@@ -114,7 +114,7 @@ TEST_F(OptionsTest, ShowsTheStoredSettings) {
     EXPECT_EQ(form->cbBaseCurrency->count(), 3);
     EXPECT_EQ(form->cbBaseCurrency->currentText(), u"Гривня"_s);
     EXPECT_EQ(form->edtPortFB->text(), u"3050"_s);
-    EXPECT_EQ(form->edtServerFTP->text(), u"127.0.0.1"_s);
+    EXPECT_EQ(form->edtServerFTP->text(), u"127.0.0.1:2121"_s);
     EXPECT_EQ(form->edtUsernameFTP->text(), u"orvenix"_s);
     EXPECT_EQ(form->edtPasswordFTP->text(), u"orvenix"_s);
     for (QLineEdit* box : {form->edtServerFTP, form->edtUsernameFTP, form->edtPasswordFTP})

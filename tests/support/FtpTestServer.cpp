@@ -16,6 +16,8 @@ FtpTestServer::FtpTestServer(Options options)
     QStringList arguments{QStringLiteral(ORVENIX_SOURCE_DIR "/scripts/ftp-server.py"), m_root.path()};
     if (!options.knowsSize)
         arguments.append(QStringLiteral("--no-size"));
+    for (const QString& name : options.shortDownloads)
+        arguments << QStringLiteral("--short-download") << name;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ORVENIX_FTP_PASSWORD"), m_password);
     m_process.setProcessEnvironment(environment);

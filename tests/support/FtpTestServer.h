@@ -9,12 +9,15 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class FtpTestServer {
 public:
     struct Options {
         bool knowsSize = true; // false: the server answers SIZE as an unknown command
+        // Downloads of files of these names send only the first half of the file.
+        QStringList shortDownloads{};
     };
     // Throws std::runtime_error when the server does not start.
     FtpTestServer();
