@@ -108,15 +108,18 @@ bool ExchangeSession::sendPacket(const QString& archiveName, const QString& kind
     return true;
 }
 
+std::vector<net::FtpEntry> ExchangeSession::listKindFolder(const QString& kind) {
+    return m_ftp->call<std::vector<net::FtpEntry>>([&](net::FtpClient& client) {
+        client.changeDir(kindFolder(kind));
+        return client.list();
+    });
+}
+
 QStringList ExchangeSession::serverFileNames(const QString& kind) {
     QStringList names;
     if (!m_ftp)
         return names;
-    const std::vector<net::FtpEntry> entries =
-        m_ftp->call<std::vector<net::FtpEntry>>([&](net::FtpClient& client) {
-            client.changeDir(kindFolder(kind));
-            return client.list();
-        });
+    const std::vector<net::FtpEntry> entries = listKindFolder(kind);
     for (const net::FtpEntry& entry : entries) {
         if (!entry.isFolder)
             names.append(entry.name);
@@ -128,11 +131,7 @@ void ExchangeSession::downloadNewPackets(const QString& kind) {
     m_downloadFailed = false;
     if (!m_ftp)
         return;
-    const std::vector<net::FtpEntry> entries =
-        m_ftp->call<std::vector<net::FtpEntry>>([&](net::FtpClient& client) {
-            client.changeDir(kindFolder(kind));
-            return client.list();
-        });
+    const std::vector<net::FtpEntry> entries = listKindFolder(kind);
     if (entries.empty()) {
         m_downloadFailed = true;
         return;

@@ -10,10 +10,12 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace net {
 class FtpThread;
-}
+struct FtpEntry;
+} // namespace net
 
 namespace exchange {
 
@@ -75,6 +77,9 @@ Q_SIGNALS:
     void progress(qint64 done, qint64 total);
 
 private:
+    // The detailed listing of the kind folder, on an open connection.
+    std::vector<net::FtpEntry> listKindFolder(const QString& kind);
+
     std::unique_ptr<net::FtpThread> m_ftp;
     QString m_connectError;
     bool m_downloadFailed = false;

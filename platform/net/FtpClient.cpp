@@ -167,9 +167,9 @@ void FtpClient::prepare(const QString& url) {
         });
 }
 
-void FtpClient::perform(const char* what) {
+void FtpClient::perform(const char* what, bool acceptPartial) {
     const CURLcode code = curl_easy_perform(handleOf(m_handle));
-    if (code == CURLE_OK)
+    if (code == CURLE_OK || (acceptPartial && code == CURLE_PARTIAL_FILE))
         return;
     if (code == CURLE_ABORTED_BY_CALLBACK)
         throw EFtpError(QStringLiteral("FTP: перервано користувачем"));
@@ -245,7 +245,7 @@ void FtpClient::get(const QString& name, const QString& localPath) {
     prepare(urlOf(m_dir, name));
     curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEFUNCTION, &writeToFile);
     curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEDATA, &file);
-    perform("RETR");
+    perform("RETR", true);
     if (!file.flush())
         throw EFtpError(QStringLiteral("Не вдається записати файл %1").arg(localPath));
 }

@@ -79,7 +79,9 @@ public:
 
     // The detailed listing of the current folder, or the answer to "LIST <argument>" in it.
     std::vector<FtpEntry> list(const QString& argument = QString());
-    // Downloads a file of the current folder into localPath (replaced). Throws EFtpError.
+    // Downloads a file of the current folder into localPath (replaced). A transfer the server
+    // ends early leaves the part that arrived: the caller compares its size with the listing.
+    // Throws EFtpError.
     void get(const QString& name, const QString& localPath);
     // Stores localPath in the current folder under name (a file of that name is replaced).
     void put(const QString& localPath, const QString& name);
@@ -90,7 +92,8 @@ public:
 
 private:
     void prepare(const QString& url);
-    void perform(const char* what);
+    // acceptPartial: a transfer that ended before the size the server announced is no error.
+    void perform(const char* what, bool acceptPartial = false);
     QString urlOf(const QString& folder, const QString& name = QString()) const;
 
     FtpLogin m_login;
