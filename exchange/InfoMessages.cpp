@@ -71,9 +71,9 @@ TfrmMessages::TfrmMessages(QWidget* owner) : QWidget(owner, Qt::Window) {
     Timer->start();
 }
 
-bool TfrmMessages::supplier() const {
+bool TfrmMessages::supplier() {
     bool result = false;
-    runGuarded(const_cast<TfrmMessages*>(this), [&] { result = IsSupplierFirm(); });
+    runGuarded(this, [&] { result = IsSupplierFirm(); });
     return result;
 }
 

@@ -43,7 +43,7 @@ private:
     void sgMessagesDblClick();
     void openEnter();
     void openCard(const QString& mode);
-    bool supplier() const;
+    bool supplier();
 
     int m_selectedColumn = -1;
     int m_selectedRow = -1;
