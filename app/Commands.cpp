@@ -9,6 +9,7 @@
 #include "catalogue/Products.h"
 #include "catalogue/SlatColors.h"
 #include "catalogue/SlatWindings.h"
+#include "exchange/InfoMessages.h"
 #include "garagedoors/GdOrder.h"
 #include "orders/ExportToExcel.h"
 #include "orders/NewOrder.h"
@@ -80,7 +81,8 @@ std::vector<WindowCommand> buildCommands() {
         {&TfrmMain::mmExportToExcel, QString(), QString(), G::Supplier, P::Modal,
          [](TfrmMain&) -> QWidget* { return exportToExcelDialog(); }},
         {&TfrmMain::mmInfoMessages, QStringLiteral("frmMessages"),
-         QStringLiteral("Інформаційні повідомлення"), G::Anyone, P::OwnedWindow, NotBuiltYet}, // TfrmMessages
+         QStringLiteral("Інформаційні повідомлення"), G::Anyone, P::OwnedWindow,
+         [](TfrmMain&) -> QWidget* { return createMessagesWindow(); }},
         {&TfrmMain::mmUpdateApp, QStringLiteral("frmUpdateApp"), QStringLiteral("Оновлення програми"),
          G::Dealer, P::OwnedWindow, NotBuiltYet}, // TfrmUpdateApp into frmUpdateApp
         {&TfrmMain::mmRollback, QStringLiteral("frmRollback"),

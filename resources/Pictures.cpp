@@ -25,6 +25,33 @@ QString jpegPath(const QString& name) {
     return QFile::exists(path) ? path : QString();
 }
 
+namespace {
+
+struct ListImage {
+    ImageList list;
+    int index;
+    const char* file;
+};
+
+// One row per image of the main window's lists; MakePictures draws the files.
+const ListImage ListImages[] = {
+    {ImageList::Large32, 10, ":/icons/32/10.png"},
+    {ImageList::Large32, 20, ":/icons/32/20.png"},
+    {ImageList::Large32, 27, ":/icons/32/27.png"},
+    {ImageList::Small16, 26, ":/icons/16/26.png"},
+};
+
+} // namespace
+
+QString imageListPath(ImageList list, int index) {
+    registerResources();
+    for (const ListImage& image : ListImages) {
+        if (image.list == list && image.index == index)
+            return QString::fromLatin1(image.file);
+    }
+    return QString();
+}
+
 QString windowIconPath() {
     registerResources();
     return QStringLiteral(":/orvenix.png");

@@ -8,6 +8,14 @@ namespace resources {
 // QImage::load; empty when the program holds no picture of that name.
 QString jpegPath(const QString& name);
 
+// The main window's image lists, by the numbers the windows know them by: the 32-pixel list
+// (10 the synchronisation windows and the registration list, 20 the firm card, 27 the message
+// windows) and the 16-pixel list (26 the read mark of the message list).
+enum class ImageList { Large32, Small16 };
+
+// The resource path of that image (PNG); empty when the list holds no image of that number.
+QString imageListPath(ImageList list, int index);
+
 // The resource path of the window icon (PNG).
 QString windowIconPath();
 

@@ -3,6 +3,7 @@
 // numeric key filters, registry values, catalogue and rate lookups, file helpers and small
 // utilities. The lookups run on dm->qFm (GetUserRights on dm->q1) and replace its result.
 #include "platform/win/RegistryKeys.h"
+#include "shell/ExchangeServer.h" // UploadToServer and the exchange folders
 
 #include <QDate>
 #include <QString>

@@ -1,5 +1,6 @@
 // Draws the program's pictures: the splash and About banners, the OK and Cancel signs, the window
-// icon and the blinds calculator's colour samples. Run it by hand when they need to change:
+// icon, the main window's list images and the blinds calculator's colour samples. Run it by hand when they
+// need to change:
 //   cmake --build <build> --target orvenix_make_pictures
 //   QT_QPA_PLATFORM=offscreen <build>/resources/orvenix_make_pictures <source>/resources
 #include <QFont>
@@ -8,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <cstdio>
 
@@ -101,6 +103,71 @@ QImage icon() {
     return image;
 }
 
+// The main window's list images (Pictures.cpp's table): drawn on a transparent square.
+enum class ListPicture { Sync, Firm, Messages, ReadMark };
+
+QImage listImage(ListPicture kind, int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 32.0, size / 32.0);
+    switch (kind) {
+    case ListPicture::Sync: {
+        // Two arrows chasing each other round a circle.
+        painter.setPen(QPen(Sea, 3.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(QRectF(5, 5, 22, 22), 30 * 16, 150 * 16);
+        painter.drawArc(QRectF(5, 5, 22, 22), 210 * 16, 150 * 16);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Deep);
+        painter.drawPolygon(QPolygonF({QPointF(1, 14), QPointF(10, 14), QPointF(5.5, 20)}));
+        painter.drawPolygon(QPolygonF({QPointF(22, 18), QPointF(31, 18), QPointF(26.5, 12)}));
+        break;
+    }
+    case ListPicture::Firm:
+        // An office building with rows of windows.
+        painter.setPen(QPen(Deep, 1.5));
+        painter.setBrush(Sea);
+        painter.drawRect(QRectF(7, 4, 18, 26));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Light);
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 3; ++column)
+                painter.drawRect(QRectF(10 + column * 5, 7 + row * 5, 3, 3));
+        }
+        painter.setBrush(Deep);
+        painter.drawRect(QRectF(14, 25, 4, 5));
+        break;
+    case ListPicture::Messages:
+        // An envelope.
+        painter.setPen(QPen(Deep, 1.5));
+        painter.setBrush(Light);
+        painter.drawRect(QRectF(3, 8, 26, 17));
+        painter.setPen(QPen(Sea, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygonF({QPointF(4, 9), QPointF(16, 18), QPointF(28, 9)}));
+        break;
+    case ListPicture::ReadMark:
+        // A tick.
+        painter.setPen(QPen(QColor(46, 150, 70), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygonF({QPointF(6, 17), QPointF(13, 24), QPointF(26, 8)}));
+        break;
+    }
+    return image;
+}
+
+struct ListFile {
+    const char* path;
+    ListPicture kind;
+    int size;
+};
+
+const ListFile ListFiles[] = {
+    {"/icons/32/10.png", ListPicture::Sync, 32},
+    {"/icons/32/20.png", ListPicture::Firm, 32},
+    {"/icons/32/27.png", ListPicture::Messages, 32},
+    {"/icons/16/26.png", ListPicture::ReadMark, 16},
+};
+
 // A colour sample of the blinds calculator: the colour with the slats (horizontal blinds, "BM"),
 // the vanes (vertical blinds, "BV") or the weave (fabric rollers) faintly drawn over it.
 enum class Sample { Slats, Vanes, Fabric };
@@ -168,5 +235,8 @@ int main(int argc, char* argv[]) {
                  folder + QStringLiteral("/jpeg/") + QString::fromLatin1(each.name) + QStringLiteral(".jpg"),
                  "JPEG") &&
             samples;
+    for (const ListFile& each : ListFiles)
+        samples =
+            save(listImage(each.kind, each.size), folder + QString::fromLatin1(each.path), "PNG") && samples;
     return ok && samples ? 0 : 1;
 }

@@ -114,7 +114,7 @@ TEST_F(OptionsTest, ShowsTheStoredSettings) {
     EXPECT_EQ(form->cbBaseCurrency->count(), 3);
     EXPECT_EQ(form->cbBaseCurrency->currentText(), u"Гривня"_s);
     EXPECT_EQ(form->edtPortFB->text(), u"3050"_s);
-    EXPECT_EQ(form->edtServerFTP->text(), u"127.0.0.1"_s);
+    EXPECT_EQ(form->edtServerFTP->text(), u"127.0.0.1:2121"_s);
     EXPECT_EQ(form->edtUsernameFTP->text(), u"orvenix"_s);
     EXPECT_EQ(form->edtPasswordFTP->text(), u"orvenix"_s);
     for (QLineEdit* box : {form->edtServerFTP, form->edtUsernameFTP, form->edtPasswordFTP})
@@ -278,7 +278,7 @@ TEST_F(OptionsTest, DealerSeesNoExportFoldersAndCannotChangeTheExchangeServer) {
         EXPECT_GE(form->pcOptions->indexOf(page), 0);
 
     ASSERT_TRUE(closeWith({win::mbYes}));
-    EXPECT_EQ(option("FTP server"), "127.0.0.1");
+    EXPECT_EQ(option("FTP server"), "127.0.0.1:2121");
     EXPECT_EQ(option("FTP user"), "orvenix");
     EXPECT_EQ(revealText(QString::fromStdString(option("FTP password"))), QString(u"orvenix"_s));
     EXPECT_EQ(reg("DefaultCatalogueRS"), u"/data/rs"_s);

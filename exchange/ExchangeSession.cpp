@@ -1,0 +1,180 @@
+#include "exchange/ExchangeSession.h"
+
+#include "exchange/PacketJournal.h"
+#include "platform/net/FtpThread.h"
+#include "platform/win/Dialogs.h"
+#include "platform/win/Formats.h"
+#include "shell/ExchangeServer.h"
+#include "shell/helpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <iostream>
+
+namespace exchange {
+
+namespace {
+
+int supplierAuthor() {
+    return SupplierFirmCode.toInt();
+}
+
+} // namespace
+
+ExchangeSession::ExchangeSession(QObject* parent) : QObject(parent) {}
+
+ExchangeSession::~ExchangeSession() = default;
+
+bool ExchangeSession::connectToServer() {
+    disconnectFromServer();
+    m_connectError.clear();
+    const std::optional<FtpLoginRows> login = readFtpLoginRows();
+    if (!login) {
+        m_connectError = UnreadableFtpPasswordText;
+        win::showError(UnreadableFtpPasswordText);
+        return false;
+    }
+    auto ftp = std::make_unique<net::FtpThread>(net::FtpLogin{login->server, login->user, login->password});
+    connect(ftp.get(), &net::FtpThread::progress, this, &ExchangeSession::progress);
+    try {
+        ftp->run([](net::FtpClient& client) { client.connect(); });
+    } catch (const net::EFtpError& error) {
+        m_connectError = QString::fromUtf8(error.what());
+        std::cerr << "FTP connection: " << error.what() << std::endl;
+        return false;
+    }
+    m_ftp = std::move(ftp);
+    return true;
+}
+
+bool ExchangeSession::connected() const {
+    return m_ftp != nullptr;
+}
+
+void ExchangeSession::disconnectFromServer() {
+    m_ftp.reset();
+}
+
+void ExchangeSession::cancel() {
+    if (m_ftp)
+        m_ftp->cancel();
+}
+
+bool ExchangeSession::busy() const {
+    return m_ftp && m_ftp->busy();
+}
+
+ExchangeSession::UploadResult ExchangeSession::UploadPacket(const QString& fileName, const QString& kind) {
+    if (!m_ftp)
+        return {};
+    const QString localPath = exportFolder(kind) + fileName;
+    try {
+        return m_ftp->call<UploadResult>([&](net::FtpClient& client) {
+            client.changeDir(kindFolder(kind));
+            client.put(localPath, fileName);
+            UploadResult result;
+            result.listed = !client.list(QStringLiteral("-la ") + fileName).empty();
+            result.serverSize = client.size(fileName);
+            return result;
+        });
+    } catch (const net::EFtpError& error) {
+        std::cerr << "FTP upload of " << fileName.toStdString() << ": " << error.what() << std::endl;
+        Q_EMIT fault(UploadFailedText);
+        return {};
+    }
+}
+
+bool ExchangeSession::sendPacket(const QString& archiveName, const QString& kind, qint64 archiveSize) {
+    const UploadResult result = UploadPacket(archiveName, kind);
+    const bool confirmed = result.listed && result.serverSize == archiveSize;
+    const QString folder = exportFolder(kind);
+    const QString packetName =
+        archiveName.endsWith(QLatin1String(".arc")) ? archiveName.chopped(4) : QString();
+    if (!packetName.isEmpty())
+        QFile::remove(folder + packetName);
+    if (!confirmed) {
+        QFile::remove(folder + archiveName);
+        return false;
+    }
+    journalPacket(
+        {archiveName, supplierAuthor(), PacketDirection::Sent, GetComputerNameStr(), GetWindowsUserName()});
+    const QString archiveFolder = sentArchiveFolder(kind, QDate::currentDate());
+    QDir().mkpath(archiveFolder);
+    QFile::remove(archiveFolder + archiveName);
+    if (!QFile::rename(folder + archiveName, archiveFolder + archiveName))
+        std::cerr << "Cannot move " << archiveName.toStdString() << " to the sent archives" << std::endl;
+    return true;
+}
+
+std::vector<net::FtpEntry> ExchangeSession::listKindFolder(const QString& kind) {
+    return m_ftp->call<std::vector<net::FtpEntry>>([&](net::FtpClient& client) {
+        client.changeDir(kindFolder(kind));
+        return client.list();
+    });
+}
+
+QStringList ExchangeSession::serverFileNames(const QString& kind) {
+    QStringList names;
+    if (!m_ftp)
+        return names;
+    const std::vector<net::FtpEntry> entries = listKindFolder(kind);
+    for (const net::FtpEntry& entry : entries) {
+        if (!entry.isFolder)
+            names.append(entry.name);
+    }
+    return names;
+}
+
+void ExchangeSession::downloadNewPackets(const QString& kind) {
+    m_downloadFailed = false;
+    if (!m_ftp)
+        return;
+    const std::vector<net::FtpEntry> entries = listKindFolder(kind);
+    if (entries.empty()) {
+        m_downloadFailed = true;
+        return;
+    }
+    std::vector<net::FtpEntry> fresh;
+    for (const net::FtpEntry& entry : entries) {
+        if (entry.isFolder)
+            continue;
+        if (!isAcceptableServerName(entry.name, kind)) {
+            Q_EMIT note(QStringLiteral("Пропущено файл із недопустимим ім'ям: %1").arg(entry.name));
+            continue;
+        }
+        if (!isJournalledAsReceived(entry.name))
+            fresh.push_back(entry);
+    }
+    if (fresh.empty())
+        return;
+    const QString folder = importFolder(kind);
+    if (!QDir().mkpath(folder))
+        throw net::EFtpError(QStringLiteral("Не вдається створити теку %1").arg(folder));
+    for (const net::FtpEntry& entry : fresh) {
+        const QString localPath = folder + entry.name;
+        m_ftp->run([&](net::FtpClient& client) { client.get(entry.name, localPath); });
+        if (QFileInfo(localPath).size() != entry.size) {
+            Q_EMIT fault(DownloadFailedText);
+            m_downloadFailed = true;
+            return;
+        }
+        journalPacket({entry.name, supplierAuthor(), PacketDirection::Received, QString(), QString()});
+    }
+}
+
+void ExchangeSession::PurgeOldServerFiles(const QString& kind, const QDate& today) {
+    if (!m_ftp)
+        return;
+    const QString prefix = win::formatDate(today);
+    m_ftp->run([&](net::FtpClient& client) {
+        client.changeDir(kindFolder(kind));
+        for (const net::FtpEntry& entry : client.list()) {
+            if (!entry.isFolder && entry.name.left(10) != prefix)
+                client.remove(entry.name);
+        }
+    });
+}
+
+} // namespace exchange

@@ -1,0 +1,88 @@
+#pragma once
+// One window's connection to the exchange server and the transfers of the exchange folders:
+// the confirmed upload of a packet archive, the download of the server files the journal does
+// not hold as received, and the purge of old rate archives. The FTP work runs on the session's own
+// thread (the window keeps repainting and can cancel); the journal is written here, on the GUI
+// thread, after each transfer.
+#include <QDate>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace net {
+class FtpThread;
+struct FtpEntry;
+} // namespace net
+
+namespace exchange {
+
+inline const QString UploadFailedText = QStringLiteral("Помилка при завантаженні даних на Сервер!");
+inline const QString DownloadFailedText = QStringLiteral("Помилка при завантаженні даних із Сервера!");
+
+class ExchangeSession : public QObject {
+    Q_OBJECT
+public:
+    explicit ExchangeSession(QObject* parent = nullptr);
+    ~ExchangeSession() override;
+
+    // Reads the FTP login of the settings and connects. False when it cannot: connectError()
+    // says why (for standard error; it never holds the password). A stored password that cannot
+    // be decrypted shows UnreadableFtpPasswordText and connects nothing.
+    bool connectToServer();
+    bool connected() const;
+    QString connectError() const { return m_connectError; }
+    void disconnectFromServer();
+    // Stops the running transfer (it fails with net::EFtpError).
+    void cancel();
+    bool busy() const;
+
+    struct UploadResult {
+        bool listed = false;
+        std::optional<qint64> serverSize;
+    };
+    // Stores Export/<kind>/<fileName> in the kind folder and asks for its listing and size.
+    // Without a connection nothing is sent (not listed); an FTP failure adds UploadFailedText to
+    // the faults and gives not listed.
+    UploadResult UploadPacket(const QString& fileName, const QString& kind);
+    // The confirmed upload of a packet archive of archiveSize bytes (PackPacketFile): when the
+    // server lists it with that size it is journalled as sent by the supplier (with the computer
+    // and user names) and moved to the day's archive folder; true then. An unconfirmed archive is
+    // deleted with the packet file it came from; so is the packet file of a confirmed one.
+    bool sendPacket(const QString& archiveName, const QString& kind, qint64 archiveSize);
+
+    // Fetches into importFolder(kind) every file of the kind folder that the journal does not
+    // hold as received, journalling each once its size matches the listing. An empty kind folder,
+    // or a file of another size (a fault line then, and nothing after it is fetched), sets
+    // downloadFailed(). Names a listing offers that are not the kind's plain packet names are
+    // skipped with a note. Throws net::EFtpError when a transfer fails.
+    void downloadNewPackets(const QString& kind);
+    bool downloadFailed() const { return m_downloadFailed; }
+
+    // Deletes from the kind folder every file whose name does not begin with today's short date.
+    // Throws net::EFtpError.
+    void PurgeOldServerFiles(const QString& kind, const QDate& today = QDate::currentDate());
+
+    // The names the kind folder lists (files only); empty without a connection. Throws
+    // net::EFtpError.
+    QStringList serverFileNames(const QString& kind);
+
+Q_SIGNALS:
+    // A line for the window's fault list.
+    void fault(const QString& line);
+    // A line for the window's log: what was skipped and why.
+    void note(const QString& line);
+    void progress(qint64 done, qint64 total);
+
+private:
+    // The detailed listing of the kind folder, on an open connection.
+    std::vector<net::FtpEntry> listKindFolder(const QString& kind);
+
+    std::unique_ptr<net::FtpThread> m_ftp;
+    QString m_connectError;
+    bool m_downloadFailed = false;
+};
+
+} // namespace exchange

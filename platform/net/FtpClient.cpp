@@ -1,0 +1,309 @@
+#include "platform/net/FtpClient.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QUrl>
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace net {
+
+EFtpError::EFtpError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+namespace {
+
+CURL* handleOf(void* handle) {
+    return static_cast<CURL*>(handle);
+}
+
+void initialiseLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t appendToBytes(char* data, size_t size, size_t count, void* target) {
+    static_cast<QByteArray*>(target)->append(data, qsizetype(size * count));
+    return size * count;
+}
+
+size_t discard(char*, size_t size, size_t count, void*) {
+    return size * count;
+}
+
+size_t writeToFile(char* data, size_t size, size_t count, void* target) {
+    const qint64 written = static_cast<QFile*>(target)->write(data, qint64(size * count));
+    return written < 0 ? 0 : size_t(written); // a short count makes the library fail the transfer
+}
+
+size_t readFromFile(char* buffer, size_t size, size_t count, void* source) {
+    const qint64 read = static_cast<QFile*>(source)->read(buffer, qint64(size * count));
+    return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
+}
+
+// A command argument goes into the control connection as it is: a line break would start a
+// command of its own.
+void refuseLineBreaks(const QString& text) {
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) || text.contains(QChar(0)))
+        throw EFtpError(QStringLiteral("Недопустиме ім'я на FTP-сервері"));
+}
+
+QString joinFolder(const QString& current, const QString& folder) {
+    QString path = folder.startsWith(QLatin1Char('/')) ? folder : current + folder;
+    QStringList parts;
+    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            if (!parts.isEmpty())
+                parts.removeLast();
+            continue;
+        }
+        parts.append(part);
+    }
+    return parts.isEmpty() ? QStringLiteral("/")
+                           : QLatin1Char('/') + parts.join(QLatin1Char('/')) + QLatin1Char('/');
+}
+
+} // namespace
+
+std::optional<FtpAddress> parseFtpAddress(const QString& server) {
+    static const QRegularExpression shape(QStringLiteral("^([A-Za-z0-9._-]+)(?::([0-9]{1,5}))?$"));
+    const QRegularExpressionMatch match = shape.match(server.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    FtpAddress address{match.captured(1), 21};
+    if (match.hasCaptured(2)) {
+        address.port = match.captured(2).toInt();
+        if (address.port < 1 || address.port > 65535)
+            return std::nullopt;
+    }
+    return address;
+}
+
+std::vector<FtpEntry> parseUnixListing(const QByteArray& listing) {
+    // type+rights, links, owner, group, size, month, day, time or year, then the name (which may
+    // hold spaces).
+    static const QRegularExpression line(QStringLiteral(
+        "^([-dlcbps])\\S*\\s+\\S+\\s+\\S+\\s+\\S+\\s+([0-9]+)\\s+\\S+\\s+\\S+\\s+\\S+\\s(.+)$"));
+    std::vector<FtpEntry> entries;
+    for (const QByteArray& raw : listing.split('\n')) {
+        const QString text = QString::fromUtf8(raw).remove(QLatin1Char('\r'));
+        const QRegularExpressionMatch match = line.match(text);
+        if (!match.hasMatch())
+            continue;
+        FtpEntry entry;
+        const QChar type = match.captured(1).at(0);
+        entry.isFolder = type == QLatin1Char('d');
+        entry.size = match.captured(2).toLongLong();
+        entry.name = match.captured(3);
+        if (type == QLatin1Char('l')) {
+            const qsizetype arrow = entry.name.indexOf(QLatin1String(" -> "));
+            if (arrow >= 0)
+                entry.name.truncate(arrow);
+        }
+        if (entry.name == QLatin1String(".") || entry.name == QLatin1String(".."))
+            continue;
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+FtpClient::FtpClient(FtpLogin login, FtpTimeouts timeouts) : m_login(std::move(login)), m_timeouts(timeouts) {
+    initialiseLibrary();
+}
+
+FtpClient::~FtpClient() {
+    quit();
+}
+
+QString FtpClient::urlOf(const QString& folder, const QString& name) const {
+    // "%2F" makes the path absolute on the server rather than relative to the login folder.
+    QString url =
+        QStringLiteral("ftp://%1:%2/").arg(m_address.host).arg(m_address.port) + QStringLiteral("%2F/");
+    for (const QString& part : folder.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        url += QString::fromLatin1(QUrl::toPercentEncoding(part)) + QLatin1Char('/');
+    if (!name.isEmpty())
+        url += QString::fromLatin1(QUrl::toPercentEncoding(name));
+    return url;
+}
+
+void FtpClient::prepare(const QString& url) {
+    CURL* curl = handleOf(m_handle);
+    curl_easy_reset(curl); // options only; the open connection stays
+    m_errorText[0] = '\0';
+    const QByteArray urlBytes = url.toUtf8();
+    curl_easy_setopt(curl, CURLOPT_URL, urlBytes.constData()); // the library copies it
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(curl, CURLOPT_USERNAME, m_login.user.toUtf8().constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, m_login.password.toUtf8().constData());
+    curl_easy_setopt(curl, CURLOPT_PROXY, ""); // never a proxy from the environment
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_errorText);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_timeouts.connectSeconds));
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_timeouts.stallSeconds));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_timeouts.stallSeconds));
+    curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L);        // passive: EPSV, then PASV
+    curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);        // image mode
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discard); // never the library's own stdout
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(
+        curl, CURLOPT_XFERINFOFUNCTION,
+        +[](void* self, curl_off_t downTotal, curl_off_t downDone, curl_off_t upTotal,
+            curl_off_t upDone) -> int {
+            auto* client = static_cast<FtpClient*>(self);
+            if (client->m_cancelled && client->m_cancelled->load())
+                return 1;
+            if (client->m_progress) {
+                if (upTotal > 0 || upDone > 0)
+                    client->m_progress(qint64(upDone), qint64(upTotal));
+                else if (downTotal > 0 || downDone > 0)
+                    client->m_progress(qint64(downDone), qint64(downTotal));
+            }
+            return 0;
+        });
+}
+
+void FtpClient::perform(const char* what, bool acceptPartial) {
+    const CURLcode code = curl_easy_perform(handleOf(m_handle));
+    if (code == CURLE_OK || (acceptPartial && code == CURLE_PARTIAL_FILE))
+        return;
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+        throw EFtpError(QStringLiteral("FTP: перервано користувачем"));
+    const QString detail =
+        m_errorText[0] ? QString::fromUtf8(m_errorText) : QString::fromUtf8(curl_easy_strerror(code));
+    throw EFtpError(QStringLiteral("FTP %1: %2").arg(QString::fromLatin1(what), detail));
+}
+
+void FtpClient::connect() {
+    quit();
+    const std::optional<FtpAddress> address = parseFtpAddress(m_login.host);
+    if (!address)
+        throw EFtpError(QStringLiteral("FTP: недопустима адреса сервера"));
+    m_address = *address;
+    m_handle = curl_easy_init();
+    if (!m_handle)
+        throw EFtpError(QStringLiteral("FTP: бібліотеку не вдалося запустити"));
+    m_dir = QStringLiteral("/");
+    try {
+        prepare(urlOf(m_dir));
+        curl_easy_setopt(handleOf(m_handle), CURLOPT_NOBODY, 1L); // log in and stop
+        perform("connect");
+    } catch (...) {
+        curl_easy_cleanup(handleOf(m_handle));
+        m_handle = nullptr;
+        throw;
+    }
+}
+
+void FtpClient::quit() {
+    if (!m_handle)
+        return;
+    // Cleaning up sends QUIT on the open connection; a cancel must not stop that.
+    const std::atomic<bool>* cancelled = m_cancelled;
+    m_cancelled = nullptr;
+    curl_easy_cleanup(handleOf(m_handle));
+    m_cancelled = cancelled;
+    m_handle = nullptr;
+}
+
+void FtpClient::changeDir(const QString& folder) {
+    if (!m_handle)
+        throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+    refuseLineBreaks(folder);
+    const QString target = joinFolder(m_dir, folder);
+    prepare(urlOf(target));
+    curl_easy_setopt(handleOf(m_handle), CURLOPT_NOBODY, 1L);
+    perform("CWD");
+    m_dir = target;
+}
+
+std::vector<FtpEntry> FtpClient::list(const QString& argument) {
+    if (!m_handle)
+        throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+    refuseLineBreaks(argument);
+    QByteArray listing;
+    prepare(urlOf(m_dir));
+    const QByteArray command = argument.isEmpty() ? QByteArray("LIST") : "LIST " + argument.toUtf8();
+    curl_easy_setopt(handleOf(m_handle), CURLOPT_CUSTOMREQUEST, command.constData());
+    curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEFUNCTION, &appendToBytes);
+    curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEDATA, &listing);
+    perform("LIST");
+    return parseUnixListing(listing);
+}
+
+void FtpClient::get(const QString& name, const QString& localPath) {
+    if (!m_handle)
+        throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+    refuseLineBreaks(name);
+    QFile file(localPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EFtpError(QStringLiteral("Не вдається створити файл %1").arg(localPath));
+    prepare(urlOf(m_dir, name));
+    curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEFUNCTION, &writeToFile);
+    curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEDATA, &file);
+    perform("RETR", true);
+    if (!file.flush())
+        throw EFtpError(QStringLiteral("Не вдається записати файл %1").arg(localPath));
+}
+
+void FtpClient::put(const QString& localPath, const QString& name) {
+    if (!m_handle)
+        throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+    refuseLineBreaks(name);
+    QFile file(localPath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFtpError(QStringLiteral("Не вдається відкрити файл %1").arg(localPath));
+    prepare(urlOf(m_dir, name));
+    curl_easy_setopt(handleOf(m_handle), CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(handleOf(m_handle), CURLOPT_READFUNCTION, &readFromFile);
+    curl_easy_setopt(handleOf(m_handle), CURLOPT_READDATA, &file);
+    curl_easy_setopt(handleOf(m_handle), CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
+    perform("STOR");
+}
+
+std::optional<qint64> FtpClient::size(const QString& name) {
+    if (!m_handle)
+        throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+    refuseLineBreaks(name);
+    prepare(urlOf(m_dir, name));
+    // Without a body the library asks SIZE and reports the answer as the content length.
+    curl_easy_setopt(handleOf(m_handle), CURLOPT_NOBODY, 1L);
+    try {
+        perform("SIZE");
+    } catch (const EFtpError&) {
+        if (m_cancelled && m_cancelled->load())
+            throw;
+        return std::nullopt; // no such file, or a server that cannot answer: a size of no file
+    }
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(handleOf(m_handle), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK ||
+        length < 0)
+        return std::nullopt;
+    return qint64(length);
+}
+
+void FtpClient::remove(const QString& name) {
+    if (!m_handle)
+        throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+    refuseLineBreaks(name);
+    if (name.contains(QLatin1Char('/')))
+        throw EFtpError(QStringLiteral("Недопустиме ім'я на FTP-сервері"));
+    prepare(urlOf(m_dir));
+    const QByteArray command = (QStringLiteral("DELE ") + m_dir + name).toUtf8();
+    curl_slist* commands = curl_slist_append(nullptr, command.constData());
+    curl_easy_setopt(handleOf(m_handle), CURLOPT_QUOTE, commands);
+    curl_easy_setopt(handleOf(m_handle), CURLOPT_NOBODY, 1L);
+    try {
+        perform("DELE");
+    } catch (...) {
+        curl_slist_free_all(commands);
+        throw;
+    }
+    curl_slist_free_all(commands);
+}
+
+} // namespace net

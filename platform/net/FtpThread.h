@@ -1,0 +1,49 @@
+#pragma once
+// An FTP session on a thread of its own, for windows: run() hands a job to the session's worker
+// and keeps the caller's event loop turning until the job is done, so the window repaints, its
+// timers run and a Cancel button can stop the transfer. The job gets the session and returns plain
+// values; it must not touch widgets or the data module.
+#include "platform/net/FtpClient.h"
+
+#include <QObject>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace net {
+
+class FtpWorker;
+
+class FtpThread : public QObject {
+    Q_OBJECT
+public:
+    explicit FtpThread(FtpLogin login, FtpTimeouts timeouts = {}, QObject* parent = nullptr);
+    ~FtpThread() override; // ends the session (QUIT) and the thread
+
+    // Runs job on the worker thread and returns once it has finished; EFtpError (and any other
+    // failure of the job, as EFtpError) is thrown again here. Not re-entrant: a window keeps its
+    // commands disabled while it waits.
+    void run(const std::function<void(FtpClient&)>& job);
+    template <typename T> T call(const std::function<T(FtpClient&)>& job) {
+        T result{};
+        run([&](FtpClient& client) { result = job(client); });
+        return result;
+    }
+    bool busy() const { return m_busy; }
+    // Stops the running transfer: its job ends with EFtpError. Later jobs run again.
+    void cancel() { m_cancelled = true; }
+
+Q_SIGNALS:
+    // Bytes done and expected (0 when not known) of the running get or put.
+    void progress(qint64 done, qint64 total);
+
+private:
+    QThread m_thread;
+    FtpWorker* m_worker = nullptr; // lives on m_thread
+    std::atomic<bool> m_cancelled{false};
+    bool m_busy = false;
+};
+
+} // namespace net

@@ -1,0 +1,40 @@
+#pragma once
+// Where the installations meet on the supplier's FTP server, and with what: the exchange base
+// folder and its kind folders, the packet scrambling key, the FTP login of the settings table, and
+// UploadToServer. The exchange windows and the update windows read them from here alone.
+#include <QString>
+
+#include <optional>
+
+// The folder below which the kind folders lie on every installation's server.
+inline const QString ExchangeBaseFolder = QStringLiteral("/exchange/");
+// The packet key every installation scrambles exchange packets with, unless the installation-wide
+// setting "PacketKey" under ServerKey holds another (installations that exchange packets must
+// share it).
+inline const QString DefaultPacketKey = QStringLiteral("kvorimet");
+
+// "info", "currency", "update", "test": the server folder of that kind,
+// ExchangeBaseFolder + "orvenix/" + kind + "/server2client/".
+QString kindFolder(const QString& kind);
+
+// The packet key in force: the setting, or DefaultPacketKey when it is empty.
+QString packetKey();
+
+// The FTP login of the options rows "FTP server", "FTP user" and "FTP password" (read on dm->q1),
+// with the password in the clear. A missing row leaves its value empty.
+struct FtpLoginRows {
+    QString server;
+    QString user;
+    QString password;
+};
+// Nothing when the stored password cannot be decrypted (another settings key, a damaged value):
+// the caller shows UnreadableFtpPasswordText and goes no further, never sending an empty password.
+std::optional<FtpLoginRows> readFtpLoginRows();
+inline const QString UnreadableFtpPasswordText =
+    QStringLiteral("Збережений пароль FTP не вдається прочитати: його зашифровано іншим ключем "
+                   "налаштувань або пошкоджено. Введіть пароль FTP у налаштуваннях програми.");
+
+// Uploads localDir + fileName into the kind folder under fileName with a connection of its own,
+// showing "upload : connected" once connected. True only when the server then lists the file and
+// reports the local file's size; false when it cannot connect or any step fails.
+bool UploadToServer(const QString& fileName, const QString& localDir, const QString& kind);

@@ -1,0 +1,50 @@
+#pragma once
+// A real FTP server for one test: Debian's pyftpdlib (scripts/ftp-server.py) on 127.0.0.1 on a
+// free port, over a temporary root folder, started by the constructor and stopped by the
+// destructor. The login is "orvenix" with a fresh password; paths are server paths ("/a/b/").
+//
+//     FtpTestServer server;
+//     server.makeFolder(kindFolder("info"));
+//     server.putFile(kindFolder("info") + "x.arc", bytes);
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class FtpTestServer {
+public:
+    struct Options {
+        bool knowsSize = true; // false: the server answers SIZE as an unknown command
+        // Downloads of files of these names send only the first half of the file.
+        QStringList shortDownloads{};
+    };
+    // Throws std::runtime_error when the server does not start.
+    FtpTestServer();
+    explicit FtpTestServer(Options options);
+    ~FtpTestServer();
+    FtpTestServer(const FtpTestServer&) = delete;
+    FtpTestServer& operator=(const FtpTestServer&) = delete;
+
+    int port() const { return m_port; }
+    // "127.0.0.1:PORT", as the "FTP server" setting holds it.
+    QString address() const;
+    QString user() const { return QStringLiteral("orvenix"); }
+    QString password() const { return m_password; }
+
+    // The local path of a server path.
+    QString localPath(const QString& serverPath) const;
+    void makeFolder(const QString& serverPath) const;
+    void putFile(const QString& serverPath, const QByteArray& content) const;
+    // Empty when there is no such file.
+    QByteArray fileContent(const QString& serverPath) const;
+    bool exists(const QString& serverPath) const;
+    // The file names of a server folder, sorted.
+    QStringList fileNames(const QString& serverFolder) const;
+
+private:
+    QTemporaryDir m_root;
+    QProcess m_process;
+    QString m_password;
+    int m_port = 0;
+};
