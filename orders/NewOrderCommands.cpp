@@ -464,6 +464,11 @@ bool TfrmNewOrder::saveOrder() {
         win::showWarning(QStringLiteral("Ви не вибрали товар!"), this);
         return false;
     }
+    if (const std::optional<QString> refusal = textRefusal({{QStringLiteral("Примітки"), mmDetail->toPlainText()}})) {
+        win::showWarning(*refusal, this);
+        mmDetail->setFocus();
+        return false;
+    }
     try {
         OrderHeaderToSave header;
         header.currencyId = currentCurrency().isEmpty() ? 0 : GetCurrencyId(currentCurrency());
@@ -477,16 +482,22 @@ bool TfrmNewOrder::saveOrder() {
         const OrderHeaderValues values = headerValues();
         // The total is what the grid sums to now, whatever the labels last showed.
         showTotals(values);
-        header.cost = orderTotals(m_document->rows(), values).total;
+        header.cost = shownMoney(orderTotals(m_document->rows(), values).total); // "Всього" as shown
         header.margin = values.margin;
         header.discount = values.discount;
         header.install = values.installPercent;
         header.installSum = values.installSum;
         header.detail = mmDetail->toPlainText();
         header.userId = GetUserId(currentUser());
-        switch (orders::saveOrder(header, *m_document, m_mode != QLatin1String("edit"))) {
+        const bool edit = m_mode == QLatin1String("edit");
+        if (edit)
+            header.loaded = m_loadedStamp;
+        switch (orders::saveOrder(header, *m_document, !edit)) {
         case SaveOutcome::Saved:
             return true;
+        case SaveOutcome::Changed:
+            win::showWarning(RecordChangedText, this);
+            return false;
         case SaveOutcome::NotEditable:
             win::showWarning(QStringLiteral("Статус замовлення змінився, його вже не можна редагувати!"),
                              this);
@@ -495,8 +506,9 @@ bool TfrmNewOrder::saveOrder() {
             break;
         }
     } catch (const EDatabaseError& error) {
-        std::cerr << "order " << edtNumber->text().toStdString() << ": " << error.message().toStdString()
-                  << '\n';
+        win::showWarning(saveFailureText(error, WriteFailedText, QStringLiteral("order ") + edtNumber->text()),
+                         this);
+        return false;
     }
     win::showWarning(WriteFailedText, this);
     return false;

@@ -15,6 +15,8 @@ namespace orders {
 // Fixed-point text with a decimal comma, halves rounded away from zero as the decimal text shows
 // them (1,005 -> "1,01"), no thousands separator.
 QString fixedText(double value, int decimals);
+// The amount fixedText(value, 2) shows, as a number: what the order stores of a total it shows.
+double shownMoney(double value);
 // A header edit as a number: empty or unreadable text counts as 0.
 double headerNumber(const QString& text);
 
@@ -57,7 +59,7 @@ struct StoredItem {
     double rate = 0;
     double cost = 0;
 };
-// The grid row of a stored item. The quantity is rounded to a whole number; the price with margin
+// The grid row of a stored item. The quantity is shown as stored (3 decimals); the price with margin
 // is rebuilt from the stored sum (cost / quantity / (1 - discount / 100)) so the row sums to what
 // was stored; with a quantity of 0 or a 100 % discount it is the price with the order margin.
 OrderGridRow storedItemRow(const StoredItem& item, double orderMargin);

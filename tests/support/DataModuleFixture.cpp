@@ -14,3 +14,33 @@ DataModuleFixture::~DataModuleFixture() {
     m_module.reset(); // closes and commits; resets dm
     dm = nullptr;
 }
+
+OtherSeat::OtherSeat(DataModuleFixture& first) : m_module(std::make_unique<Tdm>()) {
+    first.database().connect(m_module->db);
+}
+
+OtherSeat::~OtherSeat() = default;
+
+void OtherSeat::as(const std::function<void()>& work) {
+    Tdm* const previous = dm;
+    dm = m_module.get();
+    try {
+        work();
+    } catch (...) {
+        dm = previous;
+        throw;
+    }
+    dm = previous;
+}
+
+void OtherSeat::killAttachmentOf(Tdm& victim) {
+    TIBQuery ask(&victim.db, &victim.IBTransaction);
+    ask.SQL.Add(QStringLiteral("select current_connection from rdb$database"));
+    ask.Open();
+    const qint64 id = ask.Fields(0).AsInteger();
+    TIBQuery kill(&m_module->db, &m_module->IBTransaction);
+    kill.SQL.Add(QStringLiteral("delete from mon$attachments where mon$attachment_id = :id"));
+    kill.ParamByName(QStringLiteral("id")).AsInteger(id);
+    kill.ExecSQL();
+    m_module->IBTransaction.Commit();
+}
