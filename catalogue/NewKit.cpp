@@ -8,6 +8,7 @@
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
+#include "shell/NumberBoxes.h"
 #include "shell/dmProg.h"
 
 #include <QCloseEvent>

@@ -5,6 +5,7 @@
 #include "catalogue/WindowHelpers.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
+#include "shell/NumberBoxes.h"
 #include "shell/dmProg.h"
 
 #include <QCloseEvent>

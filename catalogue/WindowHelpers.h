@@ -1,23 +1,15 @@
 #pragma once
-// What the catalogue's windows share: number boxes that filter typed keys, and the handling of
-// windows that live in the main window's MDI area.
+// What the catalogue's windows share: the OK and Close row, the closing question, and the handling
+// of windows that live in the main window's MDI area. Number boxes filter their keys through
+// shell/NumberBoxes.h.
 #include <QObject>
 #include <functional>
 
 class QBoxLayout;
 class QCloseEvent;
-class QLineEdit;
 class QPushButton;
 class QMdiSubWindow;
 class QWidget;
-
-// Filters every typed key of a decimal box through CheckDecimalKey: the selection is deleted
-// first, a refused key is swallowed, an accepted "." becomes ",". With ignoreDeleteKey the
-// Delete key does nothing in the box. The filter belongs to the box.
-void installDecimalFilter(QLineEdit* box, int maxIntDigits, int maxFracDigits, bool ignoreDeleteKey = false);
-// The same for a whole-number box through CheckIntegerKey: at most maxLength digits, with
-// noLeadingZero no "0" in front.
-void installIntegerFilter(QLineEdit* box, int maxLength, bool noLeadingZero);
 
 // The OK and "Закрити" buttons of a card or dialog (objectNames bbOK, bbClose), right-aligned in the
 // returned row; both close the window, whose closing step decides what is stored.

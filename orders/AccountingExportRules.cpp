@@ -1,5 +1,7 @@
 #include "orders/AccountingExportRules.h"
 
+#include "orders/DoorSlots.h"
+#include "orders/SlotTexts.h"
 #include "platform/win/Formats.h"
 
 #include <QDir>
@@ -15,10 +17,14 @@ QString ExportItem::slot(int slotNumber) const {
 
 namespace {
 
-const QString True = QStringLiteral("true");
+const QString& True = SlotTrue;
 
 // The slots of every detail row, in the order of its columns 1 to 14.
-constexpr int detailSlots[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 47, 48, 49, 52};
+constexpr int detailSlots[] = {DoorSlot::Width,        DoorSlot::Height,         DoorSlot::Headroom,
+                               DoorSlot::Quantity,     DoorSlot::Manufacturer,   DoorSlot::DoorType,
+                               DoorSlot::HeadroomType, DoorSlot::Panel,          DoorSlot::PanelColor,
+                               DoorSlot::ControlType,  DoorSlot::PanelStructure, DoorSlot::PanelsWeight,
+                               DoorSlot::SpringTurns,  DoorSlot::SpringsQuantity};
 // Columns 12 and 13 (leaf weight, spring turns) go in as numbers.
 constexpr int firstNumberColumn = 12;
 constexpr int lastNumberColumn = 13;
@@ -41,34 +47,34 @@ struct DoorColumn {
 };
 
 const DoorColumn doorColumns[] = {
-    {16, 56, nullptr},
-    {17, 67, nullptr},
-    {18, 41, nullptr}, // HL: written only when not empty, which an empty cell is anyway
-    {19, 78, nullptr},
-    {20, 79, nullptr},
-    {21, 80, nullptr},
-    {22, 81, nullptr},
-    {23, 112, u"не врізати ручку"},
-    {24, 113, u"пакувати по 2 панелі"},
-    {25, 114, u"подовжений вал"},
-    {26, 116, nullptr},
-    {27, 36, u"антикорпакет"},
-    {28, 57, nullptr},
-    {29, 58, nullptr},
-    {30, 59, nullptr},
-    {31, 60, nullptr},
-    {32, 61, nullptr},
-    {33, 62, nullptr},
-    {34, 63, nullptr},
-    {35, 64, nullptr},
-    {36, 74, nullptr},
-    {37, 82, nullptr},
-    {38, 83, nullptr},
-    {39, 84, nullptr},
-    {40, 85, nullptr},
-    {41, 86, nullptr},
-    {42, 11, nullptr},
-    {43, 73, nullptr},
+    {16, DoorSlot::Panel1, nullptr},
+    {17, DoorSlot::PanelCut, nullptr},
+    {18, DoorSlot::LintelToTrack, nullptr}, // HL: written only when not empty, which an empty cell is anyway
+    {19, DoorSlot::Uws, nullptr},
+    {20, DoorSlot::Vws, nullptr},
+    {21, DoorSlot::Bws, nullptr},
+    {22, DoorSlot::DoorWeight, nullptr},
+    {23, DoorSlot::DoNotInstallHandle, u"не врізати ручку"},
+    {24, DoorSlot::PackBy2Panels, u"пакувати по 2 панелі"},
+    {25, DoorSlot::LengthenShaft, u"подовжений вал"},
+    {26, DoorSlot::SpringType, nullptr},
+    {27, DoorSlot::AntiRust, u"антикорпакет"},
+    {28, DoorSlot::Panel2, nullptr},
+    {29, DoorSlot::Panel3, nullptr},
+    {30, DoorSlot::Panel4, nullptr},
+    {31, DoorSlot::Panel5, nullptr},
+    {32, DoorSlot::Panel6, nullptr},
+    {33, DoorSlot::Panel7, nullptr},
+    {34, DoorSlot::Panel8, nullptr},
+    {35, DoorSlot::Panel9, nullptr},
+    {36, DoorSlot::Panel10, nullptr},
+    {37, DoorSlot::Panel11, nullptr},
+    {38, DoorSlot::Panel12, nullptr},
+    {39, DoorSlot::Panel13, nullptr},
+    {40, DoorSlot::Panel14, nullptr},
+    {41, DoorSlot::Panel15, nullptr},
+    {42, DoorSlot::ControlSide, nullptr},
+    {43, DoorSlot::BottomPanelCut, nullptr},
 };
 
 // The rows of one block, written from row 1 without gaps.
@@ -129,34 +135,35 @@ size_t lineCount(const ExportOrder& order) {
 
 QString doorDescription(const ExportItem& item) {
     const auto s = [&item](int slot) { return item.slot(slot); };
-    const bool automatic = s(10) == QStringLiteral("автоматика");
-    QString text = QStringLiteral("П=") + s(3) + QStringLiteral(",ручка-") + s(11);
+    const bool automatic = s(DoorSlot::ControlType) == QStringLiteral("автоматика");
+    QString text =
+        QStringLiteral("П=") + s(DoorSlot::Headroom) + QStringLiteral(",ручка-") + s(DoorSlot::ControlSide);
     if (automatic)
-        text += QLatin1Char(' ') + s(12);
-    if (automatic && s(14) == True)
+        text += QLatin1Char(' ') + s(DoorSlot::Motor);
+    if (automatic && s(DoorSlot::ManualOverride) == True)
         text += QStringLiteral(",авар.розбл.");
-    if (s(15) == True)
+    if (s(DoorSlot::Lock) == True)
         text += QStringLiteral(",замок");
-    if (s(16) == True && item.name.left(22) == QStringLiteral("Гаражні ворота Brevask"))
+    if (s(DoorSlot::InternalBolt) == True && item.name.left(22) == QStringLiteral("Гаражні ворота Brevask"))
         text += QStringLiteral(",засув");
-    if (s(17) == True)
+    if (s(DoorSlot::Handle) == True)
         text += QStringLiteral(",ручка");
     // The pass door with its type and hinge side, then the windows with their type and count;
     // each only when ticked, each part only when the calculator filled it in.
-    if (s(19) == True) {
-        if (!s(22).isEmpty())
-            text += QStringLiteral("; ") + s(22);
-        if (!s(50).isEmpty())
-            text += QStringLiteral(";дверц-") + s(50);
+    if (s(DoorSlot::PassDoor) == True) {
+        if (!s(DoorSlot::PassDoorType).isEmpty())
+            text += QStringLiteral("; ") + s(DoorSlot::PassDoorType);
+        if (!s(DoorSlot::PassDoorSide).isEmpty())
+            text += QStringLiteral(";дверц-") + s(DoorSlot::PassDoorSide);
     }
-    if (s(20) == True) {
-        if (!s(23).isEmpty())
-            text += QStringLiteral("; ") + s(23);
-        if (!s(24).isEmpty())
-            text += QStringLiteral(",к-сть вікон-") + s(24) + QStringLiteral("шт.");
+    if (s(DoorSlot::Window) == True) {
+        if (!s(DoorSlot::WindowType).isEmpty())
+            text += QStringLiteral("; ") + s(DoorSlot::WindowType);
+        if (!s(DoorSlot::WindowQuantity).isEmpty())
+            text += QStringLiteral(",к-сть вікон-") + s(DoorSlot::WindowQuantity) + QStringLiteral("шт.");
     }
-    if (!s(44).isEmpty())
-        text += QStringLiteral(";дод.пульт-") + s(44) + QStringLiteral("шт.");
+    if (!s(DoorSlot::RemoteQuantity).isEmpty())
+        text += QStringLiteral(";дод.пульт-") + s(DoorSlot::RemoteQuantity) + QStringLiteral("шт.");
     return text;
 }
 

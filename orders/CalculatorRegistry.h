@@ -14,12 +14,19 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
 namespace orders {
 
 enum class ProductKind { RollerShutters, GarageDoors, Blinds };
+
+// The product of an item, decided in one place: by the id of its product in the products table
+// (1 the roller shutters, 13 and 14 the two door brands) or by the head of its item text
+// ("Ролета захисна", "Гаражні ворота"); none for any other (the blinds are known by neither).
+std::optional<ProductKind> productOfId(int productId);
+std::optional<ProductKind> productOfItemText(const QString& itemText);
 
 using CalculatorFactory = std::function<QWidget*(const OrderItemLink& link, QWidget* owner)>;
 

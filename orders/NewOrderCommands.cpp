@@ -10,6 +10,7 @@
 #include "orders/OrderWindows.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
+#include "shell/NumberBoxes.h"
 #include "shell/auth.h"
 #include "shell/helpers.h"
 
@@ -36,39 +37,16 @@ namespace {
 
 const QString ExitTitle = QStringLiteral("Вихід");
 
-// Grid cells take digits, a decimal comma ("." becomes ",") and Backspace.
-enum class GridKey { Pass, Drop, Comma };
-GridKey gridKey(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Backspace || key.text().isEmpty() || !key.text().at(0).isPrint())
-        return GridKey::Pass;
-    const QChar typed = key.text().at(0);
-    if (typed.isDigit() || typed == QLatin1Char(','))
-        return GridKey::Pass;
-    return typed == QLatin1Char('.') ? GridKey::Comma : GridKey::Drop;
+// Grid cells take digits, a decimal comma ("." becomes ",") and Backspace, whatever the cell holds.
+NumberBoxRule gridCellRule() {
+    NumberBoxRule rule;
+    rule.accepts = [](QChar typed, const QString&, int) {
+        return typed.isDigit() || typed == QLatin1Char(',') || typed == QLatin1Char('.') ||
+               typed == BackspaceKey || typed == WordBackspaceKey;
+    };
+    rule.overSelection = NumberBoxRule::OverSelection::Judge;
+    return rule;
 }
-
-// The in-place editor of the grid, with the grid's key filter.
-class GridEditorFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* editor = qobject_cast<QLineEdit*>(watched);
-        if (editor == nullptr || event->type() != QEvent::KeyPress)
-            return false;
-        switch (gridKey(*static_cast<QKeyEvent*>(event))) {
-        case GridKey::Pass:
-            return false;
-        case GridKey::Comma:
-            editor->insert(QStringLiteral(","));
-            return true;
-        case GridKey::Drop:
-            return true;
-        }
-        return false;
-    }
-};
 
 class GridDelegate : public QStyledItemDelegate {
 public:
@@ -76,8 +54,8 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (editor)
-            editor->installEventFilter(new GridEditorFilter(editor));
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            installNumberFilter(edit, gridCellRule());
         return editor;
     }
 };
@@ -242,7 +220,7 @@ bool TfrmNewOrder::eventFilter(QObject* watched, QEvent* event) {
             closeOrderWindow(this);
             return true;
         default:
-            return gridKey(*key) == GridKey::Drop;
+            return judgeNumberKey(*key, QString(), 0, gridCellRule()) == NumberKeyVerdict::Drop;
         }
     }
     auto* edit = qobject_cast<QLineEdit*>(watched);
@@ -295,11 +273,12 @@ void TfrmNewOrder::prepareOrderMenu() {
     bool production = false;
     if (item) {
         try {
-            const int product = GetProductId(m_document->row(m_row)[colName]);
-            const bool door = product == 13 || product == 14;
+            const std::optional<ProductKind> product =
+                productOfId(GetProductId(m_document->row(m_row)[colName]));
+            const bool door = product == ProductKind::GarageDoors;
             calculation = door;
             if (IsSupplierFirm()) {
-                if (product == 1)
+                if (product == ProductKind::RollerShutters)
                     production = true;
                 else if (door) {
                     const int right = userRightId(currentUser());
@@ -333,17 +312,18 @@ void TfrmNewOrder::paCopyItemClick() {
 void TfrmNewOrder::reopenItem(const QString& mode) {
     if (!isItemRow(m_row))
         return;
-    int product = 0;
+    std::optional<ProductKind> product;
     try {
-        product = GetProductId(m_document->row(m_row)[colName]);
+        product = productOfId(GetProductId(m_document->row(m_row)[colName]));
     } catch (const EDatabaseError& error) {
         std::cerr << "reopen item: " << error.message().toStdString() << '\n';
         return;
     }
-    const CalculatorKind* calculator = product == 1 ? registeredCalculator(ProductKind::RollerShutters)
-                                       : product == 13 || product == 14
-                                           ? registeredCalculator(ProductKind::GarageDoors)
-                                           : nullptr;
+    // Only the roller-shutter and door calculators reopen an item.
+    const CalculatorKind* calculator =
+        product == ProductKind::RollerShutters || product == ProductKind::GarageDoors
+            ? registeredCalculator(*product)
+            : nullptr;
     if (calculator == nullptr)
         return;
     // One calculator of a kind at a time: an open one is only brought forward.

@@ -1,5 +1,8 @@
 #include "orders/OrderConfirmation.h"
 
+#include "orders/DoorSlots.h"
+#include "orders/RollerSlots.h"
+#include "orders/SlotTexts.h"
 #include "orders/WorkbookSheet.h"
 #include "platform/win/Formats.h"
 #include "shell/helpers.h"
@@ -14,17 +17,17 @@ namespace confirmation {
 
 namespace {
 
-const QString Spring = QStringLiteral("пружина");
-const QString Manual = QStringLiteral("ручний");
-const QString Motor = QStringLiteral("двигун");
-const QString True = QStringLiteral("true");
+const QString& Spring = RollerSpring;
+const QString& Manual = RollerManual;
+const QString& Motor = RollerMotor;
+const QString& True = SlotTrue;
 
 bool startsCassette(const QString& manualControl) {
     return manualControl.startsWith(QStringLiteral("касета"));
 }
 
 QString cornerText(const QString& corner) {
-    if (corner == QStringLiteral("так"))
+    if (corner == SlotYes)
         return QStringLiteral("Нижній кутик: на ширину ролети");
     if (corner == QStringLiteral("заглушки"))
         return QStringLiteral("Нижній кутик: на ширину направляючих");
@@ -46,70 +49,78 @@ ItemDescription rollerDescription(const StoredItemDetails& item, const QString& 
         return d;
     }
     auto s = [&item](int slot) { return item.slot(slot); };
-    d.title = QStringLiteral("Ролета захисна ") + s(1) + QStringLiteral(" x ") + s(2) +
-              QStringLiteral(" (ширина х висота)");
-    const QString placement = type != Spring ? QStringLiteral(", розміщення - зсередини ") + s(9) : QString();
-    const bool cassette = startsCassette(s(11));
+    d.title = QStringLiteral("Ролета захисна ") + s(RollerSlot::Width) + QStringLiteral(" x ") +
+              s(RollerSlot::Height) + QStringLiteral(" (ширина х висота)");
+    const QString placement =
+        type != Spring ? QStringLiteral(", розміщення - зсередини ") + s(RollerSlot::ControlSide) : QString();
+    const bool cassette = startsCassette(s(RollerSlot::ManualControl));
 
-    QString profile = QStringLiteral("Профіль: ") + s(4) + QStringLiteral(", колір - ") + s(5);
-    if (s(7) == QStringLiteral("перфорований"))
-        profile += QStringLiteral(", ") + s(7);
-    d.lines << profile << QStringLiteral("Короб: ") + s(24) + QStringLiteral(" мм, колір - ") + s(6)
-            << QStringLiteral("Управління: ") + s(8);
+    QString profile = QStringLiteral("Профіль: ") + s(RollerSlot::Slat) + QStringLiteral(", колір - ") +
+                      s(RollerSlot::SlatColor);
+    if (s(RollerSlot::Perforation) == QStringLiteral("перфорований"))
+        profile += QStringLiteral(", ") + s(RollerSlot::Perforation);
+    d.lines << profile
+            << QStringLiteral("Короб: ") + s(RollerSlot::Box) + QStringLiteral(" мм, колір - ") +
+                   s(RollerSlot::BoxColor)
+            << QStringLiteral("Управління: ") + s(RollerSlot::ControlType);
 
-    QString lock = QStringLiteral("Замок: ") + s(10);
+    QString lock = QStringLiteral("Замок: ") + s(RollerSlot::Lock);
     if (type == Spring) {
         double lockSlat = 0;
-        if (win::tryParseFloat(s(32), lockSlat) && lockSlat == 1)
+        if (win::tryParseFloat(s(RollerSlot::LockSlat), lockSlat) && lockSlat == 1)
             lock += QStringLiteral(", розміщення замка - нижня планка");
         else
-            lock += QStringLiteral(", розміщення замка - ") + s(32) + QStringLiteral(" ламель");
+            lock +=
+                QStringLiteral(", розміщення замка - ") + s(RollerSlot::LockSlat) + QStringLiteral(" ламель");
     }
     d.lines << lock;
-    if (type == Spring && s(35) == True)
+    if (type == Spring && s(RollerSlot::Handle) == True)
         d.lines << QStringLiteral("Ручка для підняття ролети");
     if (type == Manual) {
-        QString manual = QStringLiteral("Тип управління: ") + s(11);
+        QString manual = QStringLiteral("Тип управління: ") + s(RollerSlot::ManualControl);
         if (cassette)
-            manual += QStringLiteral(", колір касети - ") + s(30) + placement;
+            manual += QStringLiteral(", колір касети - ") + s(RollerSlot::CassetteColor) + placement;
         d.lines << manual;
         if (cassette)
-            d.lines << s(13);
+            d.lines << s(RollerSlot::Cassette);
         else
-            d.lines << s(12) + QStringLiteral(", ") + s(17);
+            d.lines << s(RollerSlot::CardanTransmission) + QStringLiteral(", ") + s(RollerSlot::CardanSide);
     }
     if (type == Motor) {
-        QString motor = QStringLiteral("Двигун: ") + s(14);
-        if (s(28) == True)
+        QString motor = QStringLiteral("Двигун: ") + s(RollerSlot::Motor);
+        if (s(RollerSlot::ManualOverride) == True)
             motor += QStringLiteral(", аварійний розблоковувач");
         d.lines << motor + placement;
     }
     // A typed corner value other than the three known ones still takes its line, left empty.
-    const QString corner = cornerText(s(20));
-    if (type != Motor && !s(20).isEmpty())
+    const QString corner = cornerText(s(RollerSlot::Corner));
+    if (type != Motor && !s(RollerSlot::Corner).isEmpty())
         d.lines << corner;
-    if (s(29).contains(QLatin1Char('x')))
-        d.lines << QStringLiteral("Розміри отвору: ") + s(29);
+    if (s(RollerSlot::OpeningDimensions).contains(QLatin1Char('x')))
+        d.lines << QStringLiteral("Розміри отвору: ") + s(RollerSlot::OpeningDimensions);
     if (type == Motor) {
-        QString remote = s(16).isEmpty() ? QString() : QStringLiteral(" - ") + s(16) + QStringLiteral(" шт.");
-        if (!s(34).isEmpty())
-            remote = QStringLiteral("Пульт: ") + s(34) + remote;
-        if (s(33) != QStringLiteral("без радіоуправління"))
-            d.lines << QStringLiteral("Радіокерування: ") + s(33) << remote;
-        if (!s(15).isEmpty())
-            d.lines << QStringLiteral("Вимикач: ") + s(15);
+        QString remote = s(RollerSlot::RemoteQuantity).isEmpty()
+                             ? QString()
+                             : QStringLiteral(" - ") + s(RollerSlot::RemoteQuantity) + QStringLiteral(" шт.");
+        if (!s(RollerSlot::RemoteControl).isEmpty())
+            remote = QStringLiteral("Пульт: ") + s(RollerSlot::RemoteControl) + remote;
+        if (s(RollerSlot::ControlUnit) != QStringLiteral("без радіоуправління"))
+            d.lines << QStringLiteral("Радіокерування: ") + s(RollerSlot::ControlUnit) << remote;
+        if (!s(RollerSlot::Switch).isEmpty())
+            d.lines << QStringLiteral("Вимикач: ") + s(RollerSlot::Switch);
         if (!corner.isEmpty())
             d.lines << corner;
     }
-    if (s(36) == True)
+    if (s(RollerSlot::GuideWithSlide) == True)
         d.lines << QStringLiteral("Елементи ковзаючі");
-    else if (s(36) == QStringLiteral("false"))
+    else if (s(RollerSlot::GuideWithSlide) == SlotFalse)
         d.lines << QStringLiteral("Направляючі під загин");
     else
         d.lines << QString();
 
     double weight = 0;
-    d.lightManualRoller = type == Manual && win::tryParseFloat(s(27), weight) && weight <= 6;
+    d.lightManualRoller =
+        type == Manual && win::tryParseFloat(s(RollerSlot::RollWeight), weight) && weight <= 6;
     return d;
 }
 
@@ -125,33 +136,35 @@ ItemDescription doorDescription(const StoredItemDetails& item, const QString& br
     auto number = [&](int slot) {
         return workbook::itemNumber(s(slot), itemNumber, QStringLiteral("поле %1").arg(slot));
     };
-    d.title = firstUpper(s(6)) + QStringLiteral(" ворота ") + brand + QLatin1Char(' ') + s(1) +
-              QLatin1Char('x') + s(2) + QStringLiteral(" (ширина х висота)");
+    d.title = firstUpper(s(DoorSlot::DoorType)) + QStringLiteral(" ворота ") + brand + QLatin1Char(' ') +
+              s(DoorSlot::Width) + QLatin1Char('x') + s(DoorSlot::Height) +
+              QStringLiteral(" (ширина х висота)");
     const bool industrial = d.title.startsWith(QStringLiteral("Промислові"));
-    const QString makeAndType = s(5) + QLatin1Char(' ') + s(6);
+    const QString makeAndType = s(DoorSlot::Manufacturer) + QLatin1Char(' ') + s(DoorSlot::DoorType);
 
-    QString lintel = QStringLiteral("Перемичка: ") + s(3) + QStringLiteral(" мм");
-    if (number(41) > 0)
-        lintel += QStringLiteral(", HL - ") + s(41) + QStringLiteral(" мм");
-    QString lift = QStringLiteral("Тип підйому: ") + s(7);
-    if (number(13) != 0)
-        lift += QStringLiteral(", кут нахилу - ") + s(13) + QStringLiteral(" градусів");
-    QString panel = QStringLiteral("Панель: ") + s(8);
-    if (s(9) == QStringLiteral("RAL на вибір"))
-        panel += QStringLiteral(", ") + s(45);
+    QString lintel = QStringLiteral("Перемичка: ") + s(DoorSlot::Headroom) + QStringLiteral(" мм");
+    if (number(DoorSlot::LintelToTrack) > 0)
+        lintel += QStringLiteral(", HL - ") + s(DoorSlot::LintelToTrack) + QStringLiteral(" мм");
+    QString lift = QStringLiteral("Тип підйому: ") + s(DoorSlot::HeadroomType);
+    if (number(DoorSlot::Pitch) != 0)
+        lift += QStringLiteral(", кут нахилу - ") + s(DoorSlot::Pitch) + QStringLiteral(" градусів");
+    QString panel = QStringLiteral("Панель: ") + s(DoorSlot::Panel);
+    if (s(DoorSlot::PanelColor) == QStringLiteral("RAL на вибір"))
+        panel += QStringLiteral(", ") + s(DoorSlot::PanelColorRal);
     else
-        panel += QStringLiteral(", ") + s(9) + QLatin1Char(' ') + stored.colorRal(s(9));
-    panel += QStringLiteral(", ") + s(47);
-    d.blackPanel = s(9) == QStringLiteral("чорний");
+        panel += QStringLiteral(", ") + s(DoorSlot::PanelColor) + QLatin1Char(' ') +
+                 stored.colorRal(s(DoorSlot::PanelColor));
+    panel += QStringLiteral(", ") + s(DoorSlot::PanelStructure);
+    d.blackPanel = s(DoorSlot::PanelColor) == QStringLiteral("чорний");
     QString fittings;
     if (makeAndType == QStringLiteral("Brevask гаражні"))
-        fittings = QStringLiteral("Комплектація: ручка двостороння (") + s(11) +
+        fittings = QStringLiteral("Комплектація: ручка двостороння (") + s(DoorSlot::ControlSide) +
                    QStringLiteral(" з середини), засув");
     else if (makeAndType == QStringLiteral("Quelmo гаражні"))
-        fittings =
-            QStringLiteral("Комплектація: ручка двостороння (") + s(11) + QStringLiteral(" з середини)");
+        fittings = QStringLiteral("Комплектація: ручка двостороння (") + s(DoorSlot::ControlSide) +
+                   QStringLiteral(" з середини)");
     else if (makeAndType == QStringLiteral("Brevask промислові"))
-        fittings = QStringLiteral("Комплектація: ручка двостороння врізна (") + s(11) +
+        fittings = QStringLiteral("Комплектація: ручка двостороння врізна (") + s(DoorSlot::ControlSide) +
                    QStringLiteral(" з середини)");
     d.lines << lintel << lift << panel << fittings;
 
@@ -161,36 +174,38 @@ ItemDescription doorDescription(const StoredItemDetails& item, const QString& br
     if (item.reinforcingProfiles > 0)
         d.lines << QStringLiteral("Кількість підсилюючих профілів в комплекті - %1 шт.")
                        .arg(item.reinforcingProfiles);
-    if (s(29) == QStringLiteral("false") && industrial)
+    if (s(DoorSlot::TopBottomProfileOwnColor) == SlotFalse && industrial)
         d.lines << QStringLiteral("Колір верхнього профілю воріт - чорний RAL 9005");
-    if (s(35) == True)
-        d.lines << QStringLiteral("Посилені торсіонні пружини, ") + s(38);
+    if (s(DoorSlot::ReinforcedTorsionSprings) == True)
+        d.lines << QStringLiteral("Посилені торсіонні пружини, ") + s(DoorSlot::TorsionSpringType);
     if (industrial)
-        d.lines << (s(75) == True ? QStringLiteral("Захист від обриву тросу")
-                                  : QStringLiteral("Без захисту від обриву тросу"));
-    if (s(29) == True)
-        d.lines << QStringLiteral("Колір верхнього та нижнього профілю воріт - ") + s(104);
-    if (s(19) == True) {
+        d.lines << (s(DoorSlot::CableBreakDevice) == True ? QStringLiteral("Захист від обриву тросу")
+                                                          : QStringLiteral("Без захисту від обриву тросу"));
+    if (s(DoorSlot::TopBottomProfileOwnColor) == True)
+        d.lines << QStringLiteral("Колір верхнього та нижнього профілю воріт - ") +
+                       s(DoorSlot::TopBottomProfileColor);
+    if (s(DoorSlot::PassDoor) == True) {
         QString passDoor;
-        if (s(50) == QStringLiteral("праві"))
-            passDoor = QStringLiteral("Дверцята - ") + s(50) +
+        if (s(DoorSlot::PassDoorSide) == QStringLiteral("праві"))
+            passDoor = QStringLiteral("Дверцята - ") + s(DoorSlot::PassDoorSide) +
                        QStringLiteral(" (завіси справа), розміщені по центру (вигляд з вулиці)");
-        else if (s(50) == QStringLiteral("ліві"))
-            passDoor = QStringLiteral("Дверцята - ") + s(50) +
+        else if (s(DoorSlot::PassDoorSide) == QStringLiteral("ліві"))
+            passDoor = QStringLiteral("Дверцята - ") + s(DoorSlot::PassDoorSide) +
                        QStringLiteral(" (завіси зліва), розміщені по центру (вигляд з вулиці)");
-        passDoor +=
-            QStringLiteral(". Колір профілю дверцят - ") + (s(30) == True ? s(105) : QStringLiteral("сірий"));
+        passDoor += QStringLiteral(". Колір профілю дверцят - ") +
+                    (s(DoorSlot::PassDoorProfileOwnColor) == True ? s(DoorSlot::PassDoorProfileColor)
+                                                                  : QStringLiteral("сірий"));
         d.lines << passDoor;
         if (d.title.startsWith(QStringLiteral("Гаражні")))
             d.lines << QStringLiteral("Колір нижнього профілю - чорний RAL 9005");
     }
-    if (s(31) == True)
-        d.lines << QStringLiteral("Колір панорамної секції - ") + s(106);
-    if (s(112) == True)
+    if (s(DoorSlot::AlumSectionOwnColor) == True)
+        d.lines << QStringLiteral("Колір панорамної секції - ") + s(DoorSlot::AlumSectionColor);
+    if (s(DoorSlot::DoNotInstallHandle) == True)
         d.lines << QStringLiteral("Не врізати ручку (комплектувати)");
-    if (s(113) == True)
+    if (s(DoorSlot::PackBy2Panels) == True)
         d.lines << QStringLiteral("Пакувати по 2 панелі");
-    if (s(114) == True)
+    if (s(DoorSlot::LengthenShaft) == True)
         d.lines << QStringLiteral("Подовжений вал");
     d.lines << QString(); // the spare entry
     return d;
@@ -406,8 +421,8 @@ private:
             name += QStringLiteral(", %1 шт., площа - ").arg(pieces) +
                     win::formatFloat(line.quantity * line.qunt, 3) + QStringLiteral(" кв.м");
         if (name.startsWith(QStringLiteral("Двигун")))
-            name +=
-                QStringLiteral(", к-сть пультів - %1 шт.").arg(m_stored.motorRemoteCount(stored.slot(12)));
+            name += QStringLiteral(", к-сть пультів - %1 шт.")
+                        .arg(m_stored.motorRemoteCount(stored.slot(DoorSlot::Motor)));
         return name;
     }
 

@@ -1,5 +1,8 @@
 #include "orders/OrderWorkbooks.h"
 
+#include "orders/CalculatorRegistry.h"
+#include "orders/DoorSlots.h"
+#include "orders/SlotTexts.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
@@ -44,27 +47,22 @@ int StoredOrderDetails::motorRemoteCount(const QString& motorCode) const {
 }
 
 ItemKind itemKind(const QString& itemText) {
-    const QString head = itemText.left(14);
-    if (head == QStringLiteral("Ролета захисна"))
+    const std::optional<ProductKind> product = productOfItemText(itemText);
+    if (product == ProductKind::RollerShutters)
         return ItemKind::RollerShutter;
-    if (head == QStringLiteral("Гаражні ворота"))
+    if (product == ProductKind::GarageDoors)
         return ItemKind::GarageDoor;
     return ItemKind::Other;
 }
 
 QString rollerControlType(const QString& itemText) {
-    for (const QString& type :
-         {QStringLiteral("пружина"), QStringLiteral("ручний"), QStringLiteral("двигун")})
+    for (const QString& type : {RollerSpring, RollerManual, RollerMotor})
         if (itemText.endsWith(type))
             return type;
     return QString();
 }
 
 namespace {
-
-// Door formDetails the descriptions look up in the catalogue.
-constexpr int doorPanelColorSlot = 9;
-constexpr int doorMotorSlot = 12;
 
 TIBQuery& prepare(TIBQuery& query, const QString& sql) {
     query.SQL.Clear();
@@ -172,10 +170,10 @@ StoredOrderDetails readStoredOrder(const OrderWorkbookInput& input) {
         }
         if (!doors.contains(number))
             continue;
-        const QString color = item.slot(doorPanelColorSlot);
+        const QString color = item.slot(DoorSlot::PanelColor);
         if (stored.colorRals.count(color) == 0)
             stored.colorRals[color] = GetColorRal(color);
-        const QString motor = item.slot(doorMotorSlot);
+        const QString motor = item.slot(DoorSlot::Motor);
         if (stored.motorRemotes.count(motor) == 0)
             stored.motorRemotes[motor] = GetMotorRemoteQuantity(motor);
     }

@@ -93,7 +93,7 @@ struct StoredOrderDetails {
 StoredOrderDetails readStoredOrder(const OrderWorkbookInput& input);
 
 enum class ItemKind { RollerShutter, GarageDoor, Other };
-// By the first 14 characters of the item text.
+// By the first 14 characters of the item text (productOfItemText).
 ItemKind itemKind(const QString& itemText);
 // The control type at the end of a roller shutter's item text: "пружина", "ручний", "двигун"
 // or empty.

@@ -1,5 +1,8 @@
 #include "orders/ProductionSheet.h"
 
+#include "orders/DoorSlots.h"
+#include "orders/RollerSlots.h"
+#include "orders/SlotTexts.h"
 #include "orders/WorkbookSheet.h"
 #include "platform/win/Formats.h"
 #include "shell/helpers.h"
@@ -12,10 +15,10 @@ namespace production {
 
 namespace {
 
-const QString Spring = QStringLiteral("пружина");
-const QString Manual = QStringLiteral("ручний");
-const QString Motor = QStringLiteral("двигун");
-const QString True = QStringLiteral("true");
+const QString& Spring = RollerSpring;
+const QString& Manual = RollerManual;
+const QString& Motor = RollerMotor;
+const QString& True = SlotTrue;
 
 double slotNumber(const QString& text, int slot, int item) {
     return workbook::itemNumber(text, item, QStringLiteral("поле %1").arg(slot));
@@ -37,55 +40,55 @@ ItemDescription rollerDescription(const StoredItemDetails& item, const QString& 
     auto cassette = [&manualType] { return manualType.startsWith(QStringLiteral("касета")); };
     for (const auto& [slot, v] : item.formDetails) {
         switch (slot) {
-        case 6:
+        case RollerSlot::BoxColor:
             lines[0] = v;
             break;
-        case 9:
+        case RollerSlot::ControlSide:
             if (type != Spring)
                 placement = QStringLiteral(", розміщення - зсередини ") + v;
             break;
-        case 10:
+        case RollerSlot::Lock:
             lock = v;
             if (type == Spring)
                 lockLine = append(QStringLiteral("Замок: ") + v);
             break;
-        case 11:
+        case RollerSlot::ManualControl:
             if (type == Manual) {
                 manualLine = append(QStringLiteral("Тип управління: ") + v);
                 manualType = v;
                 append(QStringLiteral("Замок: ") + lock);
             }
             break;
-        case 12:
+        case RollerSlot::CardanTransmission:
             if (type == Manual && !cassette())
                 append(v);
             break;
-        case 13:
+        case RollerSlot::Cassette:
             if (type == Manual && cassette())
                 append(v);
             break;
-        case 14:
+        case RollerSlot::Motor:
             if (type == Motor) {
                 motorLine = append(QStringLiteral("Двигун: ") + v);
                 append(QStringLiteral("Замок: ") + lock);
             }
             break;
-        case 15:
+        case RollerSlot::Switch:
             if (type == Motor && !v.isEmpty())
                 switchText = QStringLiteral("Вимикач: ") + v;
             break;
-        case 16:
+        case RollerSlot::RemoteQuantity:
             if (type == Motor && !v.isEmpty())
                 remote = QStringLiteral(" - ") + v + QStringLiteral(" шт.");
             break;
-        case 17:
+        case RollerSlot::CardanSide:
             if (type == Manual && !cassette())
                 lines.last() += QStringLiteral(", ") + v;
             break;
-        case 20:
+        case RollerSlot::Corner:
             if (v.isEmpty())
                 break;
-            if (v == QStringLiteral("так"))
+            if (v == SlotYes)
                 corner = QStringLiteral("Нижній кутик: на ширину ролети");
             else if (v == QStringLiteral("заглушки"))
                 corner = QStringLiteral("Нижній кутик: на ширину направляючих");
@@ -94,23 +97,23 @@ ItemDescription rollerDescription(const StoredItemDetails& item, const QString& 
             if (type != Motor)
                 append(corner);
             break;
-        case 24:
+        case RollerSlot::Box:
             lines[0] = QStringLiteral("Короб: ") + v + QStringLiteral(" мм, колір - ") + lines[0];
             break;
-        case 28:
+        case RollerSlot::ManualOverride:
             if (type == Motor && motorLine >= 0)
                 lines[motorLine] +=
                     (v == True ? QStringLiteral(", аварійний розблоковувач") : QString()) + placement;
             break;
-        case 29:
+        case RollerSlot::OpeningDimensions:
             if (v.contains(QLatin1Char('x')))
                 append(QStringLiteral("Розміри отвору: ") + v);
             break;
-        case 30:
+        case RollerSlot::CassetteColor:
             if (type == Manual && cassette() && manualLine >= 0)
                 lines[manualLine] += QStringLiteral(", колір касети - ") + v + placement;
             break;
-        case 32:
+        case RollerSlot::LockSlat:
             if (type == Spring && !v.isEmpty() && lockLine >= 0) {
                 if (slotNumber(v, slot, itemNumber) == 1)
                     lines[lockLine] += QStringLiteral(", розміщення замка - нижня планка");
@@ -119,13 +122,13 @@ ItemDescription rollerDescription(const StoredItemDetails& item, const QString& 
                         QStringLiteral(", розміщення замка - ") + v + QStringLiteral(" ламель");
             }
             break;
-        case 33:
+        case RollerSlot::ControlUnit:
             if (type == Motor && v != QStringLiteral("без радіоуправління")) {
                 radio = QStringLiteral("Радіокерування: ") + v;
                 radioOn = true;
             }
             break;
-        case 34:
+        case RollerSlot::RemoteControl:
             if (type != Motor)
                 break;
             if (!v.isEmpty())
@@ -139,7 +142,7 @@ ItemDescription rollerDescription(const StoredItemDetails& item, const QString& 
             if (!corner.isEmpty())
                 append(corner);
             break;
-        case 35:
+        case RollerSlot::Handle:
             if (type == Spring && v == True)
                 append(QStringLiteral("Ручка для підняття ролети"));
             break;
@@ -153,9 +156,10 @@ ItemDescription rollerDescription(const StoredItemDetails& item, const QString& 
 QString doorTitle(const StoredItemDetails& item) {
     if (item.formDetails.empty())
         return QString();
-    const QString type = item.slot(6);
+    const QString type = item.slot(DoorSlot::DoorType);
     return (type.isEmpty() ? type : UpperCaseCyr(type.left(1)) + type.mid(1)) + QStringLiteral(" ворота ") +
-           item.slot(5) + QLatin1Char(' ') + item.slot(1) + QLatin1Char('x') + item.slot(2);
+           item.slot(DoorSlot::Manufacturer) + QLatin1Char(' ') + item.slot(DoorSlot::Width) +
+           QLatin1Char('x') + item.slot(DoorSlot::Height);
 }
 
 ItemDescription doorDescription(const StoredItemDetails& item, int itemNumber) {
@@ -163,7 +167,8 @@ ItemDescription doorDescription(const StoredItemDetails& item, int itemNumber) {
     QStringList& lines = d.lines;
     lines << QString();
     const QString title = doorTitle(item);
-    const QString makeAndType = item.slot(5) + QLatin1Char(' ') + item.slot(6);
+    const QString makeAndType =
+        item.slot(DoorSlot::Manufacturer) + QLatin1Char(' ') + item.slot(DoorSlot::DoorType);
     bool passDoor = false, windows = false, grills = false, passDoorColor = false, panoramicColor = false;
     bool bottomCutOn = false, panoramic = false;
     QString windowsText, grillsText, passDoorText, bottomProfile, bottomSeal;
@@ -181,69 +186,72 @@ ItemDescription doorDescription(const StoredItemDetails& item, int itemNumber) {
     };
     for (const auto& [slot, v] : item.formDetails) {
         const bool on = v == True;
-        if (slot == 6 && title.startsWith(QStringLiteral("Промислові")) && item.slot(29) != True)
+        if (slot == DoorSlot::DoorType && title.startsWith(QStringLiteral("Промислові")) &&
+            item.slot(DoorSlot::TopBottomProfileOwnColor) != True)
             lines << QStringLiteral("Колір верхнього профілю воріт - чорний RAL 9005");
-        else if (slot == 10)
+        else if (slot == DoorSlot::ControlType)
             lines << QStringLiteral("Тип управління: ") + v;
-        else if (slot == 11 && makeAndType == QStringLiteral("Brevask гаражні"))
+        else if (slot == DoorSlot::ControlSide && makeAndType == QStringLiteral("Brevask гаражні"))
             lines[0] = QStringLiteral("Комплектація: ручка двостороння (") + v +
                        QStringLiteral(" з середини), засув");
-        else if (slot == 11 && makeAndType == QStringLiteral("Quelmo гаражні"))
+        else if (slot == DoorSlot::ControlSide && makeAndType == QStringLiteral("Quelmo гаражні"))
             lines[0] =
                 QStringLiteral("Комплектація: ручка двостороння (") + v + QStringLiteral(" з середини)");
-        else if (slot == 11 && makeAndType == QStringLiteral("Brevask промислові"))
+        else if (slot == DoorSlot::ControlSide && makeAndType == QStringLiteral("Brevask промислові"))
             lines[0] = QStringLiteral("Комплектація: ручка двостороння врізна (") + v +
                        QStringLiteral(" з середини)");
-        else if (slot == 15)
+        else if (slot == DoorSlot::Lock)
             flag(slot, QStringLiteral("Замок"));
-        else if (slot == 16)
+        else if (slot == DoorSlot::InternalBolt)
             flag(slot, QStringLiteral("Засув"));
-        else if (slot == 17)
+        else if (slot == DoorSlot::Handle)
             flag(slot, QStringLiteral("Ручка"));
-        else if (slot == 18)
+        else if (slot == DoorSlot::Winch)
             flag(slot, QStringLiteral("Редуктор"));
-        else if (slot == 19)
+        else if (slot == DoorSlot::PassDoor)
             passDoor = on;
-        else if (slot == 20)
+        else if (slot == DoorSlot::Window)
             windows = on;
-        else if (slot == 21)
+        else if (slot == DoorSlot::VentilationGrill)
             grills = on;
-        else if (slot == 23 && windows)
+        else if (slot == DoorSlot::WindowType && windows)
             windowsText = v;
-        else if (slot == 24 && windows)
+        else if (slot == DoorSlot::WindowQuantity && windows)
             lines << (windowsText += QStringLiteral(", к-сть вікон - ") + v + QStringLiteral(" шт."));
-        else if (slot == 25 && grills)
+        else if (slot == DoorSlot::VentilationGrillQuantity && grills)
             grillsText = QStringLiteral(", к-сть вент. решіток - ") + v + QStringLiteral(" шт.");
-        else if (slot == 30)
+        else if (slot == DoorSlot::PassDoorProfileOwnColor)
             passDoorColor = on;
-        else if (slot == 31)
+        else if (slot == DoorSlot::AlumSectionOwnColor)
             panoramicColor = on;
-        else if (slot == 36)
+        else if (slot == DoorSlot::AntiRust)
             flag(slot, QStringLiteral("Антикорозійний пакет"));
-        else if (slot == 50 && passDoor) {
+        else if (slot == DoorSlot::PassDoorSide && passDoor) {
             if (v == QStringLiteral("праві"))
                 passDoorText = QStringLiteral("Дверцята - ") + v +
                                QStringLiteral(" (завіси справа), розміщені по центру (вигляд з вулиці)");
             else if (v == QStringLiteral("ліві"))
                 passDoorText = QStringLiteral("Дверцята - ") + v +
                                QStringLiteral(" (завіси зліва), розміщені по центру (вигляд з вулиці)");
-        } else if (slot == 55)
+        } else if (slot == DoorSlot::TopProfile)
             put(v, QStringLiteral("tp"));
-        else if (((slot >= 56 && slot <= 64) || slot == 74 || (slot >= 82 && slot <= 86)) && !v.isEmpty())
+        else if (((slot >= DoorSlot::Panel1 && slot <= DoorSlot::Panel9) || slot == DoorSlot::Panel10 ||
+                  (slot >= DoorSlot::Panel11 && slot <= DoorSlot::Panel15)) &&
+                 !v.isEmpty())
             put(v, QStringLiteral("panel"));
-        else if (slot == 65)
+        else if (slot == DoorSlot::BottomProfile)
             bottomProfile = v;
-        else if (slot == 66)
+        else if (slot == DoorSlot::BottomSeal)
             bottomSeal = v;
-        else if (slot == 67)
+        else if (slot == DoorSlot::PanelCut)
             topCut = int(slotNumber(v, slot, itemNumber));
-        else if (slot == 70)
+        else if (slot == DoorSlot::TandemRollers)
             flag(slot, QStringLiteral("Тандемні ролики"));
-        else if (slot == 72)
+        else if (slot == DoorSlot::BottomPanelCutTicked)
             bottomCutOn = on;
-        else if (slot == 73 && bottomCutOn)
+        else if (slot == DoorSlot::BottomPanelCut && bottomCutOn)
             bottomCut = int(slotNumber(v, slot, itemNumber));
-        else if (slot == 87) {
+        else if (slot == DoorSlot::AlumSection) {
             put(bottomProfile, QStringLiteral("bp"));
             put(bottomSeal, QStringLiteral("bs"));
             entries[1].cut = topCut;
@@ -253,26 +261,27 @@ ItemDescription doorDescription(const StoredItemDetails& item, int itemNumber) {
                 panoramic = true;
                 k = 1;
             }
-        } else if (slot >= 88 && slot <= 102 && panoramic) {
+        } else if (slot >= DoorSlot::PanelType1 && slot <= DoorSlot::PanelType15 && panoramic) {
             if (v == QStringLiteral("алю") && k < PanelEntryCount)
                 entries[size_t(k)].kind = QStringLiteral("alum");
             ++k;
-        } else if (slot == 103)
+        } else if (slot == DoorSlot::OpenPassDoorSensor)
             flag(slot, QStringLiteral("Датчик відкритих дверцят"));
-        else if (slot == 104 && item.slot(29) == True)
+        else if (slot == DoorSlot::TopBottomProfileColor &&
+                 item.slot(DoorSlot::TopBottomProfileOwnColor) == True)
             lines << QStringLiteral("Колір верхнього та нижнього профілю воріт - ") + v;
-        else if (slot == 105 && passDoor)
+        else if (slot == DoorSlot::PassDoorProfileColor && passDoor)
             lines << passDoorText + QStringLiteral(". Колір профілю дверцят - ") +
                          (passDoorColor ? v : QStringLiteral("сірий"));
-        else if (slot == 106 && panoramicColor)
+        else if (slot == DoorSlot::AlumSectionColor && panoramicColor)
             lines << QStringLiteral("Колір панорамної секції - ") + v;
-        else if (slot == 108 && grills)
+        else if (slot == DoorSlot::VentilationGrillType && grills)
             lines << (grillsText = v + grillsText);
-        else if (slot == 112)
+        else if (slot == DoorSlot::DoNotInstallHandle)
             flag(slot, QStringLiteral("Не врізати ручку (комплектувати)"));
-        else if (slot == 113)
+        else if (slot == DoorSlot::PackBy2Panels)
             flag(slot, QStringLiteral("Пакувати по 2 панелі"));
-        else if (slot == 114)
+        else if (slot == DoorSlot::LengthenShaft)
             flag(slot, QStringLiteral("Подовжений вал"));
     }
     return d;
@@ -393,14 +402,14 @@ private:
         m_values.set(n, 4, quantity);
         if (kind == ItemKind::RollerShutter) {
             m_values.set(n, 2, row.row[colName]);
-            m_values.set(n, 5, s(1));
-            m_values.set(n, 6, s(2));
-            QString profile = s(4);
-            if (s(7) == QStringLiteral("перфорований"))
-                profile += QStringLiteral(", ") + s(7);
+            m_values.set(n, 5, s(RollerSlot::Width));
+            m_values.set(n, 6, s(RollerSlot::Height));
+            QString profile = s(RollerSlot::Slat);
+            if (s(RollerSlot::Perforation) == QStringLiteral("перфорований"))
+                profile += QStringLiteral(", ") + s(RollerSlot::Perforation);
             m_values.set(n, 7, profile);
-            m_values.set(n, 8, s(5));
-            m_values.set(n, 9, s(8));
+            m_values.set(n, 8, s(RollerSlot::SlatColor));
+            m_values.set(n, 9, s(RollerSlot::ControlType));
             d = production::rollerDescription(stored, rollerControlType(row.row[colName]), number);
         } else {
             if (!m_doorPrinted)
@@ -420,22 +429,25 @@ private:
         auto slotNumber = [&](int slot) {
             return itemNumber(s(slot), number, QStringLiteral("поле %1").arg(slot));
         };
-        m_values.set(n, 5, s(1));
-        m_values.set(n, 6, s(2));
-        QString headroom = s(3);
-        if (s(7).startsWith(QStringLiteral("похилий")) && slotNumber(41) > 0)
-            headroom += QStringLiteral(", HL - ") + s(41) + QStringLiteral(" мм");
+        m_values.set(n, 5, s(DoorSlot::Width));
+        m_values.set(n, 6, s(DoorSlot::Height));
+        QString headroom = s(DoorSlot::Headroom);
+        if (s(DoorSlot::HeadroomType).startsWith(QStringLiteral("похилий")) &&
+            slotNumber(DoorSlot::LintelToTrack) > 0)
+            headroom += QStringLiteral(", HL - ") + s(DoorSlot::LintelToTrack) + QStringLiteral(" мм");
         m_values.set(n, 7, headroom);
-        QString make = s(5) + QStringLiteral(" / ") + s(6) + QStringLiteral(" / ") + s(7);
-        if (slotNumber(13) != 0)
-            make += QStringLiteral(", кут нахилу - ") + s(13) + QStringLiteral(" градусів");
+        QString make = s(DoorSlot::Manufacturer) + QStringLiteral(" / ") + s(DoorSlot::DoorType) +
+                       QStringLiteral(" / ") + s(DoorSlot::HeadroomType);
+        if (slotNumber(DoorSlot::Pitch) != 0)
+            make += QStringLiteral(", кут нахилу - ") + s(DoorSlot::Pitch) + QStringLiteral(" градусів");
         m_values.set(n, 8, make);
-        QString panel = s(8);
-        if (s(9) != QStringLiteral("RAL на вибір"))
-            panel += QStringLiteral(", ") + s(9) + QLatin1Char(' ') + m_stored.colorRal(s(9));
+        QString panel = s(DoorSlot::Panel);
+        if (s(DoorSlot::PanelColor) != QStringLiteral("RAL на вибір"))
+            panel += QStringLiteral(", ") + s(DoorSlot::PanelColor) + QLatin1Char(' ') +
+                     m_stored.colorRal(s(DoorSlot::PanelColor));
         else
-            panel += QStringLiteral(", ") + s(45);
-        m_values.set(n, 9, panel + QStringLiteral(", ") + s(47));
+            panel += QStringLiteral(", ") + s(DoorSlot::PanelColorRal);
+        m_values.set(n, 9, panel + QStringLiteral(", ") + s(DoorSlot::PanelStructure));
     }
 
     void descriptionRows(const QStringList& lines) {

@@ -1,9 +1,11 @@
 #include "rollers/BlindsOrder.h"
 
+#include "calculators/BlindsSlots.h"
+#include "calculators/CalculatorSteps.h"
+#include "calculators/SlotTable.h"
 #include "orders/CalculatorRegistry.h"
 #include "platform/win/Dialogs.h"
 #include "rollers/BlindsCatalogueDb.h"
-#include "rollers/CalculatorSteps.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 
@@ -25,6 +27,24 @@ namespace {
 
 const QSize PictureSize(189, 189);
 
+// The item's form-detail slots by control.
+const calculators::SlotControl FormDetailSlots[] = {
+    {BlindsSlot::Width, "edtWidth"},
+    {BlindsSlot::Height, "edtHeight"},
+    {BlindsSlot::Quantity, "edtQuantity"},
+    {BlindsSlot::Type, "cbBlindsType"},
+    {BlindsSlot::Subtype, "cbBlindsSubtype"},
+    {BlindsSlot::Color, "cbBlindsColor"},
+    {BlindsSlot::ColorCode, "cbBlindsColorCode"},
+    {BlindsSlot::ControlType, "cbControlType"},
+    {BlindsSlot::HeadrailColor, "cbHeadrailColor"},
+    {BlindsSlot::StringFix, "cbString"},
+    {BlindsSlot::BottomFix, "cbxBottomFix"},
+    {BlindsSlot::AluminiumRail, "cbxAluminiumRail"},
+    {BlindsSlot::FullDarkness, "cbxFullDarkness"},
+    {BlindsSlot::Square, "edtSquare"},
+};
+
 // Refills a list and keeps its text while the list still offers it, otherwise takes the first
 // entry (none for an empty list).
 void refill(QComboBox* combo, const QStringList& items) {
@@ -34,17 +54,6 @@ void refill(QComboBox* combo, const QStringList& items) {
     combo->addItems(items);
     const int index = combo->findText(kept, Qt::MatchExactly);
     combo->setCurrentIndex(index >= 0 ? index : (items.isEmpty() ? -1 : 0));
-}
-
-// Shows a stored text; the refill that follows keeps it while the list offers it.
-void showText(QComboBox* combo, const QString& text) {
-    const QSignalBlocker block(combo);
-    int index = combo->findText(text, Qt::MatchExactly);
-    if (index < 0 && !text.isEmpty()) {
-        combo->addItem(text);
-        index = combo->count() - 1;
-    }
-    combo->setCurrentIndex(index);
 }
 
 void enableIf(QWidget* control, const std::optional<bool>& enabled) {
@@ -131,7 +140,7 @@ void TfrmBlinds::createControls() {
 
 void TfrmBlinds::connectHandlers() {
     for (QLineEdit* edit : {edtWidth, edtHeight, edtQuantity})
-        edit->installEventFilter(this);
+        calculators::installSizeFilter(edit);
     connect(edtWidth, &QLineEdit::textChanged, this,
             [this] { runGuarded(this, [this] { edtWidthChange(); }); });
     connect(edtHeight, &QLineEdit::textChanged, this,
@@ -168,10 +177,6 @@ void TfrmBlinds::formShow() {
         pnlBlinds->setEnabled(false);
 }
 
-bool TfrmBlinds::eventFilter(QObject* watched, QEvent* event) {
-    return calculators::dropsSizeKey(watched, event) || QWidget::eventFilter(watched, event);
-}
-
 BlindsInputs TfrmBlinds::readInputs() const {
     BlindsInputs in;
     in.width = edtWidth->text();
@@ -192,40 +197,12 @@ BlindsInputs TfrmBlinds::readInputs() const {
 }
 
 void TfrmBlinds::saveFormDetails(orders::ItemBuffers& item) const {
-    const QString values[] = {edtWidth->text(),
-                              edtHeight->text(),
-                              edtQuantity->text(),
-                              cbBlindsType->currentText(),
-                              cbBlindsSubtype->currentText(),
-                              cbBlindsColor->currentText(),
-                              cbBlindsColorCode->currentText(),
-                              cbControlType->currentText(),
-                              cbHeadrailColor->currentText(),
-                              cbString->currentText(),
-                              calculators::slotFlag(cbxBottomFix->isChecked()),
-                              calculators::slotFlag(cbxAluminiumRail->isChecked()),
-                              calculators::slotFlag(cbxFullDarkness->isChecked()),
-                              edtSquare->text()};
-    int slot = 1;
-    for (const QString& value : values)
-        item.setFormDetail(slot++, value);
+    calculators::saveSlots(*this, FormDetailSlots, item);
 }
 
 void TfrmBlinds::loadFormDetails(const orders::ItemBuffers& item) {
     // Set quietly: the lists are refilled once everything is back.
-    for (QLineEdit* edit : {edtWidth, edtHeight, edtQuantity}) {
-        const QSignalBlocker block(edit);
-        edit->setText(item.formDetail(edit == edtWidth ? 1 : edit == edtHeight ? 2 : 3));
-    }
-    QComboBox* const lists[] = {cbBlindsType,  cbBlindsSubtype, cbBlindsColor, cbBlindsColorCode,
-                                cbControlType, cbHeadrailColor, cbString};
-    int slot = 4;
-    for (QComboBox* list : lists)
-        showText(list, item.formDetail(slot++));
-    calculators::setTickedQuietly(cbxBottomFix, item.formDetail(11) == u"true");
-    calculators::setTickedQuietly(cbxAluminiumRail, item.formDetail(12) == u"true");
-    calculators::setTickedQuietly(cbxFullDarkness, item.formDetail(13) == u"true");
-    edtSquare->setText(item.formDetail(14));
+    calculators::restoreSlots(*this, FormDetailSlots, item, calculators::UnlistedText::Added);
     if (m_mode != u"view")
         m_mode.clear();
 }

@@ -11,7 +11,7 @@ using namespace bom;
 namespace {
 
 bool isWood(const QString& colour) {
-    return oneOf(colour, {u"золотий дуб", u"вишня", u"горіх"});
+    return calculators::isOneOf(colour, {u"золотий дуб", u"вишня", u"горіх"});
 }
 
 QString colourOf(const Bom& b, Colour colour) {
@@ -51,7 +51,8 @@ double lengthOf(const Bom& b, Length length) {
     case Length::GuideSeal:
         return (b.profile77() ? v.guideLengthMm : v.guideLengthMm - 20) / 1000.0;
     case Length::LockBar:
-        return (v.widthMm - (oneOf(b.profile(), {u"PA 77", u"PD 77"}) ? 200 : 220)) / 2.0 / 1000.0;
+        return (v.widthMm - (calculators::isOneOf(b.profile(), {u"PA 77", u"PD 77"}) ? 200 : 220)) / 2.0 /
+               1000.0;
     case Length::Width:
         return v.widthMm / 1000.0;
     case Length::GuideWidth:

@@ -2,12 +2,16 @@
 // The roller-shutter bill of materials: from the calculator's choices, the component lines of the
 // item in their fixed order, each with its kit code, colour name, length and pieces. Prices come
 // later (RollCost), so a line here names a kit but holds nothing of the catalogue's row.
+#include "calculators/KitLines.h"
 #include "rollers/RollKits.h"
 #include "rollers/RollRules.h"
 
 #include <vector>
 
 namespace roll {
+
+// One component line as the build asks for it.
+using BomLine = calculators::KitLine;
 
 // Per-user switches of the build (each on only when its registry text is exactly "1").
 struct BomSwitches {
@@ -21,15 +25,6 @@ struct BomValues {
     int widthMm = 0, heightMm = 0, boxMm = 0;
     double weightKg = 0;
     int slatLengthMm = 0, guideLengthMm = 0, slatCount = 0, guideWidthMm = 0;
-};
-
-// One component line as the build asks for it.
-struct BomLine {
-    QString code;
-    QString colorName; // empty for an uncoloured kit
-    double lengthM = 1.0;
-    int quantity = 1;
-    bool wrongPrice = false; // the shaft without a valid length: priced 99 whatever the catalogue says
 };
 
 inline const QString ShaftLengthWarning =

@@ -13,16 +13,6 @@ namespace {
 // A short list of texts in a table row; a null entry ends it.
 using Names = std::array<QStringView, 8>;
 
-bool oneOf(const QString& text, const Names& texts) {
-    for (QStringView entry : texts) {
-        if (entry.isNull())
-            break;
-        if (entry == text)
-            return true;
-    }
-    return false;
-}
-
 constexpr double Infinite = std::numeric_limits<double>::infinity();
 
 // A weight band of a shaft: from < M (or <=) and M < to (or <=).
@@ -233,7 +223,7 @@ QString bearing2Code(Bom& b) {
 }
 QString windingCode(Bom& b) {
     for (const WindingRow& row : WindingRows) {
-        if (oneOf(b.profile(), row.profiles) && b.boxIn(row.boxFrom, row.boxTo))
+        if (calculators::isOneOf(b.profile(), row.profiles) && b.boxIn(row.boxFrom, row.boxTo))
             return row.code.toString();
     }
     return QString();
@@ -278,10 +268,10 @@ QString blockCode(Bom& b) {
                 type = 3;
         }
     }
-    if (oneOf(b.profile(), BlocksAtLeastType3))
+    if (calculators::isOneOf(b.profile(), BlocksAtLeastType3))
         type = std::max(type, 3);
     for (const BlockRow& row : BlockRows) {
-        if (row.type == type && oneOf(b.profile(), row.profiles))
+        if (row.type == type && calculators::isOneOf(b.profile(), row.profiles))
             return row.code.toString();
     }
     return QString();
@@ -333,7 +323,7 @@ QString bearing2(const Bom& b, int* count) {
         return QStringLiteral("SBB 12100");
     if (first == u"LO 42")
         return QStringLiteral("SBB 42");
-    if (oneOf(b.shaft(), {u"70", u"102"}) && b.v.weightKg > 50 && b.control() == Manual) {
+    if (calculators::isOneOf(b.shaft(), {u"70", u"102"}) && b.v.weightKg > 50 && b.control() == Manual) {
         *count = secondBearingCount(b) > 0 ? 1 : 0;
         return QStringLiteral("SBB 32");
     }
@@ -343,9 +333,9 @@ QString bearing2(const Bom& b, int* count) {
 int shaftLength(const Bom& b) {
     int length = 0;
     const int column = controlColumn(b);
-    if (oneOf(b.shaft(), {u"40", u"60"})) {
+    if (calculators::isOneOf(b.shaft(), {u"40", u"60"})) {
         for (const ShaftLengthRow& row : ShaftLengths) {
-            if (!oneOf(b.s.guide.text, row.guides))
+            if (!calculators::isOneOf(b.s.guide.text, row.guides))
                 continue;
             if (!row.perBearing)
                 length = b.v.widthMm - row.deductionMm[0];
@@ -377,12 +367,12 @@ const Rule Rules[] = {
      {}, bottomSlatCode, Colour::Box, Length::Slat, Qty::BottomSlats},
     {7, [](const Bom& b) { return !b.s.bottomSlat.text.isEmpty() && b.bottomSealWanted(); },
      {}, bottomSeal, Colour::None, Length::Slat},
-    {8, [](const Bom& b) { return oneOf(b.profile(), {u"PH 45", u"PH 55"}); },
+    {8, [](const Bom& b) { return calculators::isOneOf(b.profile(), {u"PH 45", u"PH 55"}); },
      u"RH41KN", nullptr, Colour::None, Length::Slat},
     {9, [](const Bom& b) { return b.control() == Spring; }, {}, springCode},
     {10, [](const Bom& b) { return b.control() == Spring; }, u"PSPR", nullptr},
     {11, [](const Bom& b) { return !b.s.box.text.isEmpty() && b.boxColor(); }, {}, boxBS, Colour::Box},
-    {12, [](const Bom& b) { return b.s.guideWithSlide && oneOf(b.profile(), {u"PA 39", u"PA 45"}); },
+    {12, [](const Bom& b) { return b.s.guideWithSlide && calculators::isOneOf(b.profile(), {u"PA 39", u"PA 45"}); },
      u"SLM", nullptr, Colour::Black},
     {12, [](const Bom& b) { return b.s.guideWithSlide && b.profile() == u"PA 55"; },
      u"SLS", nullptr, Colour::Black},
@@ -401,13 +391,13 @@ const Rule Rules[] = {
     {18, [](const Bom& b) { return b.keyLock(); },
      u"SAL", nullptr, Colour::None, Length::LockBar, Qty::Two, Mark::None, false, true},
     {19, [](const Bom& b) { return b.lock() == KeyLockBlack; }, u"PZM", nullptr},
-    {20, [](const Bom& b) { return b.lockSlatRaised() && oneOf(b.profile(), {u"PA 39", u"PA 45", u"PA 55"}); },
+    {20, [](const Bom& b) { return b.lockSlatRaised() && calculators::isOneOf(b.profile(), {u"PA 39", u"PA 45", u"PA 55"}); },
      u"KPU R", nullptr, Colour::None, Length::Slat},
     {21, [](const Bom& b) { return b.s.handle; }, u"634", nullptr, Colour::Black},
     {22, [](const Bom& b) { return b.profile77() && b.boxColor(); }, u"ER", nullptr},
-    {23, [](const Bom& b) { return b.cassette() && oneOf(b.s.box.text, {u"137", u"150"}); },
+    {23, [](const Bom& b) { return b.cassette() && calculators::isOneOf(b.s.box.text, {u"137", u"150"}); },
      u"TP 125", nullptr},
-    {23, [](const Bom& b) { return b.cassette() && oneOf(b.s.box.text, {u"165", u"180"}); },
+    {23, [](const Bom& b) { return b.cassette() && calculators::isOneOf(b.s.box.text, {u"165", u"180"}); },
      u"TP 155", nullptr},
     {23, [](const Bom& b) { return b.cassette() && b.s.box.text == u"205"; }, u"TP 190", nullptr},
     {23, [](const Bom& b) { return b.manualIs({Cord}) && b.shaft() == u"40" && b.boxIn(165, 205); },
@@ -422,18 +412,18 @@ const Rule Rules[] = {
     {24, [](const Bom& b) { return b.cassette() && b.shaft() == u"60"; }, u"KU 60", nullptr},
     {24, [](const Bom& b) { return b.manualIs({Gear}) && b.shaft() == u"40"; }, u"GC 40", nullptr},
     {24, [](const Bom& b) { return b.manualIs({Gear}) && b.shaft() == u"60"; }, u"GC 60", nullptr},
-    {25, [](const Bom& b) { return oneOf(b.control(), {Spring, Manual, Motor}); }, {}, bracketCode},
-    {26, [](const Bom& b) { return oneOf(b.control(), {Spring, Manual, Motor}); },
+    {25, [](const Bom& b) { return calculators::isOneOf(b.control(), {Spring, Manual, Motor}); }, {}, bracketCode},
+    {26, [](const Bom& b) { return calculators::isOneOf(b.control(), {Spring, Manual, Motor}); },
      {}, bearing1Code, Colour::None, Length::One, Qty::Bearings1, Mark::None, true},
     {26, always, {}, bearing2Code, Colour::None, Length::One, Qty::Bearings2, Mark::SecondBearing, true},
     {27, always, {}, nullptr, Colour::None, Length::One, Qty::One, Mark::None, false, false, Act::ShaftLength},
     {28, [](const Bom& b) { return !(b.control() == Motor && b.lock() != NoLock); },
      {}, windingCode, Colour::None, Length::One, Qty::Windings, Mark::None, true},
     {29, [](const Bom& b) {
-         return oneOf(b.control(), {Spring, Manual}) || (b.control() == Motor && b.lock() == NoLock);
+         return calculators::isOneOf(b.control(), {Spring, Manual}) || (b.control() == Motor && b.lock() == NoLock);
      },
      {}, boltCode, Colour::None, Length::One, Qty::Bolts, Mark::None, true},
-    {30, [](const Bom& b) { return b.s.corner.text == u"так"; },
+    {30, [](const Bom& b) { return b.s.corner.text == orders::SlotYes; },
      u"KT 30", nullptr, Colour::Corner, Length::Width},
     {30, [](const Bom& b) { return b.s.corner.text == u"заглушки"; },
      u"KT 30", nullptr, Colour::Corner, Length::GuideWidth, Qty::Two},
@@ -498,7 +488,7 @@ const Rule Rules[] = {
     {48, [](const Bom& b) { return b.lock() != AutoLock; },
      {}, nullptr, Colour::None, Length::One, Qty::One, Mark::None, false, false, Act::EndPieceCount},
     {49, [](const Bom& b) { return b.blockWritten; }, {}, pinCode, Colour::None, Length::One, Qty::BlockPins},
-    {50, [](const Bom& b) { return b.control() == Motor && !oneOf(b.s.controlUnit.text, {NoRadio, BuiltInRadio}); },
+    {50, [](const Bom& b) { return b.control() == Motor && !calculators::isOneOf(b.s.controlUnit.text, {NoRadio, BuiltInRadio}); },
      {}, radioCode},
     {51, [](const Bom& b) { return b.control() == Motor && b.s.controlUnit.text != NoRadio; },
      {}, remoteCode, Colour::None, Length::One, Qty::Remotes, Mark::None, true},

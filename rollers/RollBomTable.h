@@ -9,14 +9,6 @@
 
 namespace roll::bom {
 
-inline bool oneOf(const QString& text, std::initializer_list<QStringView> texts) {
-    for (QStringView entry : texts) {
-        if (entry == text)
-            return true;
-    }
-    return false;
-}
-
 inline const QString KeyLockBlack = QStringLiteral("замок на ключ чорний");
 inline const QString KeyLock3Yellow = QStringLiteral("замок на 3 ключі жовтий");
 inline const QString Brown = QStringLiteral("коричневий");
@@ -48,11 +40,11 @@ struct Bom {
     const QString& shaft() const { return s.shaft.text; }
     const QString& lock() const { return s.lock.text; }
     bool manualIs(std::initializer_list<QStringView> kinds) const {
-        return control() == Manual && oneOf(manual(), kinds);
+        return control() == Manual && calculators::isOneOf(manual(), kinds);
     }
     bool cassette() const { return manualIs({Cassette, CassetteMignon}); }
-    bool profile77() const { return oneOf(profile(), {u"PA 77", u"PD 77", u"PH 77"}); }
-    bool keyLock() const { return oneOf(lock(), {KeyLockBlack, KeyLockYellow}); }
+    bool profile77() const { return calculators::isOneOf(profile(), {u"PA 77", u"PD 77", u"PH 77"}); }
+    bool keyLock() const { return calculators::isOneOf(lock(), {KeyLockBlack, KeyLockYellow}); }
     bool cardan() const { return manualIs({Gear}) || (control() == Motor && s.manualOverride); }
     bool boxColor() const { return !s.boxColor.text.isEmpty(); }
     bool lockSlatRaised() const { return s.lockSlatTicked && s.lockSlat != u"1"; }

@@ -1,5 +1,6 @@
 #include "rollers/RollCatalogueDb.h"
 
+#include "calculators/KitReaderDb.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/db/QueryRows.h"
 #include "shell/ReferenceLookups.h"
@@ -166,46 +167,12 @@ QStringList RollCatalogueDb::motors(double momentNm, const QString& shaft, bool 
     return codes;
 }
 
-namespace {
-
-// A kit with its unit, its price in its own colour and its first margin row, in one statement.
-const QString KitSelect = QStringLiteral(
-    "select first 1 k.kId, k.kName, k.kCode, k.kCodeAl, u.unitName, p.prPrice, k.kColor,"
-    " (select first 1 m.kmMargin from kitMargins m where m.kmKit = k.kId order by m.kmID) as kmMargin"
-    " from kits k"
-    " join units u on u.unitId = k.kUnit"
-    " join prices p on p.prKitCode = k.kCode and p.prColor = k.kColor");
-
-} // namespace
-
 std::optional<KitRow> RollKitsDb::kit(const QString& code, const QString& colorName) {
-    if (colorName.isEmpty()) {
-        setStatement(m_query, KitSelect + QStringLiteral(" where k.kCode = :code and k.kActive = 1"
-                                                         " and k.kColor = 0 order by k.kId, p.prCode"));
-    } else {
-        setStatement(m_query, KitSelect + QStringLiteral(" join colors c on c.colId = k.kColor"
-                                                         " where k.kCode = :code and k.kActive = 1"
-                                                         " and c.colName = :color order by k.kId, p.prCode"));
-        m_query.ParamByName(QStringLiteral("color")).AsString(colorName);
-    }
-    m_query.ParamByName(QStringLiteral("code")).AsString(code);
-    m_query.Open();
-    if (m_query.Eof())
-        return std::nullopt;
-    KitRow row;
-    row.kitId = int(m_query.Fields(0).AsInteger());
-    row.name = m_query.Fields(1).AsString();
-    row.code = m_query.Fields(2).AsString();
-    row.codeAl = m_query.Fields(3).AsString();
-    row.unitName = m_query.Fields(4).AsString();
-    row.price = m_query.Fields(5).AsFloat();
-    row.colorId = int(m_query.Fields(6).AsInteger());
-    row.marginPercent = m_query.Fields(7).AsFloat();
-    return row;
+    return calculators::readKit(m_query, code, colorName);
 }
 
 double RollKitsDb::waste(int kitId, double lengthMm) {
-    return kitWaste(m_query, kitId, lengthMm);
+    return calculators::readKitWaste(m_query, kitId, lengthMm);
 }
 
 QString RollKitsDb::motorTile(const QString& motor) {

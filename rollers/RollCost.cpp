@@ -1,46 +1,10 @@
 #include "rollers/RollCost.h"
 
 #include "platform/win/Formats.h"
-#include "shell/helpers.h"
 
 #include <exception>
 
 namespace roll {
-
-orders::TOrderCalcLine completeLine(int place, const BomLine& line, RollKits& kits, bool* notFound) {
-    orders::TOrderCalcLine result;
-    result.number = place;
-    result.qunt = line.lengthM;
-    result.quantity = line.quantity;
-    const std::optional<KitRow> kit = kits.kit(line.code, line.colorName);
-    *notFound = !kit;
-    if (!kit) {
-        result.code = QStringLiteral("ERROR");
-        result.price = WrongLinePrice;
-        return result;
-    }
-    result.code = kit->code;
-    result.codeAl = kit->codeAl;
-    result.kitName = kit->name;
-    result.unitName = kit->unitName;
-    result.price = kit->price;
-    result.colorId = line.colorName.isEmpty() ? 0 : kit->colorId;
-    result.waste = line.lengthM != 0 ? kits.waste(kit->kitId, line.lengthM * 1000) : 0;
-    result.margin = kit->marginPercent;
-    if (line.wrongPrice)
-        result.price = WrongLinePrice;
-    result.fitTexts();
-    return result;
-}
-
-QString missingKitWarning(int place, const QString& code, bool supplier) {
-    QString text =
-        QStringLiteral("Помилка при підборі комплектуючих! Ціна ролети невірна! Невірна позиція ") +
-        QString::number(place);
-    if (supplier)
-        text += QStringLiteral(", код: ") + code;
-    return text;
-}
 
 CostedItem costItem(const RollState& s, RollCatalogue& catalogue, RollKits& kits, const BomSwitches& switches,
                     bool supplier) {
@@ -102,26 +66,11 @@ std::optional<orders::OrderGridRow> itemRow(const RollState& s, double itemCost,
     return row;
 }
 
-BomSwitches readBomSwitches() {
-    const auto on = [](const char* name) {
-        return ReadRegString(GeneralKey, QString::fromLatin1(name)) == u"1";
-    };
-    return {on("calcGuideSeal"), on("calcBSSealAL"), on("calcBSSealMotor")};
-}
-
-ProductTerms readProductTerms(const QString& orderDateText) {
-    ProductTerms terms;
-    terms.marginPercent = GetProductMargin(ProductName);
-    terms.discountPercent = ReadRegFloat(QStringLiteral("rollerShutterDiscount"));
-    terms.rate = GetExchangeRate(ProductName, orderDateText);
-    return terms;
-}
-
 Confirmation confirmItem(const RollState& s, RollCatalogue& catalogue, RollKits& kits, bool supplier,
-                         const QString& orderDateText) {
+                         const BomSwitches& switches, const ProductTerms& terms) {
     Confirmation result;
     try {
-        CostedItem item = costItem(s, catalogue, kits, readBomSwitches(), supplier);
+        CostedItem item = costItem(s, catalogue, kits, switches, supplier);
         result.warnings = item.warnings;
         if (!item.weightStop.isEmpty()) {
             result.status = Confirmation::Status::WeightStop;
@@ -130,8 +79,7 @@ Confirmation confirmItem(const RollState& s, RollCatalogue& catalogue, RollKits&
         }
         if (item.failed)
             return result;
-        const std::optional<orders::OrderGridRow> row =
-            itemRow(s, item.itemCost, readProductTerms(orderDateText));
+        const std::optional<orders::OrderGridRow> row = itemRow(s, item.itemCost, terms);
         if (!row)
             return result;
         for (orders::TOrderCalcLine& line : item.lines) {
@@ -140,8 +88,9 @@ Confirmation confirmItem(const RollState& s, RollCatalogue& catalogue, RollKits&
         }
         result.draft.row = *row;
         result.status = Confirmation::Status::Ready;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         result.status = Confirmation::Status::Failed;
+        result.failure = QString::fromLocal8Bit(error.what());
     }
     return result;
 }

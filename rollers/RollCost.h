@@ -2,6 +2,7 @@
 // The last stage of the roller-shutter calculator: each line of the bill of materials completed
 // from the component catalogue (an "ERROR" line for a kit it lacks), the item's cost and its
 // order-grid row. The window hands the result over to the order (RollOrder).
+#include "calculators/KitLines.h"
 #include "orders/OrderItem.h"
 #include "rollers/RollBom.h"
 
@@ -11,23 +12,13 @@
 
 namespace roll {
 
+using calculators::completeLine;
+using calculators::missingKitWarning;
+using calculators::ProductTerms;
+using calculators::WrongLinePrice;
+
 inline const QString ProductName = QStringLiteral("Ролета захисна");
 inline const QString CostingFault = QStringLiteral("Помилка при підрахунку вартості ролети!");
-// What a line without a kit costs.
-inline constexpr double WrongLinePrice = 99;
-
-// The product's margin, the user's default discount (percent) and the rate on the order date.
-struct ProductTerms {
-    double marginPercent = 0;
-    double discountPercent = 0;
-    double rate = 0;
-};
-
-// The line at a place completed from the catalogue: name, unit, price, colour, waste and margin;
-// notFound (and an "ERROR" line priced 99) when the catalogue has no such kit.
-orders::TOrderCalcLine completeLine(int place, const BomLine& line, RollKits& kits, bool* notFound);
-// The warning for a line without a kit; the dealer's names the place only.
-QString missingKitWarning(int place, const QString& code, bool supplier);
 
 struct CostedItem {
     bool failed = false;
@@ -47,11 +38,6 @@ QString itemText(const RollState& s);
 // number) or the discount is 100 %, which would divide by zero.
 std::optional<orders::OrderGridRow> itemRow(const RollState& s, double itemCost, const ProductTerms& terms);
 
-// The switches from the user's settings; the terms from the products, rates and settings
-// (throws EDatabaseError when the database fails).
-BomSwitches readBomSwitches();
-ProductTerms readProductTerms(const QString& orderDateText);
-
 // OK's work short of the window: the item's lines and row in a draft (no form details yet).
 struct Confirmation {
     enum class Status { Ready, WeightStop, Failed };
@@ -59,9 +45,11 @@ struct Confirmation {
     orders::ItemDraft draft;
     QStringList warnings;
     QString weightStop;
+    QString failure; // Failed by an exception: what it said
 };
-// Never throws: a failing statement or a figure that cannot be worked out gives Failed.
+// The switches and the terms are the user's and the product's as the window read them. Never
+// throws: a failing statement or a figure that cannot be worked out gives Failed.
 Confirmation confirmItem(const RollState& s, RollCatalogue& catalogue, RollKits& kits, bool supplier,
-                         const QString& orderDateText);
+                         const BomSwitches& switches, const ProductTerms& terms);
 
 } // namespace roll

@@ -1,9 +1,11 @@
 #include "rollers/RollOrder.h"
 
+#include "calculators/CalculatorSteps.h"
+#include "calculators/RollerSlots.h"
+#include "calculators/SlotTable.h"
 #include "orders/CalculatorRegistry.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
-#include "rollers/CalculatorSteps.h"
 #include "rollers/RollCatalogueCache.h"
 #include "rollers/RollCatalogueDb.h"
 #include "rollers/RollCost.h"
@@ -21,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <exception>
+#include <iostream>
 
 using namespace roll;
 
@@ -30,54 +34,57 @@ const QString Caption = QStringLiteral("Прорахунок захисних р
 const char* const TypedProperty = "typedByUser";
 
 // The item's form-detail slots by control.
-struct FormDetailSlot {
-    int slot;
-    const char* control;
+const calculators::SlotControl FormDetailSlots[] = {
+    {RollerSlot::Width, "edtWidth"},
+    {RollerSlot::Height, "edtHeight"},
+    {RollerSlot::Quantity, "edtQuantity"},
+    {RollerSlot::Slat, "cbSlat"},
+    {RollerSlot::SlatColor, "cbSlatColor"},
+    {RollerSlot::BoxColor, "cbBoxColor"},
+    {RollerSlot::Perforation, "cbPerforation"},
+    {RollerSlot::ControlType, "cbControlType"},
+    {RollerSlot::ControlSide, "cbSideCT"},
+    {RollerSlot::Lock, "cbLock"},
+    {RollerSlot::ManualControl, "cbManualControl"},
+    {RollerSlot::CardanTransmission, "cbCardanTransmission"},
+    {RollerSlot::Cassette, "cbCassette"},
+    {RollerSlot::Motor, "cbMotor"},
+    {RollerSlot::Switch, "cbSwitch"},
+    {RollerSlot::RemoteQuantity, "edtRCQuantity"},
+    {RollerSlot::CardanSide, "cbCardanSide"},
+    {RollerSlot::Reserve1, "cbxRes1"},
+    {RollerSlot::Reserve2, "cbxRes2"},
+    {RollerSlot::Corner, "cbCorner"},
+    {RollerSlot::GuideType, "cbGuideType"},
+    {RollerSlot::Guide, "cbGuide"},
+    {RollerSlot::Shaft, "cbShaft"},
+    {RollerSlot::Box, "cbBox"},
+    {RollerSlot::BottomSlat, "cbBottomSlat"},
+    {RollerSlot::Moment, "edtMoment"},
+    {RollerSlot::RollWeight, "edtRollWeight"},
+    {RollerSlot::ManualOverride, "cbxManualOverride"},
+    {RollerSlot::OpeningDimensions, "lblOpeningDimentions"},
+    {RollerSlot::CassetteColor, "cbCassetteColor"},
+    {RollerSlot::LockSlatTicked, "cbxLockSlat"},
+    {RollerSlot::LockSlat, "cbLockSlat"},
+    {RollerSlot::ControlUnit, "cbControlUnit"},
+    {RollerSlot::RemoteControl, "cbRemoteControl"},
+    {RollerSlot::Handle, "cbxHandle"},
+    {RollerSlot::GuideWithSlide, "cbxGuideWithSlide"},
+    {RollerSlot::RollDimensions, "rbRollDimentions"},
+    {RollerSlot::OpeningDimensionsChosen, "rbOpeningDimentions"},
+    {RollerSlot::AddBox, "cbxAddbox"},
+    {RollerSlot::AddGuides, "cbxAddGuides"},
+    {RollerSlot::AddBottomSlat, "cbxAddBottomSlat"},
 };
 
-const FormDetailSlot FormDetailSlots[] = {
-    {1, "edtWidth"},
-    {2, "edtHeight"},
-    {3, "edtQuantity"},
-    {4, "cbSlat"},
-    {5, "cbSlatColor"},
-    {6, "cbBoxColor"},
-    {7, "cbPerforation"},
-    {8, "cbControlType"},
-    {9, "cbSideCT"},
-    {10, "cbLock"},
-    {11, "cbManualControl"},
-    {12, "cbCardanTransmission"},
-    {13, "cbCassette"},
-    {14, "cbMotor"},
-    {15, "cbSwitch"},
-    {16, "edtRCQuantity"},
-    {17, "cbCardanSide"},
-    {18, "cbxRes1"},
-    {19, "cbxRes2"},
-    {20, "cbCorner"},
-    {21, "cbGuideType"},
-    {22, "cbGuide"},
-    {23, "cbShaft"},
-    {24, "cbBox"},
-    {25, "cbBottomSlat"},
-    {26, "edtMoment"},
-    {27, "edtRollWeight"},
-    {28, "cbxManualOverride"},
-    {29, "lblOpeningDimentions"},
-    {30, "cbCassetteColor"},
-    {31, "cbxLockSlat"},
-    {32, "cbLockSlat"},
-    {33, "cbControlUnit"},
-    {34, "cbRemoteControl"},
-    {35, "cbxHandle"},
-    {36, "cbxGuideWithSlide"},
-    {37, "rbRollDimentions"},
-    {38, "rbOpeningDimentions"},
-    {39, "cbxAddbox"},
-    {40, "cbxAddGuides"},
-    {41, "cbxAddBottomSlat"},
-};
+// The switches of the bill of materials from the user's settings.
+BomSwitches readBomSwitches() {
+    const auto on = [](const char* name) {
+        return ReadRegString(GeneralKey, QString::fromLatin1(name)) == u"1";
+    };
+    return {on("calcGuideSeal"), on("calcBSSealAL"), on("calcBSSealMotor")};
+}
 
 roll::Combo comboState(const QComboBox* combo) {
     roll::Combo state;
@@ -156,7 +163,7 @@ void TfrmRoll::connectHandlers() {
     connect(edtHeight, &QLineEdit::textChanged, this, &TfrmRoll::edtHeightChange);
     connect(edtRCQuantity, &QLineEdit::textChanged, this, &TfrmRoll::edtRCQuantityChange);
     for (QLineEdit* edit : {edtWidth, edtHeight, edtQuantity})
-        edit->installEventFilter(this);
+        calculators::installSizeFilter(edit);
 
     onUserChoice(cbSlat, &TfrmRoll::cbSlatChange);
     onUserChoice(cbShaft, &TfrmRoll::cbShaftChange);
@@ -205,10 +212,6 @@ void TfrmRoll::formShow() {
         updateControlState();
         selectComponents();
     }
-}
-
-bool TfrmRoll::eventFilter(QObject* watched, QEvent* event) {
-    return calculators::dropsSizeKey(watched, event) || QWidget::eventFilter(watched, event);
 }
 
 RollState TfrmRoll::readState() const {
@@ -334,37 +337,12 @@ void TfrmRoll::applyState(const RollState& s) {
 }
 
 void TfrmRoll::saveFormDetails(orders::ItemBuffers& item) const {
-    for (const FormDetailSlot& slot : FormDetailSlots) {
-        const QWidget* control = findChild<QWidget*>(QString::fromLatin1(slot.control));
-        Q_ASSERT(control);
-        QString text;
-        if (const auto* edit = qobject_cast<const QLineEdit*>(control))
-            text = edit->text();
-        else if (const auto* combo = qobject_cast<const QComboBox*>(control))
-            text = combo->currentText();
-        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-            text = calculators::slotFlag(button->isChecked());
-        else if (const auto* label = qobject_cast<const QLabel*>(control))
-            text = label->text();
-        item.setFormDetail(slot.slot, text);
-    }
+    calculators::saveSlots(*this, FormDetailSlots, item);
 }
 
 void TfrmRoll::loadFormDetails(const orders::ItemBuffers& item) {
     // Set quietly: the chain runs once when every input is back (FormShow).
-    for (const FormDetailSlot& slot : FormDetailSlots) {
-        QWidget* control = findChild<QWidget*>(QString::fromLatin1(slot.control));
-        Q_ASSERT(control);
-        const QString text = item.formDetail(slot.slot);
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
-            setEditText(edit, text);
-        else if (auto* combo = qobject_cast<QComboBox*>(control))
-            setComboText(combo, text);
-        else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            calculators::setTickedQuietly(button, text == u"true");
-        else if (auto* label = qobject_cast<QLabel*>(control))
-            label->setText(text);
-    }
+    calculators::restoreSlots(*this, FormDetailSlots, item, calculators::UnlistedText::Shown);
     if (m_mode != u"view")
         m_mode.clear();
 }
@@ -490,7 +468,16 @@ void TfrmRoll::bbOkClick() {
 void TfrmRoll::calcCost() {
     m_catalogue->startRecompute();
     const RollState s = readState();
-    Confirmation item = confirmItem(s, *m_catalogue, *m_catalogue, m_supplier, m_link.orderDateText());
+    ProductTerms terms;
+    try {
+        terms = calculators::readProductTerms(ProductName, QStringLiteral("rollerShutterDiscount"),
+                                              m_link.orderDateText());
+    } catch (const std::exception& error) {
+        std::cerr << "roller-shutter costing: " << error.what() << '\n';
+        win::showWarning(CostingFault, this);
+        return;
+    }
+    Confirmation item = confirmItem(s, *m_catalogue, *m_catalogue, m_supplier, readBomSwitches(), terms);
     for (const QString& warning : item.warnings)
         win::showWarning(warning, this);
     switch (item.status) {
@@ -502,6 +489,8 @@ void TfrmRoll::calcCost() {
         return;
     }
     case Confirmation::Status::Failed:
+        if (!item.failure.isEmpty())
+            std::cerr << "roller-shutter costing: " << item.failure.toStdString() << '\n';
         win::showWarning(CostingFault, this);
         return;
     case Confirmation::Status::Ready:

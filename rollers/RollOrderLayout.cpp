@@ -1,7 +1,7 @@
 // The controls of the roller-shutter calculator with their captions, start lists and places.
 #include "rollers/RollOrder.h"
 
-#include "rollers/CalculatorSteps.h"
+#include "calculators/CalculatorSteps.h"
 #include "rollers/RollSketch.h"
 
 #include <QCheckBox>

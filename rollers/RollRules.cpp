@@ -122,26 +122,6 @@ const AutoLockFreeSlats AutoLockFree[] = {
 
 } // namespace
 
-std::optional<int> toInt(const QString& text) {
-    const int digitsFrom = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')) ? 1 : 0;
-    if (text.size() <= digitsFrom)
-        return std::nullopt;
-    for (int i = digitsFrom; i < text.size(); ++i) {
-        if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
-            return std::nullopt;
-    }
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
-void addFault(QStringList& faults, const QString& line) {
-    if (!faults.contains(line))
-        faults.append(line);
-}
-
 int slatWidth(const RollState& s, RollCatalogue& catalogue) {
     const std::optional<SlatProfile> profile = catalogue.slatProfile(s.slat.text);
     return profile ? profile->slatWidthMm : 0;

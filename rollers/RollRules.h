@@ -4,6 +4,8 @@
 // shows what they return. Texts are those of the controls; numbers in them are converted
 // strictly, and a text that is not a number makes the step that needs it fail (a value, never an
 // exception out of these functions).
+#include "calculators/FormModel.h"
+#include "orders/SlotTexts.h"
 #include "rollers/RollCatalogue.h"
 
 #include <QString>
@@ -12,10 +14,16 @@
 
 namespace roll {
 
+using calculators::addFault;
+using calculators::Combo;
+using calculators::keepChoice;
+using calculators::Outcome;
+using calculators::toInt;
+
 // Control texts the rules compare with.
-inline const QString Spring = QStringLiteral("пружина");
-inline const QString Manual = QStringLiteral("ручний");
-inline const QString Motor = QStringLiteral("двигун");
+inline const QString& Spring = orders::RollerSpring;
+inline const QString& Manual = orders::RollerManual;
+inline const QString& Motor = orders::RollerMotor;
 inline const QString Cassette = QStringLiteral("касета");
 inline const QString CassetteMignon = QStringLiteral("касета Mignon");
 inline const QString Gear = QStringLiteral("редукторний");
@@ -31,12 +39,6 @@ inline const QString CardanLoop90 = QStringLiteral("передача з петл
 // Fault lines of the rules.
 inline const QString WeightFault = QStringLiteral("Помилка при підрахунку ваги ролети!");
 inline const QString OpeningFault = QStringLiteral("Помилка при перерахунку габаритів ролети!");
-
-// A combo box: its list and its text (which need not be in the list).
-struct Combo {
-    QStringList items;
-    QString text;
-};
 
 // Which control families are shown and enabled (the calculator's layout by control type).
 // Starts as the window is laid out.
@@ -69,7 +71,7 @@ struct RollState {
     Combo manualControl{{Cassette, CassetteMignon}, Cassette};
     Combo lock{{KeyLockYellow, NoLock}, KeyLockYellow};
     Combo cardanTransmission{{CardanLoop90}, QString()};
-    Combo corner{{QStringLiteral("так"), QStringLiteral("ні"), QStringLiteral("заглушки")},
+    Combo corner{{orders::SlotYes, QStringLiteral("ні"), QStringLiteral("заглушки")},
                  QStringLiteral("заглушки")};
     Combo guideType{{QStringLiteral("проста")}, QStringLiteral("проста")};
     Combo motor;
@@ -105,21 +107,10 @@ struct RollState {
     QStringList faults;
 };
 
-// Strict whole-number conversion of a control's text: none for empty or non-numeric text.
-std::optional<int> toInt(const QString& text);
-// Adds the line unless the list already shows it.
-void addFault(QStringList& faults, const QString& line);
-
 // Reference widths in mm, 0 when the code is not in its table. Throw when the database fails.
 int slatWidth(const RollState& s, RollCatalogue& catalogue);
 int bottomSlatWidth(const RollState& s, RollCatalogue& catalogue);
 int guideWidth(const RollState& s, RollCatalogue& catalogue);
-
-// Result of a geometry step: a value, or failed (a text that is no number, a slat width of 0).
-template <typename T> struct Outcome {
-    bool failed = false;
-    T value{};
-};
 
 // Number of slats with the given box height (0: the chosen box); 0 while height, profile or
 // bottom slat is empty.

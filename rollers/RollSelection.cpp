@@ -190,7 +190,7 @@ bool selectionSteps(RollState& s, RollCatalogue& catalogue, bool supplier, QStri
     runStep(s.cardanTransmission, CardanFault, faults,
             [&] { keepChoice(s.cardanTransmission, {CardanLoop90}, s.cardanTransmission.text); });
     runStep(s.corner, CardanFault, faults, [&] {
-        keepChoice(s.corner, {QStringLiteral("так"), QStringLiteral("ні"), QStringLiteral("заглушки")},
+        keepChoice(s.corner, {orders::SlotYes, QStringLiteral("ні"), QStringLiteral("заглушки")},
                    s.corner.text);
     });
     runStep(s.guideType, GuideTypeFault, faults,
@@ -253,14 +253,6 @@ void setCardanDefaults(RollState& s, const QString& side) {
 QString noTorqueFault(const QString& shaft, const QString& profile) {
     return QStringLiteral("Для вала ") + shaft + QStringLiteral(" і профіля ") + profile +
            QStringLiteral(" момент сили не визначено: двигун не підібрано");
-}
-
-void keepChoice(Combo& combo, const QStringList& items, const QString& remembered) {
-    combo.items = items;
-    if (items.contains(remembered))
-        combo.text = remembered;
-    else
-        combo.text = items.isEmpty() ? QString() : items.first();
 }
 
 std::optional<int> baseShaft(const QString& profile, int widthMm, double weightKg) {

@@ -23,10 +23,6 @@ inline const QString MotorFault = QStringLiteral("Помилка при підб
 // No torque, so no motor: the torque table has no factor for the shaft and profile.
 QString noTorqueFault(const QString& shaft, const QString& profile);
 
-// Refills the list and selects the remembered text when it is listed, otherwise the first entry
-// (none of an empty list).
-void keepChoice(Combo& combo, const QStringList& items, const QString& remembered);
-
 // The base shaft of a profile for the width and weight: 40, 60, 70 or 102; none for a profile
 // outside the shaft groups or a width of 60 mm or less.
 std::optional<int> baseShaft(const QString& profile, int widthMm, double weightKg);

@@ -1,5 +1,7 @@
 #include "rollers/RollSketch.h"
 
+#include "orders/SlotTexts.h"
+
 #include <QFont>
 #include <QPainter>
 
@@ -60,7 +62,7 @@ std::vector<SketchShape> sketchShapes(const SketchInputs& in) {
     if (in.controlType.isEmpty())
         return shapes;
     const QString control = QStringLiteral("Тип управління - ") + in.controlType;
-    if (in.controlType == QStringLiteral("пружина")) {
+    if (in.controlType == orders::RollerSpring) {
         shapes.push_back(text(50, 190, control));
     } else {
         shapes.push_back(text(35, 190, control + QStringLiteral(", ") + in.side));
@@ -69,7 +71,7 @@ std::vector<SketchShape> sketchShapes(const SketchInputs& in) {
         else if (in.side == QStringLiteral("зліва"))
             shapes.push_back(rect(50, 57, 60, 67, White));
     }
-    if (in.corner == QStringLiteral("так")) {
+    if (in.corner == orders::SlotYes) {
         shapes.push_back(rect(45, 170, 185, 180, Gray));
     } else if (in.corner == QStringLiteral("заглушки")) {
         shapes.push_back(rect(45, 170, 60, 180, White));

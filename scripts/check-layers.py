@@ -17,8 +17,9 @@ ALLOWED = {
     "shell": BASE | {"resources"},
     "catalogue": BASE | {"resources", "shell"},
     "orders": BASE | {"resources", "shell", "catalogue"},
-    "rollers": BASE | {"resources", "shell", "catalogue", "orders"},
-    "garagedoors": BASE | {"resources", "shell", "catalogue", "orders"},
+    "calculators": BASE | {"resources", "shell", "catalogue", "orders"},
+    "rollers": BASE | {"resources", "shell", "catalogue", "orders", "calculators"},
+    "garagedoors": BASE | {"resources", "shell", "catalogue", "orders", "calculators"},
     "exchange": BASE | {"resources", "shell", "catalogue"},
     "updater": BASE | {"resources"},
 }

@@ -4,6 +4,7 @@
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
+#include "shell/NumberBoxes.h"
 #include "shell/SecretText.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
@@ -16,7 +17,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -183,7 +183,7 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QWidget(parent) {
     connect(escape, &QShortcut::activated, bbClose, &QPushButton::click);
 
     for (const DecimalBox& entry : DecimalBoxes)
-        (this->*entry.box)->installEventFilter(this);
+        installDecimalFilter(this->*entry.box, 6, 2);
 
     FormCreate();
 }
@@ -474,39 +474,6 @@ void TfrmOptions::loadCurrencies() {
             selected = cbBaseCurrency->count() - 1;
     }
     cbBaseCurrency->setCurrentIndex(selected);
-}
-
-bool TfrmOptions::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (!box)
-        return QWidget::eventFilter(watched, event);
-
-    // Only typed characters pass the filter; navigation, Delete and the clipboard shortcuts
-    // keep their usual meaning (a pasted text is checked when the window saves).
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    QChar typed;
-    if (key->key() == Qt::Key_Backspace)
-        typed = (key->modifiers() & commandKeys) ? QChar(0x7f) : QChar(8);
-    else if (key->text().size() == 1 && key->text().at(0).isPrint() && !(key->modifiers() & commandKeys))
-        typed = key->text().at(0);
-    else
-        return QWidget::eventFilter(watched, event);
-
-    if (box->hasSelectedText()) {
-        box->del();
-        if (typed == QChar(8))
-            return true; // removing the selection was the backspace's whole effect
-    }
-    if (!CheckDecimalKey(typed, box->text(), 6, 2, box->cursorPosition(), false))
-        return true;
-    if (typed == QLatin1Char('.')) {
-        box->insert(QStringLiteral(","));
-        return true;
-    }
-    return false;
 }
 
 void TfrmOptions::chooseFolderInto(QLineEdit* box, const QString& title) {

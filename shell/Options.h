@@ -80,7 +80,6 @@ protected:
     // Asks "Зберегти зміни": Cancel keeps the window, No closes it, Yes saves and closes
     // (a refused value or a failed save keeps it open).
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildGeneralPage();

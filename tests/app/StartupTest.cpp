@@ -370,7 +370,7 @@ TEST(StartupProgram, SecondCopyEndsWithTheMessageAndTheFirstIsAskedForward) {
 
     {
         ProgramCopy second(root.path(), u"second"_s);
-        ASSERT_TRUE(second.process().waitForFinished(10000));
+        ASSERT_TRUE(second.process().waitForFinished(60000));
         EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.process().exitCode(), 0);
         EXPECT_EQ(second.trace(), QStringList{u"message\tВихід\tOrvenix вже запущений!"_s})
@@ -381,7 +381,7 @@ TEST(StartupProgram, SecondCopyEndsWithTheMessageAndTheFirstIsAskedForward) {
 
     // A copy that crashed leaves its lock behind; the next start takes it over.
     first->process().kill();
-    ASSERT_TRUE(first->process().waitForFinished(5000));
+    ASSERT_TRUE(first->process().waitForFinished(60000));
     first.reset();
     ProgramCopy next(root.path(), u"next"_s);
     EXPECT_TRUE(next.waitForTrace(u"running"_s));

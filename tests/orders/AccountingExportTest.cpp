@@ -6,7 +6,7 @@
 #include "platform/win/Registry.h"
 #include "shell/helpers.h"
 #include "tests/orders/ExportFixture.h"
-#include "tests/orders/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QDir>
 #include <QFile>

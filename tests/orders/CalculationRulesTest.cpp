@@ -2,7 +2,7 @@
 // item, the group totals and summary rows, sums as displayed, and where the scan of the lines ends.
 #include "orders/CalculationRules.h"
 #include "tests/orders/CostingFixture.h"
-#include "tests/orders/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "orders/OrderWorkbooks.h"
 #include "tests/orders/CostingFixture.h"
 #include "tests/orders/OrderWindowSupport.h"
-#include "tests/orders/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TestText.h"
 #include "tests/support/XlsxReader.h"
 

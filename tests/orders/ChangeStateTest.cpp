@@ -5,7 +5,7 @@
 #include "platform/db/IBDatabase.h"
 #include "shell/dmProg.h"
 #include "tests/orders/OrderWindowSupport.h"
-#include "tests/orders/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -4,8 +4,8 @@
 #include "orders/OrderWorkbooks.h"
 #include "platform/sheet/SheetTypes.h"
 #include "tests/orders/CostingFixture.h"
-#include "tests/orders/QStringPrinter.h"
 #include "tests/orders/WorkbookFixture.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QDir>
 #include <QFile>

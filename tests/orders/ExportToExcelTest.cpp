@@ -3,7 +3,7 @@
 // buttons while it runs.
 #include "orders/ExportToExcel.h"
 #include "tests/orders/ExportFixture.h"
-#include "tests/orders/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QFile>
 #include <QGuiApplication>

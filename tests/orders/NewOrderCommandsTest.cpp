@@ -9,7 +9,7 @@
 #include "orders/OrderWindows.h"
 #include "shell/auth.h"
 #include "tests/orders/OrderWindowSupport.h"
-#include "tests/orders/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The order arithmetic: row recalculation by edited column, guarded divisions, rounding with the
 // decimal comma, totals, stored rows, the currency check and the conversion factor.
 #include "orders/NewOrderRules.h"
-#include "tests/orders/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "platform/win/Registry.h"
 #include "shell/helpers.h"
 #include "tests/orders/OrderWindowSupport.h"
-#include "tests/orders/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,7 +1,7 @@
 // The order confirmation workbook, read back from the written file.
 #include "orders/OrderConfirmation.h"
-#include "tests/orders/QStringPrinter.h"
 #include "tests/orders/WorkbookFixture.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QDir>
 #include <QFileInfo>

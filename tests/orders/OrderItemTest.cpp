@@ -1,7 +1,7 @@
 // The item buffers and the order document: places and slots from 1, capacities, deletion, and the
 // one-step hand-over that writes nothing when refused.
 #include "orders/OrderDocument.h"
-#include "tests/orders/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -3,7 +3,7 @@
 // moves with their sync flag.
 #include "orders/OrderListRules.h"
 #include "platform/win/Formats.h"
-#include "tests/orders/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

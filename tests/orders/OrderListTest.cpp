@@ -10,7 +10,7 @@
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/orders/OrderWindowSupport.h"
-#include "tests/orders/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QAction>
 #include <QComboBox>

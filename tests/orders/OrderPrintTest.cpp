@@ -2,8 +2,8 @@
 // it, and an item deleted in the window without saving never lends its stored details to the row
 // that takes its place.
 #include "orders/NewOrder.h"
-#include "tests/orders/QStringPrinter.h"
 #include "tests/orders/WorkbookFixture.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QFileInfo>
 #include <QLabel>

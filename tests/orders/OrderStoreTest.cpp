@@ -6,8 +6,8 @@
 #include "orders/OrderLoad.h"
 #include "platform/db/IBDatabase.h"
 #include "shell/auth.h"
-#include "tests/orders/QStringPrinter.h"
 #include "tests/support/DataModuleFixture.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

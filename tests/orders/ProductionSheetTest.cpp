@@ -1,7 +1,7 @@
 // The production sheet workbook, read back from the written file.
 #include "orders/ProductionSheet.h"
-#include "tests/orders/QStringPrinter.h"
 #include "tests/orders/WorkbookFixture.h"
+#include "tests/support/QStringPrinter.h"
 
 using namespace orders;
 

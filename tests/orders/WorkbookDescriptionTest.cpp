@@ -2,7 +2,7 @@
 // reach: spring with lock slat and handle, manual with cassette, manual with cardan.
 #include "orders/OrderConfirmation.h"
 #include "orders/ProductionSheet.h"
-#include "tests/orders/QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>

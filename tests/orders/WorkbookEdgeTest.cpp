@@ -1,8 +1,8 @@
 // The order workbooks' edge cases, file names and failures: what the file shows for orders of
 // blinds, items not stored, rounding and notices; where the files go; what a failure leaves.
-#include "tests/orders/QStringPrinter.h"
 #include "tests/orders/WorkbookFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,9 +9,9 @@
 #include "orders/OrderWindows.h"
 #include "platform/win/Formats.h"
 #include "shell/helpers.h"
-#include "tests/orders/QStringPrinter.h"
 #include "tests/rollers/BlindsFixture.h"
-#include "tests/rollers/CalculatorWindowFixture.h"
+#include "tests/support/CalculatorWindowFixture.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TestText.h"
 
 #include <QCheckBox>

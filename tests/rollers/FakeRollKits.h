@@ -1,52 +1,14 @@
 #pragma once
-// A hand-built component catalogue for the costing tests: kits by code and colour, waste rows,
-// motor end caps and adapters. What a test does not add is not there.
+// The hand-built component catalogue of the roller-shutter costing tests: the kits and waste rows
+// of FakeKitReader, and motor end caps and adapters. What a test does not add is not there.
 #include "rollers/RollKits.h"
+#include "tests/support/FakeKitReader.h"
 
-#include <QHash>
-#include <QStringList>
-#include <vector>
-
-struct FakeWasteRow {
-    int kitId;
-    double lengthMm, wastePercent;
-};
-
-class FakeRollKits : public roll::RollKits {
+class FakeRollKits : public FakeKitReader<roll::RollKits> {
 public:
-    QHash<QString, roll::KitRow> kits; // by code + "|" + colour name
-    std::vector<FakeWasteRow> wastes;
     QHash<QString, QString> tiles;    // motor -> end cap
     QHash<QString, QString> adapters; // motor + "|" + shaft -> adapter
-    QStringList asked;                // every kit asked for, "code|colour"
 
-    void add(const QString& code, const QString& color, double price, double margin = 0, int id = 0) {
-        roll::KitRow row;
-        row.kitId = id != 0 ? id : int(kits.size()) + 1;
-        row.code = code;
-        row.name = QStringLiteral("Комплектуюча ") + code;
-        row.unitName = QStringLiteral("шт");
-        row.price = price;
-        row.colorId = color.isEmpty() ? 0 : 7;
-        row.marginPercent = margin;
-        kits.insert(code + QLatin1Char('|') + color, row);
-    }
-
-    std::optional<roll::KitRow> kit(const QString& code, const QString& color) override {
-        asked << code + QLatin1Char('|') + color;
-        const auto found = kits.constFind(code + QLatin1Char('|') + color);
-        if (found == kits.constEnd())
-            return std::nullopt;
-        return *found;
-    }
-    double waste(int kitId, double lengthMm) override {
-        const FakeWasteRow* best = nullptr;
-        for (const FakeWasteRow& row : wastes) {
-            if (row.kitId == kitId && row.lengthMm >= lengthMm && (!best || row.lengthMm < best->lengthMm))
-                best = &row;
-        }
-        return best ? best->wastePercent : 0;
-    }
     QString motorTile(const QString& motor) override { return tiles.value(motor); }
     QString motorAdapter(const QString& motor, const QString& shaft) override {
         return adapters.value(motor + QLatin1Char('|') + shaft);

@@ -10,8 +10,8 @@
 #include "shell/auth.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
-#include "tests/orders/QStringPrinter.h"
-#include "tests/rollers/CalculatorWindowFixture.h"
+#include "tests/support/CalculatorWindowFixture.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TestText.h"
 
 #include <QCheckBox>

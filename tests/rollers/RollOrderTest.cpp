@@ -2,7 +2,7 @@
 // in "edit" and "copy", combo boxes that react to the user only, OK's checks, Close's question,
 // the key filter and the sketch.
 #include "rollers/RollOrder.h"
-#include "tests/rollers/CalculatorWindowFixture.h"
+#include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestText.h"

@@ -68,7 +68,10 @@ struct Program {
         catalogue.startRecompute();
         selectComponents(s, catalogue, true);
         catalogue.startRecompute();
-        Confirmation confirmed = confirmItem(s, catalogue, catalogue, true, orderDate);
+        // The terms as the window reads them on OK; the bench's user has no switches set.
+        const ProductTerms terms =
+            calculators::readProductTerms(ProductName, QStringLiteral("rollerShutterDiscount"), orderDate);
+        Confirmation confirmed = confirmItem(s, catalogue, catalogue, true, BomSwitches{}, terms);
         if (confirmed.status != Confirmation::Status::Ready)
             throw std::runtime_error("the item was not costed");
         orders::OrderDocument order;

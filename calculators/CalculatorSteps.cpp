@@ -1,10 +1,11 @@
-#include "rollers/CalculatorSteps.h"
+#include "calculators/CalculatorSteps.h"
 
+#include "orders/SlotTexts.h"
 #include "platform/win/Dialogs.h"
+#include "shell/NumberBoxes.h"
 #include "shell/helpers.h"
 
 #include <QAbstractButton>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -16,7 +17,7 @@ QLabel* caption(QWidget* parent, const QString& text, const QRect& place, const 
 }
 
 QString slotFlag(bool ticked) {
-    return ticked ? QStringLiteral("true") : QStringLiteral("false");
+    return ticked ? orders::SlotTrue : orders::SlotFalse;
 }
 
 void setTickedQuietly(QAbstractButton* box, bool ticked) {
@@ -24,22 +25,14 @@ void setTickedQuietly(QAbstractButton* box, bool ticked) {
     box->setChecked(ticked);
 }
 
-bool dropsSizeKey(QObject* watched, QEvent* event) {
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit || event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    QChar typed;
-    if (key->key() == Qt::Key_Backspace)
-        typed = QChar(8);
-    else if (key->text().size() == 1 && key->text().at(0).isPrint() && !(key->modifiers() & commandKeys))
-        typed = key->text().at(0);
-    else
-        return false;
-    if (edit->hasSelectedText())
-        return false;
-    return !CheckIntegerKey(typed, edit->text(), 4, edit->cursorPosition(), true);
+void installSizeFilter(QLineEdit* box) {
+    NumberBoxRule rule;
+    rule.accepts = [](QChar typed, const QString& text, int cursor) {
+        return CheckIntegerKey(typed == WordBackspaceKey ? BackspaceKey : typed, text, 4, cursor, true);
+    };
+    rule.overSelection = NumberBoxRule::OverSelection::Pass;
+    rule.pointAsComma = false;
+    installNumberFilter(box, std::move(rule));
 }
 
 bool handOverItem(orders::OrderItemLink& link, orders::ItemDraft& draft,

@@ -9,9 +9,8 @@
 #include <functional>
 
 class QAbstractButton;
-class QEvent;
 class QLabel;
-class QObject;
+class QLineEdit;
 class QWidget;
 
 namespace calculators {
@@ -32,10 +31,9 @@ QString slotFlag(bool ticked);
 // Ticks or unticks without running the box's handlers.
 void setTickedQuietly(QAbstractButton* box, bool ticked);
 
-// The key filter of the width, height and quantity boxes (line edits): true when a key press is
-// to be dropped. Digits only, at most four, no leading zero, Backspace; typing over a selection
-// is always allowed.
-bool dropsSizeKey(QObject* watched, QEvent* event);
+// The key filter of the width, height and quantity boxes (shell/NumberBoxes.h): digits only, at
+// most four, no leading zero, Backspace (with Ctrl too); typing over a selection is always allowed.
+void installSizeFilter(QLineEdit* box);
 
 // Hands the draft over; true when the order took it. A refusal the order window explained
 // already shows nothing more; any other one (the order or the item gone, the order full) shows

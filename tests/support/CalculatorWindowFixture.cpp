@@ -1,4 +1,4 @@
-#include "tests/rollers/CalculatorWindowFixture.h"
+#include "tests/support/CalculatorWindowFixture.h"
 
 #include "orders/OrderWindows.h"
 #include "shell/auth.h"
