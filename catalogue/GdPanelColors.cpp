@@ -21,7 +21,8 @@ constexpr int FirstEditorManufacturer = 4;
 QString doorStampSql(DoorDataType type) {
     return type == DoorDataType::Colours
                ? QStringLiteral("SELECT gdpcPanel, gdpcColor, gdpcActive FROM gdPanelColor")
-               : QStringLiteral("SELECT gdpsPanel, gdpsStructure, gdpsColor, gdpsActive FROM gdPanelStructure");
+               : QStringLiteral(
+                     "SELECT gdpsPanel, gdpsStructure, gdpsColor, gdpsActive FROM gdPanelStructure");
 }
 
 std::vector<StoredDoorMark> readDoorMarks(DoorDataType type) {
@@ -210,12 +211,13 @@ bool TfrmGdPanelColors::save() {
         return writeIfUnchanged(*this, doorStampSql(type), QString(), m_loadedStamp,
                                 [&] { writeDoorMarks(type, plan.writes); });
     } catch (const EDatabaseError& e) {
-        win::showWarning(saveFailureText(e,
-                                         type == DoorDataType::Colours
-                                             ? QStringLiteral("Помилка при записі кольорів панелей в базу даних!")
-                                             : QStringLiteral("Помилка при записі структур панелей в базу даних!"),
-                                         QStringLiteral("Writing the door panel marks failed")),
-                         this);
+        win::showWarning(
+            saveFailureText(e,
+                            type == DoorDataType::Colours
+                                ? QStringLiteral("Помилка при записі кольорів панелей в базу даних!")
+                                : QStringLiteral("Помилка при записі структур панелей в базу даних!"),
+                            QStringLiteral("Writing the door panel marks failed")),
+            this);
         return false;
     }
 }

@@ -9,8 +9,8 @@
 #include "catalogue/WindowHelpers.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
-#include "shell/dmProg.h"
 #include "shell/RecordSave.h"
+#include "shell/dmProg.h"
 #include "shell/helpers.h"
 
 #include <QCloseEvent>
@@ -247,7 +247,8 @@ std::optional<StoredClient> storeClientCard(QWidget& card, const std::function<S
             return !stored.changed;
         });
     } catch (const EDatabaseError& e) {
-        win::showWarning(saveFailureText(e, failedText, QStringLiteral("Storing the client card failed")), &card);
+        win::showWarning(saveFailureText(e, failedText, QStringLiteral("Storing the client card failed")),
+                         &card);
         minimizeWindowOrFrame(&card);
         return std::nullopt;
     }
@@ -266,11 +267,11 @@ bool TfrmNewClient::save() {
     }
     const std::optional<QString> refusal =
         textRefusal({{QStringLiteral("Найменування"), edtName->text(), ClientNameLength},
-                         {QStringLiteral("Адреса"), edtAdress->text(), ClientAddressLength},
-                         {QStringLiteral("Телефон"), edtPhone->text(), ClientPhoneLength},
-                         {QStringLiteral("Мобільний телефон"), edtMobile->text(), ClientMobileLength},
-                         {QStringLiteral("E-mail"), edtEmail->text(), ClientEmailLength},
-                         {QStringLiteral("Примітки"), mmDetail->toPlainText(), ClientDetailLength}});
+                     {QStringLiteral("Адреса"), edtAdress->text(), ClientAddressLength},
+                     {QStringLiteral("Телефон"), edtPhone->text(), ClientPhoneLength},
+                     {QStringLiteral("Мобільний телефон"), edtMobile->text(), ClientMobileLength},
+                     {QStringLiteral("E-mail"), edtEmail->text(), ClientEmailLength},
+                     {QStringLiteral("Примітки"), mmDetail->toPlainText(), ClientDetailLength}});
     if (refusal) {
         win::showWarning(*refusal, this);
         return false;
@@ -287,7 +288,8 @@ bool TfrmNewClient::save() {
     card.groupName = cbClientGroup->currentText();
     card.loaded = m_loadedStamp;
     const std::optional<StoredClient> stored = storeClientCard(
-        *this, [&card] { return saveClientCard(dm->qClients, dm->IBTransaction, card); }, ClientSaveFailedText);
+        *this, [&card] { return saveClientCard(dm->qClients, dm->IBTransaction, card); },
+        ClientSaveFailedText);
     if (!stored)
         return false;
     if (stored->inserted)

@@ -77,7 +77,7 @@ private:
     bool m_supplier = false;
     QStringList m_openedFields;
     std::optional<RecordStamp> m_loadedStamp; // of the stored row an edit may overwrite
-    std::vector<DiscountProduct> m_products; // the discount grid's rows, from row 1
+    std::vector<DiscountProduct> m_products;  // the discount grid's rows, from row 1
 };
 
 // The client and group cards' save: runs store committed at once and tells the user why it wrote

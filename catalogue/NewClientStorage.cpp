@@ -34,8 +34,9 @@ void bindClientFields(TIBQuery& query, const ClientRow& row, int group) {
     query.ParamByName(QStringLiteral("group")).AsInteger(group);
 }
 
-const QString ClientStampSql = QStringLiteral("select cName, cAdress, cPhone, cMobile, cEmail, cDetail, cGroup,"
-                                              " cIsGroup from clients where cId = :id");
+const QString ClientStampSql =
+    QStringLiteral("select cName, cAdress, cPhone, cMobile, cEmail, cDetail, cGroup,"
+                   " cIsGroup from clients where cId = :id");
 
 // Whether the row a card updates is still what the card read; locks it until the commit.
 bool unchangedSinceRead(TIBQuery& query, const ClientCardSave& save, int code) {

@@ -89,11 +89,13 @@ TfrmNewExchangeRate::Outcome TfrmNewExchangeRate::save() {
     }
     try {
         runCommitted([&] {
-            insertExchangeRate(dm->qProducts2, DateTimePicker->date(), m_currencyId, m_productId, entry.value);
+            insertExchangeRate(dm->qProducts2, DateTimePicker->date(), m_currencyId, m_productId,
+                               entry.value);
             return true;
         });
     } catch (const EDatabaseError& e) {
-        win::showWarning(saveFailureText(e, RateSaveFailedText, QStringLiteral("Storing the rate failed")), this);
+        win::showWarning(saveFailureText(e, RateSaveFailedText, QStringLiteral("Storing the rate failed")),
+                         this);
         return Outcome::Failed;
     }
     return Outcome::Stored;

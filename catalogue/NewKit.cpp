@@ -350,7 +350,8 @@ bool TfrmNewKit::save() {
             return !changed;
         });
     } catch (const EDatabaseError& e) {
-        return saveFailed(saveFailureText(e, KitSaveFailedText, QStringLiteral("Storing the component failed")));
+        return saveFailed(
+            saveFailureText(e, KitSaveFailedText, QStringLiteral("Storing the component failed")));
     }
     if (changed) {
         win::showWarning(RecordChangedText, this);

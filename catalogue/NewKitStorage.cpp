@@ -218,13 +218,14 @@ int nextKitId(TIBQuery& query) {
 }
 
 RecordStamp readKitStamp(TIBQuery& query, int kitId) {
-    return readRecordStamp(query,
-                           QStringLiteral("select k.kName, k.kCode, k.kCodeAl, k.kUnit, k.kColor, k.kWeight,"
-                                          " k.kItemGroup, k.kGroup, pr.prCode, pr.prPrice, m.kmID, m.kmMargin"
-                                          " from kits k"
-                                          " left join prices pr on pr.prKitCode = k.kCode and pr.prColor = k.kColor"
-                                          " left join kitMargins m on m.kmKit = k.kId where k.kId = :id"),
-                           kitId);
+    return readRecordStamp(
+        query,
+        QStringLiteral("select k.kName, k.kCode, k.kCodeAl, k.kUnit, k.kColor, k.kWeight,"
+                       " k.kItemGroup, k.kGroup, pr.prCode, pr.prPrice, m.kmID, m.kmMargin"
+                       " from kits k"
+                       " left join prices pr on pr.prKitCode = k.kCode and pr.prColor = k.kColor"
+                       " left join kitMargins m on m.kmKit = k.kId where k.kId = :id"),
+        kitId);
 }
 
 std::optional<int> saveKit(TIBTransaction& transaction, TIBQuery& query, const KitSave& save) {

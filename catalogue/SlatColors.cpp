@@ -110,8 +110,8 @@ bool TfrmSlatColors::save() {
         return writeIfUnchanged(*this, SlatColorsStampSql, QString(), m_loadedStamp,
                                 [&plan] { writeSlatColors(plan.writes); });
     } catch (const EDatabaseError& e) {
-        win::showWarning(saveFailureText(e, SaveFailedText, QStringLiteral("Writing the slat colours failed")),
-                         this);
+        win::showWarning(
+            saveFailureText(e, SaveFailedText, QStringLiteral("Writing the slat colours failed")), this);
         return false;
     }
 }

@@ -169,8 +169,8 @@ bool TfrmSlatWindings::save() {
         return writeIfUnchanged(*this, WindingsStampSql, slatCode, m_loadedStamp,
                                 [&plan] { writeWindings(plan.writes); });
     } catch (const EDatabaseError& e) {
-        win::showWarning(saveFailureText(e, SaveFailedText, QStringLiteral("Writing the slat windings failed")),
-                         this);
+        win::showWarning(
+            saveFailureText(e, SaveFailedText, QStringLiteral("Writing the slat windings failed")), this);
         return false;
     }
 }

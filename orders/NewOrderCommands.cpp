@@ -25,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <iostream>
@@ -45,6 +47,11 @@ NumberBoxRule gridCellRule() {
                typed == BackspaceKey || typed == WordBackspaceKey;
     };
     rule.overSelection = NumberBoxRule::OverSelection::Judge;
+    // A whole text (pasted, say) is a number without sign or exponent: digits, at most one comma.
+    rule.takes = [](const QString& text) {
+        static const QRegularExpression number(QStringLiteral("^[0-9]*,?[0-9]*$"));
+        return number.match(text).hasMatch();
+    };
     return rule;
 }
 
@@ -172,8 +179,17 @@ void TfrmNewOrder::cellLeft(int row, int col, int previousRow, int previousCol) 
 void TfrmNewOrder::cellEdited(int row, int col) {
     if (!isItemRow(row) || !editableColumn(col))
         return;
-    const QTableWidgetItem* cell = sgCurrentOrder->item(row - 1, col);
-    m_document->row(row)[col] = cell ? cell->text() : QString();
+    QTableWidgetItem* cell = sgCurrentOrder->item(row - 1, col);
+    const QString typed = cell ? cell->text() : QString();
+    if (const std::optional<QString> refusal = itemValueRefusal(row, col, typed)) {
+        if (cell) {
+            const QSignalBlocker quiet(sgCurrentOrder);
+            cell->setText(m_document->row(row)[col]); // the value it had
+        }
+        win::showWarning(*refusal, this);
+        return;
+    }
+    m_document->row(row)[col] = typed;
     // The editor may hand its text over after the selection has moved on.
     if (row != m_row || col != m_col)
         recalcRows(col, row, false);
@@ -444,7 +460,14 @@ bool TfrmNewOrder::saveOrder() {
         win::showWarning(QStringLiteral("Ви не вибрали товар!"), this);
         return false;
     }
-    if (const std::optional<QString> refusal = textRefusal({{QStringLiteral("Примітки"), mmDetail->toPlainText()}})) {
+    for (int number = 1; number <= m_document->itemCount(); ++number) {
+        if (const std::optional<QString> refusal = itemRowRefusal(number, m_document->row(number))) {
+            win::showWarning(*refusal, this);
+            return false;
+        }
+    }
+    if (const std::optional<QString> refusal =
+            textRefusal({{QStringLiteral("Примітки"), mmDetail->toPlainText()}})) {
         win::showWarning(*refusal, this);
         mmDetail->setFocus();
         return false;
@@ -486,8 +509,8 @@ bool TfrmNewOrder::saveOrder() {
             break;
         }
     } catch (const EDatabaseError& error) {
-        win::showWarning(saveFailureText(error, WriteFailedText, QStringLiteral("order ") + edtNumber->text()),
-                         this);
+        win::showWarning(
+            saveFailureText(error, WriteFailedText, QStringLiteral("order ") + edtNumber->text()), this);
         return false;
     }
     win::showWarning(WriteFailedText, this);

@@ -158,6 +158,27 @@ OrderGridRow storedItemRow(const StoredItem& item, double orderMargin) {
     return row;
 }
 
+std::optional<QString> itemValueRefusal(int number, int column, const QString& text) {
+    double value = 0;
+    if ((column != colQuantity && column != colDiscount) || !win::tryParseFloat(text, value))
+        return std::nullopt;
+    if (column == colQuantity && !(value >= 0 && value < ItemQuantityLimit))
+        return QStringLiteral("Позиція %1: кількість має бути не менше 0 і менше %2.")
+            .arg(number)
+            .arg(ItemQuantityLimit, 0, 'f', 0);
+    if (column == colDiscount && !(value >= 0 && value <= 100))
+        return QStringLiteral("Позиція %1: знижка має бути від 0 до 100 %.").arg(number);
+    return std::nullopt;
+}
+
+std::optional<QString> itemRowRefusal(int number, const OrderGridRow& row) {
+    for (int column : {colQuantity, colDiscount}) {
+        if (std::optional<QString> refusal = itemValueRefusal(number, column, row[column]))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
 QString productNameOfItem(const QString& itemText) {
     const qsizetype comma = itemText.indexOf(QLatin1Char(','));
     QString name = comma < 0 ? QString() : itemText.left(comma);

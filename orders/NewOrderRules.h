@@ -64,6 +64,15 @@ struct StoredItem {
 // was stored; with a quantity of 0 or a 100 % discount it is the price with the order margin.
 OrderGridRow storedItemRow(const StoredItem& item, double orderMargin);
 
+// An item's quantity is at least 0 and below this.
+constexpr double ItemQuantityLimit = 100000;
+// Why the text of a grid cell cannot stand in item `number`'s column, naming the item and the
+// field: a quantity outside 0 to below ItemQuantityLimit, a discount outside 0 to 100 %. None for
+// every other column and for a text that is no number (the recalculation leaves such a row).
+std::optional<QString> itemValueRefusal(int number, int column, const QString& text);
+// The same for the quantity and discount of a whole row.
+std::optional<QString> itemRowRefusal(int number, const OrderGridRow& row);
+
 // The product an item text names: the text before the first comma, without " Industrial".
 QString productNameOfItem(const QString& itemText);
 

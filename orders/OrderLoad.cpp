@@ -150,9 +150,10 @@ KitTexts kitTexts(const QString& code, int colorId) {
 
 namespace {
 
-const QString ItemDetailsSql = QStringLiteral("select odItemNumber, odItemName, odQuantity, odItemPrice,"
-                                              " odItemDiscount, odER, odItemCost, odItemGroup from orderDetail"
-                                              " where odOrder = :id order by odItemNumber");
+const QString ItemDetailsSql =
+    QStringLiteral("select odItemNumber, odItemName, odQuantity, odItemPrice,"
+                   " odItemDiscount, odER, odItemCost, odItemGroup from orderDetail"
+                   " where odOrder = :id order by odItemNumber");
 const QString ItemLinesSql =
     QStringLiteral("select orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQunt,"
                    " orCalcQuantity, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight,"

@@ -4,8 +4,8 @@
 #include "orders/OrderLoad.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
-#include "shell/dmProg.h"
 #include "shell/RecordSave.h"
+#include "shell/dmProg.h"
 #include "shell/helpers.h"
 
 #include <QHash>

@@ -452,6 +452,15 @@ bool TfrmRoll::okChecks() {
         win::showWarning(QStringLiteral("Ви не заповнили всі необхідні поля!"), this);
         return false;
     }
+    // A size beyond what the boxes take (a value set otherwise than typed) is never priced.
+    for (const auto& [caption, text] :
+         {std::pair{QStringLiteral("Ширина, мм"), s.width}, std::pair{QStringLiteral("Висота, мм"), s.height},
+          std::pair{QStringLiteral("Кількість ролетів"), s.quantity}}) {
+        if (const std::optional<QString> refusal = calculators::sizeRefusal(caption, text)) {
+            win::showWarning(*refusal, this);
+            return false;
+        }
+    }
     double weightKg = 0;
     if (!win::tryParseFloat(edtRollWeight->text(), weightKg) || !controlLimitsOk(s, weightKg)) {
         win::showWarning(QStringLiteral("Вага/габарити ролети не відповідають типу управління!"), this);

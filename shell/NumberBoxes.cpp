@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
+#include <QValidator>
 
 namespace {
 
@@ -25,7 +26,51 @@ private:
     NumberBoxRule m_rule;
 };
 
+// The check of the whole text, for edits that are not typed keys. Removing characters always
+// passes, so that Backspace, Delete and cutting work as before whatever remains.
+class NumberTextCheck : public QValidator {
+public:
+    NumberTextCheck(QLineEdit* box, const NumberBoxRule& rule)
+        : QValidator(box), m_rule(rule), m_last(box->text()) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
+    }
+
+    State validate(QString& input, int&) const override {
+        if (m_rule.pointAsComma)
+            input.replace(QLatin1Char('.'), QLatin1Char(','));
+        if (isDeletionFromLast(input) || numberBoxTakes(m_rule, input))
+            return Acceptable;
+        return Invalid;
+    }
+
+private:
+    // input is the last text with one stretch of it removed.
+    bool isDeletionFromLast(const QString& input) const {
+        if (input.size() >= m_last.size())
+            return false;
+        qsizetype prefix = 0;
+        while (prefix < input.size() && input[prefix] == m_last[prefix])
+            ++prefix;
+        return input.mid(prefix) == m_last.right(input.size() - prefix);
+    }
+
+    NumberBoxRule m_rule;
+    QString m_last; // the text before the edit being checked
+};
+
 } // namespace
+
+bool numberBoxTakes(const NumberBoxRule& rule, const QString& text) {
+    if (rule.takes)
+        return rule.takes(text);
+    QString typed;
+    for (QChar key : text) {
+        if (key == BackspaceKey || key == WordBackspaceKey || !rule.accepts(key, typed, int(typed.size())))
+            return false;
+        typed.append(rule.pointAsComma && key == QLatin1Char('.') ? QLatin1Char(',') : key);
+    }
+    return true;
+}
 
 std::optional<QChar> typedNumberKey(const QKeyEvent& key) {
     const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
@@ -72,6 +117,7 @@ bool filterNumberKey(QLineEdit& box, const QKeyEvent& key, const NumberBoxRule& 
 }
 
 void installNumberFilter(QLineEdit* box, NumberBoxRule rule) {
+    box->setValidator(new NumberTextCheck(box, rule));
     box->installEventFilter(new NumberKeyFilter(box, std::move(rule)));
 }
 

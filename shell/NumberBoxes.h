@@ -5,8 +5,9 @@
 //     installDecimalFilter(edtPrice, 6, 3, true);      // through CheckDecimalKey
 //     installNumberFilter(edtWidth, sizeBoxRule);      // a rule of the box's own
 //
-// Only typed characters are judged; navigation, Delete (unless the rule ignores it) and the
-// clipboard shortcuts keep their usual meaning (a pasted text is checked when the window saves).
+// Typed characters are judged one by one; a text that arrives otherwise (pasted, dropped) is judged
+// as a whole by the same rule: the box takes it only when it could have been typed into the empty
+// box key by key (or it passes the rule's own check of a whole text). Deleting is never refused.
 #include <QChar>
 #include <QString>
 #include <functional>
@@ -35,7 +36,13 @@ struct NumberBoxRule {
     OverSelection overSelection = OverSelection::DeleteFirst;
     bool pointAsComma = true;     // an accepted "." goes in as ","
     bool ignoreDeleteKey = false; // the Delete key does nothing in the box
+    // Whether the box may hold a whole text; unset: whether it could be typed key by key.
+    std::function<bool(const QString& text)> takes;
 };
+
+// Whether the box may hold `text` as a whole (after a paste, say): the rule's own check, or
+// typing the text into the empty box key by key, each key at the end, takes every key.
+bool numberBoxTakes(const NumberBoxRule& rule, const QString& text);
 
 // What the box does with a key press.
 enum class NumberKeyVerdict {
@@ -51,7 +58,9 @@ NumberKeyVerdict judgeNumberKey(const QKeyEvent& key, const QString& text, int c
 // the comma of a Comma verdict; true when the key is swallowed.
 bool filterNumberKey(QLineEdit& box, const QKeyEvent& key, const NumberBoxRule& rule);
 
-// Filters every key press of the box through the rule; the filter belongs to the box.
+// Filters every key press of the box through the rule, and refuses any other edit that leaves a
+// text the rule does not take (numberBoxTakes; a "." of it becomes a "," where the rule says so);
+// the filter belongs to the box.
 void installNumberFilter(QLineEdit* box, NumberBoxRule rule);
 // A decimal box through CheckDecimalKey (with ignoreDeleteKey the Delete key does nothing in it).
 void installDecimalFilter(QLineEdit* box, int maxIntDigits, int maxFracDigits, bool ignoreDeleteKey = false);

@@ -99,7 +99,9 @@ std::optional<QString> textRefusal(const std::vector<TextField>& fields) {
         }
         // Every character Windows-1251 holds is one UTF-16 unit, so size() counts characters here.
         if (field.maxLength > 0 && field.text.size() > field.maxLength)
-            return QStringLiteral("Поле «%1» задовге: не більше %2 символів.").arg(field.caption).arg(field.maxLength);
+            return QStringLiteral("Поле «%1» задовге: не більше %2 символів.")
+                .arg(field.caption)
+                .arg(field.maxLength);
     }
     return std::nullopt;
 }

@@ -41,8 +41,8 @@ inline const QString RecordChangedText =
     QStringLiteral("Поки запис був відкритий, його змінило інше робоче місце. Ваші зміни не записано "
                    "(вони лишаються у вікні); відкрийте запис знову, щоб побачити його нову версію.");
 // Another seat holds the row in a save of its own.
-inline const QString RecordHeldElsewhereText =
-    QStringLiteral("Запис зараз змінює інше робоче місце. Ваші зміни не записано; спробуйте ще раз за хвилину.");
+inline const QString RecordHeldElsewhereText = QStringLiteral(
+    "Запис зараз змінює інше робоче місце. Ваші зміни не записано; спробуйте ще раз за хвилину.");
 
 // What a failed save tells the user: the locked-record text for a lock conflict, otherwise
 // `fallback`. The server's text goes to standard error with `what`.

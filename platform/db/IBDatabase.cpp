@@ -9,8 +9,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
-#include <utility>
 #include <cstdio>
+#include <utility>
 
 // ---------------------------------------------------------------------------------------------
 // Errors

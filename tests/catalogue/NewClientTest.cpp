@@ -274,6 +274,7 @@ TEST_F(NewClientTest, CardsOpenedTogetherEachStoreARowOfTheirOwn) {
 
 TEST_F(NewClientTest, AFailedWriteIsToldAndKeepsTheCardOpen) {
     dm->IBTransaction.Commit();
+    dm->db.dropPreparedStatements(); // none holds the table while the trigger is made
     data.database().exec({s("create exception clientRefused 'refused'"),
                           s("create trigger refuseClient for clients before update as"
                             " begin exception clientRefused; end")});

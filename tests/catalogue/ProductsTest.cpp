@@ -39,6 +39,11 @@ TEST(ProductsRulesTest, ARateMustBeANumberAboveNothing) {
         else
             EXPECT_DOUBLE_EQ(entry.value, c.value) << c.text;
     }
+    // A rate the box could not have taken (set otherwise than typed) is refused naming the field.
+    for (const char* text : {"-5", "1e18", "1,5e-320", "100000000", "0,00009"})
+        EXPECT_EQ(checkRateEntry(QString::fromUtf8(text)).problem, RateOutOfRangeText) << text;
+    for (const char* text : {"0,0001", "99999999,9999"})
+        EXPECT_EQ(checkRateEntry(QString::fromUtf8(text)).problem, std::nullopt) << text;
 }
 
 class ProductsTest : public DataModuleTest {

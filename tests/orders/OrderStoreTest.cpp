@@ -447,12 +447,13 @@ TEST_F(OrderStoreTest, ASaveThatLostTheConnectionRunsAgainAfterReconnecting) {
     fill(document, {{QStringLiteral("C"), 4}, {QStringLiteral("D"), 2}});
 
     OtherSeat other(data);
+    const qint64 mine = OtherSeat::attachmentId(data.module());
     bool killed = false;
     dm->db.statementObserver = [&](const QString& text, const std::vector<QVariant>&) {
         if (!killed && text.contains(QStringLiteral("formDetail"), Qt::CaseInsensitive) &&
             text.startsWith(QStringLiteral("update or insert"))) {
             killed = true;
-            other.killAttachmentOf(data.module());
+            other.killAttachment(mine);
         }
     };
     environment.dialogs().answer(win::mbYes);

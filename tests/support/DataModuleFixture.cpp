@@ -33,11 +33,14 @@ void OtherSeat::as(const std::function<void()>& work) {
     dm = previous;
 }
 
-void OtherSeat::killAttachmentOf(Tdm& victim) {
-    TIBQuery ask(&victim.db, &victim.IBTransaction);
+qint64 OtherSeat::attachmentId(Tdm& module) {
+    TIBQuery ask(&module.db, &module.IBTransaction);
     ask.SQL.Add(QStringLiteral("select current_connection from rdb$database"));
     ask.Open();
-    const qint64 id = ask.Fields(0).AsInteger();
+    return ask.Fields(0).AsInteger();
+}
+
+void OtherSeat::killAttachment(qint64 id) {
     TIBQuery kill(&m_module->db, &m_module->IBTransaction);
     kill.SQL.Add(QStringLiteral("delete from mon$attachments where mon$attachment_id = :id"));
     kill.ParamByName(QStringLiteral("id")).AsInteger(id);

@@ -11,8 +11,8 @@
 #include "shell/dmProg.h"
 #include "tests/support/FixtureDatabase.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 class DataModuleFixture {
@@ -47,7 +47,11 @@ public:
     // Runs work with dm set to this seat's module, and puts the previous one back.
     void as(const std::function<void()>& work);
     // Ends victim's attachment from this seat's, as an administrator or a server restart would.
-    void killAttachmentOf(Tdm& victim);
+    void killAttachmentOf(Tdm& victim) { killAttachment(attachmentId(victim)); }
+    // The same in two steps, so that the end can come in the middle of one of victim's statements
+    // (from its statementObserver) without a statement of victim's own.
+    static qint64 attachmentId(Tdm& module);
+    void killAttachment(qint64 attachmentId);
 
 private:
     std::unique_ptr<Tdm> m_module;
