@@ -1,5 +1,6 @@
 #include "rollers/RollCost.h"
 
+#include "calculators/CalculatorSteps.h"
 #include "platform/win/Formats.h"
 
 #include <exception>
@@ -64,6 +65,32 @@ std::optional<orders::OrderGridRow> itemRow(const RollState& s, double itemCost,
     row[orders::colRate] = win::formatFloat(terms.rate, 2);
     row[orders::colSum] = win::formatFloat(withMargin, 3);
     return row;
+}
+
+QString noSpringWarning(const QString& shaft) {
+    return QStringLiteral("Неможливо встановити пружину на ") + shaft + QStringLiteral(" вал");
+}
+
+QString okRefusal(const RollState& s, RollCatalogue& catalogue) {
+    if (!requiredFilled(s) || (s.controlType == Motor && s.motor.text.isEmpty()))
+        return MissingInputsWarning;
+    // A size beyond what the boxes take (a value set otherwise than typed) is never priced.
+    for (const auto& [caption, text] :
+         {std::pair{QStringLiteral("Ширина, мм"), s.width}, std::pair{QStringLiteral("Висота, мм"), s.height},
+          std::pair{QStringLiteral("Кількість ролетів"), s.quantity}}) {
+        if (const std::optional<QString> refusal = calculators::sizeRefusal(caption, text))
+            return *refusal;
+    }
+    double shownWeightKg = 0;
+    if (!win::tryParseFloat(s.weightText, shownWeightKg) || !controlLimitsOk(s, shownWeightKg))
+        return ControlLimitsWarning;
+    if (s.controlType == Spring) {
+        // The weight the bill of materials picks the spring by, not the rounded one shown.
+        const Outcome<std::optional<double>> weight = curtainWeight(s, catalogue);
+        if (weight.value && springFor(s.shaft.text, *weight.value).isEmpty())
+            return noSpringWarning(s.shaft.text);
+    }
+    return QString();
 }
 
 Confirmation confirmItem(const RollState& s, RollCatalogue& catalogue, RollKits& kits, bool supplier,
