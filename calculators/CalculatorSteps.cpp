@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStringList>
 
@@ -40,6 +41,13 @@ void installSizeFilter(QLineEdit* box) {
     rule.overSelection = NumberBoxRule::OverSelection::Pass;
     rule.pointAsComma = false;
     installNumberFilter(box, std::move(rule));
+}
+
+std::optional<QString> sizeRefusal(const QString& caption, const QString& text) {
+    static const QRegularExpression fourDigits(QStringLiteral("^[1-9][0-9]{0,3}$"));
+    if (fourDigits.match(text).hasMatch())
+        return std::nullopt;
+    return QStringLiteral("Поле «%1» має містити ціле число від 1 до 9999.").arg(caption);
 }
 
 bool handOverItem(orders::OrderItemLink& link, orders::ItemDraft& draft,

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAbstractButton;
@@ -37,6 +38,9 @@ void setTickedQuietly(QAbstractButton* box, bool ticked);
 // most four, no leading zero, Backspace (with Ctrl too); a key over a selection and a paste are
 // taken when the text they leave keeps these rules, and otherwise change nothing.
 void installSizeFilter(QLineEdit* box);
+// Why a size box's text cannot be priced, naming the box by its caption: anything but a whole
+// number of one to four digits, the most the size filter takes. None when it can.
+std::optional<QString> sizeRefusal(const QString& caption, const QString& text);
 
 // Hands the draft over; true when the order took it. A refusal the order window explained
 // already shows nothing more; any other one (the order or the item gone, the order full) shows

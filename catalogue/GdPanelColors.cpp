@@ -18,6 +18,13 @@ constexpr int FirstEditorManufacturer = 4;
 
 // Storage of the door marks, on dm->q1.
 
+QString doorStampSql(DoorDataType type) {
+    return type == DoorDataType::Colours
+               ? QStringLiteral("SELECT gdpcPanel, gdpcColor, gdpcActive FROM gdPanelColor")
+               : QStringLiteral(
+                     "SELECT gdpsPanel, gdpsStructure, gdpsColor, gdpsActive FROM gdPanelStructure");
+}
+
 std::vector<StoredDoorMark> readDoorMarks(DoorDataType type) {
     TIBQuery& q = dm->q1;
     q.SQL.Clear();
@@ -144,6 +151,7 @@ DoorDataType TfrmGdPanelColors::dataType() const {
 }
 
 void TfrmGdPanelColors::load() {
+    m_loadedStamp = readTableStamp(doorStampSql(dataType())); // before the rows it stands for
     m_loaded = layoutDoorMarks(dataType(), readDoorMarks(dataType()));
     showGrid(*sgTechData, m_loaded, dataType() == DoorDataType::Colours ? 2 : 3);
 }
@@ -200,16 +208,18 @@ bool TfrmGdPanelColors::save() {
             showRefusal(*sgTechData, *plan.refusal, this);
             return false;
         }
-        writeDoorMarks(type, plan.writes);
+        return writeIfUnchanged(*this, doorStampSql(type), QString(), m_loadedStamp,
+                                [&] { writeDoorMarks(type, plan.writes); });
     } catch (const EDatabaseError& e) {
-        std::cerr << "Writing the door panel marks failed: " << e.what() << '\n';
-        win::showWarning(type == DoorDataType::Colours
-                             ? QStringLiteral("Помилка при записі кольорів панелей в базу даних!")
-                             : QStringLiteral("Помилка при записі структур панелей в базу даних!"),
-                         this);
+        win::showWarning(
+            saveFailureText(e,
+                            type == DoorDataType::Colours
+                                ? QStringLiteral("Помилка при записі кольорів панелей в базу даних!")
+                                : QStringLiteral("Помилка при записі структур панелей в базу даних!"),
+                            QStringLiteral("Writing the door panel marks failed")),
+            this);
         return false;
     }
-    return true;
 }
 
 TfrmGdPanelColors* openGdPanelColors(QWidget* owner) {

@@ -4,6 +4,8 @@
 // several may be open at once.
 #include "catalogue/GdPanelColorsRules.h"
 
+#include "catalogue/ProductionEditors.h"
+
 #include <QWidget>
 
 class QCloseEvent;
@@ -39,6 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    RecordStamp m_loadedStamp; // what the grid was read from
     DoorDataType dataType() const;
     void load();
     bool save();

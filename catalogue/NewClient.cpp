@@ -9,6 +9,7 @@
 #include "catalogue/WindowHelpers.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
+#include "shell/RecordSave.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 
@@ -106,6 +107,12 @@ void TfrmNewClient::buildGeneralPage() {
     edtPhone = lineEdit(pnlGeneral, "edtPhone");
     edtMobile = lineEdit(pnlGeneral, "edtMobile");
     edtEmail = lineEdit(pnlGeneral, "edtEmail");
+    // The columns' lengths; the note's is checked when the card saves.
+    edtName->setMaxLength(ClientNameLength);
+    edtAdress->setMaxLength(ClientAddressLength);
+    edtPhone->setMaxLength(ClientPhoneLength);
+    edtMobile->setMaxLength(ClientMobileLength);
+    edtEmail->setMaxLength(ClientEmailLength);
     mmDetail = new QPlainTextEdit(pnlGeneral);
     mmDetail->setObjectName(QStringLiteral("mmDetail"));
 
@@ -148,6 +155,10 @@ void TfrmNewClient::CreateWithMode(int sourceCode) {
     cbClientGroup->setCurrentIndex(-1);
 
     QString name;
+    if (!insertsNewRecord(m_mode)) {
+        // Read before the row it stands for: a save made meanwhile then shows as a change.
+        m_loadedStamp = readClientStamp(q, sourceCode);
+    }
     if (m_mode != CardMode::New) {
         if (const std::optional<ClientRow> client = readClient(q, sourceCode)) {
             name = client->name;
@@ -226,9 +237,43 @@ void TfrmNewClient::closeEvent(QCloseEvent* event) {
                             [this] { return save(); });
 }
 
+std::optional<StoredClient> storeClientCard(QWidget& card, const std::function<StoredClient()>& store,
+                                            const QString& failedText) {
+    StoredClient stored;
+    try {
+        // Committed before the card closes: a connection lost on the way keeps the card open.
+        runCommitted([&] {
+            stored = store();
+            return !stored.changed;
+        });
+    } catch (const EDatabaseError& e) {
+        win::showWarning(saveFailureText(e, failedText, QStringLiteral("Storing the client card failed")),
+                         &card);
+        minimizeWindowOrFrame(&card);
+        return std::nullopt;
+    }
+    if (stored.changed) {
+        win::showWarning(RecordChangedText, &card);
+        return std::nullopt;
+    }
+    return stored;
+}
+
 bool TfrmNewClient::save() {
-    if (edtName->text().isEmpty()) {
+    // A name of blanks names nobody.
+    if (edtName->text().trimmed().isEmpty()) {
         win::showWarning(ClientNameMissingText, this);
+        return false;
+    }
+    const std::optional<QString> refusal =
+        textRefusal({{QStringLiteral("Найменування"), edtName->text(), ClientNameLength},
+                     {QStringLiteral("Адреса"), edtAdress->text(), ClientAddressLength},
+                     {QStringLiteral("Телефон"), edtPhone->text(), ClientPhoneLength},
+                     {QStringLiteral("Мобільний телефон"), edtMobile->text(), ClientMobileLength},
+                     {QStringLiteral("E-mail"), edtEmail->text(), ClientEmailLength},
+                     {QStringLiteral("Примітки"), mmDetail->toPlainText(), ClientDetailLength}});
+    if (refusal) {
+        win::showWarning(*refusal, this);
         return false;
     }
     ClientCardSave card;
@@ -241,17 +286,14 @@ bool TfrmNewClient::save() {
     card.row.email = edtEmail->text();
     card.row.detail = mmDetail->toPlainText();
     card.groupName = cbClientGroup->currentText();
-    StoredClient stored;
-    try {
-        stored = saveClientCard(dm->qClients, dm->IBTransaction, card);
-    } catch (const EDatabaseError& e) {
-        std::cerr << "Storing the client failed: " << e.what() << '\n';
-        win::showWarning(ClientSaveFailedText, this);
-        minimizeWindowOrFrame(this);
+    card.loaded = m_loadedStamp;
+    const std::optional<StoredClient> stored = storeClientCard(
+        *this, [&card] { return saveClientCard(dm->qClients, dm->IBTransaction, card); },
+        ClientSaveFailedText);
+    if (!stored)
         return false;
-    }
-    if (stored.inserted)
-        Q_EMIT inserted(stored.code);
+    if (stored->inserted)
+        Q_EMIT inserted(stored->code);
     return true;
 }
 

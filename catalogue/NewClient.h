@@ -7,6 +7,8 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -74,8 +76,15 @@ private:
     int m_code = 0;
     bool m_supplier = false;
     QStringList m_openedFields;
-    std::vector<DiscountProduct> m_products; // the discount grid's rows, from row 1
+    std::optional<RecordStamp> m_loadedStamp; // of the stored row an edit may overwrite
+    std::vector<DiscountProduct> m_products;  // the discount grid's rows, from row 1
 };
+
+// The client and group cards' save: runs store committed at once and tells the user why it wrote
+// nothing (another seat changed or holds the row, or failedText). None when nothing was stored;
+// the card then stays open with what was typed.
+std::optional<StoredClient> storeClientCard(QWidget& card, const std::function<StoredClient()>& store,
+                                            const QString& failedText);
 
 // Lets the client lists open the client and group cards; the cards belong to the list.
 void installClientCards();

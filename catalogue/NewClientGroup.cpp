@@ -1,5 +1,6 @@
 #include "catalogue/NewClientGroup.h"
 
+#include "catalogue/NewClient.h"
 #include "catalogue/NewClientRules.h"
 #include "catalogue/NewClientStorage.h"
 #include "catalogue/WindowHelpers.h"
@@ -41,8 +42,11 @@ TfrmNewClientGroup::TfrmNewClientGroup(const QString& mode, int sourceCode, QWid
     layout->addStretch();
     layout->addLayout(buttons);
 
+    edtName->setMaxLength(ClientNameLength);
     TIBQuery& q = dm->qClients;
     QString name;
+    if (!insertsNewRecord(m_mode))
+        m_loadedStamp = readClientStamp(q, sourceCode); // before the row it stands for
     if (m_mode != CardMode::New) {
         if (const std::optional<ClientRow> group = readClient(q, sourceCode))
             name = group->name;
@@ -67,24 +71,25 @@ void TfrmNewClientGroup::closeEvent(QCloseEvent* event) {
 }
 
 bool TfrmNewClientGroup::save() {
-    if (edtName->text().isEmpty()) {
+    if (edtName->text().trimmed().isEmpty()) {
         win::showWarning(GroupNameMissingText, this);
+        return false;
+    }
+    if (const std::optional<QString> refusal =
+            textRefusal({{QStringLiteral("Найменування"), edtName->text(), ClientNameLength}})) {
+        win::showWarning(*refusal, this);
         return false;
     }
     ClientCardSave card;
     card.mode = m_mode;
     card.code = m_code;
     card.row.name = edtName->text();
-    StoredClient stored;
-    try {
-        stored = saveGroupCard(dm->qClients, dm->IBTransaction, card);
-    } catch (const EDatabaseError& e) {
-        std::cerr << "Storing the client group failed: " << e.what() << '\n';
-        win::showWarning(GroupSaveFailedText, this);
-        minimizeWindowOrFrame(this);
+    card.loaded = m_loadedStamp;
+    const std::optional<StoredClient> stored = storeClientCard(
+        *this, [&card] { return saveGroupCard(dm->qClients, dm->IBTransaction, card); }, GroupSaveFailedText);
+    if (!stored)
         return false;
-    }
-    if (stored.inserted)
-        Q_EMIT inserted(stored.code);
+    if (stored->inserted)
+        Q_EMIT inserted(stored->code);
     return true;
 }

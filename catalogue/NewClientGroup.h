@@ -2,9 +2,11 @@
 // The client-group card: the name of one group of the client list, opened as "new", "edit",
 // "view" or "copy" and stored when it closes with Yes.
 #include "catalogue/CardMode.h"
+#include "shell/RecordSave.h"
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -40,4 +42,5 @@ private:
     CardMode m_mode = CardMode::New;
     int m_code = 0;
     QString m_openedName;
+    std::optional<RecordStamp> m_loadedStamp; // of the stored row an edit may overwrite
 };

@@ -9,6 +9,14 @@
 
 inline const QString ClientCardCaptionBase = QStringLiteral("Відомості про контрагента");
 inline const QString GroupCardCaptionBase = QStringLiteral("Відомості про групу контрагента");
+// The lengths of the clients table's text columns.
+constexpr int ClientNameLength = 255;
+constexpr int ClientAddressLength = 255;
+constexpr int ClientPhoneLength = 100;
+constexpr int ClientMobileLength = 50;
+constexpr int ClientEmailLength = 100;
+constexpr int ClientDetailLength = 1000;
+
 inline const QString ClientNameMissingText = QStringLiteral("Ви не ввели найменування контрагента!");
 inline const QString GroupNameMissingText = QStringLiteral("Ви не ввели найменування групи контрагентів!");
 inline const QString ClientSaveFailedText = QStringLiteral("Помилка при записі контрагента в базу даних!");

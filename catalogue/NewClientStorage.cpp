@@ -34,6 +34,17 @@ void bindClientFields(TIBQuery& query, const ClientRow& row, int group) {
     query.ParamByName(QStringLiteral("group")).AsInteger(group);
 }
 
+const QString ClientStampSql =
+    QStringLiteral("select cName, cAdress, cPhone, cMobile, cEmail, cDetail, cGroup,"
+                   " cIsGroup from clients where cId = :id");
+
+// Whether the row a card updates is still what the card read; locks it until the commit.
+bool unchangedSinceRead(TIBQuery& query, const ClientCardSave& save, int code) {
+    if (!save.loaded)
+        return true;
+    return readRecordStamp(query, ClientStampSql + QStringLiteral(" with lock"), code) == *save.loaded;
+}
+
 // The code a card's row goes under, and whether it is a new row.
 StoredClient targetRow(TIBQuery& query, const ClientCardSave& save) {
     if (insertsNewRecord(save.mode))
@@ -42,6 +53,10 @@ StoredClient targetRow(TIBQuery& query, const ClientCardSave& save) {
 }
 
 } // namespace
+
+RecordStamp readClientStamp(TIBQuery& query, int code) {
+    return readRecordStamp(query, ClientStampSql, code);
+}
 
 int nextClientCode(TIBQuery& query) {
     statement(query, QStringLiteral("select max(cId) from clients"));
@@ -67,7 +82,11 @@ int findGroupCode(TIBQuery& query, const QString& name) {
 StoredClient saveClientCard(TIBQuery& query, TIBTransaction& transaction, const ClientCardSave& save) {
     SavepointGuard savepoint(transaction);
     const int group = save.groupName.isEmpty() ? 0 : findGroupCode(query, save.groupName);
-    const StoredClient target = targetRow(query, save);
+    StoredClient target = targetRow(query, save);
+    if (!target.inserted && !unchangedSinceRead(query, save, target.code)) {
+        target.changed = true;
+        return target;
+    }
     if (target.inserted) {
         statement(query, QStringLiteral("insert into clients (cId, cName, cAdress, cPhone, cMobile, cEmail,"
                                         " cDetail, cGroup, cIsGroup) values (:id, :name, :address, :phone,"
@@ -88,7 +107,11 @@ StoredClient saveClientCard(TIBQuery& query, TIBTransaction& transaction, const 
 
 StoredClient saveGroupCard(TIBQuery& query, TIBTransaction& transaction, const ClientCardSave& save) {
     SavepointGuard savepoint(transaction);
-    const StoredClient target = targetRow(query, save);
+    StoredClient target = targetRow(query, save);
+    if (!target.inserted && !unchangedSinceRead(query, save, target.code)) {
+        target.changed = true;
+        return target;
+    }
     if (target.inserted)
         statement(query, QStringLiteral("insert into clients (cId, cName, cIsGroup, cGroup)"
                                         " values (:id, :name, 1, 0)"));

@@ -5,9 +5,11 @@
 // its result) and throws EDatabaseError when a statement fails.
 #include "catalogue/CardMode.h"
 #include "catalogue/ClientsStorage.h"
+#include "shell/RecordSave.h"
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,14 +31,21 @@ struct ClientCardSave {
     int code = 0; // the row an edited or viewed card opened; unused for a new or copied one
     ClientRow row;
     QString groupName;
+    // What the card read of its stored row (readClientStamp); an update writes only while the row
+    // is still that. None for a card that read nothing.
+    std::optional<RecordStamp> loaded;
 };
 struct StoredClient {
     int code = 0;
     bool inserted = false;
+    bool changed = false; // another seat changed the row since the card read it: nothing written
 };
+// The stored values a card may overwrite of the row with code.
+RecordStamp readClientStamp(TIBQuery& query, int code);
 // Stores a client card in one savepoint. A new or copied card inserts a row under a code taken
 // here (so two cards opened together get two codes); an edited or viewed one updates its row, or
-// inserts it under its own code when it has gone meanwhile.
+// inserts it under its own code when it has gone meanwhile. An update locks the row and writes
+// nothing when it differs from save.loaded.
 StoredClient saveClientCard(TIBQuery& query, TIBTransaction& transaction, const ClientCardSave& save);
 // The same for a group card: only the name is stored, a new group sits at the top level.
 StoredClient saveGroupCard(TIBQuery& query, TIBTransaction& transaction, const ClientCardSave& save);

@@ -5,6 +5,7 @@
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "shell/NumberBoxes.h"
+#include "shell/RecordSave.h"
 #include "shell/dmProg.h"
 
 #include <QCloseEvent>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <iostream>
 
 TfrmNewExchangeRate::TfrmNewExchangeRate(QWidget* owner, int productId)
     : QWidget(owner, Qt::Window), m_productId(productId) {
@@ -73,13 +73,12 @@ void TfrmNewExchangeRate::closeEvent(QCloseEvent* event) {
     else if (answer == win::mbYes)
         outcome = save();
 
-    if (outcome == Outcome::Refused) {
-        event->ignore();
+    if (outcome != Outcome::Stored) {
+        event->ignore(); // the typed rate stays for another try
         return;
     }
     event->accept();
-    if (outcome == Outcome::Stored)
-        deleteLater();
+    deleteLater();
 }
 
 TfrmNewExchangeRate::Outcome TfrmNewExchangeRate::save() {
@@ -89,10 +88,14 @@ TfrmNewExchangeRate::Outcome TfrmNewExchangeRate::save() {
         return Outcome::Refused;
     }
     try {
-        insertExchangeRate(dm->qProducts2, DateTimePicker->date(), m_currencyId, m_productId, entry.value);
+        runCommitted([&] {
+            insertExchangeRate(dm->qProducts2, DateTimePicker->date(), m_currencyId, m_productId,
+                               entry.value);
+            return true;
+        });
     } catch (const EDatabaseError& e) {
-        std::cerr << "Storing the rate failed: " << e.what() << '\n';
-        win::showWarning(RateSaveFailedText, this);
+        win::showWarning(saveFailureText(e, RateSaveFailedText, QStringLiteral("Storing the rate failed")),
+                         this);
         return Outcome::Failed;
     }
     return Outcome::Stored;

@@ -26,7 +26,7 @@ public:
 
 protected:
     // Asks "Зберегти курс валюти": Cancel keeps the window, No closes and frees it, Yes checks and
-    // stores (a refused rate keeps it open with what was typed; a failed write hides it).
+    // stores (a refused rate or a failed write keeps it open with what was typed).
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -107,6 +107,10 @@ void TfrmNewKit::buildGeneralPage() {
     cbKitSubGroup = comboBox(pnlGeneral, "cbKitSubGroup", false);
     edtName = lineEdit(pnlGeneral, "edtName");
     edtCode = lineEdit(pnlGeneral, "edtCode");
+    // The columns' lengths.
+    edtName->setMaxLength(KitNameLength);
+    edtCode->setMaxLength(KitCodeLength);
+    edtCodeDrevix->setMaxLength(KitCodeLength);
     cbColor = comboBox(pnlGeneral, "cbColor", true);
     cbUnit = comboBox(pnlGeneral, "cbUnit", false);
     edtWeight = lineEdit(pnlGeneral, "edtWeight");
@@ -174,6 +178,8 @@ void TfrmNewKit::CreateWithMode(int sourceKitId) {
     if (m_mode == CardMode::Edit || m_mode == CardMode::View)
         m_kitId = sourceKitId;
 
+    if (!insertsNewKit(m_mode))
+        m_loadedStamp = readKitStamp(q, m_kitId); // before the rows it stands for
     if (m_mode == CardMode::New) {
         setWindowTitle(NewKitCaption);
     } else {
@@ -311,10 +317,17 @@ bool TfrmNewKit::save() {
         win::showWarning(*problem, this);
         return false;
     }
+    if (const std::optional<QString> refusal =
+            textRefusal({{QStringLiteral("Найменування"), card.name, KitNameLength},
+                         {QStringLiteral("Артикул"), card.code, KitCodeLength},
+                         {QStringLiteral("Артикул Древікс"), card.codeDrevix, KitCodeLength}})) {
+        win::showWarning(*refusal, this);
+        return false;
+    }
     // Every value is converted before the first statement, so a refusal leaves nothing half stored.
     const std::optional<KitNumbers> numbers = convertKitNumbers(card);
     if (!numbers)
-        return saveFailed();
+        return saveFailed(KitSaveFailedText);
 
     KitSave kit;
     kit.mode = m_mode;
@@ -329,19 +342,29 @@ bool TfrmNewKit::save() {
     kit.productName = card.group;
     kit.subGroupName = cbKitSubGroup->currentText();
     kit.numbers = *numbers;
+    kit.loaded = m_loadedStamp;
+    bool changed = false;
     try {
         if (insertsNewKit(m_mode))
             kit.waste = m_waste->rows();
-        saveKit(dm->IBTransaction, dm->qKits2, kit);
+        // Committed before the card closes: a connection lost on the way keeps the card open.
+        runCommitted([&] {
+            changed = !saveKit(dm->IBTransaction, dm->qKits2, kit).has_value();
+            return !changed;
+        });
     } catch (const EDatabaseError& e) {
-        std::cerr << "Storing the component failed: " << e.what() << '\n';
-        return saveFailed();
+        return saveFailed(
+            saveFailureText(e, KitSaveFailedText, QStringLiteral("Storing the component failed")));
+    }
+    if (changed) {
+        win::showWarning(RecordChangedText, this);
+        return false;
     }
     return true;
 }
 
-bool TfrmNewKit::saveFailed() {
-    win::showWarning(KitSaveFailedText, this);
+bool TfrmNewKit::saveFailed(const QString& text) {
+    win::showWarning(text, this);
     minimizeWindowOrFrame(this);
     return false;
 }

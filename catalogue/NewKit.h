@@ -5,9 +5,11 @@
 // rows are written at once by the waste dialog and the Delete key.
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "catalogue/NewKitRules.h"
+#include "shell/RecordSave.h"
 
 class QComboBox;
 class QLineEdit;
@@ -66,7 +68,7 @@ private:
     void cbKitGroupChange();
     void fillSubGroups(const QString& selected);
     bool save();
-    bool saveFailed();
+    bool saveFailed(const QString& text); // shows text, keeps the card
     // The waste row shown in a grid row (from 1), if any.
     const WasteRow* wasteRowAt(int row) const;
 
@@ -77,4 +79,5 @@ private:
     QString m_sourceName; // the component whose waste rows the card opened with
     std::shared_ptr<WasteStore> m_waste;
     std::vector<WasteRow> m_shownWaste;
+    std::optional<RecordStamp> m_loadedStamp; // of the stored component an edit may overwrite
 };

@@ -13,6 +13,10 @@
 inline const QString KitSaveFailedText = QStringLiteral("Помилка при записі товару в базу даних!");
 inline const QString WasteSaveFailedText = QStringLiteral("Помилка при записі нового відходу в базу даних!");
 
+// The lengths of the kits table's text columns.
+constexpr int KitNameLength = 255;
+constexpr int KitCodeLength = 50;
+
 // New and copied components are stored as new rows with a code taken when they are saved.
 inline bool insertsNewKit(CardMode mode) {
     return insertsNewRecord(mode);

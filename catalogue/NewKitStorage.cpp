@@ -217,8 +217,28 @@ int nextKitId(TIBQuery& query) {
     return firstInteger(query) + 1;
 }
 
-int saveKit(TIBTransaction& transaction, TIBQuery& query, const KitSave& save) {
+RecordStamp readKitStamp(TIBQuery& query, int kitId) {
+    return readRecordStamp(
+        query,
+        QStringLiteral("select k.kName, k.kCode, k.kCodeAl, k.kUnit, k.kColor, k.kWeight,"
+                       " k.kItemGroup, k.kGroup, pr.prCode, pr.prPrice, m.kmID, m.kmMargin"
+                       " from kits k"
+                       " left join prices pr on pr.prKitCode = k.kCode and pr.prColor = k.kColor"
+                       " left join kitMargins m on m.kmKit = k.kId where k.kId = :id"),
+        kitId);
+}
+
+std::optional<int> saveKit(TIBTransaction& transaction, TIBQuery& query, const KitSave& save) {
     SavepointGuard savepoint(transaction);
+    if (!insertsNewKit(save.mode) && save.loaded) {
+        // Locked first, so nobody saves the component between the check and the writes.
+        statement(query, QStringLiteral("select kId from kits where kId = :id with lock"))
+            .ParamByName(QStringLiteral("id"))
+            .AsInteger(save.id);
+        query.Open();
+        if (readKitStamp(query, save.id) != *save.loaded)
+            return std::nullopt;
+    }
     const int unit =
         idByName(query, QStringLiteral("select unitId from units where unitName = :name"), save.unitName);
     const int color = save.colorName.isEmpty()

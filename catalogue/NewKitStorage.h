@@ -4,6 +4,7 @@
 // a component. Each runs on the query it is given (replacing its result) and throws
 // EDatabaseError when a statement fails.
 #include "catalogue/NewKitRules.h"
+#include "shell/RecordSave.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,12 +57,19 @@ struct KitSave {
     QString subGroupName; // empty: no subgroup
     KitNumbers numbers;
     std::vector<WasteRow> waste; // inserted for a new or copied component
+    // What the card read of the stored component (readKitStamp); an edit writes only while it is
+    // still that. None for a save that read nothing.
+    std::optional<RecordStamp> loaded;
 };
+
+// The stored values an edit of the component may overwrite: its row, its price and its margins.
+RecordStamp readKitStamp(TIBQuery& query, int kitId);
 
 // Writes kits, prices, kitMargins and (for a new or copied component) kitWaste inside one
 // savepoint of the transaction: all of them or, when a statement fails, none. Returns the kId
-// written.
-int saveKit(TIBTransaction& transaction, TIBQuery& query, const KitSave& save);
+// written, or none when another seat changed the edited component since save.loaded (its row is
+// locked for the check): nothing is written then.
+std::optional<int> saveKit(TIBTransaction& transaction, TIBQuery& query, const KitSave& save);
 
 // The stored waste rows of one component; new rows get the highest kwId plus 1 when stored.
 class DatabaseWasteStore : public WasteStore {

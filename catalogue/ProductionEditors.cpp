@@ -3,6 +3,7 @@
 #include "platform/Assert.h"
 #include "platform/win/Dialogs.h"
 #include "shell/auth.h"
+#include "shell/dmProg.h"
 #include "shell/helpers.h"
 
 #include <QCloseEvent>
@@ -184,6 +185,35 @@ void closeEditor(QWidget& window, QCloseEvent& event, const QString& question,
         return;
     }
     event.ignore();
+}
+
+RecordStamp readTableStamp(const QString& sql, const QString& slatCode) {
+    TIBQuery& q = dm->q1;
+    q.SQL.Clear();
+    q.SQL.Add(sql);
+    if (sql.contains(QStringLiteral(":slat")))
+        q.ParamByName(QStringLiteral("slat")).AsString(slatCode);
+    q.Open();
+    RecordStamp stamp;
+    stamp.add(q);
+    return stamp;
+}
+
+bool writeIfUnchanged(QWidget& window, const QString& sql, const QString& slatCode, RecordStamp& loaded,
+                      const std::function<void()>& write) {
+    bool changed = false;
+    runCommitted([&] {
+        if (readTableStamp(sql + QStringLiteral(" WITH LOCK"), slatCode) != loaded) {
+            changed = true;
+            return false;
+        }
+        write();
+        loaded = readTableStamp(sql, slatCode);
+        return true;
+    });
+    if (changed)
+        win::showWarning(RecordChangedText, &window);
+    return !changed;
 }
 
 bool productionEditorsAllowed(const QString& right, bool supplier) {

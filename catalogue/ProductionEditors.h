@@ -2,6 +2,7 @@
 // What the three production reference editors share: the text of their grids, the cell a
 // check refuses, the grid's drawing and key filter, the closing question and the access check.
 #include "platform/db/IBDatabase.h"
+#include "shell/RecordSave.h"
 
 #include <QList>
 #include <QString>
@@ -76,6 +77,16 @@ void showRefusal(QTableWidget& grid, const CellRefusal& refusal, QWidget* parent
 // the program ends), keeping it open with the user's edits when it does not.
 void closeEditor(QWidget& window, QCloseEvent& event, const QString& question,
                  const std::function<bool()>& save);
+
+// What an editor read of the table its save writes: every row sql returns on dm->q1, with the
+// ":slat" parameter (when the text has one) set to slatCode.
+RecordStamp readTableStamp(const QString& sql, const QString& slatCode = QString());
+// The editors' write: committed at once, and only while the table (sql, its rows locked for the
+// check) is still `loaded`; afterwards loaded stands for what was written. Otherwise nothing is
+// written, the window tells that another seat changed the table, and the result is false.
+// Throws EDatabaseError from write or the commit.
+bool writeIfUnchanged(QWidget& window, const QString& sql, const QString& slatCode, RecordStamp& loaded,
+                      const std::function<void()>& write);
 
 // Whether a user with `right` may edit the production reference: only on the supplier's
 // installation (`supplier`), only an "admin" or a "production_manager".

@@ -62,5 +62,9 @@ RateEntry checkRateEntry(const QString& text) {
     // A lone separator or a rate of 0 is no rate: an order converted with it would cost nothing.
     if (text.isEmpty() || !win::tryParseFloat(text, entry.value) || entry.value == 0)
         entry.problem = RateMissingText;
+    // What the box takes: four decimals, eight digits before them; a rate outside turns the
+    // conversion factor to nothing or to infinity.
+    else if (!(entry.value >= 0.0001 && entry.value < 100000000))
+        entry.problem = RateOutOfRangeText;
     return entry;
 }

@@ -9,6 +9,8 @@
 class TIBQuery;
 
 inline const QString RateMissingText = QStringLiteral("Ви не ввели курс!");
+inline const QString RateOutOfRangeText =
+    QStringLiteral("Поле «Курс валюти» має містити число від 0,0001 до 99999999,9999.");
 inline const QString RateSaveFailedText = QStringLiteral("Помилка при записі курсу валюти в базу даних!");
 
 // One listed product: a sellable, active one with its currency and the rate entered for the day.

@@ -16,6 +16,8 @@ const QString SaveFailedText = QStringLiteral("Помилка при запис�
 
 // Storage of the slat colours, on dm->q1.
 
+const QString SlatColorsStampSql = QStringLiteral("SELECT rscSlat, rscColor, rscActive FROM rollSlatColor");
+
 std::vector<NamedId> readNamedIds(const QString& statement) {
     TIBQuery& q = dm->q1;
     q.SQL.Clear();
@@ -80,6 +82,7 @@ TfrmSlatColors::TfrmSlatColors(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 void TfrmSlatColors::FormCreate() {
+    m_loadedStamp = readTableStamp(SlatColorsStampSql); // before the rows it stands for
     showGrid(*sgSlatColors, layoutSlatColors(readSlatColorKeys()), 1);
 }
 
@@ -104,13 +107,13 @@ bool TfrmSlatColors::save() {
             showRefusal(*sgSlatColors, *plan.refusal, this);
             return false;
         }
-        writeSlatColors(plan.writes);
+        return writeIfUnchanged(*this, SlatColorsStampSql, QString(), m_loadedStamp,
+                                [&plan] { writeSlatColors(plan.writes); });
     } catch (const EDatabaseError& e) {
-        std::cerr << "Writing the slat colours failed: " << e.what() << '\n';
-        win::showWarning(SaveFailedText, this);
+        win::showWarning(
+            saveFailureText(e, SaveFailedText, QStringLiteral("Writing the slat colours failed")), this);
         return false;
     }
-    return true;
 }
 
 TfrmSlatColors* openSlatColors(QWidget* owner) {

@@ -1,6 +1,8 @@
 #pragma once
 // The slat-colour editor: which colours each active roller-shutter profile is offered in.
 // A top-level window of its own; several may be open at once.
+#include "catalogue/ProductionEditors.h"
+
 #include <QWidget>
 
 class QCloseEvent;
@@ -25,6 +27,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    RecordStamp m_loadedStamp; // what the grid was read from
     void FormCreate();
     bool save();
 };

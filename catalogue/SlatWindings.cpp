@@ -18,6 +18,10 @@ const QString SaveFailedText = QStringLiteral("Помилка при запис�
 
 // Storage of the windings, on dm->q1.
 
+const QString WindingsStampSql =
+    QStringLiteral("SELECT rbqSlat, rbqShaft, rbqScheme, rbqBox, rbqSlatQty FROM rollBoxQty"
+                   " WHERE rbqSlat IN (SELECT rsID FROM rollSlats WHERE rsSlatCode = :slat)");
+
 std::vector<StoredWinding> readWindings(const QString& slatCode) {
     TIBQuery& q = dm->q1;
     q.SQL.Clear();
@@ -135,6 +139,7 @@ void TfrmSlatWindings::FormCreate() {
 
 void TfrmSlatWindings::cbSlatChange() {
     try {
+        m_loadedStamp = readTableStamp(WindingsStampSql, cbSlat->currentText()); // before the rows
         showGrid(*sgTechData, layoutWindings(readWindings(cbSlat->currentText())), 2);
     } catch (const EDatabaseError& e) {
         std::cerr << "Reading the slat windings failed: " << e.what() << '\n';
@@ -161,13 +166,13 @@ bool TfrmSlatWindings::save() {
             showRefusal(*sgTechData, *plan.refusal, this);
             return false;
         }
-        writeWindings(plan.writes);
+        return writeIfUnchanged(*this, WindingsStampSql, slatCode, m_loadedStamp,
+                                [&plan] { writeWindings(plan.writes); });
     } catch (const EDatabaseError& e) {
-        std::cerr << "Writing the slat windings failed: " << e.what() << '\n';
-        win::showWarning(SaveFailedText, this);
+        win::showWarning(
+            saveFailureText(e, SaveFailedText, QStringLiteral("Writing the slat windings failed")), this);
         return false;
     }
-    return true;
 }
 
 TfrmSlatWindings* openSlatWindings(QWidget* owner) {

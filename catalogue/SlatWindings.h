@@ -1,6 +1,8 @@
 #pragma once
 // The slat-windings editor: for one roller-shutter profile, how many slats each box holds with
 // each shaft and control scheme. A top-level window of its own; several may be open at once.
+#include "catalogue/ProductionEditors.h"
+
 #include <QWidget>
 
 class QCloseEvent;
@@ -33,6 +35,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    RecordStamp m_loadedStamp; // what the grid was read from
     void FormCreate();
     bool save();
 };

@@ -6,6 +6,7 @@
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
+#include "shell/RecordSave.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 

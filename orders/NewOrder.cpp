@@ -294,6 +294,8 @@ void TfrmNewOrder::openNew() {
 
 bool TfrmNewOrder::openStored(int orderId) {
     m_baseCurrency = readOptions().value(QStringLiteral("Base currency"));
+    // Read before the rows it stands for: a save made meanwhile then shows as a change.
+    m_loadedStamp = readOrderHeaderStamp(orderId);
     const std::optional<StoredOrderHeader> header = loadOrderHeader(orderId);
     if (!header)
         return false;
@@ -329,7 +331,7 @@ bool TfrmNewOrder::openStored(int orderId) {
     if (m_mode == QLatin1String("view"))
         pnTop->setEnabled(false);
 
-    loadOrderItems(orderId, headerNumber(edtMargin->text()), *m_document);
+    loadOrderItems(orderId, headerNumber(edtMargin->text()), *m_document, &m_loadedStamp);
     if (m_mode == QLatin1String("copy"))
         m_document->forgetStoredNumbers(); // the copy is stored under its own new number
     refreshGrid();

@@ -6,6 +6,7 @@
 #include "orders/NewOrderRules.h"
 #include "orders/OrderDocument.h"
 #include "orders/OrderWorkbooks.h"
+#include "shell/RecordSave.h"
 
 #include <QWidget>
 #include <functional>
@@ -173,6 +174,7 @@ private:
 
     QString m_mode;
     int m_sourceOrderId = 0;
+    RecordStamp m_loadedStamp; // what an edit read of the stored order
     int m_clientId = 0;
     // The selected cell and the one before it; row 0 until the grid first selects a cell.
     int m_row = 0;

@@ -25,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <iostream>
@@ -45,6 +47,11 @@ NumberBoxRule gridCellRule() {
                typed == BackspaceKey || typed == WordBackspaceKey;
     };
     rule.overSelection = NumberBoxRule::OverSelection::Judge;
+    // A whole text (pasted, say) is a number without sign or exponent: digits, at most one comma.
+    rule.takes = [](const QString& text) {
+        static const QRegularExpression number(QStringLiteral("^[0-9]*,?[0-9]*$"));
+        return number.match(text).hasMatch();
+    };
     return rule;
 }
 
@@ -184,8 +191,17 @@ void TfrmNewOrder::cellLeft(int row, int col, int previousRow, int previousCol) 
 void TfrmNewOrder::cellEdited(int row, int col) {
     if (!isItemRow(row) || !editableColumn(col))
         return;
-    const QTableWidgetItem* cell = sgCurrentOrder->item(row - 1, col);
-    m_document->row(row)[col] = cell ? cell->text() : QString();
+    QTableWidgetItem* cell = sgCurrentOrder->item(row - 1, col);
+    const QString typed = cell ? cell->text() : QString();
+    if (const std::optional<QString> refusal = itemValueRefusal(row, col, typed)) {
+        if (cell) {
+            const QSignalBlocker quiet(sgCurrentOrder);
+            cell->setText(m_document->row(row)[col]); // the value it had
+        }
+        win::showWarning(*refusal, this);
+        return;
+    }
+    m_document->row(row)[col] = typed;
     // The editor may hand its text over after the selection has moved on.
     if (row != m_row || col != m_col)
         recalcRows(col, row, false);
@@ -460,6 +476,18 @@ bool TfrmNewOrder::saveOrder() {
         win::showWarning(QStringLiteral("Ви не вибрали товар!"), this);
         return false;
     }
+    for (int number = 1; number <= m_document->itemCount(); ++number) {
+        if (const std::optional<QString> refusal = itemRowRefusal(number, m_document->row(number))) {
+            win::showWarning(*refusal, this);
+            return false;
+        }
+    }
+    if (const std::optional<QString> refusal =
+            textRefusal({{QStringLiteral("Примітки"), mmDetail->toPlainText()}})) {
+        win::showWarning(*refusal, this);
+        mmDetail->setFocus();
+        return false;
+    }
     try {
         OrderHeaderToSave header;
         header.currencyId = currentCurrency().isEmpty() ? 0 : GetCurrencyId(currentCurrency());
@@ -473,16 +501,22 @@ bool TfrmNewOrder::saveOrder() {
         const OrderHeaderValues values = headerValues();
         // The total is what the grid sums to now, whatever the labels last showed.
         showTotals(values);
-        header.cost = orderTotals(m_document->rows(), values).total;
+        header.cost = shownMoney(orderTotals(m_document->rows(), values).total); // "Всього" as shown
         header.margin = values.margin;
         header.discount = values.discount;
         header.install = values.installPercent;
         header.installSum = values.installSum;
         header.detail = mmDetail->toPlainText();
         header.userId = GetUserId(currentUser());
-        switch (orders::saveOrder(header, *m_document, m_mode != QLatin1String("edit"))) {
+        const bool edit = m_mode == QLatin1String("edit");
+        if (edit)
+            header.loaded = m_loadedStamp;
+        switch (orders::saveOrder(header, *m_document, !edit)) {
         case SaveOutcome::Saved:
             return true;
+        case SaveOutcome::Changed:
+            win::showWarning(RecordChangedText, this);
+            return false;
         case SaveOutcome::NotEditable:
             win::showWarning(QStringLiteral("Статус замовлення змінився, його вже не можна редагувати!"),
                              this);
@@ -495,8 +529,9 @@ bool TfrmNewOrder::saveOrder() {
             break;
         }
     } catch (const EDatabaseError& error) {
-        std::cerr << "order " << edtNumber->text().toStdString() << ": " << error.message().toStdString()
-                  << '\n';
+        win::showWarning(
+            saveFailureText(error, WriteFailedText, QStringLiteral("order ") + edtNumber->text()), this);
+        return false;
     }
     win::showWarning(WriteFailedText, this);
     return false;

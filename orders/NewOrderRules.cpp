@@ -11,11 +11,19 @@ QString fixedText(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     const double magnitude = std::fabs(value * scale);
     // A product like 1,005 x 100 lands a hair below the half it shows; the small allowance lets it
-    // round up as the decimal text reads.
-    double rounded = std::floor(magnitude + 0.5 + 1e-12 * std::max(1.0, magnitude));
+    // round up as the decimal text reads. It stays far below one unit, so a large value rounds to
+    // itself and never drifts from save to save.
+    const double allowance = std::min(1e-12 * std::max(1.0, magnitude), 1e-6);
+    double rounded = std::floor(magnitude + 0.5 + allowance);
     if (value < 0)
         rounded = -rounded;
     return win::formatFloat(rounded / scale, decimals);
+}
+
+double shownMoney(double value) {
+    double shown = 0;
+    win::tryParseFloat(fixedText(value, 2), shown);
+    return shown;
 }
 
 double headerNumber(const QString& text) {
@@ -131,7 +139,7 @@ OrderTotals orderTotals(const std::vector<OrderGridRow>& rows, const OrderHeader
 
 OrderGridRow storedItemRow(const StoredItem& item, double orderMargin) {
     OrderGridRow row;
-    const double q = std::round(item.quantity);
+    const double q = item.quantity;
     double m = item.price * (1 + orderMargin / 100);
     if (q != 0 && item.discount != 100) {
         m = item.cost / q / (1 - item.discount / 100);
@@ -148,6 +156,27 @@ OrderGridRow storedItemRow(const StoredItem& item, double orderMargin) {
     row[colRate] = fixedText(item.rate, 2);
     row[colSum] = fixedText(item.cost, 2);
     return row;
+}
+
+std::optional<QString> itemValueRefusal(int number, int column, const QString& text) {
+    double value = 0;
+    if ((column != colQuantity && column != colDiscount) || !win::tryParseFloat(text, value))
+        return std::nullopt;
+    if (column == colQuantity && !(value >= 0 && value < ItemQuantityLimit))
+        return QStringLiteral("Позиція %1: кількість має бути не менше 0 і менше %2.")
+            .arg(number)
+            .arg(ItemQuantityLimit, 0, 'f', 0);
+    if (column == colDiscount && !(value >= 0 && value <= 100))
+        return QStringLiteral("Позиція %1: знижка має бути від 0 до 100 %.").arg(number);
+    return std::nullopt;
+}
+
+std::optional<QString> itemRowRefusal(int number, const OrderGridRow& row) {
+    for (int column : {colQuantity, colDiscount}) {
+        if (std::optional<QString> refusal = itemValueRefusal(number, column, row[column]))
+            return refusal;
+    }
+    return std::nullopt;
 }
 
 QString productNameOfItem(const QString& itemText) {

@@ -15,6 +15,8 @@ namespace orders {
 // Fixed-point text with a decimal comma, halves rounded away from zero as the decimal text shows
 // them (1,005 -> "1,01"), no thousands separator.
 QString fixedText(double value, int decimals);
+// The amount fixedText(value, 2) shows, as a number: what the order stores of a total it shows.
+double shownMoney(double value);
 // A header edit as a number: empty or unreadable text counts as 0.
 double headerNumber(const QString& text);
 
@@ -57,10 +59,19 @@ struct StoredItem {
     double rate = 0;
     double cost = 0;
 };
-// The grid row of a stored item. The quantity is rounded to a whole number; the price with margin
+// The grid row of a stored item. The quantity is shown as stored (3 decimals); the price with margin
 // is rebuilt from the stored sum (cost / quantity / (1 - discount / 100)) so the row sums to what
 // was stored; with a quantity of 0 or a 100 % discount it is the price with the order margin.
 OrderGridRow storedItemRow(const StoredItem& item, double orderMargin);
+
+// An item's quantity is at least 0 and below this.
+constexpr double ItemQuantityLimit = 100000;
+// Why the text of a grid cell cannot stand in item `number`'s column, naming the item and the
+// field: a quantity outside 0 to below ItemQuantityLimit, a discount outside 0 to 100 %. None for
+// every other column and for a text that is no number (the recalculation leaves such a row).
+std::optional<QString> itemValueRefusal(int number, int column, const QString& text);
+// The same for the quantity and discount of a whole row.
+std::optional<QString> itemRowRefusal(int number, const OrderGridRow& row);
 
 // The product an item text names: the text before the first comma, without " Industrial".
 QString productNameOfItem(const QString& itemText);

@@ -166,8 +166,47 @@ KitTexts kitTexts(const QString& code, int colorId) {
 
 } // namespace
 
-void loadOrderItems(int orderId, double orderMargin, OrderDocument& document) {
-    const QString id = QString::number(orderId);
+namespace {
+
+const QString ItemDetailsSql =
+    QStringLiteral("select odItemNumber, odItemName, odQuantity, odItemPrice,"
+                   " odItemDiscount, odER, odItemCost, odItemGroup from orderDetail"
+                   " where odOrder = :id order by odItemNumber");
+const QString ItemLinesSql =
+    QStringLiteral("select orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQunt,"
+                   " orCalcQuantity, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight,"
+                   " orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW from orderCalc"
+                   " where orCalcOrder = :id order by orCalcID");
+const QString ItemSlotsSql =
+    QStringLiteral("select fdItemNumber, fdNumber, fdValue from formDetail where fdOrder = :id");
+
+TIBQuery& openItemRows(const QString& sql, int orderId, RecordStamp* stamp) {
+    TIBQuery& query = run(dm->q1, sql);
+    query.ParamByName(QStringLiteral("id")).AsInteger(orderId);
+    query.Open();
+    if (stamp != nullptr)
+        stamp->add(query);
+    return query;
+}
+
+} // namespace
+
+RecordStamp readOrderHeaderStamp(int orderId) {
+    return readRecordStamp(dm->q1,
+                           QStringLiteral("select orClient, orCost, orDate, orMargin, orDiscount, orInstall,"
+                                          " orInstallSum, orDetail, orCurrency, orUser from orders"
+                                          " where orId = :id"),
+                           orderId);
+}
+
+RecordStamp readOrderStamp(int orderId) {
+    RecordStamp stamp = readOrderHeaderStamp(orderId);
+    for (const QString& sql : {ItemDetailsSql, ItemLinesSql, ItemSlotsSql})
+        openItemRows(sql, orderId, &stamp);
+    return stamp;
+}
+
+void loadOrderItems(int orderId, double orderMargin, OrderDocument& document, RecordStamp* stamp) {
     struct Loaded {
         OrderGridRow row;
         ItemBuffers buffers;
@@ -175,11 +214,7 @@ void loadOrderItems(int orderId, double orderMargin, OrderDocument& document) {
     std::map<int, Loaded> items; // by stored item number
 
     // Columns by position: the loops below read some twelve thousand rows of a large order.
-    TIBQuery& details = run(dm->q1, QStringLiteral("select odItemNumber, odItemName, odQuantity, odItemPrice,"
-                                                   " odItemDiscount, odER, odItemCost from orderDetail"
-                                                   " where odOrder = :id order by odItemNumber"));
-    details.ParamByName(QStringLiteral("id")).AsString(id);
-    details.Open();
+    TIBQuery& details = openItemRows(ItemDetailsSql, orderId, stamp);
     for (; !details.Eof(); details.Next()) {
         StoredItem item;
         item.number = int(details.Fields(0).AsInteger());
@@ -192,13 +227,7 @@ void loadOrderItems(int orderId, double orderMargin, OrderDocument& document) {
         items[item.number].row = storedItemRow(item, orderMargin);
     }
 
-    TIBQuery& lines = run(
-        dm->q1, QStringLiteral("select orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQunt,"
-                               " orCalcQuantity, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight,"
-                               " orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW from orderCalc"
-                               " where orCalcOrder = :id order by orCalcID"));
-    lines.ParamByName(QStringLiteral("id")).AsString(id);
-    lines.Open();
+    TIBQuery& lines = openItemRows(ItemLinesSql, orderId, stamp);
     std::map<std::pair<QString, int>, KitTexts> texts;
     for (; !lines.Eof(); lines.Next()) {
         const auto item = items.find(int(lines.Fields(0).AsInteger()));
@@ -229,10 +258,7 @@ void loadOrderItems(int orderId, double orderMargin, OrderDocument& document) {
         item->second.buffers.setLine(place, std::move(line));
     }
 
-    TIBQuery& slots = run(dm->q1, QStringLiteral("select fdItemNumber, fdNumber, fdValue from formDetail"
-                                                 " where fdOrder = :id"));
-    slots.ParamByName(QStringLiteral("id")).AsString(id);
-    slots.Open();
+    TIBQuery& slots = openItemRows(ItemSlotsSql, orderId, stamp);
     for (; !slots.Eof(); slots.Next()) {
         const auto item = items.find(int(slots.Fields(0).AsInteger()));
         if (item != items.end())

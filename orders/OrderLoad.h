@@ -3,6 +3,7 @@
 // the default client, and a stored order's header, items, component lines and form details.
 // Everything runs on the data module's queries and throws EDatabaseError when a statement fails.
 #include "orders/NewOrderRules.h"
+#include "shell/RecordSave.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -70,7 +71,14 @@ QString storedOrderCaption(const StoredOrderHeader& header);
 // (texts re-read from the catalogue), its form-detail slots and the number it is stored under.
 // orderMargin: the margin the window shows. Lines and slots of item numbers the order has no item
 // for, and places outside the buffers, are left out.
-void loadOrderItems(int orderId, double orderMargin, OrderDocument& document);
+// With a stamp, the rows read are added to it (see readOrderStamp).
+void loadOrderItems(int orderId, double orderMargin, OrderDocument& document, RecordStamp* stamp = nullptr);
+
+// What an edit of the order may overwrite, as a window read it: the header values the save writes,
+// then the item, line and slot rows as loadOrderItems reads them. The header part alone is
+// readOrderHeaderStamp; a window takes it before the header and has loadOrderItems add the rest.
+RecordStamp readOrderHeaderStamp(int orderId);
+RecordStamp readOrderStamp(int orderId);
 
 } // namespace orders
 

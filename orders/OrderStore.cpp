@@ -1,8 +1,10 @@
 #include "orders/OrderStore.h"
 
 #include "orders/OrderDocument.h"
+#include "orders/OrderLoad.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
+#include "shell/RecordSave.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 
@@ -215,6 +217,8 @@ SaveOutcome updateOrder(const OrderHeaderToSave& header, const OrderDocument& it
         return SaveOutcome::OtherInstallation;
     if (!isEditableState(state, IsSupplierFirm()))
         return SaveOutcome::NotEditable;
+    if (header.loaded && *header.loaded != readOrderStamp(header.id))
+        return SaveOutcome::Changed;
 
     Statement order(dm->q1,
                     QStringLiteral("update orders set orClient = :client, orCost = :cost, orDate = :date,"
@@ -267,34 +271,6 @@ int userRightId(const QString& userName) {
     query.ParamByName(QStringLiteral("name")).AsString(userName);
     query.Open();
     return query.Eof() ? 0 : int(query.Fields(0).AsInteger());
-}
-
-bool runCommitted(const std::function<bool()>& write) {
-    TIBTransaction& transaction = dm->IBTransaction;
-    // Statements of other windows still waiting for the idle commit go first, so that the commit
-    // below answers for this write alone.
-    if (transaction.openSavepoints() == 0)
-        transaction.Commit();
-    {
-        SavepointGuard guard(transaction);
-        if (!write())
-            return false; // the guard undoes what little ran
-        guard.release();
-    }
-    if (transaction.openSavepoints() > 0)
-        return true; // an enclosing savepoint decides; its owner commits
-    try {
-        transaction.Commit();
-    } catch (const EDatabaseError&) {
-        // A commit refused must not leave the write to a later idle commit.
-        try {
-            transaction.Rollback();
-        } catch (const EDatabaseError&) {
-            // Rollback forgets the transaction even when the server does not answer.
-        }
-        throw;
-    }
-    return true;
 }
 
 SaveOutcome saveOrder(const OrderHeaderToSave& header, OrderDocument& items, bool asNew) {

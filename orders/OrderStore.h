@@ -4,9 +4,11 @@
 // and is committed at its end, so a failure anywhere leaves the stored order as it was (or absent
 // for a new one) and the same save can simply run again. Statements run on dm->q1..q4, each
 // prepared once and executed with its parameters bound anew per row.
+#include "shell/RecordSave.h"
+
 #include <QDate>
 #include <QString>
-#include <functional>
+#include <optional>
 #include <vector>
 
 namespace orders {
@@ -28,6 +30,9 @@ struct OrderHeaderToSave {
     QString detail;
     int currencyId = 0;
     int userId = 0;
+    // What the window read of the stored order (readOrderStamp): an edit writes only while the
+    // stored order is still that. None for a save that read nothing first.
+    std::optional<RecordStamp> loaded;
 };
 
 enum class SaveOutcome {
@@ -35,6 +40,7 @@ enum class SaveOutcome {
     NotEditable,       // an edit of an order whose stored state no longer allows editing: nothing written
     OtherInstallation, // an edit of an order another installation made: nothing written
     NotStored,         // an edit of an order that is not in the database: nothing written
+    Changed,           // an edit of an order another seat has saved since the window read it: nothing written
 };
 
 // Inserts a new order ("new", "copy") or updates a stored one that this installation made ("edit":
@@ -44,12 +50,6 @@ enum class SaveOutcome {
 // or the commit fails; nothing of the save is then left in the database, and the document keeps
 // the stored numbers it had.
 SaveOutcome saveOrder(const OrderHeaderToSave& header, OrderDocument& items, bool asNew);
-
-// Runs write in a savepoint of the shared transaction and commits it at once (statements of other
-// windows waiting for the idle commit are committed first; inside an enclosing savepoint its owner
-// commits). write returns false to have what it did undone; runCommitted then returns false.
-// Throws EDatabaseError from write or the commit, with nothing of write left in the database.
-bool runCommitted(const std::function<bool()>& write);
 
 // The lines an item stores: places 1, 2, 3 ... up to the first place with an empty code, each with
 // its place as its number (an error line has the code "ERROR", so it never ends the lines).

@@ -1,5 +1,6 @@
 #include "rollers/RollCost.h"
 
+#include "calculators/CalculatorSteps.h"
 #include "platform/win/Formats.h"
 
 #include <exception>
@@ -73,6 +74,13 @@ QString noSpringWarning(const QString& shaft) {
 QString okRefusal(const RollState& s, RollCatalogue& catalogue) {
     if (!requiredFilled(s) || (s.controlType == Motor && s.motor.text.isEmpty()))
         return MissingInputsWarning;
+    // A size beyond what the boxes take (a value set otherwise than typed) is never priced.
+    for (const auto& [caption, text] :
+         {std::pair{QStringLiteral("Ширина, мм"), s.width}, std::pair{QStringLiteral("Висота, мм"), s.height},
+          std::pair{QStringLiteral("Кількість ролетів"), s.quantity}}) {
+        if (const std::optional<QString> refusal = calculators::sizeRefusal(caption, text))
+            return *refusal;
+    }
     double shownWeightKg = 0;
     if (!win::tryParseFloat(s.weightText, shownWeightKg) || !controlLimitsOk(s, shownWeightKg))
         return ControlLimitsWarning;

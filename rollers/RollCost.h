@@ -45,10 +45,10 @@ inline const QString ControlLimitsWarning =
 QString noSpringWarning(const QString& shaft);
 
 // Why OK refuses the item, in the order OK checks; empty when it may be costed. A required input
-// is missing, or a motor item has no motor (none carries its torque on the listed shafts); the
-// weight as shown or the size is outside what the control type moves; or no spring carries a
-// spring item on its shaft (so no item is handed over without its drive). Throws when the
-// catalogue does.
+// is missing or a size is not a whole number of one to four digits, or a motor item has no motor (none
+// carries its torque on the listed shafts); the weight as shown or the size is outside what the control type
+// moves; or no spring carries a spring item on its shaft (so no item is handed over without its drive).
+// Throws when the catalogue does.
 QString okRefusal(const RollState& s, RollCatalogue& catalogue);
 
 // OK's work short of the window: the item's lines and row in a draft (no form details yet).

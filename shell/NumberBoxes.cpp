@@ -27,22 +27,39 @@ private:
     NumberBoxRule m_rule;
 };
 
-// Judges every change of the box's text by what it would leave. The text the box showed before
-// the change is kept here, since the box already holds the changed text when it asks.
-class NumberTextValidator : public QValidator {
+// Judges every edit that is not a typed key (a paste, a key over a selection, a drop) by the text
+// it would leave. Removing characters always passes, so that Backspace, Delete and cutting work as
+// before whatever remains. The text before the edit is kept here, since the box already holds the
+// changed text when it asks.
+class NumberTextCheck : public QValidator {
 public:
-    NumberTextValidator(QLineEdit* box, NumberBoxRule rule)
-        : QValidator(box), m_rule(std::move(rule)), m_shown(box->text()) {
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_shown = text; });
+    NumberTextCheck(QLineEdit* box, const NumberBoxRule& rule)
+        : QValidator(box), m_rule(rule), m_last(box->text()) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = text; });
     }
 
     State validate(QString& input, int& cursor) const override {
-        return acceptsEdit(m_shown, input, cursor, m_rule) ? Acceptable : Invalid;
+        if (m_rule.pointAsComma)
+            input.replace(QLatin1Char('.'), QLatin1Char(','));
+        if (isDeletionFromLast(input))
+            return Acceptable;
+        const bool taken = m_rule.takes ? m_rule.takes(input) : acceptsEdit(m_last, input, cursor, m_rule);
+        return taken ? Acceptable : Invalid;
     }
 
 private:
+    // input is the last text with one stretch of it removed.
+    bool isDeletionFromLast(const QString& input) const {
+        if (input.size() >= m_last.size())
+            return false;
+        qsizetype prefix = 0;
+        while (prefix < input.size() && input[prefix] == m_last[prefix])
+            ++prefix;
+        return input.mid(prefix) == m_last.right(input.size() - prefix);
+    }
+
     NumberBoxRule m_rule;
-    QString m_shown;
+    QString m_last; // the text before the edit being checked
 };
 
 } // namespace
@@ -114,7 +131,7 @@ bool filterNumberKey(QLineEdit& box, const QKeyEvent& key, const NumberBoxRule& 
 }
 
 void installNumberFilter(QLineEdit* box, NumberBoxRule rule) {
-    box->setValidator(new NumberTextValidator(box, rule));
+    box->setValidator(new NumberTextCheck(box, rule));
     box->installEventFilter(new NumberKeyFilter(box, std::move(rule)));
 }
 

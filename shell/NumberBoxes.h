@@ -5,8 +5,10 @@
 //     installDecimalFilter(edtPrice, 6, 3, true);      // through CheckDecimalKey
 //     installNumberFilter(edtWidth, sizeBoxRule);      // a rule of the box's own
 //
-// Typed characters are judged by the key filter; whatever else changes the text (a paste, a key
-// over a selection, a drop) is judged by the text it would leave, and refused as a whole.
+// Typed characters are judged one by one; whatever else changes the text (a paste, a key over a
+// selection, a drop) is judged by the text it would leave and refused as a whole: what the edit
+// puts in is typed, key by key, into the text the edit kept (or the rule's own check of a whole
+// text decides). Deleting is never refused.
 #include <QChar>
 #include <QString>
 #include <functional>
@@ -35,6 +37,9 @@ struct NumberBoxRule {
     OverSelection overSelection = OverSelection::DeleteFirst;
     bool pointAsComma = true;     // an accepted "." goes in as ","
     bool ignoreDeleteKey = false; // the Delete key does nothing in the box
+    // Whether the box may hold a whole text after an edit that is not a typed key; unset: the
+    // edit is judged key by key (acceptsEdit).
+    std::function<bool(const QString& text)> takes;
 };
 
 // What the box does with a key press.
@@ -57,7 +62,8 @@ bool filterNumberKey(QLineEdit& box, const QKeyEvent& key, const NumberBoxRule& 
 bool acceptsEdit(const QString& before, const QString& after, int cursor, const NumberBoxRule& rule);
 
 // Filters every key press of the box through the rule, and every other change of its text (a
-// paste, a key over a selection, a drop) through acceptsEdit; both belong to the box.
+// paste, a key over a selection, a drop) through acceptsEdit, or through the rule's own `takes`
+// where it has one; both belong to the box.
 void installNumberFilter(QLineEdit* box, NumberBoxRule rule);
 // A decimal box through CheckDecimalKey (with ignoreDeleteKey the Delete key does nothing in it).
 void installDecimalFilter(QLineEdit* box, int maxIntDigits, int maxFracDigits, bool ignoreDeleteKey = false);

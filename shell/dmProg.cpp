@@ -1,5 +1,9 @@
 #include "shell/dmProg.h"
 
+#include "platform/win/Dialogs.h"
+
+#include <iostream>
+
 Tdm* dm = nullptr;
 
 Tdm::Tdm(QObject* parent)
@@ -21,9 +25,29 @@ Tdm::Tdm(QObject* parent)
     IBTransaction.Params = QStringList{QStringLiteral("read_committed"), QStringLiteral("rec_version"),
                                        QStringLiteral("nowait")};
     IBTransaction.IdleTimer = 1000;
+    db.onConnectionLost = [this] { offerReconnect(); };
+}
+
+void Tdm::offerReconnect() {
+    if (m_reconnecting)
+        return; // the question is up already
+    m_reconnecting = true;
+    QString question = ConnectionLostText;
+    while (win::showMessage(QStringLiteral("Підключення"), question, win::mbYes | win::mbNo,
+                            win::MsgIcon::Question) == win::mbYes) {
+        try {
+            db.Open(); // the same connection string and login as before
+            break;
+        } catch (const EDatabaseError& error) {
+            std::cerr << "Connecting again failed: " << error.what() << '\n';
+            question = ReconnectFailedText.arg(error.message());
+        }
+    }
+    m_reconnecting = false;
 }
 
 Tdm::~Tdm() {
+    db.onConnectionLost = nullptr; // nobody to ask any more
     // Closing commits whatever the idle timer has not committed yet; the queries go after.
     db.Close();
     if (dm == this)

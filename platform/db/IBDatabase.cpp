@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 // ---------------------------------------------------------------------------------------------
 // Errors
@@ -160,6 +161,12 @@ void TIBDatabase::Open() {
 void TIBDatabase::Close() {
     if (!Connected())
         return;
+    // A connection found lost while closing is not offered again.
+    struct Silence {
+        std::function<void()>& hook;
+        std::function<void()> kept = std::exchange(hook, nullptr);
+        ~Silence() { hook = std::move(kept); }
+    } silence{onConnectionLost};
     // Closing keeps the work: every transaction still running on the connection commits.
     const std::vector<TIBTransaction*> running = m_handles->transactions;
     for (TIBTransaction* transaction : running) {
@@ -198,6 +205,8 @@ void TIBDatabase::connectionLost() {
     ISC_STATUS_ARRAY status{};
     isc_detach_database(status, &m_handles->db); // frees our side; the server has let go already
     m_handles->db = 0;
+    if (onConnectionLost)
+        onConnectionLost();
 }
 
 bool TIBDatabase::Connected() const {

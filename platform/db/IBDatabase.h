@@ -70,6 +70,9 @@ public:
     // transactions on it are forgotten and the connection counts as closed, so Connected() says
     // so and the next Open attaches anew.
     void connectionLost();
+    // Called at the end of connectionLost (not while closing), once the connection counts as
+    // closed: the program's chance to attach again. It may call Open.
+    std::function<void()> onConnectionLost;
 
     // Statement texts prepared once and reused; dropped before DDL and on Close.
     void dropPreparedStatements();

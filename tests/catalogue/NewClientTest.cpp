@@ -9,6 +9,7 @@
 #include "catalogue/NewClientRules.h"
 #include "catalogue/NewDiscount.h"
 #include "catalogue/StringGrid.h"
+#include "shell/RecordSave.h"
 #include "shell/helpers.h"
 #include "tests/catalogue/KitsFixture.h"
 #include "tests/support/DataModuleFixture.h"
@@ -272,12 +273,121 @@ TEST_F(NewClientTest, CardsOpenedTogetherEachStoreARowOfTheirOwn) {
 }
 
 TEST_F(NewClientTest, AFailedWriteIsToldAndKeepsTheCardOpen) {
+    dm->IBTransaction.Commit();
+    dm->db.dropPreparedStatements(); // none holds the table while the trigger is made
+    data.database().exec({s("create exception clientRefused 'refused'"),
+                          s("create trigger refuseClient for clients before update as"
+                            " begin exception clientRefused; end")});
     open("edit");
-    card->edtName->setText(QString(300, QLatin1Char('x'))); // longer than the column
+    card->edtName->setText(s("Альфа-2"));
     EXPECT_FALSE(close(card, {win::mbYes}));
     EXPECT_EQ(env.dialogs().texts().last(), s("Помилка при записі контрагента в базу даних!"));
     EXPECT_FALSE(card.isNull());
+    EXPECT_EQ(card->edtName->text(), s("Альфа-2"));
     EXPECT_TRUE(clients().contains(s(Alpha)));
+}
+
+TEST_F(NewClientTest, TextsTheColumnsCannotHoldAreRefusedNamingTheField) {
+    const struct {
+        const char* name;
+        QLineEdit* TfrmNewClient::*box; // nullptr: the note
+        QString typed;
+        const char* refusal;
+    } cases[] = {
+        {"emoji in the name", &TfrmNewClient::edtName, s("Альфа 😀"),
+         "Поле «Найменування» містить символи, яких не можна записати в базу даних."},
+        {"Chinese in the address", &TfrmNewClient::edtAdress, s("北京"),
+         "Поле «Адреса» містить символи, яких не можна записати в базу даних."},
+        {"a note of 1001 characters", nullptr, QString(1001, QLatin1Char('n')),
+         "Поле «Примітки» задовге: не більше 1000 символів."},
+        {"a name of blanks", &TfrmNewClient::edtName, s("   "), "Ви не ввели найменування контрагента!"},
+    };
+    for (const auto& c : cases) {
+        open("edit");
+        if (c.box)
+            (card->*c.box)->setText(c.typed);
+        else
+            card->mmDetail->setPlainText(c.typed);
+        EXPECT_FALSE(close(card, {win::mbYes})) << c.name;
+        EXPECT_EQ(env.dialogs().texts().last(), s(c.refusal)) << c.name;
+        EXPECT_FALSE(card.isNull()) << c.name;
+        EXPECT_TRUE(close(card, {win::mbNo})) << c.name;
+        EXPECT_TRUE(clients().contains(s(Alpha))) << c.name;
+    }
+    // A box takes no more than its column.
+    open("edit");
+    card->edtMobile->setText(QString(60, QLatin1Char('5')));
+    EXPECT_EQ(card->edtMobile->text().size(), 50);
+    ASSERT_TRUE(close(card, {win::mbYes}));
+    EXPECT_EQ(firstValue(s("select cMobile from clients where cId = 3")), QString(50, QLatin1Char('5')));
+}
+
+TEST_F(NewClientTest, AnEditOfAClientAnotherSeatChangedMeanwhileWritesNothingAndKeepsTheCard) {
+    dm->IBTransaction.Commit(); // the fixture rows, for the other seat to see
+    open("edit");
+    OtherSeat other(data);
+    other.as([&] {
+        auto* theirs = new TfrmNewClient(s("edit"), 3);
+        theirs->edtPhone->setText(s("099"));
+        ASSERT_TRUE(closeWith(env.dialogs(), theirs, {win::mbYes}));
+    });
+    const char* const theirs = "3|Альфа|Суми|099|050-1|a@x.ua|Примітка|0|1";
+    card->edtName->setText(s("Альфа-2"));
+    EXPECT_FALSE(close(card, {win::mbYes}));
+    EXPECT_EQ(env.dialogs().texts().last(), RecordChangedText);
+    ASSERT_FALSE(card.isNull());
+    EXPECT_EQ(card->edtName->text(), s("Альфа-2")) << "what was typed stays";
+    EXPECT_TRUE(clients().contains(s(theirs)));
+
+    // A card opened after the other seat's save stores its edit.
+    EXPECT_TRUE(close(card, {win::mbNo}));
+    open("edit");
+    card->edtName->setText(s("Альфа-2"));
+    ASSERT_TRUE(close(card, {win::mbYes}));
+    EXPECT_TRUE(clients().contains(s("3|Альфа-2|Суми|099|050-1|a@x.ua|Примітка|0|1")));
+
+    // The same for a group card.
+    QPointer<TfrmNewClientGroup> mine = new TfrmNewClientGroup(s("edit"), 1);
+    other.as([&] {
+        auto* their = new TfrmNewClientGroup(s("edit"), 1);
+        their->edtName->setText(s("Група Захід"));
+        ASSERT_TRUE(closeWith(env.dialogs(), their, {win::mbYes}));
+    });
+    mine->edtName->setText(s("Група Південь"));
+    EXPECT_FALSE(closeWith(env.dialogs(), mine, {win::mbYes}));
+    EXPECT_EQ(env.dialogs().texts().last(), RecordChangedText);
+    EXPECT_EQ(firstValue(s("select cName from clients where cId = 1")), s("Група Захід"));
+    delete mine.data();
+}
+
+// A card closes only once its row is committed; a save that met a lost connection keeps the card
+// with what was typed, the data module offers to connect again, and the next save works.
+TEST_F(NewClientTest, ACardClosesOnlyCommittedAndSavesAgainAfterAReconnect) {
+    dm->IBTransaction.Commit();
+    OtherSeat other(data);
+    const auto seenByOtherSeat = [&other] {
+        QString name;
+        other.as([&name] { name = firstValue(s("select cName from clients where cId = 3")); });
+        return name;
+    };
+    open("edit");
+    card->edtName->setText(s("Альфа-2"));
+    ASSERT_TRUE(close(card, {win::mbYes}));
+    EXPECT_EQ(seenByOtherSeat(), s("Альфа-2")) << "committed when the card closed";
+
+    open("edit");
+    card->edtName->setText(s("Альфа-3"));
+    other.killAttachmentOf(data.module());
+    EXPECT_FALSE(close(card, {win::mbYes, win::mbYes})); // store it; connect again
+    const QStringList shown = env.dialogs().texts();
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown[shown.size() - 2], ConnectionLostText);
+    EXPECT_EQ(shown.last(), s("Помилка при записі контрагента в базу даних!"));
+    ASSERT_FALSE(card.isNull());
+    EXPECT_EQ(card->edtName->text(), s("Альфа-3"));
+    EXPECT_TRUE(dm->db.Connected());
+    ASSERT_TRUE(close(card, {win::mbYes}));
+    EXPECT_EQ(seenByOtherSeat(), s("Альфа-3"));
 }
 
 TEST_F(NewClientTest, GroupCardModesShowAndStoreTheGroup) {

@@ -5,6 +5,7 @@
 
 #include "catalogue/NewWaste.h"
 #include "catalogue/StringGrid.h"
+#include "shell/RecordSave.h"
 #include "tests/catalogue/KitsFixture.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
@@ -269,6 +270,39 @@ TEST_F(NewKitTest, AFailureHalfWayLeavesNothingWritten) {
         dm->IBTransaction.Commit();
         data.database().exec(u"drop trigger refuse"_s);
     }
+}
+
+TEST_F(NewKitTest, AnEditOfAComponentAnotherSeatChangedMeanwhileWritesNothingAndKeepsTheCard) {
+    open("edit", 20);
+    OtherSeat other(data);
+    other.as([&] {
+        QPointer<TfrmNewKit> theirs = new TfrmNewKit(u"edit"_s, 20);
+        theirs->edtPrice->setText(u"14"_s);
+        ASSERT_TRUE(closeWith(theirs, {win::mbYes}));
+        delete theirs.data();
+    });
+    const QString kitAfter = kit(20);
+    const QStringList pricesAfter = prices();
+    ASSERT_EQ(pricesAfter.first(), u"1|20|PR39|901|14"_s);
+
+    card->edtName->setText(u"Профіль ПР-40"_s);
+    EXPECT_FALSE(closeWith({win::mbYes}));
+    EXPECT_EQ(lastMessage(), RecordChangedText);
+    ASSERT_FALSE(card.isNull());
+    EXPECT_EQ(card->edtName->text(), u"Профіль ПР-40"_s);
+    EXPECT_EQ(kit(20), kitAfter);
+    EXPECT_EQ(prices(), pricesAfter);
+    EXPECT_TRUE(closeWith({win::mbNo}));
+}
+
+TEST_F(NewKitTest, TextsTheColumnsCannotHoldAreRefusedNamingTheField) {
+    open("edit", 20);
+    card->edtName->setText(u"Профіль ✓"_s);
+    EXPECT_FALSE(closeWith({win::mbYes}));
+    EXPECT_EQ(lastMessage(), u"Поле «Найменування» містить символи, яких не можна записати в базу даних."_s);
+    card->edtName->setText(u"Профіль"_s);
+    card->edtCode->setText(QString(80, u'A'));
+    EXPECT_EQ(card->edtCode->text().size(), 50) << "the box takes no more than its column";
 }
 
 TEST_F(NewKitTest, NumberBoxesTakeOnlyTheDigitsTheirLimitsAllow) {

@@ -3,6 +3,7 @@
 #include "catalogue/GdPanelColors.h"
 #include "catalogue/SlatColors.h"
 #include "catalogue/SlatWindings.h"
+#include "shell/RecordSave.h"
 #include "shell/auth.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
@@ -263,6 +264,28 @@ TEST_F(ProductionEditorsTest, SlatColoursGridAndSave) {
     EXPECT_EQ(number(s("SELECT rscActive FROM rollSlatColor WHERE rscID = 1")), 0);
     EXPECT_EQ(number(s("SELECT rscActive FROM rollSlatColor WHERE rscID = 4")), 1) << "colour 21 untouched";
     EXPECT_EQ(number(s("SELECT COUNT(*) FROM rollSlatColor")), 4) << "updates only";
+}
+
+TEST_F(ProductionEditorsTest, AnEditorSaveOverAnotherSeatsSaveWritesNothingAndKeepsTheWindow) {
+    auto* editor = new TfrmSlatColors;
+    window = editor;
+    editor->show();
+    OtherSeat other(data);
+    other.as([this] {
+        auto* theirs = new TfrmSlatColors;
+        theirs->show();
+        setCell(theirs->sgSlatColors, 1, 2, "+"); // PA39 brown
+        env.dialogs().answer(win::mbYes);
+        ASSERT_TRUE(theirs->close());
+        delete theirs;
+    });
+    setCell(editor->sgSlatColors, 0, 1, "+"); // PA45 white
+    EXPECT_FALSE(closeWith({win::mbYes}));
+    EXPECT_EQ(env.dialogs().texts().last(), RecordChangedText);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(number(s("SELECT rscActive FROM rollSlatColor WHERE rscID = 2")), 1) << "theirs stays";
+    EXPECT_EQ(number(s("SELECT rscActive FROM rollSlatColor WHERE rscID = 3")), 0) << "mine not written";
 }
 
 TEST_F(ProductionEditorsTest, SlatColoursDoubleMarkIsRefusedWithNothingWritten) {

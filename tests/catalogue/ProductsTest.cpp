@@ -39,6 +39,11 @@ TEST(ProductsRulesTest, ARateMustBeANumberAboveNothing) {
         else
             EXPECT_DOUBLE_EQ(entry.value, c.value) << c.text;
     }
+    // A rate the box could not have taken (set otherwise than typed) is refused naming the field.
+    for (const char* text : {"-5", "1e18", "1,5e-320", "100000000", "0,00009"})
+        EXPECT_EQ(checkRateEntry(QString::fromUtf8(text)).problem, RateOutOfRangeText) << text;
+    for (const char* text : {"0,0001", "99999999,9999"})
+        EXPECT_EQ(checkRateEntry(QString::fromUtf8(text)).problem, std::nullopt) << text;
 }
 
 class ProductsTest : public DataModuleTest {
@@ -155,20 +160,28 @@ TEST_F(ProductsTest, ARefusedRateKeepsTheWindowOpenWithWhatWasTyped) {
     EXPECT_EQ(rates(), before);
 }
 
-TEST_F(ProductsTest, AFailedWriteIsToldAndHidesTheWindow) {
+TEST_F(ProductsTest, AFailedWriteIsToldAndKeepsTheWindowOpenWithTheRate) {
     data.database().exec({u"create exception rateRefused 'refused'"_s,
                           u"create trigger refuse for exchangeRates active before insert as"
                           " begin exception rateRefused; end"_s});
     window->sgProducts->setCurrentCell(1, 1);
     QPointer<TfrmNewExchangeRate> rate = window->paERClick();
     ASSERT_FALSE(rate.isNull());
+    rate->show();
     const QStringList before = rates();
     rate->edtER->setText(u"45"_s);
-    EXPECT_TRUE(closeWith(rate, {win::mbYes}));
+    EXPECT_FALSE(closeWith(rate, {win::mbYes}));
     EXPECT_EQ(env.dialogs().messages().last().text, u"Помилка при записі курсу валюти в базу даних!"_s);
-    ASSERT_FALSE(rate.isNull()); // hidden, freed with the products window
-    EXPECT_TRUE(rate->isHidden());
+    ASSERT_FALSE(rate.isNull());
+    EXPECT_FALSE(rate->isHidden());
+    EXPECT_EQ(rate->edtER->text(), u"45"_s);
     EXPECT_EQ(rates(), before);
+
+    dm->db.dropPreparedStatements(); // before the trigger goes
+    dm->IBTransaction.Commit();
+    data.database().exec(u"drop trigger refuse"_s);
+    EXPECT_TRUE(closeWith(rate, {win::mbYes})) << "the same rate once the write works";
+    EXPECT_EQ(rates().size(), before.size() + 1);
 }
 
 TEST_F(ProductsTest, ClosingTheProductsWindowOnlyHidesIt) {

@@ -12,6 +12,7 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -342,6 +343,59 @@ TEST_F(NewOrderCommandsTest, EachItemKnowsTheNumberItIsStoredUnder) {
         window->close();
         flushEvents();
     }
+}
+
+// A paste into the grid's editor is judged as a whole; a quantity or discount beyond its range is
+// refused naming the item and the field, on the edit and again on saving.
+TEST_F(NewOrderCommandsTest, PastedGridValuesAreCheckedAsAWholeAndByTheirRange) {
+    TfrmNewOrder* window = orderWith({RollerText});
+    ASSERT_NE(window, nullptr);
+    const QString quantityBefore = cell(window, 1, colQuantity);
+    const QString sumBefore = cell(window, 1, colSum);
+    const struct {
+        const char* name;
+        int column;
+        const char* pasted;
+        const char* refusal; // nullptr: the editor refuses the paste itself
+    } cases[] = {
+        {"a negative quantity", colQuantity, "-3", nullptr},
+        {"an exponent", colQuantity, "1e18", nullptr},
+        {"a huge quantity", colQuantity, "1000000000000000000",
+         "Позиція 1: кількість має бути не менше 0 і менше 100000."},
+        {"a discount above 100", colDiscount, "150", "Позиція 1: знижка має бути від 0 до 100 %."},
+    };
+    for (const auto& c : cases) {
+        const QString before = cell(window, 1, c.column);
+        window->setSelectedCell(1, c.column);
+        press(window->sgCurrentOrder, Qt::Key_Return); // opens the editor
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (editor == nullptr)
+            editor = window->sgCurrentOrder->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << c.name;
+        editor->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(editor, &paste);
+        if (!c.refusal)
+            EXPECT_EQ(editor->text(), before) << c.name;
+        press(editor, Qt::Key_Return);
+        flushEvents();
+        if (c.refusal)
+            EXPECT_EQ(environment->dialogs().texts().last(), QString::fromUtf8(c.refusal)) << c.name;
+        EXPECT_EQ(cell(window, 1, c.column), before) << c.name;
+        EXPECT_EQ(cell(window, 1, colSum), sumBefore) << c.name;
+    }
+    EXPECT_EQ(cell(window, 1, colQuantity), quantityBefore);
+
+    // A value that reached the row otherwise is refused when the order saves.
+    window->document().row(1)[colDiscount] = QStringLiteral("150,00");
+    environment->dialogs().answer(win::mbYes);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(environment->dialogs().texts().last(),
+              QStringLiteral("Позиція 1: знижка має бути від 0 до 100 %."));
+    environment->dialogs().answer(win::mbNo);
+    window->close();
+    flushEvents();
 }
 
 TEST_F(NewOrderCommandsTest, InPlaceEditsTakeOnlyNumbersAndRecalculateTheirRow) {

@@ -32,9 +32,20 @@ TEST(NewOrderRulesTest, FixedTextRoundsHalvesAwayFromZeroWithADecimalComma) {
         const char* text;
     };
     const Case cases[] = {
-        {1.005, 2, "1,01"},    {0.125, 2, "0,13"}, {-1.005, 2, "-1,01"}, {2.675, 2, "2,68"},
-        {33.3349, 2, "33,33"}, {2.5, 0, "3"},      {-0.001, 2, "0,00"},  {1234567.891, 2, "1234567,89"},
-        {0.0005, 3, "0,001"},  {10, 1, "10,0"},    {0, 2, "0,00"},
+        {1.005, 2, "1,01"},
+        {0.125, 2, "0,13"},
+        {-1.005, 2, "-1,01"},
+        {2.675, 2, "2,68"},
+        {33.3349, 2, "33,33"},
+        {2.5, 0, "3"},
+        {-0.001, 2, "0,00"},
+        {1234567.891, 2, "1234567,89"},
+        {0.0005, 3, "0,001"},
+        {10, 1, "10,0"},
+        {0, 2, "0,00"},
+        // Large values round to themselves: the allowance for the half does not grow with them.
+        {1e16, 2, "10000000000000000,00"},
+        {123456789.125, 2, "123456789,13"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fixedText(c.value, c.decimals), QString::fromUtf8(c.text)) << c.value << " " << c.decimals;
@@ -285,11 +296,11 @@ TEST(NewOrderRulesTest, StoredRowsSumToWhatWasStoredAlsoAfterARecalculation) {
          "2,000",
          "50,00",
          "100,00"},
-        {"fractional quantity",
+        {"fractional quantity, shown as stored",
          {4, QStringLiteral("Ролета захисна, d"), 2.5, 10, 0, 45.5, 30},
          0,
-         "3,000",
-         "10,00",
+         "2,500",
+         "12,00",
          "30,00"},
         {"quantity 0",
          {5, QStringLiteral("Ролета захисна, e"), 0, 10, 0, 45.5, 0},

@@ -2,6 +2,8 @@
 // and totals, the currency change, and items handed over by a calculator through the registry.
 #include "orders/ItemChoise.h"
 #include "orders/NewOrderRules.h"
+#include "orders/OrderLoad.h"
+#include "orders/OrderStore.h"
 #include "orders/OrderWindows.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Registry.h"
@@ -140,6 +142,70 @@ TEST_F(NewOrderTest, AStoredSumSurvivesARecomputation) {
     EXPECT_EQ(cell(window, 1, colPriceWithMargin), QStringLiteral("33,00"));
     EXPECT_EQ(cell(window, 2, colDiscount), QStringLiteral("0,00"));
     EXPECT_EQ(window->edtMargin->text(), QStringLiteral("10,0"));
+}
+
+// An unedited save stores what the window shows: the fractional quantity as stored, the total
+// as "Всього" shows it.
+TEST_F(NewOrderTest, AnUneditedSaveStoresTheQuantityAndTheTotalAsShown) {
+    storeOrder({9050, 2, "2025-03-14", 980, 0, 0, 10, 0, "11111111"},
+               {{1, "Ролета захисна, 1000x1000, ПД-45", 1.5, 30, 0, 45.5, 47.385}});
+    TfrmNewOrder* window = openOrder(QStringLiteral("edit"), 9050);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(cell(window, 1, colQuantity), QStringLiteral("1,500"));
+    const QString shownTotal = window->lblTotalCost->text();
+    EXPECT_EQ(shownTotal, QStringLiteral("52,13"));
+    environment->dialogs().answer(win::mbYes);
+    ASSERT_TRUE(window->close());
+    flushEvents();
+    TIBQuery query(&dm->db, &dm->IBTransaction);
+    query.SQL.Add(QStringLiteral("select o.orCost, d.odQuantity from orders o join orderDetail d"
+                                 " on d.odOrder = o.orId where o.orId = 9050"));
+    query.Open();
+    EXPECT_EQ(query.Fields(0).AsFloat(), 52.13);
+    EXPECT_EQ(query.Fields(1).AsFloat(), 1.5);
+}
+
+// Two seats on one order: the window's save finds the other seat's save and writes nothing,
+// keeping the window with its edits.
+TEST_F(NewOrderTest, ASaveOverAnotherSeatsSaveIsRefusedAndKeepsTheWindow) {
+    storeSample(9060);
+    TfrmNewOrder* window = openOrder(QStringLiteral("edit"), 9060);
+    ASSERT_NE(window, nullptr);
+    OtherSeat other(*data);
+    other.as([] {
+        OrderDocument theirs;
+        OrderHeaderToSave header;
+        header.id = 9060;
+        header.clientId = 2;
+        header.date = QDate(2025, 3, 14);
+        header.currencyId = 980;
+        header.detail = QStringLiteral("Нова примітка");
+        header.loaded = readOrderHeaderStamp(9060);
+        loadOrderItems(9060, 0, theirs, &*header.loaded);
+        theirs.row(1)[colQuantity] = QStringLiteral("4,000");
+        ASSERT_EQ(saveOrder(header, theirs, false), SaveOutcome::Saved);
+    });
+    window->mmDetail->setPlainText(QStringLiteral("Моя примітка"));
+    environment->dialogs().answer(win::mbYes);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(environment->dialogs().texts().last(), RecordChangedText);
+    EXPECT_EQ(window->mmDetail->toPlainText(), QStringLiteral("Моя примітка"));
+    TIBQuery query(&dm->db, &dm->IBTransaction);
+    query.SQL.Add(QStringLiteral("select o.orDetail, d.odQuantity from orders o join orderDetail d"
+                                 " on d.odOrder = o.orId and d.odItemNumber = 1 where o.orId = 9060"));
+    query.Open();
+    EXPECT_EQ(query.Fields(0).AsString(), QStringLiteral("Нова примітка"));
+    EXPECT_EQ(query.Fields(1).AsFloat(), 4);
+
+    // A note the database cannot hold is refused naming the field.
+    window->mmDetail->setPlainText(QStringLiteral("Примітка 🙂"));
+    environment->dialogs().answer(win::mbYes);
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(environment->dialogs().texts().last(),
+              QStringLiteral("Поле «Примітки» містить символи, яких не можна записати в базу даних."));
+    environment->dialogs().answer(win::mbNo);
+    window->close();
+    flushEvents();
 }
 
 TEST_F(NewOrderTest, AuthorNamesTheDealerOfADealersOrder) {

@@ -381,3 +381,93 @@ TEST_F(OrderStoreTest, AFailureHalfWayLeavesTheStoredOrderAsItWasAndTheSaveCanRu
 }
 
 } // namespace
+
+// Two seats edit order 9600: each reads it (stamp, then items) as its window does, the second
+// saves first, and the first one's save must not overwrite it.
+TEST_F(OrderStoreTest, AnEditOfAnOrderAnotherSeatSavedMeanwhileWritesNothing) {
+    OrderDocument document;
+    fill(document, {{QStringLiteral("A"), 3}, {QStringLiteral("B"), 2}});
+    ASSERT_EQ(saveOrder(header(9600), document, true), SaveOutcome::Saved);
+
+    RecordStamp mineRead = readOrderHeaderStamp(9600);
+    OrderDocument mine;
+    loadOrderItems(9600, 10, mine, &mineRead);
+    EXPECT_EQ(mineRead, readOrderStamp(9600)) << "the window's reading stamps as the save's does";
+
+    OtherSeat other(data);
+    OrderDocument theirs;
+    other.as([&] {
+        OrderHeaderToSave changed = header(9600, 555);
+        changed.detail = QStringLiteral("Змінено на іншому місці");
+        changed.loaded = readOrderHeaderStamp(9600);
+        loadOrderItems(9600, 10, theirs, &*changed.loaded);
+        theirs.row(1)[colQuantity] = QStringLiteral("7,000");
+        ASSERT_EQ(saveOrder(changed, theirs, false), SaveOutcome::Saved);
+    });
+    const StoredItems saved = stored(9600);
+    ASSERT_EQ(saved.at(1).quantity, 7);
+
+    OrderHeaderToSave late = header(9600, 418);
+    late.loaded = mineRead;
+    mine.row(2)[colDiscount] = QStringLiteral("9,00");
+    EXPECT_EQ(saveOrder(late, mine, false), SaveOutcome::Changed);
+    EXPECT_EQ(stored(9600), saved);
+    EXPECT_EQ(count(QStringLiteral("select orCost from orders where orId = :id"), 9600), 555);
+    EXPECT_EQ(mine.storedNumber(1), 1) << "the document keeps what it had";
+
+    // Read again, the same edit goes through.
+    late.loaded = readOrderStamp(9600);
+    EXPECT_EQ(saveOrder(late, mine, false), SaveOutcome::Saved);
+    EXPECT_EQ(stored(9600).at(2).discount, 9);
+}
+
+TEST_F(OrderStoreTest, AnOrderRowHeldByAnotherSeatRefusesTheSaveAsHeldElsewhere) {
+    OrderDocument document;
+    fill(document, {{QStringLiteral("A"), 3}});
+    ASSERT_EQ(saveOrder(header(9610), document, true), SaveOutcome::Saved);
+    OtherSeat other(data);
+    TIBQuery hold(&other.module().db, &other.module().IBTransaction);
+    hold.SQL.Add(QStringLiteral("update orders set orDetail = 'інше місце' where orId = 9610"));
+    hold.ExecSQL(); // not committed: the row stays locked
+    try {
+        saveOrder(header(9610), document, false);
+        FAIL() << "saved over a row held by another seat";
+    } catch (const EDatabaseError& error) {
+        EXPECT_EQ(saveFailureText(error, QStringLiteral("загальна"), QStringLiteral("test")),
+                  RecordHeldElsewhereText);
+    }
+    other.module().IBTransaction.Rollback();
+}
+
+// The server drops the connection in the middle of a save: the save fails, the data module asks
+// once whether to connect again, and after Yes the same save runs on the new attachment.
+TEST_F(OrderStoreTest, ASaveThatLostTheConnectionRunsAgainAfterReconnecting) {
+    OrderDocument document;
+    fill(document, {{QStringLiteral("A"), 3}, {QStringLiteral("B"), 2}});
+    ASSERT_EQ(saveOrder(header(9620), document, true), SaveOutcome::Saved);
+    fill(document, {{QStringLiteral("C"), 4}, {QStringLiteral("D"), 2}});
+
+    OtherSeat other(data);
+    const qint64 mine = OtherSeat::attachmentId(data.module());
+    bool killed = false;
+    dm->db.statementObserver = [&](const QString& text, const std::vector<QVariant>&) {
+        if (!killed && text.contains(QStringLiteral("formDetail"), Qt::CaseInsensitive) &&
+            text.startsWith(QStringLiteral("update or insert"))) {
+            killed = true;
+            other.killAttachment(mine);
+        }
+    };
+    environment.dialogs().answer(win::mbYes);
+    EXPECT_THROW(saveOrder(header(9620, 1), document, false), EDatabaseError);
+    dm->db.statementObserver = nullptr;
+    ASSERT_TRUE(killed);
+    ASSERT_EQ(environment.dialogs().messages().size(), 1);
+    EXPECT_EQ(environment.dialogs().messages().first().text, ConnectionLostText);
+    ASSERT_TRUE(dm->db.Connected()) << "connected again";
+
+    EXPECT_EQ(stored(9620).at(1).lines.front().code, QStringLiteral("A-1")) << "nothing of the lost save";
+    const int prepared = dm->db.prepareCount();
+    EXPECT_EQ(saveOrder(header(9620, 1), document, false), SaveOutcome::Saved);
+    EXPECT_GT(dm->db.prepareCount(), prepared) << "statements prepared anew";
+    EXPECT_EQ(stored(9620), expectedItems(document));
+}

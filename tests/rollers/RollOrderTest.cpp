@@ -9,8 +9,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -156,6 +158,24 @@ TEST_F(RollOrderTest, OkChecksRequiredInputsAndLimits) {
     EXPECT_EQ(environment.dialogs().texts().last(),
               u8("Вага/габарити ролети не відповідають типу управління!"));
     EXPECT_TRUE(w->mmFaults->toPlainText().isEmpty()) << w->mmFaults->toPlainText().toStdString();
+    EXPECT_FALSE(w.isNull());
+}
+
+TEST_F(RollOrderTest, ASizeBeyondFourDigitsIsNeitherPastedNorPriced) {
+    QPointer<TfrmRoll> w = filled();
+    const QString width = w->edtWidth->text();
+    w->edtWidth->selectAll();
+    QGuiApplication::clipboard()->setText(u8("99999999"));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(w->edtWidth, &paste);
+    EXPECT_EQ(w->edtWidth->text(), width);
+
+    w->edtWidth->setText(u8("99999999")); // a value that arrived otherwise than typed
+    const qsizetype shown = environment.dialogs().texts().size();
+    w->bbOk->click();
+    ASSERT_GT(environment.dialogs().texts().size(), shown);
+    EXPECT_EQ(environment.dialogs().texts().last(),
+              u8("Поле «Ширина, мм» має містити ціле число від 1 до 9999."));
     EXPECT_FALSE(w.isNull());
 }
 

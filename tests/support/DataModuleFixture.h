@@ -11,6 +11,7 @@
 #include "shell/dmProg.h"
 #include "tests/support/FixtureDatabase.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -26,6 +27,33 @@ public:
 
 private:
     FixtureDatabase m_database;
+    std::unique_ptr<Tdm> m_module;
+};
+
+// A second copy of the program on the fixture's database file: a data module of its own,
+// connected with the same parameters. The global dm stays the fixture's except inside as().
+//
+//     OtherSeat other(data);
+//     other.as([] { saveOrder(...); });      // dm is the other seat's module meanwhile
+//     other.killAttachmentOf(data.module()); // the server drops the first seat's connection
+class OtherSeat {
+public:
+    explicit OtherSeat(DataModuleFixture& first);
+    ~OtherSeat();
+    OtherSeat(const OtherSeat&) = delete;
+    OtherSeat& operator=(const OtherSeat&) = delete;
+
+    Tdm& module() { return *m_module; }
+    // Runs work with dm set to this seat's module, and puts the previous one back.
+    void as(const std::function<void()>& work);
+    // Ends victim's attachment from this seat's, as an administrator or a server restart would.
+    void killAttachmentOf(Tdm& victim) { killAttachment(attachmentId(victim)); }
+    // The same in two steps, so that the end can come in the middle of one of victim's statements
+    // (from its statementObserver) without a statement of victim's own.
+    static qint64 attachmentId(Tdm& module);
+    void killAttachment(qint64 attachmentId);
+
+private:
     std::unique_ptr<Tdm> m_module;
 };
 
