@@ -376,12 +376,14 @@ TEST_F(NewOrderCommandsTest, PastedGridValuesAreCheckedAsAWholeAndByTheirRange) 
         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
         QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
         QApplication::sendEvent(editor, &paste);
-        if (!c.refusal)
+        if (!c.refusal) {
             EXPECT_EQ(editor->text(), before) << c.name;
+        }
         press(editor, Qt::Key_Return);
         flushEvents();
-        if (c.refusal)
+        if (c.refusal) {
             EXPECT_EQ(environment->dialogs().texts().last(), QString::fromUtf8(c.refusal)) << c.name;
+        }
         EXPECT_EQ(cell(window, 1, c.column), before) << c.name;
         EXPECT_EQ(cell(window, 1, colSum), sumBefore) << c.name;
     }
