@@ -32,7 +32,8 @@ QString slotFlag(bool ticked);
 void setTickedQuietly(QAbstractButton* box, bool ticked);
 
 // The key filter of the width, height and quantity boxes (shell/NumberBoxes.h): digits only, at
-// most four, no leading zero, Backspace (with Ctrl too); typing over a selection is always allowed.
+// most four, no leading zero, Backspace (with Ctrl too); a key over a selection and a paste are
+// taken when the text they leave keeps these rules, and otherwise change nothing.
 void installSizeFilter(QLineEdit* box);
 
 // Hands the draft over; true when the order took it. A refusal the order window explained

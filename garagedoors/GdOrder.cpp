@@ -153,6 +153,7 @@ NumberBoxRule discountRule() {
             return !text.contains(QLatin1Char('-'));
         return CheckIntegerKey(typed, text, 3, cursor, true);
     };
+    rule.overSelection = NumberBoxRule::OverSelection::Pass; // judged by the text it leaves
     rule.pointAsComma = false;
     return rule;
 }
@@ -198,11 +199,6 @@ void TfrmGd::showEvent(QShowEvent* event) {
         return;
     m_shown = true;
     formShow();
-}
-
-void TfrmGd::closeEvent(QCloseEvent* event) {
-    // The order's items are not touched: an item not handed over stays as it was.
-    QWidget::closeEvent(event);
 }
 
 void TfrmGd::formShow() {
@@ -251,7 +247,7 @@ gd::GdFormState TfrmGd::readState() const {
     saveFormDetails(slots);
     gd::GdFormState s = gd::GdFormState::fromItem(slots);
     s.supplier = m_supplier;
-    s.hlOutOfRange = edtHL->property("outOfRange").toBool();
+    s.hlOutOfRange = m_hlOutOfRange;
     return s;
 }
 

@@ -171,7 +171,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();
@@ -196,8 +195,9 @@ private:
     std::unique_ptr<gd::GdCatalogue> m_catalogue;
     bool m_supplier = true;
     QString m_mode;
-    bool m_loadedManualSelection = false;
-    bool m_longShaftChosen = false;
+    bool m_loadedManualSelection = false; // the restored item's panels were picked by hand
+    bool m_longShaftChosen = false;       // the restored item asked for a lengthened shaft
+    bool m_hlOutOfRange = false;          // edtHL holds a value outside the high-lift range
     bool m_shown = false;
 };
 

@@ -43,6 +43,10 @@ struct BomResult {
     QString weightStop;
 };
 
+// The spring for the shaft and the curtain weight (the load is 1.2 times it); empty when none
+// carries it (shafts 102 and 125 take none at all).
+QString springFor(const QString& shaft, double weightKg);
+
 // W, H, box, weight, slat and guide lengths, slat count and guide width of the inputs; failed
 // when one of them cannot be worked out. Throws when the catalogue does.
 Outcome<BomValues> bomValues(const RollState& s, RollCatalogue& catalogue);

@@ -187,7 +187,7 @@ QString bottomSeal(Bom& b) {
     return b.profile() == u"AEG 56" ? QStringLiteral("IS 9") : QStringLiteral("IS 19");
 }
 QString springCode(Bom& b) {
-    return bandCode(std::begin(Springs), std::end(Springs), b.shaft(), b.v.weightKg * 1.2);
+    return springFor(b.shaft(), b.v.weightKg);
 }
 QString endPiece2(Bom& b) {
     return QStringLiteral("APA ") + b.profileEnd() + QStringLiteral("/2");
@@ -510,3 +510,11 @@ const Rule Rules[] = {
 const std::size_t RuleCount = std::size(Rules);
 
 } // namespace roll::bom
+
+namespace roll {
+
+QString springFor(const QString& shaft, double weightKg) {
+    return bom::bandCode(std::begin(bom::Springs), std::end(bom::Springs), shaft, weightKg * 1.2);
+}
+
+} // namespace roll

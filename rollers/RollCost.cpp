@@ -66,6 +66,25 @@ std::optional<orders::OrderGridRow> itemRow(const RollState& s, double itemCost,
     return row;
 }
 
+QString noSpringWarning(const QString& shaft) {
+    return QStringLiteral("Неможливо встановити пружину на ") + shaft + QStringLiteral(" вал");
+}
+
+QString okRefusal(const RollState& s, RollCatalogue& catalogue) {
+    if (!requiredFilled(s) || (s.controlType == Motor && s.motor.text.isEmpty()))
+        return MissingInputsWarning;
+    double shownWeightKg = 0;
+    if (!win::tryParseFloat(s.weightText, shownWeightKg) || !controlLimitsOk(s, shownWeightKg))
+        return ControlLimitsWarning;
+    if (s.controlType == Spring) {
+        // The weight the bill of materials picks the spring by, not the rounded one shown.
+        const Outcome<std::optional<double>> weight = curtainWeight(s, catalogue);
+        if (weight.value && springFor(s.shaft.text, *weight.value).isEmpty())
+            return noSpringWarning(s.shaft.text);
+    }
+    return QString();
+}
+
 Confirmation confirmItem(const RollState& s, RollCatalogue& catalogue, RollKits& kits, bool supplier,
                          const BomSwitches& switches, const ProductTerms& terms) {
     Confirmation result;

@@ -38,6 +38,19 @@ QString itemText(const RollState& s);
 // number) or the discount is 100 %, which would divide by zero.
 std::optional<orders::OrderGridRow> itemRow(const RollState& s, double itemCost, const ProductTerms& terms);
 
+inline const QString MissingInputsWarning = QStringLiteral("Ви не заповнили всі необхідні поля!");
+inline const QString ControlLimitsWarning =
+    QStringLiteral("Вага/габарити ролети не відповідають типу управління!");
+// "Неможливо встановити пружину на 102 вал".
+QString noSpringWarning(const QString& shaft);
+
+// Why OK refuses the item, in the order OK checks; empty when it may be costed. A required input
+// is missing, or a motor item has no motor (none carries its torque on the listed shafts); the
+// weight as shown or the size is outside what the control type moves; or no spring carries a
+// spring item on its shaft (so no item is handed over without its drive). Throws when the
+// catalogue does.
+QString okRefusal(const RollState& s, RollCatalogue& catalogue);
+
 // OK's work short of the window: the item's lines and row in a draft (no form details yet).
 struct Confirmation {
     enum class Status { Ready, WeightStop, Failed };

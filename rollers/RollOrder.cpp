@@ -254,6 +254,7 @@ RollState TfrmRoll::readState() const {
     s.lastShaft = m_lastShaft;
     s.lastBox = m_lastBox;
     s.newItem = m_mode == u"new";
+    s.handleBox = m_handleBox;
     s.families = m_families;
     s.momentText = edtMoment->text();
     s.weightText = edtRollWeight->text();
@@ -300,6 +301,7 @@ void TfrmRoll::applyState(const RollState& s) {
     lblOpeningDimentions->setText(s.openingDimensions);
     m_lastShaft = s.lastShaft;
     m_lastBox = s.lastBox;
+    m_handleBox = s.handleBox;
     setEditText(edtMoment, s.momentText);
     setEditText(edtRollWeight, s.weightText);
     if (mmFaults->toPlainText() != s.faults.join(QLatin1Char('\n')))
@@ -447,26 +449,26 @@ void TfrmRoll::bbCalcRollDimentionsClick() {
 }
 
 bool TfrmRoll::okChecks() {
-    const RollState s = readState();
-    if (!requiredFilled(s)) {
-        win::showWarning(QStringLiteral("Ви не заповнили всі необхідні поля!"), this);
-        return false;
+    QString refusal;
+    try {
+        refusal = okRefusal(readState(), *m_catalogue);
+    } catch (const std::exception& error) {
+        std::cerr << "roller-shutter checks: " << error.what() << '\n';
+        refusal = CostingFault;
     }
-    double weightKg = 0;
-    if (!win::tryParseFloat(edtRollWeight->text(), weightKg) || !controlLimitsOk(s, weightKg)) {
-        win::showWarning(QStringLiteral("Вага/габарити ролети не відповідають типу управління!"), this);
-        return false;
-    }
-    return true;
+    if (!refusal.isEmpty())
+        win::showWarning(refusal, this);
+    return refusal.isEmpty();
 }
 
 void TfrmRoll::bbOkClick() {
+    // The checks and the costing read the catalogue as it is now, each row once.
+    m_catalogue->startRecompute();
     if (okChecks())
         calcCost();
 }
 
 void TfrmRoll::calcCost() {
-    m_catalogue->startRecompute();
     const RollState s = readState();
     ProductTerms terms;
     try {

@@ -137,9 +137,10 @@ private:
     void cbxManualOverrideClick();
     void edtRCQuantityChange();
     void bbCalcRollDimentionsClick();
-    // OK's checks; true when the item may be costed.
+    // OK's checks, each refusal shown; true when the item may be costed.
     bool okChecks();
-    // Builds, prices and hands the item over; closes the window when the order took it.
+    // Builds, prices and hands the item over; closes the window when the order took it. Reads the
+    // catalogue as OK started it.
     void calcCost();
     void bbOkClick();
     void bbCloseClick();
@@ -149,7 +150,7 @@ private:
     std::unique_ptr<roll::RollCatalogueCache> m_catalogue;
     bool m_supplier = true;
     QString m_mode;
-    QString m_lastShaft, m_lastBox;
+    QString m_lastShaft, m_lastBox, m_handleBox;
     roll::ControlFamilies m_families;
     std::vector<roll::SketchShape> m_sketch;
     bool m_shown = false;

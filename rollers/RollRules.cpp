@@ -4,6 +4,7 @@
 #include "shell/helpers.h"
 
 #include <QStringView>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -194,14 +195,25 @@ std::optional<double> torqueFactor(const QString& shaft, const QString& profile)
     return std::nullopt;
 }
 
+double assumedTorqueFactor(const QString& shaft) {
+    double largest = 0;
+    double largestOfShaft = 0;
+    for (const TorqueRow& row : TorqueRows) {
+        largest = std::max(largest, row.k);
+        if (row.shaft == shaft)
+            largestOfShaft = std::max(largestOfShaft, row.k);
+    }
+    return largestOfShaft > 0 ? largestOfShaft : largest;
+}
+
 Outcome<std::optional<double>> torque(const RollState& s, std::optional<double> weightKg) {
     const std::optional<int> height = toInt(s.height);
     if (!height)
         return {true, std::nullopt};
-    const std::optional<double> k = torqueFactor(s.shaft.text, s.slat.text);
-    if (!weightKg || !k)
+    if (!weightKg)
         return {false, std::nullopt};
-    return {false, (*height / 1000.0 + *k) * *weightKg / 10};
+    const double k = torqueFactor(s.shaft.text, s.slat.text).value_or(assumedTorqueFactor(s.shaft.text));
+    return {false, (*height / 1000.0 + k) * *weightKg / 10};
 }
 
 Outcome<int> secublockType(const RollState& s, RollCatalogue& catalogue, int slats) {

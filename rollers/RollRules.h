@@ -96,8 +96,10 @@ struct RollState {
 
     // The shaft and box the lists keep when they are rebuilt.
     QString lastShaft, lastBox;
-    // A new item: the handle follows the box.
+    // A new item: the handle follows the box, by default ticked for a box of 250 mm or more. The
+    // box it last took that default for, so that it follows only a change of box.
     bool newItem = false;
+    QString handleBox;
 
     ControlFamilies families;
 
@@ -123,8 +125,12 @@ Outcome<int> guideLength(const RollState& s);
 Outcome<std::optional<double>> curtainWeight(const RollState& s, RollCatalogue& catalogue);
 // The shaft and profile factor of the torque; none where the table has no value.
 std::optional<double> torqueFactor(const QString& shaft, const QString& profile);
-// The torque in Nm for a weight: failed (height no number), or no value without a weight or
-// without a factor.
+// The factor taken where the table has none for the pair: the largest it gives the shaft (the
+// heaviest curtain it knows on that shaft), or for a shaft it gives nothing the largest of the
+// whole table, so that a motor is still chosen, for no less torque than the table's worst case.
+double assumedTorqueFactor(const QString& shaft);
+// The torque in Nm for a weight: failed (height no number), or no value without a weight. A pair
+// without a factor takes assumedTorqueFactor.
 Outcome<std::optional<double>> torque(const RollState& s, std::optional<double> weightKg);
 
 // The lock type for n slats, 0 when none (failed: box or shaft no number).

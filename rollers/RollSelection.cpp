@@ -106,11 +106,10 @@ MotorOutcome motorStep(RollState& s, RollCatalogue& catalogue, QStringList& faul
         throw StepFailed();
     s.weightText = shownValue(weight.value);
     s.momentText = shownValue(moment.value);
-    if (!moment.value) {
-        if (weight.value)
-            addFault(faults, noTorqueFault(s.shaft.text, s.slat.text));
-        return MotorOutcome::Done;
-    }
+    if (!moment.value)
+        return MotorOutcome::Done; // no weight yet: a torque of 0 would pick the weakest motor
+    if (!torqueFactor(s.shaft.text, s.slat.text))
+        addFault(faults, assumedTorqueFault(s.shaft.text, s.slat.text));
     const QStringList motors =
         catalogue.motors(motorSearchMoment(*moment.value), s.shaft.text, s.manualOverride);
     if (!motors.isEmpty()) {
@@ -126,8 +125,22 @@ MotorOutcome motorStep(RollState& s, RollCatalogue& catalogue, QStringList& faul
     return MotorOutcome::Done;
 }
 
-// Steps 1 to 13; true when the motor asks for the next shaft.
-bool selectionSteps(RollState& s, RollCatalogue& catalogue, bool supplier, QStringList& faults) {
+// What one run of the chain chooses; runs until this stays the same.
+QStringList chainChoices(const RollState& s) {
+    QStringList choices;
+    for (const Combo* combo : {&s.slat, &s.slatColor, &s.shaft, &s.bottomSlat, &s.box, &s.boxColor, &s.guide,
+                               &s.manualControl, &s.lock, &s.cardanTransmission, &s.corner, &s.guideType,
+                               &s.motor, &s.controlUnit, &s.switches, &s.remoteControl}) {
+        choices << QString::number(combo->items.size()) << combo->items << combo->text;
+    }
+    choices << s.lastShaft << s.cardanSide << s.lockSlat << s.handleBox;
+    for (bool ticked : {s.guideWithSlide, s.handle, s.lockSlatTicked, s.manualOverride})
+        choices << QString::number(int(ticked));
+    return choices;
+}
+
+// Steps 1 to 13. The motor's move to the next shaft shows in the shaft's choice.
+void selectionSteps(RollState& s, RollCatalogue& catalogue, bool supplier, QStringList& faults) {
     keepChoice(s.slat, catalogue.profiles(supplier), s.slat.text); // a failure ends the chain
 
     runStep(s.slatColor, SlatColorFault, faults,
@@ -196,12 +209,8 @@ bool selectionSteps(RollState& s, RollCatalogue& catalogue, bool supplier, QStri
     runStep(s.guideType, GuideTypeFault, faults,
             [&] { keepChoice(s.guideType, {QStringLiteral("проста")}, s.guideType.text); });
 
-    if (s.controlType != Motor)
-        return false;
-    bool nextShaft = false;
-    runStep(s.motor, MotorFault, faults,
-            [&] { nextShaft = motorStep(s, catalogue, faults) == MotorOutcome::NextShaft; });
-    return nextShaft;
+    if (s.controlType == Motor)
+        runStep(s.motor, MotorFault, faults, [&] { motorStep(s, catalogue, faults); });
 }
 
 void setRadioLists(RollState& s) {
@@ -250,9 +259,10 @@ void setCardanDefaults(RollState& s, const QString& side) {
 
 } // namespace
 
-QString noTorqueFault(const QString& shaft, const QString& profile) {
+QString assumedTorqueFault(const QString& shaft, const QString& profile) {
     return QStringLiteral("Для вала ") + shaft + QStringLiteral(" і профіля ") + profile +
-           QStringLiteral(" момент сили не визначено: двигун не підібрано");
+           QStringLiteral(" немає коефіцієнта моменту сили: двигун підібрано з коефіцієнтом ") +
+           numberText(assumedTorqueFactor(shaft));
 }
 
 std::optional<int> baseShaft(const QString& profile, int widthMm, double weightKg) {
@@ -284,22 +294,26 @@ void selectComponents(RollState& s, RollCatalogue& catalogue, bool supplier) {
         return;
     QStringList stepFaults;
     try {
-        // The motor may move the shaft on once per listed shaft; each move runs the chain again.
-        for (int pass = 0; selectionSteps(s, catalogue, supplier, stepFaults) && pass < 4; ++pass)
+        // Earlier steps read the previous run's choices of later ones (the shaft needs the weight,
+        // which needs the box and the guide; the motor may move the shaft on; the layout may
+        // untick the sliding element, which changes the guide length): run again until nothing
+        // changes.
+        for (int pass = 0; pass < maxChainPasses; ++pass) {
+            const QStringList before = chainChoices(s);
             stepFaults.clear();
+            selectionSteps(s, catalogue, supplier, stepFaults);
+            updateControlState(s);
+            if (chainChoices(s) == before)
+                break;
+        }
         const Outcome<std::optional<double>> weight = curtainWeight(s, catalogue);
-        const Outcome<QStringList> inputFaults = listFaults(s, catalogue, weight.value);
-        if (inputFaults.failed)
-            throw StepFailed();
-        updateControlState(s);
-        // The layout may have unticked the sliding element, which changes the guide length.
-        const Outcome<std::optional<double>> finalWeight = curtainWeight(s, catalogue);
-        if (weight.failed || finalWeight.failed)
+        if (weight.failed)
             addFault(stepFaults, WeightFault);
-        const Outcome<std::optional<double>> moment = torque(s, finalWeight.value);
-        if (moment.failed)
+        const Outcome<QStringList> inputFaults = listFaults(s, catalogue, weight.value);
+        const Outcome<std::optional<double>> moment = torque(s, weight.value);
+        if (inputFaults.failed || moment.failed)
             throw StepFailed();
-        s.weightText = shownValue(finalWeight.value);
+        s.weightText = shownValue(weight.value);
         s.momentText = shownValue(moment.value);
         s.faults = inputFaults.value;
         for (const QString& line : stepFaults)
@@ -358,8 +372,10 @@ void updateControlState(RollState& s) {
             s.lockSlatTicked = false;
         resetLockSlat();
         // A box that is no number is replaced by the chain's next run; it sets no default.
-        if (const std::optional<int> box = toInt(s.box.text); s.newItem && box)
+        if (const std::optional<int> box = toInt(s.box.text); s.newItem && box && s.box.text != s.handleBox) {
             s.handle = *box >= 250;
+            s.handleBox = s.box.text;
+        }
     } else if (s.controlType == Manual) {
         f.manualControlEnabled = f.sideEnabled = true;
         f.springGroup = f.motorGroup = f.radioGroup = f.lockOptionsGroup = false;

@@ -20,8 +20,9 @@ inline const QString LockFault = QStringLiteral("Помилка при підб�
 inline const QString CardanFault = QStringLiteral("Помилка при підборі типу редукторного управління!");
 inline const QString GuideTypeFault = QStringLiteral("Помилка при підборі типу напрямної!");
 inline const QString MotorFault = QStringLiteral("Помилка при підборі двигуна!");
-// No torque, so no motor: the torque table has no factor for the shaft and profile.
-QString noTorqueFault(const QString& shaft, const QString& profile);
+// The torque table has no factor for the shaft and profile: the motor is chosen with the assumed
+// one (assumedTorqueFactor), and the fault list says so.
+QString assumedTorqueFault(const QString& shaft, const QString& profile);
 
 // The base shaft of a profile for the width and weight: 40, 60, 70 or 102; none for a profile
 // outside the shaft groups or a width of 60 mm or less.
@@ -30,16 +31,21 @@ std::optional<int> baseShaft(const QString& profile, int widthMm, double weightK
 // halves to the even neighbour.
 double motorSearchMoment(double torqueNm);
 
-// The whole chain (nothing while width or height has fewer than 3 characters). The fault list
-// holds the inputs' faults, then the lines of the steps that failed.
+// The whole chain (nothing while width or height has fewer than 3 characters), run again until
+// its choices stop changing (at most maxChainPasses runs), so that running it once more on the
+// same inputs changes nothing. The fault list holds the inputs' faults, then the lines of the
+// steps that failed in the last run.
+inline constexpr int maxChainPasses = 8;
 void selectComponents(RollState& s, RollCatalogue& catalogue, bool supplier);
 // The lock list for the control type; force selects the default entry even when the current
 // one is listed. Adds its own fault line.
 void selectLock(RollState& s, RollCatalogue& catalogue, bool force, QStringList& faults);
 // The motor list for the current torque (run alone when the emergency release is ticked);
-// when no motor fits the shaft, moves to the next listed shaft and runs the whole chain again.
+// when no motor fits the shaft, moves to the next listed shaft and runs the whole chain.
 void selectMotor(RollState& s, RollCatalogue& catalogue, bool supplier);
-// Shows, hides, enables and fills the control families by control type and motor.
+// Shows, hides, enables and fills the control families by control type and motor. On a new item
+// the handle takes the box's default when the box is not the one it last took it for, so a tick
+// of the user's own stays while the box does.
 void updateControlState(RollState& s);
 
 enum class OpeningResult { Done, RequiredMissing, Failed };

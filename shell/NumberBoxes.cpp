@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
+#include <QValidator>
+#include <algorithm>
 
 namespace {
 
@@ -25,7 +27,47 @@ private:
     NumberBoxRule m_rule;
 };
 
+// Judges every change of the box's text by what it would leave. The text the box showed before
+// the change is kept here, since the box already holds the changed text when it asks.
+class NumberTextValidator : public QValidator {
+public:
+    NumberTextValidator(QLineEdit* box, NumberBoxRule rule)
+        : QValidator(box), m_rule(std::move(rule)), m_shown(box->text()) {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_shown = text; });
+    }
+
+    State validate(QString& input, int& cursor) const override {
+        return acceptsEdit(m_shown, input, cursor, m_rule) ? Acceptable : Invalid;
+    }
+
+private:
+    NumberBoxRule m_rule;
+    QString m_shown;
+};
+
 } // namespace
+
+bool acceptsEdit(const QString& before, const QString& after, int cursor, const NumberBoxRule& rule) {
+    // What both texts keep: the part before the edit (not past the cursor) and the part after it.
+    const int shorter = int(std::min(before.size(), after.size()));
+    int kept = 0;
+    while (kept < shorter && kept < cursor && before[kept] == after[kept])
+        ++kept;
+    int tail = 0;
+    while (tail < shorter - kept && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    const QString inserted = after.mid(kept, after.size() - kept - tail);
+    QString text = before.left(kept) + before.right(tail);
+    int at = kept;
+    for (QChar typed : inserted) {
+        if (rule.pointAsComma && typed == QLatin1Char('.'))
+            typed = QLatin1Char(',');
+        if (!rule.accepts(typed, text, at))
+            return false;
+        text.insert(at++, typed);
+    }
+    return true;
+}
 
 std::optional<QChar> typedNumberKey(const QKeyEvent& key) {
     const Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
@@ -72,6 +114,7 @@ bool filterNumberKey(QLineEdit& box, const QKeyEvent& key, const NumberBoxRule& 
 }
 
 void installNumberFilter(QLineEdit* box, NumberBoxRule rule) {
+    box->setValidator(new NumberTextValidator(box, rule));
     box->installEventFilter(new NumberKeyFilter(box, std::move(rule)));
 }
 

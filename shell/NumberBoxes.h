@@ -5,8 +5,8 @@
 //     installDecimalFilter(edtPrice, 6, 3, true);      // through CheckDecimalKey
 //     installNumberFilter(edtWidth, sizeBoxRule);      // a rule of the box's own
 //
-// Only typed characters are judged; navigation, Delete (unless the rule ignores it) and the
-// clipboard shortcuts keep their usual meaning (a pasted text is checked when the window saves).
+// Typed characters are judged by the key filter; whatever else changes the text (a paste, a key
+// over a selection, a drop) is judged by the text it would leave, and refused as a whole.
 #include <QChar>
 #include <QString>
 #include <functional>
@@ -51,7 +51,13 @@ NumberKeyVerdict judgeNumberKey(const QKeyEvent& key, const QString& text, int c
 // the comma of a Comma verdict; true when the key is swallowed.
 bool filterNumberKey(QLineEdit& box, const QKeyEvent& key, const NumberBoxRule& rule);
 
-// Filters every key press of the box through the rule; the filter belongs to the box.
+// Whether the rule takes an edit that turns `before` into `after` with the cursor at `cursor`
+// afterwards (a key over a selection, a paste, a drop): what the edit puts in is typed, character
+// by character, into the text the edit kept. An edit that only takes text away is always taken.
+bool acceptsEdit(const QString& before, const QString& after, int cursor, const NumberBoxRule& rule);
+
+// Filters every key press of the box through the rule, and every other change of its text (a
+// paste, a key over a selection, a drop) through acceptsEdit; both belong to the box.
 void installNumberFilter(QLineEdit* box, NumberBoxRule rule);
 // A decimal box through CheckDecimalKey (with ignoreDeleteKey the Delete key does nothing in it).
 void installDecimalFilter(QLineEdit* box, int maxIntDigits, int maxFracDigits, bool ignoreDeleteKey = false);

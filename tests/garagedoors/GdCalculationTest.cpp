@@ -4,6 +4,7 @@
 #include "garagedoors/GdCalculation.h"
 #include "garagedoors/GdLines.h"
 #include "platform/db/IBDatabase.h"
+#include "tests/garagedoors/DoorState.h"
 #include "tests/garagedoors/FakeGdCatalogue.h"
 #include "tests/support/TestText.h"
 
@@ -12,26 +13,6 @@
 using namespace gd;
 
 namespace {
-
-GdFormState door(const QString& brand, const QString& type, const char* panel, const char* color) {
-    GdFormState s;
-    s.setText(DoorSlot::Width, u8("3000"));
-    s.setText(DoorSlot::Height, u8("2500"));
-    s.setText(DoorSlot::Headroom, u8("300"));
-    s.setText(DoorSlot::Quantity, u8("1"));
-    s.setText(DoorSlot::Manufacturer, brand);
-    s.setText(DoorSlot::DoorType, type);
-    s.setText(DoorSlot::HeadroomType, u8("стандартний"));
-    s.setText(DoorSlot::Panel, u8(panel));
-    s.setText(DoorSlot::PanelColor, u8(color));
-    s.setText(DoorSlot::PanelStructure, u8("вудгрейн"));
-    s.setText(DoorSlot::ControlType, u8("ручний"));
-    s.setText(DoorSlot::Drum, u8("D 102"));
-    s.setText(DoorSlot::PanelDiscount, u8("0"));
-    s.setText(DoorSlot::MotorDiscount, u8("0"));
-    s.setText(DoorSlot::DiscountAdd, u8("0"));
-    return s;
-}
 
 class GdCalculationTest : public ::testing::Test {
 protected:
@@ -75,7 +56,7 @@ TEST_F(GdCalculationTest, PriceListModeTakesTheDoorsSizeClassUnderThePanelsPrice
          std::nullopt},
     };
     for (const Case& c : cases) {
-        GdFormState s = door(Brevask, GarageDoor, c.panel, c.color);
+        GdFormState s = doorState(Brevask, GarageDoor, c.panel, c.color);
         s.setText(DoorSlot::Width, u8(c.width));
         const Calculation item = calculate(s);
         if (!c.price) {
@@ -112,7 +93,7 @@ TEST_F(GdCalculationTest, ComponentModeAddsTheProductMarginToTheCostedLines) {
     for (const Case& c : cases) {
         // The builders list nothing yet: the door set costs nothing but stands first all the same.
         const Calculation item =
-            calculate(door(c.brand, c.type, "V-Type: мікрохвиля", "білий"), c.byComponents);
+            calculate(doorState(c.brand, c.type, "V-Type: мікрохвиля", "білий"), c.byComponents);
         ASSERT_EQ(item.status, Calculation::Status::Ready) << c.name;
         EXPECT_EQ(item.draft.line(1).code, u8(c.code)) << c.name;
         EXPECT_DOUBLE_EQ(item.draft.line(1).price, 0) << c.name;
@@ -132,7 +113,7 @@ TEST_F(GdCalculationTest, ComponentModeAddsTheProductMarginToTheCostedLines) {
             lines.line().calc = calc;
             lines.next();
         }
-        GdFormState s = door(Quelmo, GarageDoor, "V-Type: мікрохвиля", "білий");
+        GdFormState s = doorState(Quelmo, GarageDoor, "V-Type: мікрохвиля", "білий");
         s.setText(DoorSlot::Quantity, QString::number(quantity));
         ASSERT_EQ(calcGdPrice(s, PriceTerms{20, true}, lines, item, catalogue), PricingStatus::Done);
         EXPECT_EQ(item.line(4).code, u8("QEV PANEL"));
@@ -145,7 +126,7 @@ TEST_F(GdCalculationTest, DiscountsBecomeTheDoorSetsNegativeMargin) {
     EXPECT_DOUBLE_EQ(doorSetMargin(10, std::nullopt), -10);
     EXPECT_DOUBLE_EQ(doorSetMargin(0, 0), 0);
 
-    GdFormState s = door(Brevask, GarageDoor, "V-Type: мікрохвиля", "білий");
+    GdFormState s = doorState(Brevask, GarageDoor, "V-Type: мікрохвиля", "білий");
     s.setText(DoorSlot::PanelDiscount, u8("10"));
     s.setText(DoorSlot::DiscountAdd, u8("5"));
     s.setText(DoorSlot::Quantity, u8("2"));
@@ -171,7 +152,7 @@ TEST_F(GdCalculationTest, AReadyItemCarriesItsSlotsRowAndSpringChoices) {
     ASSERT_TRUE(start.setLine(1, stale));
     ASSERT_TRUE(start.setLine(2, stale));
 
-    GdFormState s = door(Brevask, GarageDoor, "V-Type: мікрохвиля", "білий");
+    GdFormState s = doorState(Brevask, GarageDoor, "V-Type: мікрохвиля", "білий");
     s.setTicked(DoorSlot::Lock, true);
     const Calculation item = calculate(s);
     ASSERT_EQ(item.status, Calculation::Status::Ready);
@@ -187,10 +168,10 @@ TEST_F(GdCalculationTest, AReadyItemCarriesItsSlotsRowAndSpringChoices) {
 }
 
 TEST_F(GdCalculationTest, RefusalsLeaveNothingToHandOver) {
-    GdFormState other = door(u8("Інший"), GarageDoor, "V-Type: мікрохвиля", "білий");
+    GdFormState other = doorState(u8("Інший"), GarageDoor, "V-Type: мікрохвиля", "білий");
     EXPECT_EQ(calculate(other).status, Calculation::Status::LeafWeightRefused) << "no builder for the brand";
 
-    GdFormState noRow = door(Brevask, GarageDoor, "V-Type: мікрохвиля", "білий");
+    GdFormState noRow = doorState(Brevask, GarageDoor, "V-Type: мікрохвиля", "білий");
     noRow.setText(DoorSlot::Height, u8("3600"));
     EXPECT_EQ(calculate(noRow).status, Calculation::Status::Failed) << "no price-list class this high";
 
@@ -200,7 +181,7 @@ TEST_F(GdCalculationTest, RefusalsLeaveNothingToHandOver) {
             throw EDatabaseError(u8("connection lost"));
         }
     } failing;
-    EXPECT_EQ(calculateItem(door(Brevask, GarageDoor, "V-Type: мікрохвиля", "білий"), start, failing,
+    EXPECT_EQ(calculateItem(doorState(Brevask, GarageDoor, "V-Type: мікрохвиля", "білий"), start, failing,
                             PriceTerms{20, false}, 45.5)
                   .status,
               Calculation::Status::Failed);

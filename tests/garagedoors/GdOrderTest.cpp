@@ -359,6 +359,52 @@ TEST_F(GdOrderTest, IndustrialDoorsOfBothBrandsReopenFromTheOrder) {
     }
 }
 
+TEST_F(GdOrderTest, KeyFiltersJudgeTheTextAKeyOrAPasteWouldLeave) {
+    QPointer<TfrmGd> w = addItem<TfrmGd>(&TfrmItemChoise::rbGd);
+    ASSERT_TRUE(w);
+    enum Box { Width, Pitch, Discount };
+    const struct {
+        const char* name;
+        Box box;
+        const char* before;
+        int selectFrom, selectLength; // selectLength 0: the cursor at selectFrom
+        const char* typed;            // keys; "\b" is Backspace
+        const char* pasted;           // then pasted, when not null
+        const char* after;
+    } cases[] = {
+        {"four digits", Width, "", 0, 0, "12345", nullptr, "1234"},
+        {"no leading zero", Width, "", 0, 0, "05", nullptr, "5"},
+        {"a digit over a selected digit of four", Width, "1234", 3, 1, "9", nullptr, "1239"},
+        {"a letter over a selected digit", Width, "1234", 3, 1, "a", nullptr, "1234"},
+        {"a zero over the first digit", Width, "1234", 0, 1, "0", nullptr, "1234"},
+        {"backspace", Width, "1234", 4, 0, "\b", nullptr, "123"},
+        {"a pasted letter", Width, "12", 2, 0, "", "3x", "12"},
+        {"a pasted fifth digit", Width, "1234", 4, 0, "", "5", "1234"},
+        {"a pasted size", Width, "", 0, 0, "", "2500", "2500"},
+        {"two digits of angle", Pitch, "", 0, 0, "355", nullptr, "35"},
+        {"three digits of discount", Discount, "", 0, 0, "1234", nullptr, "123"},
+        {"a minus anywhere", Discount, "12", 1, 0, "-", nullptr, "1-2"},
+        {"one minus only", Discount, "-1", 2, 0, "-", nullptr, "-1"},
+        {"a pasted second minus", Discount, "-1", 2, 0, "", "-", "-1"},
+        {"a letter over a selected discount", Discount, "15", 0, 2, "x", nullptr, "15"},
+    };
+    for (const auto& c : cases) {
+        QLineEdit* box = c.box == Width   ? w->edtWidth
+                         : c.box == Pitch ? w->cbPitch->lineEdit()
+                                          : w->edtPanelDiscount;
+        box->setText(u8(c.before));
+        if (c.selectLength > 0)
+            box->setSelection(c.selectFrom, c.selectLength);
+        else
+            box->setCursorPosition(c.selectFrom);
+        for (const QChar key : u8(c.typed))
+            type(box, key);
+        if (c.pasted)
+            box->insert(u8(c.pasted));
+        EXPECT_EQ(box->text(), u8(c.after)) << c.name;
+    }
+}
+
 TEST_F(GdOrderTest, DealersSeeNeitherTheTechnicalTabsNorTheSpringChoice) {
     data.database().exec(u8("UPDATE firms SET fCid = '12345678'"));
     QPointer<TfrmGd> w = addItem<TfrmGd>(&TfrmItemChoise::rbGd);

@@ -1,6 +1,7 @@
 // The door rules that need no catalogue: the item text and row, the sum of the priced lines, the
 // checks before a calculation and the size limits of the brands.
 #include "garagedoors/GdRules.h"
+#include "tests/garagedoors/DoorState.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -9,24 +10,8 @@ using namespace gd;
 
 namespace {
 
-// A Brevask garage door of 3000 x 2500 with every required input.
 GdFormState completeDoor() {
-    GdFormState s;
-    s.setText(DoorSlot::Width, u8("3000"));
-    s.setText(DoorSlot::Height, u8("2500"));
-    s.setText(DoorSlot::Headroom, u8("300"));
-    s.setText(DoorSlot::Quantity, u8("1"));
-    s.setText(DoorSlot::Manufacturer, Brevask);
-    s.setText(DoorSlot::DoorType, GarageDoor);
-    s.setText(DoorSlot::HeadroomType, u8("стандартний"));
-    s.setText(DoorSlot::Panel, u8("S-Type: вузька вагонка"));
-    s.setText(DoorSlot::PanelColor, u8("білий"));
-    s.setText(DoorSlot::PanelStructure, u8("вудгрейн"));
-    s.setText(DoorSlot::ControlType, u8("ручний"));
-    s.setText(DoorSlot::Drum, u8("D 102"));
-    s.setText(DoorSlot::LintelToTrack, u8("0"));
-    s.setText(DoorSlot::PassDoorSide, u8("праві"));
-    return s;
+    return doorState(Brevask, GarageDoor, "S-Type: вузька вагонка", "білий");
 }
 
 TEST(GdRulesTest, ItemTextNamesBrandSizePanelControlAndPassDoor) {

@@ -1,11 +1,17 @@
 // The database reader of the roller-shutter catalogue on the demo catalogue, and the demo
 // catalogue itself: every kind of roller shutter the calculator offers finds its components.
 #include "rollers/RollCatalogueDb.h"
+#include "rollers/RollCatalogueCache.h"
+#include "rollers/RollCost.h"
 #include "rollers/RollSelection.h"
+#include "tests/rollers/RollTestStates.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestText.h"
 
+#include <QMap>
+#include <QSet>
 #include <gtest/gtest.h>
+#include <iostream>
 
 using namespace roll;
 
@@ -133,7 +139,7 @@ TEST_F(RollCatalogueDbTest, DemoCatalogueCarriesEveryKindOfRollerShutter) {
                 EXPECT_TRUE(kitPriced(s.guide.text, s.boxColor.text)) << what;
                 EXPECT_TRUE(kitPriced(s.bottomSlat.text, s.boxColor.text)) << what;
                 EXPECT_TRUE(kitPriced(s.bottomSlat.text + QLatin1Char('+'), s.boxColor.text)) << what;
-                if (control == Motor && torqueFactor(s.shaft.text, profile)) {
+                if (control == Motor) {
                     EXPECT_FALSE(s.motor.text.isEmpty())
                         << what << " on shaft " << s.shaft.text.toStdString();
                     EXPECT_TRUE(kitPriced(s.motor.text, QString())) << what;
@@ -141,6 +147,102 @@ TEST_F(RollCatalogueDbTest, DemoCatalogueCarriesEveryKindOfRollerShutter) {
             }
         }
     }
+}
+
+TEST_F(RollCatalogueDbTest, EveryBoxTheBoxListCanOfferFindsAGuideInEveryBoxColour) {
+    // A low curtain fits every box row of a shaft the shaft list can hold for the profile.
+    const std::pair<int, int> nextShaft[] = {{40, 60}, {60, 70}, {70, 102}, {102, 125}};
+    for (const QString& profile : catalogue.profiles(true)) {
+        QSet<int> shafts;
+        for (int width : {1000, 3300, 4000}) {
+            for (double weightKg = 0; weightKg <= 400; weightKg += 5) {
+                const std::optional<int> base = baseShaft(profile, width, weightKg);
+                ASSERT_TRUE(base) << profile.toStdString();
+                shafts << *base;
+                for (const auto& [shaft, next] : nextShaft) {
+                    if (shaft == *base)
+                        shafts << next;
+                }
+            }
+        }
+        for (int shaft : shafts) {
+            for (bool motorSchemes : {false, true}) {
+                for (const BoxCapacity& box :
+                     catalogue.boxCapacities(profile, QString::number(shaft), motorSchemes)) {
+                    const QStringList colors = catalogue.boxColors(box.boxCode);
+                    EXPECT_FALSE(colors.isEmpty()) << box.boxCode.toStdString();
+                    for (const QString& color : colors)
+                        EXPECT_FALSE(catalogue.guides(profile, box.boxCode, color, false).isEmpty())
+                            << profile.toStdString() << " on shaft " << shaft << " in box "
+                            << box.boxCode.toStdString() << ", " << color.toStdString()
+                            << (motorSchemes ? ", motor" : "");
+                }
+            }
+        }
+    }
+}
+
+TEST_F(RollCatalogueDbTest, EveryOfferedRollerShutterIsCompleteAndTheSameOnASecondRun) {
+    // Every profile with every control type in every box its list offers, small and large, as the
+    // user picks the box: the chain settles in one run, OK refuses only what cannot be built, and
+    // what OK lets through is priced with its drive and no missing kit.
+    RollCatalogueCache cache(std::make_unique<RollCatalogueDb>(dm->q1, dm->q4),
+                             std::make_unique<RollKitsDb>(dm->q1));
+    QMap<QString, int> refusals;
+    int priced = 0;
+    for (const auto& [width, height] : {std::pair{"800", "1000"}, std::pair{"2800", "2600"}}) {
+        for (const QString& profile : cache.profiles(true)) {
+            for (const QString& control : {Spring, Manual, Motor}) {
+                RollState typedIn = typed(width, height, control);
+                typedIn.slat.text = profile;
+                selectComponents(typedIn, cache, true);
+                QStringList boxes = typedIn.box.items;
+                boxes.removeDuplicates();
+                EXPECT_FALSE(boxes.isEmpty()) << profile.toStdString() << " " << control.toStdString();
+                for (const QString& box : boxes) {
+                    RollState s = typedIn;
+                    s.lastBox = box; // the user picks the box
+                    updateControlState(s);
+                    selectComponents(s, cache, true);
+                    const std::string what =
+                        (profile + u8(", ") + control + u8(", ") + QString::fromLatin1(width) + u8("x") +
+                         QString::fromLatin1(height) + u8(", box ") + box)
+                            .toStdString();
+                    ASSERT_EQ(s.box.text, box) << what;
+                    EXPECT_TRUE(requiredFilled(s)) << what << ": " << s.faults.join(u8("; ")).toStdString();
+                    RollState again = s;
+                    selectComponents(again, cache, true);
+                    EXPECT_EQ(chainText(again).toStdString(), chainText(s).toStdString()) << what;
+
+                    const QString refusal = okRefusal(s, cache);
+                    if (!refusal.isEmpty()) {
+                        ++refusals[control + u8(": ") + refusal];
+                        if (refusal == MissingInputsWarning) {
+                            EXPECT_EQ(control, Motor) << what;
+                            EXPECT_TRUE(s.motor.text.isEmpty()) << what;
+                        }
+                        continue;
+                    }
+                    const CostedItem item = costItem(s, cache, cache, BomSwitches{}, true);
+                    ASSERT_FALSE(item.failed) << what;
+                    EXPECT_TRUE(item.weightStop.isEmpty()) << what;
+                    for (const QString& warning : item.warnings)
+                        EXPECT_EQ(warning, ShaftLengthWarning) << what;
+                    bool driven = control == Manual;
+                    for (const orders::TOrderCalcLine& line : item.lines) {
+                        driven = driven || (control == Motor && line.code == s.motor.text) ||
+                                 (control == Spring && line.code.startsWith(u8("SPR ")));
+                    }
+                    EXPECT_TRUE(driven) << what << " is handed over without its drive";
+                    ++priced;
+                }
+            }
+        }
+    }
+    std::cout << priced << " priced";
+    for (auto refused = refusals.cbegin(); refused != refusals.cend(); ++refused)
+        std::cout << "; " << refused.value() << " refused, " << refused.key().toStdString();
+    std::cout << '\n';
 }
 
 TEST_F(RollCatalogueDbTest, KitReaderFindsActiveKitsWithUnitPriceAndMarginInTheirColour) {

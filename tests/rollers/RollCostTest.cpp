@@ -1,9 +1,12 @@
-// Completing the bill-of-materials lines from a hand-built component catalogue, the item's cost
-// and its grid row with their guards.
+// OK's checks, completing the bill-of-materials lines from a hand-built component catalogue, the
+// item's cost and its grid row with their guards.
 #include "rollers/RollCost.h"
+#include "tests/rollers/FakeRollCatalogue.h"
 #include "tests/rollers/FakeRollKits.h"
+#include "tests/rollers/RollTestStates.h"
 #include "tests/support/TestText.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace roll;
@@ -15,6 +18,57 @@ BomLine piece(const char* code, const char* color, double lengthM, int quantity)
 }
 
 } // namespace
+
+TEST(RollCost, OkRefusesWhatCannotBeBuilt) {
+    FakeRollCatalogue catalogue;
+    catalogue.slats.insert(u8("PA 39"), {39, 3.5, 4.0, 12.0});
+    catalogue.slats.insert(u8("PE 63"), {63, 9.0, 5.0, 15.0}); // 1570 x 2000: 31 slats, 26.4 kg
+    catalogue.bottomSlatWidths.insert(u8("ES 40"), 40);
+    const struct {
+        const char* name;
+        std::function<void(RollState&)> change;
+        QString refusal;
+    } cases[] = {
+        {"complete spring item", [](RollState&) {}, QString()},
+        {"no guide", [](RollState& s) { s.guide.text.clear(); }, MissingInputsWarning},
+        {"motor item with its motor",
+         [](RollState& s) {
+             s.controlType = Motor;
+             s.motor.text = u8("Nero 45/10");
+         },
+         QString()},
+        {"motor item without a motor", [](RollState& s) { s.controlType = Motor; }, MissingInputsWarning},
+        {"too heavy for the cassette",
+         [](RollState& s) {
+             s.controlType = Manual;
+             s.weightText = u8("15,001");
+         },
+         ControlLimitsWarning},
+        {"weight shown is no number", [](RollState& s) { s.weightText = u8("0,0,1"); }, ControlLimitsWarning},
+        {"spring on shaft 102", [](RollState& s) { s.shaft.text = u8("102"); }, noSpringWarning(u8("102"))},
+        {"spring on shaft 125", [](RollState& s) { s.shaft.text = u8("125"); }, noSpringWarning(u8("125"))},
+        {"too heavy for every spring of shaft 40",
+         [](RollState& s) {
+             s.slat.text = u8("PE 63");
+             s.width = u8("1570");
+             s.shaft.text = u8("40");
+         },
+         noSpringWarning(u8("40"))},
+        {"the same on shaft 60",
+         [](RollState& s) {
+             s.slat.text = u8("PE 63");
+             s.width = u8("1570");
+         },
+         QString()},
+    };
+    for (const auto& c : cases) {
+        RollState s = filledSpringItem(); // 49 slats of 1000 mm, 6.689 kg
+        s.weightText = u8("6,689");
+        c.change(s);
+        EXPECT_EQ(okRefusal(s, catalogue), c.refusal) << c.name;
+    }
+    EXPECT_EQ(noSpringWarning(u8("102")), u8("Неможливо встановити пружину на 102 вал"));
+}
 
 TEST(RollCost, LineTakesKitPriceMarginAndTheWasteOfTheShortestCoveringLength) {
     FakeRollKits kits;

@@ -169,6 +169,58 @@ TEST_F(RollHandOverTest, RefusedHandOverLeavesTheOrderAsItWasAndASecondOkWritesE
     EXPECT_EQ(lines.back().number, int(lines.size()));
 }
 
+TEST_F(RollHandOverTest, OkHandsOverWhatCanBeBuiltAndRefusesAnItemWithoutItsDrive) {
+    const struct {
+        const char* name;
+        const char* width;
+        const char* height;
+        const char* profile;
+        const char* control;
+        const char* shaft; // picked by the user; empty: the chain's
+        const char* sql;   // run on the catalogue first
+        QString refusal;   // empty: handed over
+        const char* drive; // the line the item is driven by, for a handed-over spring or motor item
+    } cases[] = {
+        {"AEG 56 in its default box 165", "800", "1000", "AEG 56", "пружина", "", "", QString(), "SPR "},
+        {"PE 44 on shaft 40, where the torque table has no factor", "800", "1000", "PE 44", "двигун", "", "",
+         QString(), "Nero "},
+        {"spring on shaft 102", "3700", "1500", "PA 77", "пружина", "102", "",
+         u8("Неможливо встановити пружину на 102 вал"), ""},
+        {"no motor carries the torque", "1500", "1600", "PA 45", "двигун", "",
+         "update motors set mtActive = 0", u8("Ви не заповнили всі необхідні поля!"), ""},
+    };
+    for (const auto& c : cases) {
+        if (*c.sql)
+            data.database().exec(u8(c.sql));
+        const qsizetype shownBefore = environment.dialogs().texts().size();
+        const int items = order->document().itemCount();
+        QPointer<TfrmRoll> w = addRollerItem();
+        ASSERT_TRUE(w) << c.name;
+        w->edtWidth->setText(u8(c.width));
+        w->edtHeight->setText(u8(c.height));
+        choose(w->cbSlat, u8(c.profile));
+        choose(w->cbControlType, u8(c.control));
+        if (*c.shaft)
+            choose(w->cbShaft, u8(c.shaft));
+        w->bbOk->click();
+        flushEvents();
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(environment.dialogs().texts().mid(shownBefore), QStringList{c.refusal}) << c.name;
+            EXPECT_EQ(order->document().itemCount(), items) << c.name;
+            ASSERT_FALSE(w.isNull()) << c.name;
+            delete w.data();
+            continue;
+        }
+        EXPECT_TRUE(w.isNull())
+            << c.name << ": " << environment.dialogs().texts().mid(shownBefore).join(u8("; ")).toStdString();
+        ASSERT_EQ(order->document().itemCount(), items + 1) << c.name;
+        bool driven = false;
+        for (const orders::TOrderCalcLine& line : order->document().buffers(items + 1).lines())
+            driven = driven || line.code.startsWith(u8(c.drive));
+        EXPECT_TRUE(driven) << c.name;
+    }
+}
+
 TEST_F(RollHandOverTest, WeightStopKeepsTheWindowOpenWithItsFaultLine) {
     QPointer<TfrmRoll> w = addRollerItem();
     ASSERT_TRUE(w);

@@ -2,6 +2,7 @@
 // on a hand-built catalogue.
 #include "rollers/RollRules.h"
 #include "tests/rollers/FakeRollCatalogue.h"
+#include "tests/rollers/RollTestStates.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -20,20 +21,6 @@ FakeRollCatalogue geometryCatalogue() {
     c.bottomSlatWidths.insert(u8("ES 77"), 50);
     c.guideWidths.insert(u8("PP 53+"), 53);
     return c;
-}
-
-// Every required input of a PA 39 curtain 1070 x 2000 on a spring.
-RollState filled() {
-    RollState s;
-    s.width = u8("1070");
-    s.height = u8("2000");
-    s.quantity = u8("1");
-    s.slat.text = u8("PA 39");
-    s.guide.text = u8("PP 53+");
-    s.shaft.text = u8("60");
-    s.box.text = u8("165");
-    s.bottomSlat.text = u8("ES 40");
-    return s;
 }
 
 } // namespace
@@ -64,7 +51,7 @@ TEST(RollGeometry, SlatCountWindsTheHeightBelowTheBox) {
         {"profile with slat width 0", "PZ 0", "2000", "165", "ES 40", 0, true, 0},
     };
     for (const auto& c : cases) {
-        RollState s = filled();
+        RollState s = filledSpringItem();
         s.slat.text = u8(c.profile);
         s.height = u8(c.height);
         s.box.text = u8(c.box);
@@ -101,7 +88,7 @@ TEST(RollGeometry, SlatLengthTakesTheLastMatchingRow) {
         {"box 360 wins over every guide", "PP 70+", "AEG 56", "без замка", "360", 878},
     };
     for (const auto& c : cases) {
-        RollState s = filled();
+        RollState s = filledSpringItem();
         s.width = u8("1000");
         s.guide.text = u8(c.guide);
         s.slat.text = u8(c.profile);
@@ -111,7 +98,7 @@ TEST(RollGeometry, SlatLengthTakesTheLastMatchingRow) {
         EXPECT_FALSE(length.failed) << c.name;
         EXPECT_EQ(length.value, c.expected) << c.name;
     }
-    RollState s = filled();
+    RollState s = filledSpringItem();
     s.width = u8("1o00");
     EXPECT_TRUE(slatLength(s).failed);
 }
@@ -132,7 +119,7 @@ TEST(RollGeometry, GuideLengthAddsTwentyUnlessTheCurtainSlides) {
         {"PH 77 is no exception", "PH 77", "PP 75+", false, 1855},
     };
     for (const auto& c : cases) {
-        RollState s = filled();
+        RollState s = filledSpringItem();
         s.slat.text = u8(c.profile);
         s.guide.text = u8(c.guide);
         s.guideWithSlide = c.sliding;
@@ -156,7 +143,7 @@ TEST(RollGeometry, CurtainWeightIsAreaTimesProfileWeight) {
         {"profile with slat width 0", "PZ 0", "PP 53+", true, std::nullopt},
     };
     for (const auto& c : cases) {
-        RollState s = filled();
+        RollState s = filledSpringItem();
         s.slat.text = u8(c.profile);
         s.guide.text = u8(c.guide);
         const Outcome<std::optional<double>> weight = curtainWeight(s, catalogue);
@@ -185,15 +172,37 @@ TEST(RollGeometry, TorqueFactorByShaftAndProfile) {
         EXPECT_EQ(torqueFactor(u8(c.shaft), u8(c.profile)), c.k) << c.shaft << " " << c.profile;
 }
 
-TEST(RollGeometry, TorqueNeedsWeightAndFactor) {
-    RollState s = filled(); // shaft 60, PA 39: k 2.9
-    const Outcome<std::optional<double>> t = torque(s, 10.0);
-    ASSERT_TRUE(t.value.has_value());
-    EXPECT_NEAR(*t.value, (2.0 + 2.9) * 10 / 10, 1e-12);
+TEST(RollGeometry, TorqueTakesTheAssumedFactorWhereTheTableHasNone) {
+    const struct {
+        const char* shaft;
+        const char* profile;
+        double k;
+    } cases[] = {
+        {"60", "PA 39", 2.9}, // the table's own
+        {"40", "PA 40", 2.9}, // a profile the table leaves out: the shaft's largest
+        {"40", "PE 44", 2.9}, // on shaft 40 the table has no PE profile
+        {"40", "PE 45", 2.9}, //
+        {"102", "PA 39", 5},  // shaft 102 gives most profiles nothing
+        {"102", "PH 77", 5},  //
+        {"125", "PA 77", 5},  // shaft 125 has no row at all: the whole table's largest
+        {"60", "PX 00", 4.9}, //
+        {"", "PA 39", 5},     //
+    };
+    for (const auto& c : cases) {
+        RollState s = filledSpringItem(); // 2000 mm high
+        s.shaft.text = u8(c.shaft);
+        s.slat.text = u8(c.profile);
+        const Outcome<std::optional<double>> t = torque(s, 10.0);
+        EXPECT_FALSE(t.failed) << c.shaft << " " << c.profile;
+        ASSERT_TRUE(t.value.has_value()) << c.shaft << " " << c.profile;
+        EXPECT_NEAR(*t.value, (2.0 + c.k) * 10 / 10, 1e-12) << c.shaft << " " << c.profile;
+    }
+}
+
+TEST(RollGeometry, TorqueNeedsWeightAndAHeight) {
+    RollState s = filledSpringItem();
     EXPECT_FALSE(torque(s, std::nullopt).value.has_value()) << "no weight";
-    s.shaft.text = u8("125");
-    EXPECT_FALSE(torque(s, 10.0).value.has_value()) << "no factor for shaft 125";
-    EXPECT_FALSE(torque(s, 10.0).failed);
+    EXPECT_FALSE(torque(s, std::nullopt).failed);
     s.height = u8("x");
     EXPECT_TRUE(torque(s, 10.0).failed);
 }
@@ -221,7 +230,7 @@ TEST(RollGeometry, SecublockDistanceFromThePartAboveTheGuides) {
         {"77 mm slats", "PA 77", "ES 77", "2000", 24, 54.5, 3},
     };
     for (const auto& c : cases) {
-        RollState s = filled();
+        RollState s = filledSpringItem();
         s.slat.text = u8(c.profile);
         s.bottomSlat.text = u8(c.bottomSlat);
         s.height = u8(c.height);
@@ -230,7 +239,7 @@ TEST(RollGeometry, SecublockDistanceFromThePartAboveTheGuides) {
         EXPECT_DOUBLE_EQ(catalogue.lastSecublockDistance, c.distance) << c.name;
         EXPECT_EQ(type.value, c.type) << c.name;
     }
-    RollState s = filled();
+    RollState s = filledSpringItem();
     s.shaft.text = u8("60");
     catalogue.secublockRows.clear();
     EXPECT_EQ(secublockType(s, catalogue, 47).value, 0) << "no range holds the distance";
@@ -259,7 +268,7 @@ TEST(RollGeometry, EndPiecesOfTheSecondKind) {
         {"AEG 56", "автозамок", 15, 32},
     };
     for (const auto& c : cases) {
-        RollState s = filled();
+        RollState s = filledSpringItem();
         s.slat.text = u8(c.profile);
         s.lock.text = u8(c.lock);
         EXPECT_EQ(endPieceCount(s, c.slats), c.expected) << c.profile << " " << c.lock << " " << c.slats;
@@ -267,20 +276,20 @@ TEST(RollGeometry, EndPiecesOfTheSecondKind) {
 }
 
 TEST(RollGeometry, RequiredInputsLeaveTheColoursOut) {
-    EXPECT_TRUE(requiredFilled(filled()));
-    RollState noColours = filled();
+    EXPECT_TRUE(requiredFilled(filledSpringItem()));
+    RollState noColours = filledSpringItem();
     noColours.slatColor.text.clear();
     noColours.boxColor.text.clear();
     EXPECT_TRUE(requiredFilled(noColours));
     for (QString RollState::*field :
          {&RollState::width, &RollState::height, &RollState::quantity, &RollState::controlType}) {
-        RollState s = filled();
+        RollState s = filledSpringItem();
         s.*field = QString();
         EXPECT_FALSE(requiredFilled(s));
     }
     for (Combo RollState::*combo : {&RollState::slat, &RollState::guide, &RollState::shaft, &RollState::box,
                                     &RollState::bottomSlat, &RollState::lock}) {
-        RollState s = filled();
+        RollState s = filledSpringItem();
         (s.*combo).text.clear();
         EXPECT_FALSE(requiredFilled(s));
     }
@@ -323,7 +332,7 @@ TEST(RollLimits, WeightAndSizeByControlType) {
         {"width no number", "пружина", "касета", false, "1 000", "1000", 5, false},
     };
     for (const auto& c : cases) {
-        RollState s = filled();
+        RollState s = filledSpringItem();
         s.controlType = u8(c.control);
         s.manualControl.text = u8(c.manual);
         s.manualOverride = c.release;
@@ -461,7 +470,7 @@ TEST(RollLimits, FaultListTexts) {
         {"no profile", "", "двигун", "касета", "60", "1000", "1000", 10, {}},
     };
     for (const auto& c : cases) {
-        RollState s = filled();
+        RollState s = filledSpringItem();
         s.slat.text = u8(c.profile);
         s.controlType = u8(c.control);
         s.manualControl.text = u8(c.manual);
@@ -472,7 +481,7 @@ TEST(RollLimits, FaultListTexts) {
         EXPECT_FALSE(faults.failed) << c.name;
         EXPECT_EQ(faults.value, c.expected) << c.name;
     }
-    RollState s = filled();
+    RollState s = filledSpringItem();
     s.height.clear();
     EXPECT_TRUE(listFaults(s, catalogue, 10).failed);
 }

@@ -2,9 +2,11 @@
 // hand-built catalogue.
 #include "rollers/RollSelection.h"
 #include "tests/rollers/FakeRollCatalogue.h"
+#include "tests/rollers/RollTestStates.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
 
 using namespace roll;
 
@@ -53,19 +55,12 @@ RollState typed(const char* width, const char* height) {
     return s;
 }
 
-// The chain as the user's typing runs it: once the inputs are there, a second run settles the
-// choices that depend on the previous run (the weight needs the box and the guide).
-void settle(RollState& s, RollCatalogue& catalogue, bool supplier = true) {
-    selectComponents(s, catalogue, supplier);
-    selectComponents(s, catalogue, supplier);
-}
-
 } // namespace
 
 TEST(RollChain, FillsEveryListOfANewItem) {
     FakeRollCatalogue catalogue = chainCatalogue();
     RollState s = typed("1000", "1500");
-    settle(s, catalogue);
+    selectComponents(s, catalogue, true);
     EXPECT_EQ(s.slat.items, u8s({"PA 39", "PA 45", "PE 45"}));
     EXPECT_EQ(s.slat.text, u8("PA 39"));
     EXPECT_EQ(s.slatColor.text, u8("білий"));
@@ -85,6 +80,39 @@ TEST(RollChain, FillsEveryListOfANewItem) {
     EXPECT_EQ(s.momentText, u8("1,737"));
     EXPECT_TRUE(s.faults.isEmpty()) << s.faults.join(u8("; ")).toStdString();
     EXPECT_TRUE(requiredFilled(s));
+}
+
+TEST(RollChain, OneRunGivesWhatTwoRunsGive) {
+    // Each run starts from the previous choices: the first pass has no weight yet, the motor may
+    // move the shaft on, a ticked handle is the user's own.
+    const struct {
+        const char* name;
+        const char* width;
+        const char* height;
+        QString control;
+        bool userTicksHandle;
+        const char* shaft;
+    } cases[] = {
+        {"light curtain on the first shaft", "1000", "1500", Spring, false, "40"},
+        // 24 kg over a 2.94 m span: more than shaft 40 carries, which the first pass cannot know
+        {"heavy curtain moves to shaft 60", "3000", "2500", Spring, false, "60"},
+        {"motor on the next shaft", "3200", "1500", Motor, false, "70"},
+        {"the user's handle tick stays", "1000", "1500", Spring, true, "40"},
+    };
+    for (const auto& c : cases) {
+        FakeRollCatalogue catalogue = chainCatalogue();
+        catalogue.motorRows = {{u8("Mosel 12"), 12, u8("70"), false}};
+        RollState s = typed(c.width, c.height);
+        s.controlType = c.control;
+        selectComponents(s, catalogue, true);
+        EXPECT_EQ(s.shaft.text, u8(c.shaft)) << c.name;
+        if (c.userTicksHandle)
+            s.handle = true; // the fake's boxes are all below 250 mm: unticked by default
+        const QString once = chainText(s);
+        selectComponents(s, catalogue, true);
+        EXPECT_EQ(chainText(s).toStdString(), once.toStdString()) << c.name;
+        EXPECT_EQ(s.handle, c.userTicksHandle) << c.name;
+    }
 }
 
 TEST(RollChain, RunsOnlyWithThreeCharactersOfWidthAndHeight) {
@@ -140,7 +168,7 @@ TEST(RollChain, BaseShaftByProfileGroupWidthAndWeight) {
 TEST(RollChain, ShaftListKeepsTheUsersShaftWhileItIsListed) {
     FakeRollCatalogue catalogue = chainCatalogue();
     RollState s = typed("1000", "1500");
-    settle(s, catalogue);
+    selectComponents(s, catalogue, true);
     s.lastShaft = u8("60"); // the user's choice
     selectComponents(s, catalogue, true);
     EXPECT_EQ(s.shaft.text, u8("60"));
@@ -157,7 +185,7 @@ TEST(RollChain, ProfileOutsideTheShaftGroupsGetsNoShaft) {
     FakeRollCatalogue catalogue = chainCatalogue();
     catalogue.supplierProfiles = u8s({"PX 00"});
     RollState s = typed("1000", "1500");
-    settle(s, catalogue);
+    selectComponents(s, catalogue, true);
     EXPECT_TRUE(s.shaft.items.isEmpty());
     EXPECT_TRUE(s.faults.contains(ShaftFault));
 }
@@ -176,7 +204,7 @@ TEST(RollChain, BoxEntersWhenItHoldsTheWholeCurtain) {
     for (const auto& c : cases) {
         FakeRollCatalogue catalogue = chainCatalogue();
         RollState s = typed("1000", c.height);
-        settle(s, catalogue);
+        selectComponents(s, catalogue, true);
         EXPECT_EQ(s.box.items, c.boxes) << c.name;
         if (c.boxes.isEmpty()) {
             EXPECT_TRUE(s.box.text.isEmpty()) << c.name;
@@ -188,7 +216,7 @@ TEST(RollChain, BoxEntersWhenItHoldsTheWholeCurtain) {
 TEST(RollChain, UnknownControlTypeGivesAFaultLineNotAnException) {
     FakeRollCatalogue catalogue = chainCatalogue();
     RollState s = typed("1000", "1500");
-    settle(s, catalogue);
+    selectComponents(s, catalogue, true);
     s.controlType = u8("ланцюг"); // typed into the editable list
     EXPECT_NO_THROW(selectComponents(s, catalogue, true));
     EXPECT_TRUE(s.box.items.isEmpty());
@@ -210,7 +238,7 @@ TEST(RollChain, FailedStepReportsItsLineAndTheChainGoesOn) {
         FakeRollCatalogue catalogue = chainCatalogue();
         RollState s = typed("1000", "1500");
         catalogue.failing.insert(u8(c.failing));
-        settle(s, catalogue);
+        selectComponents(s, catalogue, true);
         EXPECT_TRUE(s.faults.contains(c.line)) << c.failing << ": " << s.faults.join(u8("; ")).toStdString();
         EXPECT_EQ(s.faults.count(c.line), 1) << c.failing;
         EXPECT_EQ(s.faults.contains(ChainFault), !c.chainGoesOn) << c.failing;
@@ -292,7 +320,7 @@ TEST(RollMotor, FallsBackToTheNextShaftWhenNoMotorFits) {
         catalogue.motorRows = c.motors;
         RollState s = typed("3200", "1500");
         s.controlType = Motor;
-        settle(s, catalogue);
+        selectComponents(s, catalogue, true);
         EXPECT_EQ(catalogue.lastMotorMoment, 9) << c.name;
         EXPECT_EQ(s.shaft.text, u8(c.shaft)) << c.name;
         EXPECT_EQ(s.lastShaft, s.shaft.text == u8("70") ? u8("70") : QString()) << c.name;
@@ -301,19 +329,30 @@ TEST(RollMotor, FallsBackToTheNextShaftWhenNoMotorFits) {
     }
 }
 
-TEST(RollMotor, NoTorqueChoosesNoMotorAndSaysWhy) {
-    FakeRollCatalogue catalogue = chainCatalogue();
-    catalogue.motorRows = {{u8("Nero 6"), 6, u8("40"), false}, {u8("Nero 10"), 10, u8("60"), false}};
-    catalogue.supplierProfiles = u8s({"PE 45"}); // no torque factor on shaft 40
-    RollState s = typed("1000", "1500");
-    s.controlType = Motor;
-    settle(s, catalogue);
-    EXPECT_EQ(s.shaft.text, u8("40"));
-    EXPECT_TRUE(s.motor.items.isEmpty());
-    EXPECT_EQ(catalogue.motorSearches, 0) << "a torque of 0 must not pick the weakest motor";
-    EXPECT_EQ(s.momentText, u8("0"));
-    EXPECT_TRUE(s.faults.contains(noTorqueFault(u8("40"), u8("PE 45"))))
-        << s.faults.join(u8("; ")).toStdString();
+TEST(RollMotor, PairWithoutATorqueFactorGetsAMotorForTheAssumedOneAndSaysSo) {
+    // 1000 x 1500 in box 165: 31 slats of 930 mm, 45 mm at 4 kg/m2 = 5.189 kg; with k = 2.9 the
+    // torque is 2.283 Nm, so motors of 3 Nm or more.
+    const struct {
+        const char* profile;
+        bool assumed;
+    } cases[] = {{"PA 45", false}, {"PE 45", true}};
+    for (const auto& c : cases) {
+        FakeRollCatalogue catalogue = chainCatalogue();
+        catalogue.motorRows = {{u8("Nero 2"), 2, u8("40"), false}, {u8("Nero 6"), 6, u8("40"), false}};
+        catalogue.supplierProfiles = u8s({c.profile});
+        RollState s = typed("1000", "1500");
+        s.controlType = Motor;
+        selectComponents(s, catalogue, true);
+        EXPECT_EQ(s.shaft.text, u8("40")) << c.profile;
+        EXPECT_EQ(s.momentText, u8("2,283")) << c.profile;
+        EXPECT_EQ(catalogue.lastMotorMoment, 3) << c.profile;
+        EXPECT_EQ(s.motor.text, u8("Nero 6")) << c.profile;
+        EXPECT_EQ(s.faults.contains(assumedTorqueFault(u8("40"), s.slat.text)), c.assumed)
+            << c.profile << ": " << s.faults.join(u8("; ")).toStdString();
+    }
+    EXPECT_EQ(assumedTorqueFault(u8("40"), u8("PE 45")),
+              u8("Для вала 40 і профіля PE 45 немає коефіцієнта моменту сили: двигун підібрано з "
+                 "коефіцієнтом 2,9"));
 }
 
 TEST(RollMotor, NoWeightYetSearchesNoMotor) {
@@ -322,7 +361,7 @@ TEST(RollMotor, NoWeightYetSearchesNoMotor) {
     RollState s = typed("1000", "1500");
     s.controlType = Motor;
     s.quantity.clear(); // a required input is missing: no weight
-    settle(s, catalogue);
+    selectComponents(s, catalogue, true);
     EXPECT_EQ(catalogue.motorSearches, 0);
     EXPECT_TRUE(s.motor.items.isEmpty());
     EXPECT_TRUE(s.faults.isEmpty()) << s.faults.join(u8("; ")).toStdString();
@@ -453,25 +492,33 @@ TEST(RollControlState, SpringLockOptionsHandleAndSlidingElement) {
         const char* profile;
         const char* lock;
         const char* box;
+        const char* handleBox; // the box the handle last took its default for
         bool newItem;
         bool handleBefore;
         bool lockOptions;
         bool handle;
         bool slideEnabled;
     } cases[] = {
-        {"key lock on PA 39", "PA 39", "замок на ключ жовтий", "165", true, true, true, false, true},
-        {"no lock on PA 39", "PA 39", "без замка", "165", true, true, false, false, true},
-        {"key lock on PA 42", "PA 42", "замок на ключ жовтий", "250", true, false, false, true, true},
-        {"edited item keeps its handle", "PA 39", "без замка", "250", false, false, false, false, true},
-        {"edited item keeps its handle ticked", "PA 39", "без замка", "165", false, true, false, true, true},
-        {"box no number sets no default", "PA 39", "без замка", "x", true, true, false, true, true},
-        {"77 profiles slide no more", "PA 77", "без замка", "300", true, false, false, true, false},
+        {"key lock on PA 39", "PA 39", "замок на ключ жовтий", "165", "", true, true, true, false, true},
+        {"no lock on PA 39", "PA 39", "без замка", "165", "", true, true, false, false, true},
+        {"key lock on PA 42", "PA 42", "замок на ключ жовтий", "250", "", true, false, false, true, true},
+        {"a new box gives its default", "PA 39", "без замка", "250", "165", true, false, false, true, true},
+        {"edited item keeps its handle", "PA 39", "без замка", "250", "", false, false, false, false, true},
+        {"edited item keeps its handle ticked", "PA 39", "без замка", "165", "", false, true, false, true,
+         true},
+        {"box no number sets no default", "PA 39", "без замка", "x", "", true, true, false, true, true},
+        {"77 profiles slide no more", "PA 77", "без замка", "300", "", true, false, false, true, false},
+        {"the user's untick stays while the box does", "PA 39", "без замка", "250", "250", true, false, false,
+         false, true},
+        {"the user's tick stays while the box does", "PA 39", "без замка", "165", "165", true, true, false,
+         true, true},
     };
     for (const auto& c : cases) {
         RollState s;
         s.slat.text = u8(c.profile);
         s.lock.text = u8(c.lock);
         s.box.text = u8(c.box);
+        s.handleBox = u8(c.handleBox);
         s.newItem = c.newItem;
         s.handle = c.handleBefore;
         s.lockSlatTicked = true;
@@ -482,6 +529,9 @@ TEST(RollControlState, SpringLockOptionsHandleAndSlidingElement) {
         EXPECT_EQ(s.lockSlatTicked, c.lockOptions) << c.name;
         EXPECT_EQ(s.lockSlat, c.lockOptions ? u8("4") : u8("1")) << c.name;
         EXPECT_EQ(s.handle, c.handle) << c.name;
+        if (c.newItem && c.box != std::string_view("x")) {
+            EXPECT_EQ(s.handleBox, s.box.text) << c.name;
+        }
         EXPECT_EQ(s.guideWithSlide, c.slideEnabled) << c.name;
         EXPECT_EQ(s.families.guideWithSlideEnabled, c.slideEnabled) << c.name;
         EXPECT_FALSE(s.families.openingEnabled) << c.name;
@@ -500,7 +550,7 @@ TEST(RollOpening, AddsBoxAndBottomSlatUntilTheBoxStays) {
     catalogue.boxColorLists.insert(u8("180"), u8s({"білий"}));
     catalogue.guideRows.push_back({u8("PA 39"), u8("180"), u8("білий"), u8("PP 53+")});
     RollState s = typed("1000", "1500");
-    settle(s, catalogue);
+    selectComponents(s, catalogue, true);
     ASSERT_EQ(s.box.text, u8("165"));
     s.rollDimensions = false;
     s.addBox = s.addBottomSlat = true;
@@ -515,7 +565,7 @@ TEST(RollOpening, AddsBoxAndBottomSlatUntilTheBoxStays) {
 TEST(RollOpening, AddsTheGuidesToTheWidthAndKeepsTheFirstOpeningSize) {
     FakeRollCatalogue catalogue = chainCatalogue();
     RollState s = typed("1000", "1500");
-    settle(s, catalogue);
+    selectComponents(s, catalogue, true);
     s.openingDimensions = u8("900x1400");
     s.addGuides = true;
     EXPECT_EQ(openingToCurtain(s, catalogue, true), OpeningResult::Done);
@@ -544,7 +594,7 @@ TEST(RollOpening, StopsAfterItsPassesWhenTheComponentsAlternate) {
                            {u8("PA 39"), u8("180"), u8("білий"), u8("PP 66+")}};
     catalogue.guideWidths = {{u8("PP 53+"), 20}, {u8("PP 66+"), 10}};
     RollState s = typed("3040", "1000");
-    settle(s, catalogue);
+    selectComponents(s, catalogue, true);
     ASSERT_EQ(s.box.text, u8("165"));
     s.addGuides = true;
     EXPECT_EQ(openingToCurtain(s, catalogue, true, 6), OpeningResult::Failed);
@@ -554,7 +604,7 @@ TEST(RollOpening, StopsAfterItsPassesWhenTheComponentsAlternate) {
 TEST(RollOpening, EmptyBoxListEndsTheTurn) {
     FakeRollCatalogue catalogue = chainCatalogue();
     RollState s = typed("1000", "1500");
-    settle(s, catalogue);
+    selectComponents(s, catalogue, true);
     catalogue.boxRows.clear(); // the next chain finds no box
     s.addBox = true;
     EXPECT_EQ(openingToCurtain(s, catalogue, true), OpeningResult::Failed);
