@@ -45,3 +45,8 @@ build/tests/db/bench/orvenix_db_bench --benchmark_color=false >"$bench_log" 2>&1
   exit 1
 }
 sed 's/\x1b\[[0-9;]*m//g' "$bench_log" | grep ' (goal: '
+
+# The instruction counts of the benchmark pairs take minutes: only on request.
+if [ "${ORVENIX_BENCH_INSTRUCTIONS:-0}" = 1 ]; then
+  scripts/bench-instructions.sh
+fi

@@ -3,6 +3,7 @@
 #include "catalogue/NewClientRules.h"
 #include "catalogue/StringGrid.h"
 #include "catalogue/WindowHelpers.h"
+#include "platform/Assert.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "shell/dmProg.h"
@@ -62,7 +63,7 @@ void TfrmClientDiscounts::FormCreate() {
 }
 
 TfrmClientDiscounts* openClientDiscounts(QWidget* opener, int clientCode) {
-    Q_ASSERT(opener);
+    ORVENIX_ASSERT(opener != nullptr, return nullptr);
     try {
         if (QMdiArea* area = mdiArea()) {
             for (QMdiSubWindow* frame : area->subWindowList()) {

@@ -2,6 +2,7 @@
 
 #include "catalogue/ClientsStorage.h"
 #include "catalogue/WindowHelpers.h"
+#include "platform/Assert.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "shell/Options.h"
@@ -493,7 +494,7 @@ TfrmClients* createClientList() {
 
 TfrmClients* openClientPicker(QWidget* opener, ClientPickPurpose purpose, ClientPickHandler handler,
                               std::optional<QString> preselect) {
-    Q_ASSERT(opener);
+    ORVENIX_ASSERT(opener != nullptr, return nullptr);
     TfrmClients* picker = nullptr;
     if (mdiArea()) {
         picker = new TfrmClients;

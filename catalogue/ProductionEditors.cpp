@@ -1,5 +1,6 @@
 #include "catalogue/ProductionEditors.h"
 
+#include "platform/Assert.h"
 #include "platform/win/Dialogs.h"
 #include "shell/auth.h"
 #include "shell/helpers.h"
@@ -55,7 +56,7 @@ QString GridText::cell(int row, int column) const {
 }
 
 void GridText::setCell(int row, int column, const QString& text) {
-    Q_ASSERT(row >= 0 && row < rows.size() && column >= 0 && column < rows[row].size());
+    ORVENIX_ASSERT(row >= 0 && row < rows.size() && column >= 0 && column < rows[row].size(), return );
     rows[row][column] = text;
 }
 

@@ -2,6 +2,8 @@
 // One order item as the calculators build it: its component lines, its form-detail slots and
 // its grid row of ten text cells. An ItemDraft is the calculator's scratch copy of an item; it
 // reaches the order only through OrderItemLink::handOver (OrderDocument.h), all at once.
+#include "shell/ItemSizes.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -11,9 +13,9 @@
 namespace orders {
 
 // Line places per item; place 0 stays empty, so an item has at most 129 lines.
-inline constexpr int MaxCalcLines = 130;
+inline constexpr int MaxCalcLines = ItemLinePlaces;
 // Form-detail slots per item; slot 0 stays empty, slots 1 to 116 are used.
-inline constexpr int MaxFormDetails = 117;
+inline constexpr int MaxFormDetails = ItemFormDetailSlots;
 // The order grid: a header row and rows 1 to 99 for items.
 inline constexpr int GridRowCount = 100;
 inline constexpr int MaxItems = GridRowCount - 1;

@@ -1,37 +1,134 @@
 #!/usr/bin/env python3
-"""Holds the #include lines of our sources to the layers of the program.
+"""Holds our sources and CMake targets to the layers of the program.
 
-Each top folder may include only itself and the folders listed for it below; a folder that does
-not exist yet is skipped. Prints every include that breaks the rule as file:line and exits 1.
+- Every top folder is a layer below, a folder without sources (docs, demo, scripts), a build
+  folder (one with a CMakeCache.txt, or named build or build-*) or a hidden tool folder; any other
+  folder is a fault, and so is a C++ source or CMakeLists.txt outside the layers.
+- A layer's #include lines name only itself and the layers listed for it. platform/ is split into
+  its sub-layers (platform/win, platform/db, ...); the headers directly in platform/ sit below all
+  of them.
+- A CMake target links only targets of its own layer and of the layers it may include (a target
+  belongs to the folder whose CMakeLists.txt adds it, with add_library, add_executable or
+  orvenix_add_tests), and the links of our targets form no cycle.
+
+Prints every fault as file:line: what, and exits 1 when there is one.
 Usage: check-layers.py [source root]   (default: the folder above this script)
 """
 import os
 import re
 import sys
 
-# Who may include whom. resources (pictures, help) sits beside platform and serves every layer above.
-BASE = {"platform"}
-ALLOWED = {
-    "platform": BASE,
-    "resources": BASE,
-    "shell": BASE | {"resources"},
-    "catalogue": BASE | {"resources", "shell"},
-    "orders": BASE | {"resources", "shell", "catalogue"},
-    "calculators": BASE | {"resources", "shell", "catalogue", "orders"},
-    "rollers": BASE | {"resources", "shell", "catalogue", "orders", "calculators"},
-    "garagedoors": BASE | {"resources", "shell", "catalogue", "orders", "calculators"},
-    "exchange": BASE | {"resources", "shell", "catalogue"},
-    "updater": BASE | {"resources"},
+PLATFORM_ROOT = "platform"
+# The platform's sub-layers: each stands on the registry, paths, dialogs and text conversion of win.
+PLATFORM_LAYERS = {
+    "platform/win": set(),
+    "platform/db": {"platform/win"},
+    "platform/sheet": {"platform/win"},
+    "platform/net": {"platform/win"},
+    "platform/zip": {"platform/win"},
 }
+PLATFORM = {PLATFORM_ROOT} | set(PLATFORM_LAYERS)
+# Who may include whom above the platform. resources (pictures, help) sits beside platform and
+# serves the layers of the main program; rollers and garagedoors never include each other.
+ALLOWED = {PLATFORM_ROOT: set()}
+ALLOWED.update({layer: {PLATFORM_ROOT} | below for layer, below in PLATFORM_LAYERS.items()})
+ALLOWED.update(
+    {
+        "resources": PLATFORM,
+        "shell": PLATFORM | {"resources"},
+        "catalogue": PLATFORM | {"resources", "shell"},
+        "orders": PLATFORM | {"resources", "shell", "catalogue"},
+        "calculators": PLATFORM | {"resources", "shell", "catalogue", "orders"},
+        "rollers": PLATFORM | {"resources", "shell", "catalogue", "orders", "calculators"},
+        "garagedoors": PLATFORM | {"resources", "shell", "catalogue", "orders", "calculators"},
+        "exchange": PLATFORM | {"resources", "shell", "catalogue"},
+        "updater": PLATFORM,
+    }
+)
 EVERYTHING = set(ALLOWED)
 ALLOWED["app"] = EVERYTHING
 ALLOWED["tests"] = EVERYTHING | {"app"}
-SOURCE_SUFFIXES = (".cpp", ".h")
+LAYER_FOLDERS = {layer.split("/")[0] for layer in ALLOWED}
+# Folders of the project that hold no C++ sources and no targets.
+OTHER_FOLDERS = {"docs", "demo", "scripts"}
+# Targets of the root CMakeLists.txt (the shared warnings) serve every layer.
+ROOT = ""
+
+SOURCE_SUFFIXES = (".cpp", ".cc", ".cxx", ".c", ".h", ".hpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+CMAKE_COMMAND = re.compile(r"\b(add_library|add_executable|orvenix_add_tests|target_link_libraries)\s*\(",
+                           re.IGNORECASE)
+# orvenix_add_tests(NAME SOURCES ... DEPENDS ... RESOURCE_LOCK name): a test program and its links.
+TEST_KEYWORDS = {"SOURCES", "DEPENDS", "RESOURCE_LOCK"}
+LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "LINK_PUBLIC", "LINK_PRIVATE", "LINK_INTERFACE_LIBRARIES",
+                 "debug", "optimized", "general"}
+NAME = re.compile(r"[A-Za-z0-9_.+-]+(?:::[A-Za-z0-9_.+-]+)*")
 
 
-def included_folder(root, including_dir, name, quote):
-    """The top folder an include names, or None for one outside our tree."""
+def is_build_folder(path, name):
+    return name == "build" or name.startswith("build-") or os.path.exists(os.path.join(path, "CMakeCache.txt"))
+
+
+def layer_of(relative):
+    """The layer of a path relative to the root: a top folder, a platform sub-layer, or None."""
+    parts = relative.split(os.sep)
+    if len(parts) < 2:
+        return None
+    if parts[0] == PLATFORM_ROOT:
+        if len(parts) == 2:
+            return PLATFORM_ROOT
+        return PLATFORM_ROOT + "/" + parts[1]
+    return parts[0] if parts[0] in ALLOWED else None
+
+
+def shown(layer):
+    return layer + "/" if layer else "the root"
+
+
+def walk_sources(root, top, faults):
+    """The C++ sources and CMakeLists.txt files below a top folder, relative to the root."""
+    found = []
+    for dirpath, dirnames, filenames in os.walk(os.path.join(root, top)):
+        dirnames[:] = sorted(d for d in dirnames
+                             if not d.startswith(".") and not is_build_folder(os.path.join(dirpath, d), d))
+        relative_dir = os.path.relpath(dirpath, root)
+        parts = relative_dir.split(os.sep)
+        if top == PLATFORM_ROOT and len(parts) == 2 and parts[0] + "/" + parts[1] not in PLATFORM_LAYERS:
+            faults.append(f"{relative_dir}/: a platform folder the layers do not know")
+            dirnames[:] = []
+            continue
+        for filename in sorted(filenames):
+            if filename.endswith(SOURCE_SUFFIXES) or filename == "CMakeLists.txt":
+                found.append(os.path.join(relative_dir, filename))
+    return found
+
+
+def collect(root, faults):
+    """Every C++ source and CMakeLists.txt of the layers; faults for folders outside them."""
+    sources = []
+    for name in sorted(os.listdir(root)):
+        path = os.path.join(root, name)
+        if not os.path.isdir(path):
+            if name == "CMakeLists.txt":
+                sources.append(name)
+            elif name.endswith(SOURCE_SUFFIXES):
+                faults.append(f"{name}: a source outside every layer")
+            continue
+        if name.startswith(".") or is_build_folder(path, name):
+            continue
+        if name in OTHER_FOLDERS:
+            for stray in walk_sources(root, name, []):
+                faults.append(f"{stray}: {name}/ holds no sources or targets")
+            continue
+        if name not in LAYER_FOLDERS:
+            faults.append(f"{name}/: a top folder the layers do not know")
+            continue
+        sources.extend(walk_sources(root, name, faults))
+    return sources
+
+
+def included_path(root, including_dir, name, quote):
+    """The path an include names relative to the root, or None for one outside our tree."""
     if name.startswith(("./", "../")):
         resolved = os.path.normpath(os.path.join(including_dir, name))
     else:
@@ -42,33 +139,137 @@ def included_folder(root, including_dir, name, quote):
                 resolved = beside
     if resolved.startswith("..") or os.sep not in resolved:
         return None
-    return resolved.split(os.sep)[0]
+    return resolved
+
+
+def check_includes(root, sources, faults):
+    for relative in sources:
+        if relative.endswith("CMakeLists.txt"):
+            continue
+        layer = layer_of(relative)
+        with open(os.path.join(root, relative), encoding="utf-8", errors="replace") as source:
+            for number, line in enumerate(source, 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                quote, name = match.groups()
+                target_path = included_path(root, os.path.dirname(relative), name, quote)
+                if target_path is None:
+                    continue
+                target = layer_of(target_path)
+                if target is None:
+                    if target_path.split(os.sep)[0] in OTHER_FOLDERS:
+                        faults.append(f"{relative}:{number}: {line.strip()}: includes from outside the layers")
+                    continue
+                if target != layer and target not in ALLOWED[layer]:
+                    faults.append(f"{relative}:{number}: {line.strip()}: {shown(layer)} may not include {shown(target)}")
+
+
+def cmake_commands(text):
+    """(command, arguments, line) of each target command in a CMakeLists.txt, comments dropped."""
+    text = re.sub(r'#[^\n"]*', "", text)
+    for match in CMAKE_COMMAND.finditer(text):
+        depth, end = 1, match.end()
+        while end < len(text) and depth:
+            depth += {"(": 1, ")": -1}.get(text[end], 0)
+            end += 1
+        line = text.count("\n", 0, match.start()) + 1
+        yield match.group(1).lower(), text[match.end():end - 1].split(), line
+
+
+def test_dependencies(arguments):
+    keyword, found = None, []
+    for argument in arguments:
+        if argument in TEST_KEYWORDS:
+            keyword = argument
+        elif keyword == "DEPENDS":
+            found.append(argument)
+    return found
+
+
+def check_links(root, sources, faults):
+    defined = {}  # target -> (layer, where)
+    links = []  # (target, item, where)
+    for relative in sources:
+        if not relative.endswith("CMakeLists.txt"):
+            continue
+        layer = layer_of(relative) if os.sep in relative else ROOT
+        with open(os.path.join(root, relative), encoding="utf-8", errors="replace") as cmake:
+            for command, arguments, line in cmake_commands(cmake.read()):
+                if not arguments:
+                    continue
+                where = f"{relative}:{line}"
+                if command in ("add_library", "add_executable"):
+                    defined.setdefault(arguments[0], (layer, where))
+                elif command == "orvenix_add_tests":
+                    defined.setdefault(arguments[0], (layer, where))
+                    links.extend((arguments[0], item, where) for item in test_dependencies(arguments[1:]))
+                else:
+                    links.extend((arguments[0], item, where) for item in arguments[1:] if item not in LINK_KEYWORDS)
+    graph = {target: [] for target in defined}
+    for target, item, where in links:
+        if target not in defined:
+            continue
+        for name in NAME.findall(item):
+            if name not in defined or name == target:
+                continue
+            graph[target].append((name, where))
+            layer, other = defined[target][0], defined[name][0]
+            if other not in (layer, ROOT) and (layer == ROOT or other not in ALLOWED[layer]):
+                faults.append(f"{where}: {target} ({shown(layer)}) may not link {name} ({shown(other)})")
+    for cycle in link_cycles(graph):
+        names = " -> ".join(name for name, _ in cycle)
+        faults.append(f"{cycle[-1][1]}: link cycle: {names}")
+
+
+def link_cycles(graph):
+    """One cycle for each group of targets that reach each other, as [(target, where it links on)]."""
+    index, low, stack, on_stack, groups = {}, {}, [], set(), []
+
+    def visit(node):
+        index[node] = low[node] = len(index)
+        stack.append(node)
+        on_stack.add(node)
+        for successor, _ in graph[node]:
+            if successor not in index:
+                visit(successor)
+                low[node] = min(low[node], low[successor])
+            elif successor in on_stack:
+                low[node] = min(low[node], index[successor])
+        if low[node] == index[node]:
+            group = set()
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                group.add(member)
+                if member == node:
+                    break
+            if len(group) > 1:
+                groups.append(group)
+
+    for node in sorted(graph):
+        if node not in index:
+            visit(node)
+    cycles = []
+    for group in groups:
+        start = min(group)
+        path, seen, node = [], set(), start
+        while node not in seen:
+            seen.add(node)
+            successor, where = next((s, w) for s, w in graph[node] if s in group)
+            path.append((node, where))
+            node = successor
+        begin = next(i for i, (name, _) in enumerate(path) if name == node)
+        cycle = path[begin:]
+        cycles.append(cycle + [(node, cycle[-1][1])])
+    return cycles
 
 
 def check(root):
     faults = []
-    for folder in sorted(ALLOWED):
-        top = os.path.join(root, folder)
-        if not os.path.isdir(top):
-            continue
-        for dirpath, dirnames, filenames in os.walk(top):
-            dirnames.sort()
-            for filename in sorted(filenames):
-                if not filename.endswith(SOURCE_SUFFIXES):
-                    continue
-                path = os.path.join(dirpath, filename)
-                relative = os.path.relpath(path, root)
-                with open(path, encoding="utf-8", errors="replace") as source:
-                    for number, line in enumerate(source, 1):
-                        match = INCLUDE.match(line)
-                        if not match:
-                            continue
-                        quote, name = match.groups()
-                        target = included_folder(root, os.path.dirname(relative), name, quote)
-                        if target is None or target == folder or target not in ALLOWED:
-                            continue
-                        if target not in ALLOWED[folder]:
-                            faults.append(f"{relative}:{number}: {line.strip()}: {folder}/ may not include {target}/")
+    sources = collect(root, faults)
+    check_includes(root, sources, faults)
+    check_links(root, sources, faults)
     return faults
 
 
@@ -78,7 +279,7 @@ def main():
     for fault in faults:
         print(fault, file=sys.stderr)
     if faults:
-        print(f"check-layers: {len(faults)} include(s) break the layers", file=sys.stderr)
+        print(f"check-layers: {len(faults)} fault(s) break the layers", file=sys.stderr)
         return 1
     return 0
 

@@ -8,6 +8,7 @@
 #include "platform/win/Registry.h"
 #include "platform/win/Shell.h"
 #include "resources/Pictures.h"
+#include "shell/ItemSizes.h"
 #include "shell/dmProg.h"
 
 #include <QDir>
@@ -369,11 +370,11 @@ QString GetColorRal(const QString& colorName) {
 }
 
 int MaxCalcLines() {
-    return 130;
+    return ItemLinePlaces;
 }
 
 int MaxFormDetails() {
-    return 117;
+    return ItemFormDetailSlots;
 }
 
 void WriteRegString(const QString& key, const QString& valueName, const QString& value) {

@@ -97,3 +97,26 @@ void Sqlda::allocateBuffers() {
 }
 
 } // namespace fb
+
+std::shared_ptr<fb::PreparedStatement> DatabaseHandles::findStatement(const QString& text) {
+    for (const RecentStatement& entry : recent) {
+        if (entry.statement && entry.text.constData() == text.constData() && entry.text.size() == text.size())
+            return entry.statement;
+    }
+    std::shared_ptr<fb::PreparedStatement> statement = statements.value(text);
+    if (statement)
+        keepStatement(text, statement);
+    return statement;
+}
+
+void DatabaseHandles::keepStatement(const QString& text, std::shared_ptr<fb::PreparedStatement> statement) {
+    RecentStatement& entry = recent[nextRecent];
+    nextRecent = (nextRecent + 1) % recent.size();
+    entry.text = text;
+    entry.statement = std::move(statement);
+}
+
+void DatabaseHandles::dropStatements() {
+    recent.fill({});
+    statements.clear(); // each statement frees its handle
+}

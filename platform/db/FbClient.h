@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -84,6 +85,20 @@ struct DatabaseHandles {
     isc_db_handle db = 0;
     // Keyed by the statement text as sent to the server.
     QHash<QString, std::shared_ptr<fb::PreparedStatement>> statements;
+    // The statements found last, each with the text it was found by. A query that runs its
+    // statement again holds that very string, so its statement is found by the string's storage,
+    // without hashing and comparing the text: the storage is held here and a string that changes
+    // gets storage of its own, so the same storage means the same text.
+    struct RecentStatement {
+        QString text;
+        std::shared_ptr<fb::PreparedStatement> statement;
+    };
+    std::array<RecentStatement, 8> recent;
+    size_t nextRecent = 0;
+    // The prepared statement of text, or nothing.
+    std::shared_ptr<fb::PreparedStatement> findStatement(const QString& text);
+    void keepStatement(const QString& text, std::shared_ptr<fb::PreparedStatement> statement);
+    void dropStatements();
     int prepareCount = 0;
     // Transactions running on this connection; closing it commits them.
     std::vector<TIBTransaction*> transactions;

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace fb {
@@ -23,6 +24,10 @@ template <typename T> T load(const char* data) {
     T value;
     std::memcpy(&value, data, sizeof value);
     return value;
+}
+
+template <typename T> void storeAt(char* data, const T& value) {
+    std::memcpy(data, &value, sizeof value);
 }
 
 bool isTextType(short sqltype) {
@@ -194,10 +199,24 @@ QString textOf(const QVariant& value) {
 
 InputBinding::InputBinding(std::vector<ParamType> types)
     : m_types(std::move(types)), m_area(int(m_types.size())), m_texts(m_types.size()),
-      m_nulls(m_types.size()), m_values(m_types.size()), m_indicators(m_types.size(), 0) {
+      m_described(m_types.size()), m_values(m_types.size()), m_indicators(m_types.size(), 0) {
     m_area.get()->sqld = short(m_types.size());
-    for (size_t i = 0; i < m_types.size(); ++i)
+    for (size_t i = 0; i < m_types.size(); ++i) {
         m_area.var(int(i)).sqlind = &m_indicators[i];
+        // A VARCHAR keeps its length in front; eight bytes at least for any number.
+        m_described[i].assign(
+            std::max<size_t>(size_t(std::max<short>(m_types[i].length, 0)) + sizeof(short), 8), '\0');
+    }
+}
+
+inline char* InputBinding::describe(XSQLVAR& var, size_t index) {
+    const ParamType& type = m_types[index];
+    var.sqltype = short(type.sqltype | 1);
+    var.sqllen = type.length;
+    var.sqlscale = type.scale;
+    var.sqlsubtype = type.subtype;
+    var.sqldata = m_described[index].data();
+    return var.sqldata;
 }
 
 template <typename T> void InputBinding::put(XSQLVAR& var, size_t index, short sqltype, const T& value) {
@@ -221,22 +240,102 @@ void InputBinding::bindText(XSQLVAR& var, size_t index, const QByteArray& bytes,
     var.sqldata = const_cast<char*>(m_texts[index].constData());
 }
 
+void InputBinding::bindBytes(XSQLVAR& var, size_t index, const QByteArray& bytes, short charset) {
+    const ParamType& type = m_types[index];
+    if (type.sqltype != SQL_VARYING || charset != type.subtype || bytes.size() > type.length) {
+        bindText(var, index, bytes, charset);
+        return;
+    }
+    char* data = describe(var, index);
+    const auto length = short(bytes.size());
+    std::memcpy(data, &length, sizeof length);
+    std::memcpy(data + sizeof length, bytes.constData(), size_t(length));
+}
+
+void InputBinding::bindTextValue(XSQLVAR& var, size_t index, const QString& text) {
+    const ParamType& type = m_types[index];
+    // Text in ASCII is its own Windows-1251 bytes: written straight into the described VARCHAR.
+    if (type.sqltype == SQL_VARYING && text.size() <= type.length) {
+        const QChar* chars = text.constData();
+        const qsizetype size = text.size();
+        qsizetype ascii = 0;
+        while (ascii < size && chars[ascii].unicode() < 0x80)
+            ++ascii;
+        if (ascii == size) {
+            char* data = describe(var, index);
+            const auto length = short(size);
+            std::memcpy(data, &length, sizeof length);
+            for (qsizetype i = 0; i < size; ++i)
+                data[sizeof length + size_t(i)] = char(chars[i].unicode());
+            return;
+        }
+    }
+    bindBytes(var, index, cp1251(text), type.subtype);
+}
+
+bool InputBinding::bindDescribedInteger(XSQLVAR& var, size_t index, qint64 value) {
+    const ParamType& type = m_types[index];
+    if (type.scale != 0)
+        return false; // the server scales it, rounding as it does for every other value
+    constexpr qint64 exactDoubleLimit = qint64(1) << 53;
+    switch (type.sqltype) {
+    case SQL_SHORT:
+        if (value < std::numeric_limits<short>::min() || value > std::numeric_limits<short>::max())
+            return false;
+        storeAt(describe(var, index), short(value));
+        return true;
+    case SQL_LONG:
+        if (value < std::numeric_limits<ISC_LONG>::min() || value > std::numeric_limits<ISC_LONG>::max())
+            return false;
+        storeAt(describe(var, index), ISC_LONG(value));
+        return true;
+    case SQL_INT64:
+        storeAt(describe(var, index), ISC_INT64(value));
+        return true;
+    case SQL_DOUBLE:
+        if (value < -exactDoubleLimit || value > exactDoubleLimit)
+            return false;
+        storeAt(describe(var, index), double(value));
+        return true;
+    default:
+        return false;
+    }
+}
+
 void InputBinding::bind(int index, const QVariant& given, isc_db_handle* db, isc_tr_handle* transaction) {
     ORVENIX_ASSERT(index >= 0 && index < count(),
                    throw EDatabaseError(QStringLiteral("A parameter beyond the statement's own is given")));
     const auto slot = size_t(index);
     const ParamType& type = m_types[slot];
     XSQLVAR& var = m_area.var(index);
-    m_texts[slot].clear(); // a text of the previous execution is not kept alive longer
+    if (!m_texts[slot].isNull())
+        m_texts[slot].clear(); // a text of the previous execution is not kept alive longer
     *var.sqlind = 0;
+    // The values of a statement run row after row, where the statement describes their type (a
+    // variant of these kinds is never null).
+    switch (given.typeId()) {
+    case QMetaType::LongLong:
+        if (bindDescribedInteger(var, slot, *static_cast<const qlonglong*>(given.constData())))
+            return;
+        break;
+    case QMetaType::Double:
+        if (type.sqltype == SQL_DOUBLE) {
+            storeAt(describe(var, slot), *static_cast<const double*>(given.constData()));
+            return;
+        }
+        break;
+    case QMetaType::QString:
+        if (isTextType(type.sqltype)) {
+            bindTextValue(var, slot, *static_cast<const QString*>(given.constData()));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
     if (!given.isValid() || given.isNull()) {
         // NULL goes in the type the statement expects, with room for the described length.
-        m_nulls[slot].assign(size_t(type.length) + sizeof(short), '\0');
-        var.sqltype = short(type.sqltype | 1);
-        var.sqllen = type.length;
-        var.sqlscale = type.scale;
-        var.sqlsubtype = type.subtype;
-        var.sqldata = m_nulls[slot].data();
+        describe(var, slot);
         *var.sqlind = -1;
         return;
     }
@@ -248,11 +347,11 @@ void InputBinding::bind(int index, const QVariant& given, isc_db_handle* db, isc
         return;
     }
     if (given.typeId() == QMetaType::QByteArray) {
-        bindText(var, slot, given.toByteArray(), isTextType(type.sqltype) ? type.subtype : OctetsCharset);
+        bindBytes(var, slot, given.toByteArray(), isTextType(type.sqltype) ? type.subtype : OctetsCharset);
         return;
     }
     if (isTextType(type.sqltype)) {
-        bindText(var, slot, cp1251(textOf(given)), type.subtype);
+        bindTextValue(var, slot, isTextValue(given) ? given.toString() : textOf(given));
         return;
     }
     // Only text needs converting; every other value is sent as it is, without a copy.
@@ -263,13 +362,19 @@ void InputBinding::bind(int index, const QVariant& given, isc_db_handle* db, isc
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
-    case QMetaType::LongLong:
-        put(var, slot, SQL_INT64, ISC_INT64(value.toLongLong()));
+    case QMetaType::LongLong: {
+        const qint64 number = value.toLongLong();
+        if (!bindDescribedInteger(var, slot, number))
+            put(var, slot, SQL_INT64, ISC_INT64(number));
         break;
+    }
     case QMetaType::ULongLong:
     case QMetaType::Double:
     case QMetaType::Float:
-        put(var, slot, SQL_DOUBLE, value.toDouble());
+        if (type.sqltype == SQL_DOUBLE)
+            storeAt(describe(var, slot), value.toDouble());
+        else
+            put(var, slot, SQL_DOUBLE, value.toDouble());
         break;
     case QMetaType::Bool:
         put(var, slot, SQL_BOOLEAN, FB_BOOLEAN(value.toBool() ? FB_TRUE : FB_FALSE));
@@ -308,12 +413,13 @@ QVariant readColumn(const XSQLVAR& var, isc_db_handle* db, isc_tr_handle* transa
     switch (var.sqltype & ~1) {
     case SQL_TEXT:
     case SQL_VARYING: {
-        const QByteArray bytes = (var.sqltype & ~1) == SQL_TEXT
-                                     ? QByteArray(data, var.sqllen)
-                                     : QByteArray(data + sizeof(short), load<short>(data));
+        const bool fixed = (var.sqltype & ~1) == SQL_TEXT;
+        const char* text = fixed ? data : data + sizeof(short);
+        const qsizetype size = fixed ? var.sqllen : load<short>(data);
         if ((var.sqlsubtype & 0xFF) == OctetsCharset)
-            return QVariant(bytes);
-        return QVariant(win::fromCp1251(bytes));
+            return QVariant(QByteArray(text, size));
+        // Decoded straight from the fetch buffer: the row's text is read once, not copied first.
+        return QVariant(win::fromCp1251(QByteArray::fromRawData(text, size)));
     }
     case SQL_SHORT:
         return scaled(load<short>(data));

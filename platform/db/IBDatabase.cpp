@@ -205,7 +205,7 @@ bool TIBDatabase::Connected() const {
 }
 
 void TIBDatabase::dropPreparedStatements() {
-    m_handles->statements.clear(); // each statement frees its handle
+    m_handles->dropStatements();
 }
 
 int TIBDatabase::prepareCount() const {

@@ -6,8 +6,10 @@
 #include "platform/win/CodePage.h"
 #include "platform/win/Formats.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -137,7 +139,17 @@ bool sameNameOfSameLength(QStringView a, QStringView b) {
 }
 
 inline bool sameName(QStringView a, QStringView b) {
-    return a.size() == b.size() && sameNameOfSameLength(a, b); // case folding keeps the length
+    if (a.size() != b.size())
+        return false; // case folding keeps the length
+    // Callers mostly spell a name as the statement does: then one comparison of the bytes says so.
+    return std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0 ||
+           sameNameOfSameLength(a, b);
+}
+
+// True when the text holds nothing but spaces, tabs and line breaks, or nothing: what
+// trimming would leave empty, found without a copy.
+bool isBlank(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
 }
 
 EDatabaseError conversionError(const QVariant& value, const char* type) {
@@ -269,7 +281,8 @@ void TIBQuery::parseText() {
     for (auto& param : m_params)
         param.second.Clear();
     QString text = SQL.Text();
-    if (text == m_parsedText)
+    if (text.size() == m_parsedText.size() &&
+        std::memcmp(text.constData(), m_parsedText.constData(), size_t(text.size()) * sizeof(QChar)) == 0)
         return; // the usual case of one statement run in a loop: the translation still holds
     const fb::TranslatedSql translated = fb::translateNamedParams(text);
     m_parsedText = std::move(text);
@@ -290,7 +303,8 @@ void TIBQuery::parseText() {
 }
 
 TParam& TIBQuery::ParamByName(const QString& name) {
-    parseText();
+    if (m_parsedChange != SQL.changeCount())
+        parseText();
     // Callers mostly set the parameters in the order the text names them, so the search starts
     // after the one found last; names are unique, so where it starts does not change the answer.
     const size_t count = m_params.size();
@@ -330,7 +344,7 @@ void TIBQuery::run(bool wantRows) {
     Q_UNUSED(wantRows); // every statement keeps the rows it returns
     clearResult();
     parseText();
-    if (m_translatedText.trimmed().isEmpty())
+    if (isBlank(m_translatedText))
         throw EDatabaseError(QStringLiteral("The query has no statement text"));
     TIBTransaction& transaction = this->transaction();
     TIBDatabase& database = *transaction.DefaultDatabase;
@@ -347,14 +361,16 @@ void TIBQuery::run(bool wantRows) {
         transaction.markBusy();
         auto* transactionHandle = static_cast<isc_tr_handle*>(transaction.handle());
 
-        std::shared_ptr<fb::PreparedStatement> statement = handles.statements.value(m_translatedText);
+        std::shared_ptr<fb::PreparedStatement> statement = handles.findStatement(m_translatedText);
         if (!statement) {
             statement = prepare(handles, transactionHandle, m_translatedText, database.SQLDialect);
             // A statement prepared on a table would keep a change of its structure waiting.
-            if (statement->type == isc_info_sql_stmt_ddl)
+            if (statement->type == isc_info_sql_stmt_ddl) {
                 database.dropPreparedStatements();
-            else
+            } else {
                 handles.statements.insert(m_translatedText, statement);
+                handles.keepStatement(m_translatedText, statement);
+            }
         }
         fb::InputBinding& input = *statement->input;
         if (size_t(input.count()) != m_paramSlots.size())

@@ -13,6 +13,13 @@
 #include <ctime>
 #include <stdexcept>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ORVENIX_START_INSTRUMENTATION() CALLGRIND_START_INSTRUMENTATION
+#else
+#define ORVENIX_START_INSTRUMENTATION() ((void)0)
+#endif
+
 namespace bench {
 
 void fail(const char* what, const ISC_STATUS* status) {
@@ -314,8 +321,27 @@ double fastest(const std::vector<double>& times) {
     return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
 }
 
+int fixedIterations() {
+    static const int iterations = [] {
+        bool ok = false;
+        const int given = qEnvironmentVariableIntValue("ORVENIX_BENCH_ITERATIONS", &ok);
+        return ok && given > 0 ? given : 0;
+    }();
+    return iterations;
+}
+
 void repeatedRuns(benchmark::internal::Benchmark* b, benchmark::TimeUnit unit) {
-    b->Unit(unit)->Repetitions(5)->ComputeStatistics("min", fastest);
+    b->Unit(unit);
+    if (fixedIterations() > 0)
+        b->Iterations(fixedIterations());
+    else
+        b->Repetitions(5)->ComputeStatistics("min", fastest);
+}
+
+[[gnu::noinline]] void untimed(benchmark::State& state, const std::function<void()>& work) {
+    state.PauseTiming();
+    work();
+    state.ResumeTiming();
 }
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
@@ -346,14 +372,22 @@ void timeReplayOf(benchmark::State& state, TIBDatabase& database, const QString&
 
 int runWithRatios(int& argc, char** argv, const std::function<void()>& prepare, const RatioLines& lines,
                   const std::function<void()>& finish) {
+    if (argc == 2 && std::strcmp(argv[1], "--list_pairs") == 0) {
+        for (const RatioPair& pair : lines.pairs)
+            std::printf("%s %s%s %s%s %d %.2f\n", pair.name.c_str(), pair.name.c_str(),
+                        lines.oursSuffix.c_str(), pair.name.c_str(), lines.theirsSuffix.c_str(),
+                        pair.instructionIterations, pair.instructionGoal);
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     prepare();
+    ORVENIX_START_INSTRUMENTATION();
     RatioReporter reporter(lines.nameWidth);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const std::string& pair : lines.pairs)
-        reporter.printRatio(pair, lines.oursSuffix, lines.theirsSuffix, lines.label, lines.goal);
+    for (const RatioPair& pair : lines.pairs)
+        reporter.printRatio(pair.name, lines.oursSuffix, lines.theirsSuffix, lines.label, lines.goal);
     if (finish)
         finish();
     benchmark::Shutdown();

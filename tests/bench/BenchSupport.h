@@ -125,8 +125,15 @@ private:
 // Other work on the machine only ever adds time, so the fastest of a few repetitions is the
 // fairest figure of each side.
 double fastest(const std::vector<double>& times);
-// Five repetitions, reported with their fastest, in the given unit.
+// The iterations every benchmark runs, in one repetition, when ORVENIX_BENCH_ITERATIONS holds a
+// positive number (as the instruction counts of scripts/bench-instructions.sh want); 0 otherwise.
+int fixedIterations();
+// Five repetitions, reported with their fastest, in the given unit; fixedIterations() in one
+// repetition when it is set.
 void repeatedRuns(benchmark::internal::Benchmark* b, benchmark::TimeUnit unit);
+// Runs work with the timing paused: what a pass needs before it that neither side is measured
+// on. Kept out of line, so that the instruction counts can leave out this function by its name.
+void untimed(benchmark::State& state, const std::function<void()>& work);
 
 // The console report, then each pair's ratio of fastest processor times, ours over the client
 // library's. The embedded engine works in the calling thread, so its processor time is the cost of
@@ -150,9 +157,18 @@ private:
 void timeReplayOf(benchmark::State& state, TIBDatabase& database, const QString& path,
                   const std::function<void()>& work);
 
+// A pair of benchmarks, "<name><oursSuffix>" and "<name><theirsSuffix>": the most our side may
+// execute in instructions for each of the client library's, and the iterations its instruction
+// count runs (few enough for a run under callgrind to take seconds, not minutes).
+struct RatioPair {
+    std::string name;
+    double instructionGoal = 1.50;
+    int instructionIterations = 10;
+};
+
 // The ratio lines a benchmark program ends with: "<pair><oursSuffix>" over "<pair><theirsSuffix>".
 struct RatioLines {
-    std::vector<std::string> pairs;
+    std::vector<RatioPair> pairs;
     const char* label = "ours / client library (CPU)";
     double goal = 1.50;
     int nameWidth = 18;
@@ -163,7 +179,10 @@ struct RatioLines {
 // The body of a benchmark program, after its application object: takes the benchmark arguments,
 // calls prepare() so that the fixture is made before any figure is taken, runs every registered
 // benchmark and prints the ratio lines; finish() runs before the benchmark library shuts down.
-// Returns the program's exit code.
+// Under callgrind, instrumentation starts after prepare() (run valgrind with --instr-atstart=no).
+// With the sole argument --list_pairs it makes nothing and prints one line per pair instead:
+// "NAME OURS THEIRS ITERATIONS GOAL" (the benchmark names of both sides, the instruction count's
+// iterations and goal). Returns the program's exit code.
 int runWithRatios(int& argc, char** argv, const std::function<void()>& prepare, const RatioLines& lines,
                   const std::function<void()>& finish = {});
 

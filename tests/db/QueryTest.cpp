@@ -53,8 +53,12 @@ const RoundTrip roundTrips[] = {
      }},
     {"integer set as text", "i", [](TParam& p) { p.AsString(u" 17 "_s); },
      [](const TField& f) { EXPECT_EQ(f.AsInteger(), 17); }},
+    {"integer at the edge of 32 bits", "i", [](TParam& p) { p.AsInteger(-2147483648LL); },
+     [](const TField& f) { EXPECT_EQ(f.AsInteger(), -2147483648LL); }},
     {"bigint beyond 32 bits", "b", [](TParam& p) { p.AsInteger(9000000000123LL); },
      [](const TField& f) { EXPECT_EQ(f.AsInteger(), 9000000000123LL); }},
+    {"double set as integer", "d", [](TParam& p) { p.AsInteger(-7); },
+     [](const TField& f) { EXPECT_DOUBLE_EQ(f.AsFloat(), -7.0); }},
     {"double", "d", [](TParam& p) { p.AsFloat(5.25); },
      [](const TField& f) {
          EXPECT_DOUBLE_EQ(f.AsFloat(), 5.25);
@@ -91,6 +95,8 @@ const RoundTrip roundTrips[] = {
      [](const TField& f) { EXPECT_EQ(f.AsString(), u"05.03.2026"_s); }},
     {"text", "s", [](TParam& p) { p.AsString(QStringLiteral("Гаражні ворота «Кварц»")); },
      [](const TField& f) { EXPECT_EQ(f.AsString(), QStringLiteral("Гаражні ворота «Кварц»")); }},
+    {"text as long as its column", "s", [](TParam& p) { p.AsString(QString(40, QChar(0x0416))); },
+     [](const TField& f) { EXPECT_EQ(f.AsString(), QString(40, QChar(0x0416))); }},
     {"text set as integer", "s", [](TParam& p) { p.AsInteger(15); },
      [](const TField& f) { EXPECT_EQ(f.AsString(), u"15"_s); }},
     {"text set as float", "s", [](TParam& p) { p.AsFloat(5.5); },
@@ -235,6 +241,32 @@ TEST_F(QueryTest, TextThatIsNoNumberFailsWithTheServersConversionError) {
     } catch (const EDatabaseError& error) {
         EXPECT_TRUE(error.message().contains(u"conversion error"_s, Qt::CaseInsensitive)) << error.what();
         EXPECT_NE(error.gdsCode(), 0);
+    }
+    EXPECT_EQ(c.count(u"vals"_s), 0);
+}
+
+TEST_F(QueryTest, ValueBeyondItsColumnFailsWithTheServersError) {
+    const struct {
+        const char* name;
+        const char* column;
+        std::function<void(TParam&)> set;
+    } cases[] = {
+        {"integer beyond 32 bits", "i", [](TParam& p) { p.AsInteger(2147483648LL); }},
+        {"text longer than its column", "s", [](TParam& p) { p.AsString(QString(41, u'x')); }},
+        {"Cyrillic text longer than its column", "s",
+         [](TParam& p) { p.AsString(QString(41, QChar(0x0416))); }},
+    };
+    for (const auto& r : cases) {
+        c.query.SQL.Clear();
+        c.query.SQL.Add(
+            QStringLiteral("insert into vals (id, %1) values (1, :value)").arg(QLatin1String(r.column)));
+        r.set(c.query.ParamByName(u"value"_s));
+        try {
+            c.query.ExecSQL();
+            ADD_FAILURE() << r.name << ": no error";
+        } catch (const EDatabaseError& error) {
+            EXPECT_NE(error.gdsCode(), 0) << r.name;
+        }
     }
     EXPECT_EQ(c.count(u"vals"_s), 0);
 }

@@ -60,13 +60,25 @@ TEST(ItemBuffersTest, SlotsOneTo116) {
 }
 
 TEST(ItemBuffersTest, LineValueCountsWasteAndMargin) {
-    TOrderCalcLine line = kitLine(QStringLiteral("A"));
-    line.qunt = 2.5;
-    line.quantity = 2;
-    line.price = 10;
-    line.waste = 10;
-    line.margin = 20;
-    EXPECT_DOUBLE_EQ(lineValue(line), 2.5 * 2 * 10 * 1.1 * 1.2);
+    struct Case {
+        double qunt;
+        int quantity;
+        double price, waste, margin, value;
+    } cases[] = {
+        {1, 3, 12.5, 0, 0, 37.5},
+        {1.2, 1, 100, 5, 0, 126},   // 120 with 5 % waste
+        {2.5, 2, 10, 10, 20, 66},   // 50, 55 with the waste, 66 with the margin on top
+        {0.8, 5, 40, 0, 12.5, 180}, // 160 with 12.5 % margin
+    };
+    for (const Case& c : cases) {
+        TOrderCalcLine line = kitLine(QStringLiteral("A"));
+        line.qunt = c.qunt;
+        line.quantity = c.quantity;
+        line.price = c.price;
+        line.waste = c.waste;
+        line.margin = c.margin;
+        EXPECT_DOUBLE_EQ(lineValue(line), c.value) << c.qunt << " x " << c.quantity << " x " << c.price;
+    }
 }
 
 // A window stand-in: records recalculations and answers the conversion as told.

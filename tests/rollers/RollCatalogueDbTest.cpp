@@ -66,6 +66,7 @@ TEST_F(RollCatalogueDbTest, ReadsTheReferenceRows) {
 
     const QStringList supplier = catalogue.profiles(true);
     const QStringList dealer = catalogue.profiles(false);
+    ASSERT_FALSE(supplier.isEmpty());
     EXPECT_EQ(supplier.first(), u8("PA 37"));
     EXPECT_TRUE(supplier.contains(u8("PA 40")));
     EXPECT_FALSE(dealer.contains(u8("PA 40"))) << "not offered on a dealer's installation";
@@ -119,7 +120,9 @@ TEST_F(RollCatalogueDbTest, DemoCatalogueCarriesEveryKindOfRollerShutter) {
     // Every profile with every control type, in a small and a large size: the chain finds
     // every component, and every code and colour it chose is a priced kit.
     const QStringList controls{Spring, Manual, Motor};
-    for (const QString& profile : catalogue.profiles(true)) {
+    const QStringList profiles = catalogue.profiles(true);
+    ASSERT_FALSE(profiles.isEmpty()) << "the demo catalogue offers no profile";
+    for (const QString& profile : profiles) {
         for (const QString& control : controls) {
             for (const auto& [width, height] : {std::pair{"1200", "1500"}, std::pair{"2400", "2400"}}) {
                 RollState s = typed(width, height, control);
@@ -152,7 +155,9 @@ TEST_F(RollCatalogueDbTest, DemoCatalogueCarriesEveryKindOfRollerShutter) {
 TEST_F(RollCatalogueDbTest, EveryBoxTheBoxListCanOfferFindsAGuideInEveryBoxColour) {
     // A low curtain fits every box row of a shaft the shaft list can hold for the profile.
     const std::pair<int, int> nextShaft[] = {{40, 60}, {60, 70}, {70, 102}, {102, 125}};
-    for (const QString& profile : catalogue.profiles(true)) {
+    const QStringList profiles = catalogue.profiles(true);
+    ASSERT_FALSE(profiles.isEmpty()) << "the demo catalogue offers no profile";
+    for (const QString& profile : profiles) {
         QSet<int> shafts;
         for (int width : {1000, 3300, 4000}) {
             for (double weightKg = 0; weightKg <= 400; weightKg += 5) {
@@ -190,8 +195,10 @@ TEST_F(RollCatalogueDbTest, EveryOfferedRollerShutterIsCompleteAndTheSameOnASeco
                              std::make_unique<RollKitsDb>(dm->q1));
     QMap<QString, int> refusals;
     int priced = 0;
+    const QStringList profiles = cache.profiles(true);
+    ASSERT_FALSE(profiles.isEmpty()) << "the demo catalogue offers no profile";
     for (const auto& [width, height] : {std::pair{"800", "1000"}, std::pair{"2800", "2600"}}) {
-        for (const QString& profile : cache.profiles(true)) {
+        for (const QString& profile : profiles) {
             for (const QString& control : {Spring, Manual, Motor}) {
                 RollState typedIn = typed(width, height, control);
                 typedIn.slat.text = profile;

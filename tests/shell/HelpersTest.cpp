@@ -1,6 +1,7 @@
 // The shared helper routines: key filters, arithmetic, text helpers, the open-child lookup, the
 // settings values and the lookups on the data module.
 #include "shell/helpers.h"
+#include "orders/OrderItem.h"
 #include "platform/win/Formats.h"
 #include "shell/dmProg.h"
 #include "tests/support/DataModuleFixture.h"
@@ -192,8 +193,18 @@ TEST(StrToFloatClean, DropsQuoteMarksBeforeConverting) {
 }
 
 TEST(BufferSizes, MatchTheOrderItemPlaces) {
-    EXPECT_EQ(MaxCalcLines(), 130);
-    EXPECT_EQ(MaxFormDetails(), 117);
+    EXPECT_EQ(MaxCalcLines(), orders::MaxCalcLines);
+    EXPECT_EQ(MaxFormDetails(), orders::MaxFormDetails);
+    // An item's buffers take lines up to the last place and slots up to the last slot, no more.
+    orders::ItemBuffers buffers;
+    orders::TOrderCalcLine line;
+    line.code = u"A"_s;
+    int added = 0;
+    while (added < MaxCalcLines() && buffers.addLine(line))
+        ++added;
+    EXPECT_EQ(added, MaxCalcLines() - 1);
+    EXPECT_TRUE(buffers.setFormDetail(MaxFormDetails() - 1, u"1"_s));
+    EXPECT_FALSE(buffers.setFormDetail(MaxFormDetails(), u"1"_s));
 }
 
 TEST(LoadJpegResource, MissingPictureRaisesAndLeavesTheImage) {

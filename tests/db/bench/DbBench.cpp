@@ -32,6 +32,7 @@ using namespace bench;
 
 constexpr int kitCount = 1000;
 constexpr int linesPerOrder = 6500;
+constexpr int orderId = 1;
 
 const char* const lookupSql = "select kName, kPrice from benchKits where kCode = :kCode";
 const char* const rawLookupSql = "select kName, kPrice from benchKits where kCode = ?";
@@ -45,6 +46,12 @@ const char* const insertParams = ":orId, :orNum, :orCalcNumber, :orCalcName, :or
 
 QByteArray kitCode(int index) {
     return QByteArray("K") + QByteArray::number(100000 + index % kitCount);
+}
+
+// The component code of an inserted line; made before the timing on both sides, as the lookups'
+// codes are, so that the figures hold the layers' work and not the making of the values.
+QByteArray lineName(int line) {
+    return QByteArray("PA-") + QByteArray::number(line % kitCount);
 }
 
 // The benchmark database: made once per run in a temporary folder, with the catalogue table the
@@ -121,11 +128,18 @@ struct OurConnection {
     }
 };
 
-void deleteLines(RawConnection& connection, int orderId) {
+// Empties the table the inserts fill, before every pass of either side: the deleted rows are
+// committed and then read past once, so that the engine collects them, and every pass finds the
+// same empty table rather than the garbage of whichever pass ran before it.
+void clearLines(RawConnection& connection) {
+    executeImmediate(&connection.db, &connection.tr, "delete from benchOrderCalc");
+    connection.commit();
     {
-        RawStatement remove(&connection.db, &connection.tr, "delete from benchOrderCalc where orId = ?");
-        remove.setInt(0, orderId);
-        remove.execute();
+        RawStatement sweep(&connection.db, &connection.tr, "select count(*) from benchOrderCalc");
+        sweep.execute();
+        while (sweep.fetch())
+            benchmark::ClobberMemory();
+        sweep.closeCursor();
     }
     connection.commit();
 }
@@ -176,16 +190,18 @@ void InsertOrderLines_TIBQuery(benchmark::State& state) {
     const QString insertSql = QStringLiteral("insert into benchOrderCalc (%1) values (%2)")
                                   .arg(QLatin1String(insertColumns), QLatin1String(insertParams));
     TIBQuery query(&connection.db, &connection.transaction);
-    constexpr int orderId = 1;
+    std::vector<QString> names;
+    for (int line = 1; line <= linesPerOrder; ++line)
+        names.push_back(QString::fromLatin1(lineName(line)));
     for (auto _ : state) {
+        untimed(state, [&] { clearLines(cleaner); });
         for (int line = 1; line <= linesPerOrder; ++line) {
             query.SQL.Clear();
             query.SQL.Add(insertSql);
             query.ParamByName(QStringLiteral("orId")).AsInteger(orderId);
             query.ParamByName(QStringLiteral("orNum")).AsInteger(1 + line / 130);
             query.ParamByName(QStringLiteral("orCalcNumber")).AsInteger(line % 130);
-            query.ParamByName(QStringLiteral("orCalcName"))
-                .AsString(QStringLiteral("PA-%1").arg(line % kitCount));
+            query.ParamByName(QStringLiteral("orCalcName")).AsString(names[size_t(line - 1)]);
             query.ParamByName(QStringLiteral("orCalcColor")).AsInteger(line % 40);
             query.ParamByName(QStringLiteral("orCalcQunt")).AsFloat(1.25 + line % 7);
             query.ParamByName(QStringLiteral("orCalcQuantity")).AsFloat(line % 5 + 1);
@@ -200,9 +216,6 @@ void InsertOrderLines_TIBQuery(benchmark::State& state) {
             query.ExecSQL();
         }
         connection.transaction.Commit();
-        state.PauseTiming();
-        deleteLines(cleaner, orderId);
-        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * linesPerOrder);
 }
@@ -212,13 +225,16 @@ void InsertOrderLines_ClientLibrary(benchmark::State& state) {
     const std::string insertSql = std::string("insert into benchOrderCalc (") + insertColumns +
                                   ") values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
     RawStatement insert(&connection.db, &connection.tr, insertSql.c_str());
-    constexpr int orderId = 2;
+    std::vector<QByteArray> names;
+    for (int line = 1; line <= linesPerOrder; ++line)
+        names.push_back(lineName(line));
     for (auto _ : state) {
+        untimed(state, [&] { clearLines(connection); });
         for (int line = 1; line <= linesPerOrder; ++line) {
             insert.setInt(0, orderId);
             insert.setInt(1, 1 + line / 130);
             insert.setInt(2, line % 130);
-            insert.setText(3, QByteArray("PA-") + QByteArray::number(line % kitCount));
+            insert.setText(3, names[size_t(line - 1)]);
             insert.setInt(4, line % 40);
             insert.setDouble(5, 1.25 + line % 7);
             insert.setDouble(6, line % 5 + 1);
@@ -233,19 +249,16 @@ void InsertOrderLines_ClientLibrary(benchmark::State& state) {
             insert.execute();
         }
         connection.commit();
-        state.PauseTiming();
-        deleteLines(connection, orderId);
-        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * linesPerOrder);
 }
 
 void lookupSettings(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ComputeStatistics("min", fastest);
+    repeatedRuns(b, benchmark::kMicrosecond);
 }
 
 void insertSettings(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", fastest);
+    repeatedRuns(b, benchmark::kMillisecond);
 }
 
 BENCHMARK(PrimaryKeyLookup_TIBQuery)->Apply(lookupSettings);
@@ -258,7 +271,7 @@ BENCHMARK(InsertOrderLines_ClientLibrary)->Apply(insertSettings);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     return bench::runWithRatios(argc, argv, [] { BenchDatabase::instance(); },
-                                {.pairs = {"PrimaryKeyLookup", "InsertOrderLines"},
+                                {.pairs = {{"PrimaryKeyLookup", 1.10, 200}, {"InsertOrderLines", 1.15, 2}},
                                  .label = "TIBQuery / client library (CPU)",
                                  .oursSuffix = "_TIBQuery"});
 }

@@ -189,7 +189,7 @@ void JournalOpen_ClientLibrary(benchmark::State& state) {
 }
 
 void settings(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ComputeStatistics("min", fastest);
+    repeatedRuns(b, benchmark::kMillisecond);
 }
 
 BENCHMARK(JournalOpen_Ours)->Apply(settings);
@@ -201,6 +201,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return bench::runWithRatios(
-        argc, argv, [] { JournalWorld::instance(); }, {.pairs = {"JournalOpen"}, .nameWidth = 13},
+        argc, argv, [] { JournalWorld::instance(); }, {.pairs = {{"JournalOpen", 1.25, 2}}, .nameWidth = 13},
         [] { JournalWorld::release(); });
 }

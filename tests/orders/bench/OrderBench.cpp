@@ -141,9 +141,7 @@ void OrderSave_Ours(benchmark::State& state) {
     RawConnection cleaner(BenchOrder::instance().path());
     for (auto _ : state) {
         saveOrder(BenchOrder::header(savedId), document, true);
-        state.PauseTiming();
-        removeOrder(cleaner, savedId);
-        state.ResumeTiming();
+        untimed(state, [&] { removeOrder(cleaner, savedId); });
     }
 }
 
@@ -243,9 +241,7 @@ void OrderSave_ClientLibrary(benchmark::State& state) {
             }
         }
         connection.commit();
-        state.PauseTiming();
-        removeOrder(connection, savedId);
-        state.ResumeTiming();
+        untimed(state, [&] { removeOrder(connection, savedId); });
     }
 }
 
@@ -380,5 +376,5 @@ BENCHMARK(OrderLoad_ClientLibrary)->Apply(orderSettings);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     return bench::runWithRatios(argc, argv, [] { BenchOrder::instance(); },
-                                {.pairs = {"OrderSave", "OrderLoad"}, .nameWidth = 11});
+                                {.pairs = {{"OrderSave", 1.25, 2}, {"OrderLoad", 1.25, 2}}, .nameWidth = 11});
 }

@@ -107,5 +107,6 @@ BENCHMARK(BlindsPricing_ClientLibrary)->Apply(settings);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return bench::runWithRatios(argc, argv, [] { program(); }, {.pairs = {"BlindsPricing"}, .goal = 2.00});
+    return bench::runWithRatios(argc, argv, [] { program(); },
+                                {.pairs = {{"BlindsPricing", 1.50, 20}}, .goal = 2.00});
 }

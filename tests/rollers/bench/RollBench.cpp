@@ -110,5 +110,6 @@ BENCHMARK(RollerRecompute_ClientLibrary)->Apply(settings);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return bench::runWithRatios(argc, argv, [] { program(); }, {.pairs = {"RollerRecompute"}, .goal = 2.00});
+    return bench::runWithRatios(argc, argv, [] { program(); },
+                                {.pairs = {{"RollerRecompute", 1.50, 3}}, .goal = 2.00});
 }

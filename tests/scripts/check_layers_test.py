@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""The layering check on scratch copies of the source tree: the tree as it is passes, and each
+planted wrong include, link or folder fails it with the fault named."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SOURCE_ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+CHECK = os.path.join(SOURCE_ROOT, "scripts", "check-layers.py")
+
+
+def copy_tree(target):
+    def skipped(folder, names):
+        return [name for name in names
+                if name.startswith(".") or name == "build" or name.startswith("build-")
+                or name.endswith(".fdb") or os.path.exists(os.path.join(folder, name, "CMakeCache.txt"))]
+
+    shutil.copytree(SOURCE_ROOT, target, ignore=skipped)
+
+
+def write(root, relative, text, append=False):
+    path = os.path.join(root, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "a" if append else "w", encoding="utf-8") as out:
+        out.write(text)
+
+
+def run_check(root):
+    done = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True, timeout=120)
+    return done.returncode, done.stderr
+
+
+# (what is planted, files written as (path, text, appended), what the report must name)
+PLANTED = [
+    ("unknown top folder", [("widgets/Gauge.cpp", "int gauge() { return 1; }\n", False)],
+     ["widgets/: a top folder the layers do not know"]),
+    ("platform sub-layers", [("platform/db/Planted.cpp", '#include "platform/sheet/Worksheet.h"\n', False)],
+     ["platform/db/Planted.cpp:1:", "platform/db/ may not include platform/sheet/"]),
+    ("calculators over rollers", [("calculators/Planted.cpp", '#include "rollers/RollRules.h"\n', False)],
+     ["calculators/Planted.cpp:1:", "calculators/ may not include rollers/"]),
+    ("updater over the platform only", [("updater/Planted.cpp", '#include "shell/helpers.h"\n', False)],
+     ["updater/Planted.cpp:1:", "updater/ may not include shell/"]),
+    ("exchange over shell and catalogue", [("exchange/Planted.h", '#include "orders/OrderItem.h"\n', False)],
+     ["exchange/Planted.h:1:", "exchange/ may not include orders/"]),
+    ("link across the platform", [("platform/sheet/CMakeLists.txt",
+                                   "target_link_libraries(orvenix_sheet PRIVATE orvenix_db)\n", True)],
+     ["platform/sheet/CMakeLists.txt:", "orvenix_sheet (platform/sheet/) may not link orvenix_db (platform/db/)"]),
+    ("link cycle", [("tests/support/CMakeLists.txt",
+                     "target_link_libraries(orvenix_test_support PRIVATE\n    orvenix_test_shell_support)\n", True)],
+     ["link cycle: orvenix_test_shell_support -> orvenix_test_support -> orvenix_test_shell_support"]),
+]
+
+
+class CheckLayersTest(unittest.TestCase):
+    def scratch(self):
+        folder = tempfile.TemporaryDirectory(prefix="check-layers-")
+        self.addCleanup(folder.cleanup)
+        root = os.path.join(folder.name, "src")
+        copy_tree(root)
+        return root
+
+    def test_tree_passes_beside_build_and_tool_folders(self):
+        root = self.scratch()
+        # Build and tool folders are not sources, whatever they hold.
+        for stray in ("build-any/CMakeCache.txt", "out/CMakeCache.txt", ".cache/Planted.cpp", "out/Planted.cpp"):
+            write(root, stray, '#include "app/Main.h"\n')
+        code, report = run_check(root)
+        self.assertEqual((code, report), (0, ""))
+
+    def test_each_planted_fault_fails_by_name(self):
+        for what, files, named in PLANTED:
+            with self.subTest(what):
+                root = self.scratch()
+                for relative, text, append in files:
+                    write(root, relative, text, append)
+                code, report = run_check(root)
+                self.assertEqual(code, 1, report)
+                for name in named:
+                    self.assertIn(name, report)
+                # Only the planted fault is reported.
+                self.assertEqual(len(report.strip().splitlines()), 2, report)
+
+
+if __name__ == "__main__":
+    unittest.main()
