@@ -4,7 +4,9 @@
 // "nothing found" is a value. The door's builders name every kit code themselves: the catalogue
 // only supplies names, units, prices, weights, waste allowances and margins.
 #include <QString>
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace gd {
 
@@ -24,6 +26,27 @@ struct PricedKit : KitRow {
     QString unitName;
     double price = 0;
 };
+
+// --- Springs and drums -------------------------------------------------------------------
+// A gdDrums row: the radius of the cylinder and the rise per wrap of the spiral (mm), the wraps.
+struct DrumRow {
+    double flatMoment = 0;
+    double risePerWrap = 0;
+    double spiralWraps = 0;
+};
+
+// A gdSprings row. cycles holds the most turns at which the spring lasts 10, 15, 20, 25, 50 and
+// 100 thousand cycles, in that order.
+struct SpringRow {
+    int id = 0;
+    double wireDiam = 0;
+    int innerDiam = 0;
+    double stress = 0;
+    double length = 0;
+    double fullLength = 0;
+    std::array<double, 6> cycles{};
+};
+// ------------------------------------------------------------------------------------------
 
 class GdCatalogue {
 public:
@@ -48,6 +71,22 @@ public:
     virtual std::optional<double> doorListCost(const QString& manufacturer, const QString& doorType,
                                                const QString& panel, const QString& colorName, int widthMm,
                                                int heightMm) = 0;
+
+    // --- Springs and drums ---------------------------------------------------------------
+    // The weight in kg per metre of a panel kit in a colour: the last row found, 0 without one.
+    virtual double panelWeightPerMetre(const QString& panelCode, const QString& colorName) = 0;
+    // The drum of that name; none when gdDrums lacks it (the last row counts).
+    virtual std::optional<DrumRow> drum(const QString& name) = 0;
+    // The active springs that last at least `turns` turns for 10 thousand cycles and carry at
+    // least `moment` per turn, by spr_ID; only inner diameters up to 67 when upTo67.
+    virtual std::vector<SpringRow> springCandidates(double turns, double moment, bool upTo67) = 0;
+    // The first active spring (by spr_ID) of the wire and inner diameter at least minLength long.
+    virtual std::optional<SpringRow> springOfLength(double wireDiam, int innerDiam, double minLength) = 0;
+    // The full length of the first spring (by spr_ID) of the wire, inner diameter and length.
+    virtual std::optional<double> springFullLength(double wireDiam, int innerDiam, double length) = 0;
+    // The code of the first active tension spring (by gdtsId) whose height and weight ranges
+    // hold both; empty when none does.
+    virtual QString tensionSpring(int heightMm, double weightKg) = 0;
 };
 
 } // namespace gd

@@ -115,4 +115,109 @@ std::optional<double> GdCatalogueDb::doorListCost(const QString& manufacturer, c
     return m_query.Fields(0).AsFloat();
 }
 
+// --- Springs and drums -----------------------------------------------------------------------
+
+namespace {
+
+const QString SpringColumns = QStringLiteral(
+    "spr_ID, spr_Wire_Diam, spr_Inner_Diam, spr_Stress, spr_length, spr_full_length, spr_Cycles_10,"
+    " spr_Cycles_15, spr_Cycles_20, spr_Cycles_25, spr_Cycles_50, spr_Cycles_100");
+
+SpringRow readSpring(const TIBQuery& query) {
+    SpringRow row;
+    row.id = int(query.Fields(0).AsInteger());
+    row.wireDiam = query.Fields(1).AsFloat();
+    row.innerDiam = int(query.Fields(2).AsInteger());
+    row.stress = query.Fields(3).AsFloat();
+    row.length = query.Fields(4).AsFloat();
+    row.fullLength = query.Fields(5).AsFloat();
+    for (int i = 0; i < 6; ++i)
+        row.cycles[size_t(i)] = query.Fields(6 + i).AsFloat();
+    return row;
+}
+
+} // namespace
+
+double GdCatalogueDb::panelWeightPerMetre(const QString& panelCode, const QString& colorName) {
+    setStatement(m_query,
+                 QStringLiteral("SELECT kWeight FROM kits,colors WHERE kCode=:panelCode AND kColor=colID"
+                                " and colName=:panelColor order by kId"));
+    m_query.ParamByName(QStringLiteral("panelCode")).AsString(panelCode);
+    m_query.ParamByName(QStringLiteral("panelColor")).AsString(colorName);
+    m_query.Open();
+    double weight = 0;
+    for (; !m_query.Eof(); m_query.Next())
+        weight = m_query.Fields(0).AsFloat();
+    return weight;
+}
+
+std::optional<DrumRow> GdCatalogueDb::drum(const QString& name) {
+    setStatement(m_query,
+                 QStringLiteral("SELECT gdDrums_flat_moment, gdDrums_rise_per_wrap, gdDrums_spiral_wraps"
+                                " FROM gdDrums WHERE gdDrums_name=:drum"));
+    m_query.ParamByName(QStringLiteral("drum")).AsString(name);
+    m_query.Open();
+    std::optional<DrumRow> found;
+    for (; !m_query.Eof(); m_query.Next())
+        found =
+            DrumRow{m_query.Fields(0).AsFloat(), m_query.Fields(1).AsFloat(), m_query.Fields(2).AsFloat()};
+    return found;
+}
+
+std::vector<SpringRow> GdCatalogueDb::springCandidates(double turns, double moment, bool upTo67) {
+    setStatement(m_query,
+                 QStringLiteral("SELECT ") + SpringColumns +
+                     QStringLiteral(" FROM gdSprings WHERE spr_Cycles_10>=:turns AND spr_Stress>=:moment"
+                                    " AND spr_active=1") +
+                     (upTo67 ? QStringLiteral(" AND spr_Inner_Diam <= 67") : QString()) +
+                     QStringLiteral(" ORDER BY spr_ID"));
+    m_query.ParamByName(QStringLiteral("turns")).AsFloat(turns);
+    m_query.ParamByName(QStringLiteral("moment")).AsFloat(moment);
+    m_query.Open();
+    std::vector<SpringRow> rows;
+    for (; !m_query.Eof(); m_query.Next())
+        rows.push_back(readSpring(m_query));
+    return rows;
+}
+
+std::optional<SpringRow> GdCatalogueDb::springOfLength(double wireDiam, int innerDiam, double minLength) {
+    setStatement(m_query,
+                 QStringLiteral("SELECT FIRST 1 ") + SpringColumns +
+                     QStringLiteral(" FROM gdSprings WHERE spr_Wire_Diam=:wireDiam AND"
+                                    " spr_Inner_Diam=:innerDiam AND spr_length>=:length AND spr_active=1"
+                                    " ORDER BY spr_ID"));
+    m_query.ParamByName(QStringLiteral("wireDiam")).AsFloat(wireDiam);
+    m_query.ParamByName(QStringLiteral("innerDiam")).AsInteger(innerDiam);
+    m_query.ParamByName(QStringLiteral("length")).AsFloat(minLength);
+    m_query.Open();
+    if (m_query.Eof())
+        return std::nullopt;
+    return readSpring(m_query);
+}
+
+std::optional<double> GdCatalogueDb::springFullLength(double wireDiam, int innerDiam, double length) {
+    setStatement(m_query,
+                 QStringLiteral("SELECT FIRST 1 spr_full_length FROM gdSprings WHERE spr_Wire_Diam=:wireDiam"
+                                " AND spr_Inner_Diam=:innerDiam AND spr_length=:length ORDER BY spr_Id"));
+    m_query.ParamByName(QStringLiteral("wireDiam")).AsFloat(wireDiam);
+    m_query.ParamByName(QStringLiteral("innerDiam")).AsInteger(innerDiam);
+    m_query.ParamByName(QStringLiteral("length")).AsFloat(length);
+    m_query.Open();
+    if (m_query.Eof())
+        return std::nullopt;
+    return m_query.Fields(0).AsFloat();
+}
+
+QString GdCatalogueDb::tensionSpring(int heightMm, double weightKg) {
+    setStatement(m_query,
+                 QStringLiteral("SELECT FIRST 1 gdtsSpringCode FROM gdTensionSprings WHERE"
+                                " gdtsMinHeight<=:height AND gdtsMaxHeight>=:height AND"
+                                " gdtsMinWeight<=:weight AND gdtsMaxWeight>=:weight AND gdtsActive = 1"
+                                " ORDER BY gdtsId"));
+    m_query.ParamByName(QStringLiteral("height")).AsInteger(heightMm);
+    m_query.ParamByName(QStringLiteral("weight")).AsFloat(weightKg);
+    m_query.Open();
+    return m_query.Eof() ? QString() : m_query.Fields(0).AsString();
+}
+
 } // namespace gd

@@ -19,6 +19,14 @@ public:
                                        const QString& panel, const QString& colorName, int widthMm,
                                        int heightMm) override;
 
+    // Springs and drums.
+    double panelWeightPerMetre(const QString& panelCode, const QString& colorName) override;
+    std::optional<DrumRow> drum(const QString& name) override;
+    std::vector<SpringRow> springCandidates(double turns, double moment, bool upTo67) override;
+    std::optional<SpringRow> springOfLength(double wireDiam, int innerDiam, double minLength) override;
+    std::optional<double> springFullLength(double wireDiam, int innerDiam, double length) override;
+    QString tensionSpring(int heightMm, double weightKg) override;
+
 private:
     TIBQuery& m_query;
 };

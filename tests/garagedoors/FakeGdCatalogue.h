@@ -4,6 +4,7 @@
 #include "garagedoors/GdCatalogue.h"
 
 #include <QHash>
+#include <algorithm>
 #include <vector>
 
 class FakeGdCatalogue : public gd::GdCatalogue {
@@ -92,6 +93,66 @@ public:
         return std::nullopt;
     }
 
+    // --- Springs and drums ---------------------------------------------------------------
+    struct TensionRow {
+        QString code;
+        int minHeight, maxHeight;
+        double minWeight, maxWeight;
+        bool active = true;
+    };
+    QHash<QString, double> panelWeights;    // by code + "|" + colour name
+    QHash<QString, gd::DrumRow> drums;      // by name
+    std::vector<gd::SpringRow> springs;     // every row, active or not, by id
+    QHash<int, bool> inactiveSprings;       // by id
+    std::vector<TensionRow> tensionSprings; // in gdtsId order
+
+    double panelWeightPerMetre(const QString& code, const QString& color) override {
+        return panelWeights.value(key(code, color), 0);
+    }
+    std::optional<gd::DrumRow> drum(const QString& name) override {
+        const auto found = drums.constFind(name);
+        if (found == drums.constEnd())
+            return std::nullopt;
+        return *found;
+    }
+    std::vector<gd::SpringRow> springCandidates(double turns, double moment, bool upTo67) override {
+        std::vector<gd::SpringRow> rows;
+        for (const gd::SpringRow& row : sortedSprings()) {
+            if (row.cycles[0] >= turns && row.stress >= moment && !inactiveSprings.value(row.id) &&
+                (!upTo67 || row.innerDiam <= 67))
+                rows.push_back(row);
+        }
+        return rows;
+    }
+    std::optional<gd::SpringRow> springOfLength(double wire, int inner, double minLength) override {
+        for (const gd::SpringRow& row : sortedSprings()) {
+            if (row.wireDiam == wire && row.innerDiam == inner && row.length >= minLength &&
+                !inactiveSprings.value(row.id))
+                return row;
+        }
+        return std::nullopt;
+    }
+    std::optional<double> springFullLength(double wire, int inner, double length) override {
+        for (const gd::SpringRow& row : sortedSprings()) {
+            if (row.wireDiam == wire && row.innerDiam == inner && row.length == length)
+                return row.fullLength;
+        }
+        return std::nullopt;
+    }
+    QString tensionSpring(int height, double weight) override {
+        for (const TensionRow& row : tensionSprings) {
+            if (row.active && row.minHeight <= height && row.maxHeight >= height && row.minWeight <= weight &&
+                row.maxWeight >= weight)
+                return row.code;
+        }
+        return QString();
+    }
+
 private:
+    std::vector<gd::SpringRow> sortedSprings() const {
+        std::vector<gd::SpringRow> rows = springs;
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+        return rows;
+    }
     static QString key(const QString& code, const QString& color) { return code + QLatin1Char('|') + color; }
 };
