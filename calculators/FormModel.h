@@ -10,6 +10,9 @@
 
 namespace calculators {
 
+// What every calculator says at OK when an input it needs is missing.
+inline const QString RequiredFieldsWarning = QStringLiteral("Ви не заповнили всі необхідні поля!");
+
 // A combo box: its list and its text (which need not be in the list).
 struct Combo {
     QStringList items;

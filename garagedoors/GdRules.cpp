@@ -173,7 +173,7 @@ std::optional<bool> isDoorSizeAllowed(const GdFormState& s, double leafWeightKg)
 
 std::optional<QString> okRefusal(const GdFormState& s) {
     if (!checkRequiredFields(s))
-        return RequiredFieldsWarning;
+        return calculators::RequiredFieldsWarning;
     const std::optional<int> quantity = toInt(s.text(DoorSlot::Quantity));
     if (!quantity || *quantity < 1)
         return QStringLiteral("Кількість воріт має бути не менше 1!");

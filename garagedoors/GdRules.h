@@ -2,6 +2,7 @@
 // The door calculator's form state and the rules that need no catalogue: the item's text and grid
 // row, the checks before a calculation, and the door size limits of the brands.
 #include "calculators/DoorSlots.h"
+#include "calculators/FormModel.h"
 #include "orders/OrderItem.h"
 
 #include <QString>
@@ -19,7 +20,6 @@ inline const QString RalOfChoice = QStringLiteral("RAL на вибір");
 inline const QString AlumPanelType = QStringLiteral("алю");
 
 inline const QString CostingFault = QStringLiteral("Помилка при підрахунку вартості воріт!");
-inline const QString RequiredFieldsWarning = QStringLiteral("Ви не заповнили всі необхідні поля!");
 inline const QString SizeNotAllowedWarning =
     QStringLiteral("Неможливо виготовити ворота таких розмірів у вибраній комплектації!");
 inline const QString LeafWeightWarning = QStringLiteral(

@@ -334,7 +334,7 @@ void TfrmBlinds::bbOkClick() {
     if (requiredFilled(readInputs()))
         calcCost();
     else
-        win::showWarning(RequiredFault, this);
+        win::showWarning(calculators::RequiredFieldsWarning, this);
 }
 
 void TfrmBlinds::calcCost() {

@@ -3,6 +3,7 @@
 // sample's picture name, the required inputs, the price row that wins, the billed area, the
 // item's component lines and its order-grid row. Plain code on the window's inputs; the price
 // rows come from a BlindsCatalogue, so a test can hand in rows of its own.
+#include "calculators/FormModel.h"
 #include "orders/OrderItem.h"
 
 #include <QString>
@@ -14,7 +15,6 @@ namespace blinds {
 
 inline const QString Caption = QStringLiteral("Прорахунок жалюзів");
 inline const QString CostingFault = QStringLiteral("Помилка при підрахунку вартості жалюзів!");
-inline const QString RequiredFault = QStringLiteral("Ви не заповнили всі необхідні поля!");
 inline const QString HeightFault = QStringLiteral("Висота тканинної ролети не може бути більше 2500 мм!");
 
 // The kinds as the blinds types name them in the database.

@@ -73,7 +73,7 @@ QString noSpringWarning(const QString& shaft) {
 
 QString okRefusal(const RollState& s, RollCatalogue& catalogue) {
     if (!requiredFilled(s) || (s.controlType == Motor && s.motor.text.isEmpty()))
-        return MissingInputsWarning;
+        return calculators::RequiredFieldsWarning;
     // A size beyond what the boxes take (a value set otherwise than typed) is never priced.
     for (const auto& [caption, text] :
          {std::pair{QStringLiteral("Ширина, мм"), s.width}, std::pair{QStringLiteral("Висота, мм"), s.height},

@@ -2,6 +2,7 @@
 // The last stage of the roller-shutter calculator: each line of the bill of materials completed
 // from the component catalogue (an "ERROR" line for a kit it lacks), the item's cost and its
 // order-grid row. The window hands the result over to the order (RollOrder).
+#include "calculators/FormModel.h"
 #include "calculators/KitLines.h"
 #include "orders/OrderItem.h"
 #include "rollers/RollBom.h"
@@ -38,7 +39,6 @@ QString itemText(const RollState& s);
 // number) or the discount is 100 %, which would divide by zero.
 std::optional<orders::OrderGridRow> itemRow(const RollState& s, double itemCost, const ProductTerms& terms);
 
-inline const QString MissingInputsWarning = QStringLiteral("Ви не заповнили всі необхідні поля!");
 inline const QString ControlLimitsWarning =
     QStringLiteral("Вага/габарити ролети не відповідають типу управління!");
 // "Неможливо встановити пружину на 102 вал".

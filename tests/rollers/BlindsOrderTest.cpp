@@ -145,12 +145,12 @@ TEST_F(BlindsOrderTest, RefusalsLeaveTheOrderAsItWas) {
     w->edtHeight->setText(u8("1000"));
     w->edtQuantity->setText(u8("0")); // pasted past the key filter
     w->bbOk->click();
-    EXPECT_EQ(environment.dialogs().texts(), QStringList{RequiredFault});
+    EXPECT_EQ(environment.dialogs().texts(), QStringList{calculators::RequiredFieldsWarning});
 
     w->edtQuantity->setText(u8("2"));
     data.database().exec(QStringLiteral("delete from blPrices"));
     w->bbOk->click();
-    EXPECT_EQ(environment.dialogs().texts(), (QStringList{RequiredFault, CostingFault}));
+    EXPECT_EQ(environment.dialogs().texts(), (QStringList{calculators::RequiredFieldsWarning, CostingFault}));
     flushEvents();
     ASSERT_FALSE(w.isNull());
     EXPECT_EQ(order->document().itemCount(), 0);
@@ -171,7 +171,7 @@ TEST_F(BlindsOrderTest, FabricRollerAbove2500MmShowsItsFaultAndStaysOpen) {
     EXPECT_EQ(order->document().itemCount(), 0);
 
     w->bbOk->click(); // the fault still stands
-    EXPECT_EQ(environment.dialogs().texts(), QStringList{RequiredFault});
+    EXPECT_EQ(environment.dialogs().texts(), QStringList{calculators::RequiredFieldsWarning});
     w->edtHeight->setText(u8("2400"));
     EXPECT_TRUE(w->mmFaults->toPlainText().isEmpty());
     w->bbOk->click();

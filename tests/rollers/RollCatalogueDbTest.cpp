@@ -224,7 +224,7 @@ TEST_F(RollCatalogueDbTest, EveryOfferedRollerShutterIsCompleteAndTheSameOnASeco
                     const QString refusal = okRefusal(s, cache);
                     if (!refusal.isEmpty()) {
                         ++refusals[control + u8(": ") + refusal];
-                        if (refusal == MissingInputsWarning) {
+                        if (refusal == calculators::RequiredFieldsWarning) {
                             EXPECT_EQ(control, Motor) << what;
                             EXPECT_TRUE(s.motor.text.isEmpty()) << what;
                         }

@@ -30,14 +30,15 @@ TEST(RollCost, OkRefusesWhatCannotBeBuilt) {
         QString refusal;
     } cases[] = {
         {"complete spring item", [](RollState&) {}, QString()},
-        {"no guide", [](RollState& s) { s.guide.text.clear(); }, MissingInputsWarning},
+        {"no guide", [](RollState& s) { s.guide.text.clear(); }, calculators::RequiredFieldsWarning},
         {"motor item with its motor",
          [](RollState& s) {
              s.controlType = Motor;
              s.motor.text = u8("Nero 45/10");
          },
          QString()},
-        {"motor item without a motor", [](RollState& s) { s.controlType = Motor; }, MissingInputsWarning},
+        {"motor item without a motor", [](RollState& s) { s.controlType = Motor; },
+         calculators::RequiredFieldsWarning},
         {"too heavy for the cassette",
          [](RollState& s) {
              s.controlType = Manual;
