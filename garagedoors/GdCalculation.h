@@ -22,9 +22,9 @@ struct BuildContext {
     double leafWeightKg = 0; // the leaf's weight summed over the lines that make it
     double doorWeightKg = 0; // the whole door's weight over every line (0 until a builder sums it)
     double bottomPanelWeightKg = 0;
-    QStringList faults;                    // lines for the window's fault list (mmFaults)
-    QStringList warnings;                  // messages for the user beyond the line writer's
-    std::optional<TorsionSprings> springs; // what the spring search found, when the builder ran it
+    QStringList faults{};                    // lines for the window's fault list (mmFaults)
+    QStringList warnings{};                  // messages for the user beyond the line writer's
+    std::optional<TorsionSprings> springs{}; // what the spring search found, when the builder ran it
 };
 using DoorBuilder = void (*)(BuildContext& context);
 

@@ -163,8 +163,8 @@ int calcHingeQuantity(const GdFormState& s, int panelCount, int width) {
     return std::max(hinges, 0);
 }
 
-DoorWork::DoorWork(BuildContext& context, int lengthAllowance)
-    : context(context), s(context.state), lift(context.state.text(DoorSlot::HeadroomType)) {
+DoorWork::DoorWork(BuildContext& build, int lengthAllowance)
+    : context(build), s(build.state), lift(build.state.text(DoorSlot::HeadroomType)) {
     width = slotInt(s, DoorSlot::Width);
     height = slotInt(s, DoorSlot::Height);
     headroom = slotInt(s, DoorSlot::Headroom);

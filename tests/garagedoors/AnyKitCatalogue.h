@@ -20,4 +20,8 @@ public:
         kit.price = prices.value(code, 10);
         return kit;
     }
+    std::optional<gd::KitRow> kit(const QString& code, const QString& color) override {
+        return static_cast<gd::KitRow>(*pricedKit(code, color));
+    }
+    std::optional<double> price(const QString& code, int) override { return prices.value(code, 10); }
 };

@@ -1,9 +1,9 @@
 // The option kits every door builder lists: the pass door, windows, ventilation grills, struts and
 // panoramic sections, with their weights and the strut bookkeeping.
-#include "garagedoors/GdLines.h"
 #include "garagedoors/GdOptionKits.h"
-#include "tests/garagedoors/DoorState.h"
+#include "garagedoors/GdLines.h"
 #include "tests/garagedoors/AnyKitCatalogue.h"
+#include "tests/garagedoors/DoorState.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +19,8 @@ protected:
     }
 
     void setPanels(std::initializer_list<const char*> heights, const char* kind = "") {
-        const int places[] = {DoorSlot::Panel1, DoorSlot::Panel2, DoorSlot::Panel3, DoorSlot::Panel4,
-                              DoorSlot::Panel5, DoorSlot::Panel6};
+        const int places[] = {DoorSlot::Panel1, DoorSlot::Panel2, DoorSlot::Panel3,
+                              DoorSlot::Panel4, DoorSlot::Panel5, DoorSlot::Panel6};
         const int kinds[] = {DoorSlot::PanelType1, DoorSlot::PanelType2, DoorSlot::PanelType3,
                              DoorSlot::PanelType4, DoorSlot::PanelType5, DoorSlot::PanelType6};
         int n = 0;
@@ -34,8 +34,7 @@ protected:
     }
 
     // Runs one kit on a fresh item; the lines it wrote.
-    template <typename Kit>
-    std::vector<orders::TOrderCalcLine> run(Kit kit, int width = 3000) {
+    template <typename Kit> std::vector<orders::TOrderCalcLine> run(Kit kit, int width = 3000) {
         s.setText(DoorSlot::Width, QString::number(width));
         item = orders::ItemDraft{};
         lines.emplace(item, catalogue);
@@ -161,12 +160,31 @@ TEST_F(GdOptionKitsTest, StrutsOfAWideDoorThePassDoorAndTheOptionalOnes) {
         {"4500 wide: none", 4500, false, nullptr, {}, {}, 0, ""},
         {"4501 wide: the table's strut", 4501, false, nullptr, {u8("68SC5020")}, {1}, 1, "68SC5020"},
         {"pass door on a narrow door", 3000, true, nullptr, {u8("68SC6020")}, {1}, 1, "68SC6020"},
-        {"pass door at 4800: on the standard line", 4800, true, nullptr, {u8("68SC5020")}, {2}, 2, "68SC5020"},
-        {"pass door at 5500: a second line", 5500, true, nullptr, {u8("68SC6020"), u8("120SC8020")}, {1, 1}, 2,
+        {"pass door at 4800: on the standard line",
+         4800,
+         true,
+         nullptr,
+         {u8("68SC5020")},
+         {2},
+         2,
+         "68SC5020"},
+        {"pass door at 5500: a second line",
+         5500,
+         true,
+         nullptr,
+         {u8("68SC6020"), u8("120SC8020")},
+         {1, 1},
+         2,
          "68SC6020"},
         {"optional struts on a narrow door", 3000, false, "3", {u8("68SC5020")}, {3}, 3, ""},
-        {"optional struts count with the others", 5500, true, "2",
-         {u8("68SC6020"), u8("120SC8020"), u8("68SC6020")}, {1, 1, 2}, 4, "68SC6020"},
+        {"optional struts count with the others",
+         5500,
+         true,
+         "2",
+         {u8("68SC6020"), u8("120SC8020"), u8("68SC6020")},
+         {1, 1, 2},
+         4,
+         "68SC6020"},
         {"no optional struts for 0", 3000, false, "0", {}, {}, 0, ""},
     };
     for (const Case& c : cases) {
@@ -207,21 +225,22 @@ TEST_F(GdOptionKitsTest, PanoramicSectionsOfFourAluminiumFiveHundreds) {
     const auto written = run(addAlumSections);
     // W 3000, L 3028: F 80, three panes across of (3028 - 160 - 24) / 3 = 948 mm, glass 938 wide.
     // Top opening 500 - 80 - 40 - 24 = 356, bottom 420.
-    EXPECT_EQ(codes(written), u8s({"A4MT7200", "A3MB7200", "A1E7200", "A1E7200", "A1E7200", "A1E7200", "A2M7200",
-                                   "A2M7200", "A2M7200", "ALD6000", "ALD6000", "ALD6000", "ALD6000", "ARD", "ARS",
-                                   "2513", "2303", "2303", "2303", "A1054"}));
+    EXPECT_EQ(codes(written),
+              u8s({"A4MT7200", "A3MB7200", "A1E7200", "A1E7200", "A1E7200", "A1E7200", "A2M7200",
+                   "A2M7200",  "A2M7200",  "ALD6000", "ALD6000", "ALD6000", "ALD6000", "ARD",
+                   "ARS",      "2513",     "2303",    "2303",    "2303",    "A1054"}));
     const auto at = [&](int i) { return written.at(size_t(i)); };
-    EXPECT_EQ(at(0).quantity, 3);           // S - t
-    EXPECT_EQ(at(1).quantity, 3);           // S - b
-    EXPECT_EQ(at(2).quantity, 2);           // top and bottom section ends
-    EXPECT_NEAR(at(3).qunt, 0.356, 1e-9);   // top side frames
-    EXPECT_EQ(at(4).quantity, 4);           // two middle sections
-    EXPECT_NEAR(at(5).qunt, 0.42, 1e-9);    // bottom side frames
+    EXPECT_EQ(at(0).quantity, 3);         // S - t
+    EXPECT_EQ(at(1).quantity, 3);         // S - b
+    EXPECT_EQ(at(2).quantity, 2);         // top and bottom section ends
+    EXPECT_NEAR(at(3).qunt, 0.356, 1e-9); // top side frames
+    EXPECT_EQ(at(4).quantity, 4);         // two middle sections
+    EXPECT_NEAR(at(5).qunt, 0.42, 1e-9);  // bottom side frames
     EXPECT_EQ(at(5).calcBPW, 1);
-    EXPECT_EQ(at(6).quantity, 2);           // P - 1 mullions of the top section
-    EXPECT_NEAR(at(9).qunt, 0.948, 1e-9);   // beads across
-    EXPECT_EQ(at(9).quantity, 24);          // 2 x P x S
-    EXPECT_NEAR(at(10).qunt, 0.308, 1e-9);  // top beads, 356 - 48
+    EXPECT_EQ(at(6).quantity, 2);          // P - 1 mullions of the top section
+    EXPECT_NEAR(at(9).qunt, 0.948, 1e-9);  // beads across
+    EXPECT_EQ(at(9).quantity, 24);         // 2 x P x S
+    EXPECT_NEAR(at(10).qunt, 0.308, 1e-9); // top beads, 356 - 48
     const double beads = 24 * 0.948 + 6 * 0.308 + 12 * 0.372 + 6 * 0.372;
     EXPECT_NEAR(at(13).qunt, beads, 1e-9);
     EXPECT_NEAR(at(14).qunt, 3 * 3.028, 1e-9);
