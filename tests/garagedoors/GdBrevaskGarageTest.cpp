@@ -86,8 +86,9 @@ protected:
             EXPECT_EQ(line.calc, e.calc) << at;
             EXPECT_EQ(line.calcPW, e.calcPW) << at;
             EXPECT_EQ(line.calcBPW, e.calcBPW) << at;
-            if (e.qunt >= 0)
+            if (e.qunt >= 0) {
                 EXPECT_NEAR(line.qunt, e.qunt, 1e-9) << at;
+            }
             ++place;
         }
         EXPECT_EQ(item.line(place).code, QString()) << door << ": nothing after line " << place - 1;
@@ -296,8 +297,9 @@ TEST_F(GdBrevaskGarageTest, LoweredLiftTakesItsOwnShaftParts) {
     EXPECT_EQ(door.item.line(findCalcLine(door.item, u8("1068M"))).quantity, 30);
     for (int place = 1; place <= door.item.lineCount(); ++place) {
         if (door.item.line(place).code.startsWith(u8("FF2")) ||
-            door.item.line(place).code.startsWith(u8("FF3")))
+            door.item.line(place).code.startsWith(u8("FF3"))) {
             EXPECT_NEAR(door.item.line(place).qunt, 0.5, 1e-9) << "one spring: half a cone set";
+        }
     }
 }
 
