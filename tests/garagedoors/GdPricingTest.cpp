@@ -1,9 +1,9 @@
 // The priced lines behind a door's components: the option surcharges with the panel discount and
 // the percentages of the door set, and the automation lines of a motor with its remotes.
 #include "garagedoors/GdPricing.h"
-#include "garagedoors/GdToolkit.h"
 #include "garagedoors/GdAutomation.h"
 #include "garagedoors/GdLines.h"
+#include "garagedoors/GdToolkit.h"
 #include "tests/garagedoors/AnyKitCatalogue.h"
 #include "tests/garagedoors/DoorState.h"
 #include "tests/support/TestText.h"
