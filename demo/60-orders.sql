@@ -79,9 +79,9 @@ INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, 
 INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
     VALUES (2, 1, 7, '1031RES-6090', 0, 1, 2.528, 6.5, 2, 12, 0.9, 1, 1, 1, 1);
 INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
-    VALUES (2, 1, 8, '1038-6090', 0, 1, 2.528, 6.5, 2, 12, 0.9, 1, 1, 1, 0);
+    VALUES (2, 1, 8, '1038-6090', 0, 1, 2.528, 7.9, 0, 0, 0, 1, 1, 1, 0);
 INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
-    VALUES (2, 1, 9, '1035', 7, 1, 2.528, 3.1, 2, 12, 0.35, 1, 1, 1, 1);
+    VALUES (2, 1, 9, '1035', 7, 1, 2.528, 3.1, 0, 0, 0, 1, 1, 1, 1);
 INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
     VALUES (2, 1, 10, '417', 0, 2, 1, 1.6, 0, 12, 0.25, 1, 1, 1, 0);
 INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
@@ -234,7 +234,7 @@ INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 46, '0');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 47, 'вудгрейн');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 48, '54,7');
-INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 49, '8,5');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 49, '8,4');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 50, 'праві');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 51, '100K');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 52, '2');
@@ -257,7 +257,7 @@ INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 75, 'false');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 76, 'false');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 77, '0');
-INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 81, '114,6');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 81, '111,5');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 87, 'false');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 103, 'false');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 110, '3-15-3');

@@ -12,19 +12,6 @@ namespace gd {
 
 namespace {
 
-constexpr int PanelPlaces = 15;
-constexpr int PanelPlaceSlots[PanelPlaces] = {
-    DoorSlot::Panel1,  DoorSlot::Panel2,  DoorSlot::Panel3,  DoorSlot::Panel4,  DoorSlot::Panel5,
-    DoorSlot::Panel6,  DoorSlot::Panel7,  DoorSlot::Panel8,  DoorSlot::Panel9,  DoorSlot::Panel10,
-    DoorSlot::Panel11, DoorSlot::Panel12, DoorSlot::Panel13, DoorSlot::Panel14, DoorSlot::Panel15,
-};
-constexpr int PanelTypeSlots[PanelPlaces] = {
-    DoorSlot::PanelType1,  DoorSlot::PanelType2,  DoorSlot::PanelType3,  DoorSlot::PanelType4,
-    DoorSlot::PanelType5,  DoorSlot::PanelType6,  DoorSlot::PanelType7,  DoorSlot::PanelType8,
-    DoorSlot::PanelType9,  DoorSlot::PanelType10, DoorSlot::PanelType11, DoorSlot::PanelType12,
-    DoorSlot::PanelType13, DoorSlot::PanelType14, DoorSlot::PanelType15,
-};
-
 QString surfaceCodeOf(const QString& structure) {
     static const std::pair<const char16_t*, const char*> Surfaces[] = {{u"вудгрейн", "WG"},
                                                                        {u"штукко", "ST"},
@@ -93,12 +80,12 @@ QString springConeCode(const QString& diameterCode) {
 
 PanelCounts countPanels(const GdFormState& s) {
     PanelCounts counts;
-    for (int n = 0; n < PanelPlaces; ++n) {
+    for (int n = 0; n < PanelPlaceCount; ++n) {
         const QString& place = s.text(PanelPlaceSlots[n]);
         const std::optional<int> height = calculators::toInt(place);
         if (place.isEmpty() || !height)
             continue;
-        const bool last = n == PanelPlaces - 1 || s.text(PanelPlaceSlots[n + 1]).isEmpty();
+        const bool last = n == PanelPlaceCount - 1 || s.text(PanelPlaceSlots[n + 1]).isEmpty();
         if (s.text(PanelTypeSlots[n]) != AlumPanelType) {
             counts.steel500 += *height == 500;
             counts.steel610 += *height == 610;

@@ -100,6 +100,20 @@ SpringSplit springSplit(int springs);
 QString springConeCode(const QString& diameterCode);
 
 // --- Panels ---------------------------------------------------------------------------------
+// The item's panel places from the top (cbPanel1..15) and their kinds (cbPanelType1..15).
+inline constexpr int PanelPlaceCount = 15;
+inline constexpr int PanelPlaceSlots[PanelPlaceCount] = {
+    DoorSlot::Panel1,  DoorSlot::Panel2,  DoorSlot::Panel3,  DoorSlot::Panel4,  DoorSlot::Panel5,
+    DoorSlot::Panel6,  DoorSlot::Panel7,  DoorSlot::Panel8,  DoorSlot::Panel9,  DoorSlot::Panel10,
+    DoorSlot::Panel11, DoorSlot::Panel12, DoorSlot::Panel13, DoorSlot::Panel14, DoorSlot::Panel15,
+};
+inline constexpr int PanelTypeSlots[PanelPlaceCount] = {
+    DoorSlot::PanelType1,  DoorSlot::PanelType2,  DoorSlot::PanelType3,  DoorSlot::PanelType4,
+    DoorSlot::PanelType5,  DoorSlot::PanelType6,  DoorSlot::PanelType7,  DoorSlot::PanelType8,
+    DoorSlot::PanelType9,  DoorSlot::PanelType10, DoorSlot::PanelType11, DoorSlot::PanelType12,
+    DoorSlot::PanelType13, DoorSlot::PanelType14, DoorSlot::PanelType15,
+};
+
 // The panel set as the item's panel places hold it (slots of cbPanel1..15 and cbPanelType1..15).
 struct PanelCounts {
     int steel500 = 0;
