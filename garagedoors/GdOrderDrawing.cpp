@@ -207,20 +207,18 @@ void TfrmGd::applyPanelPlacesTidy() {
     const gd::PanelPlacesTidy tidy = gd::tidyPanelPlaces(readState());
     if (!tidy.needed)
         return;
-    const auto listOf = [this](int slot) -> QComboBox* {
-        for (size_t k = 0; k < cbPanels.size(); ++k) {
-            if (gd::PanelPlaceSlots.at(k) == slot)
-                return cbPanels.at(k);
-        }
-        if (slot == DoorSlot::TopProfile)
-            return cbTopProfile;
-        return slot == DoorSlot::BottomProfile ? cbBottomProfile : cbBottomSeal;
-    };
     // Set the way the panel rules set their places: without running the places' handlers.
-    for (const int slot : tidy.firstItemSlots) {
-        QComboBox* list = listOf(slot);
+    const auto selectFirstItem = [](QComboBox* list) {
         const QSignalBlocker block(list);
         list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+    };
+    for (const int place : tidy.placesToFill)
+        selectFirstItem(cbPanels.at(size_t(place - 1)));
+    for (const int slot : tidy.firstItemSlots) {
+        if (slot == DoorSlot::TopProfile)
+            selectFirstItem(cbTopProfile);
+        else
+            selectFirstItem(slot == DoorSlot::BottomProfile ? cbBottomProfile : cbBottomSeal);
     }
     for (size_t k = 0; k < cbPanels.size(); ++k)
         cbPanels.at(k)->setEnabled(!tidy.hasEmptyPlace || int(k) <= tidy.countedPlaces);

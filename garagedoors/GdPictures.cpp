@@ -98,34 +98,35 @@ private:
     Picture m_shapes;
 };
 
-bool isPanelBrand(const GdFormState& s) {
-    return s.brand() == Brevask || s.brand() == Quelmo;
+constexpr int PlaceCount = 15;
+constexpr int PlaceSlots[PlaceCount] = {
+    DoorSlot::Panel1,  DoorSlot::Panel2,  DoorSlot::Panel3,  DoorSlot::Panel4,  DoorSlot::Panel5,
+    DoorSlot::Panel6,  DoorSlot::Panel7,  DoorSlot::Panel8,  DoorSlot::Panel9,  DoorSlot::Panel10,
+    DoorSlot::Panel11, DoorSlot::Panel12, DoorSlot::Panel13, DoorSlot::Panel14, DoorSlot::Panel15,
+};
+constexpr int KindSlots[PlaceCount] = {
+    DoorSlot::PanelType1,  DoorSlot::PanelType2,  DoorSlot::PanelType3,  DoorSlot::PanelType4,
+    DoorSlot::PanelType5,  DoorSlot::PanelType6,  DoorSlot::PanelType7,  DoorSlot::PanelType8,
+    DoorSlot::PanelType9,  DoorSlot::PanelType10, DoorSlot::PanelType11, DoorSlot::PanelType12,
+    DoorSlot::PanelType13, DoorSlot::PanelType14, DoorSlot::PanelType15,
+};
+
+const QString& place(const GdFormState& s, int index) {
+    return s.text(PlaceSlots[index]);
 }
 
-bool isLightColour(const GdFormState& s) {
-    const QString& colour = s.text(DoorSlot::PanelColor);
-    return colour == u"білий" || colour == u"срібний";
-}
-
-// Filled places from place 1 up to the first empty one.
-int countedPlaces(const GdFormState& s) {
-    int count = 0;
-    while (count < PanelPlaces && !s.text(PanelPlaceSlots.at(size_t(count))).isEmpty())
-        ++count;
-    return count;
-}
-
-} // namespace
-
+// The panel heights of the leaf from the top panel: the numbers of the filled places, empty
+// places skipped.
 std::vector<int> panelSet(const GdFormState& s) {
     std::vector<int> heights;
-    for (const int slot : PanelPlaceSlots) {
+    for (const int slot : PlaceSlots) {
         if (!s.text(slot).isEmpty())
             heights.push_back(numberIn(s.text(slot)));
     }
     return heights;
 }
 
+// What the bottom profile and the seal take of the leaf's height together (mm).
 int bottomAllowanceMm(const GdFormState& s) {
     struct Allowance {
         const char16_t* name;
@@ -143,6 +144,25 @@ int bottomAllowanceMm(const GdFormState& s) {
     };
     return lookUp(profiles, s.text(DoorSlot::BottomProfile)) + lookUp(seals, s.text(DoorSlot::BottomSeal));
 }
+
+bool isPanelBrand(const GdFormState& s) {
+    return s.brand() == Brevask || s.brand() == Quelmo;
+}
+
+bool isLightColour(const GdFormState& s) {
+    const QString& colour = s.text(DoorSlot::PanelColor);
+    return colour == u"білий" || colour == u"срібний";
+}
+
+// Filled places from place 1 up to the first empty one.
+int countedPlaces(const GdFormState& s) {
+    int count = 0;
+    while (count < PlaceCount && !place(s, count).isEmpty())
+        ++count;
+    return count;
+}
+
+} // namespace
 
 Picture insideView(const GdFormState& s) {
     Shapes shapes;
@@ -194,13 +214,11 @@ PanelPlacesTidy tidyPanelPlaces(const GdFormState& s) {
         return tidy;
     tidy.needed = true;
     GdFormState tidied = s;
-    for (int k = 0; k < PanelPlaces; ++k) {
-        const int slot = PanelPlaceSlots.at(size_t(k));
-        const bool nextFilled =
-            k + 1 < PanelPlaces && !tidied.text(PanelPlaceSlots.at(size_t(k + 1))).isEmpty();
-        if (tidied.text(slot).isEmpty() && nextFilled) {
-            tidy.firstItemSlots.push_back(slot);
-            tidied.setText(slot, QStringLiteral("500")); // the places' first item
+    for (int k = 0; k < PlaceCount; ++k) {
+        const bool nextFilled = k + 1 < PlaceCount && !place(tidied, k + 1).isEmpty();
+        if (place(tidied, k).isEmpty() && nextFilled) {
+            tidy.placesToFill.push_back(k + 1);
+            tidied.setText(PlaceSlots[k], QStringLiteral("500")); // the places' first item
         }
     }
     for (const int slot : {DoorSlot::TopProfile, DoorSlot::BottomProfile, DoorSlot::BottomSeal}) {
@@ -208,7 +226,7 @@ PanelPlacesTidy tidyPanelPlaces(const GdFormState& s) {
             tidy.firstItemSlots.push_back(slot);
     }
     tidy.countedPlaces = countedPlaces(tidied);
-    tidy.hasEmptyPlace = tidy.countedPlaces < PanelPlaces;
+    tidy.hasEmptyPlace = tidy.countedPlaces < PlaceCount;
     return tidy;
 }
 
@@ -256,14 +274,12 @@ Picture panelPicture(const GdFormState& s) {
         const int joint = trunc(step + 60 + step * i);
         const int textY = trunc(step / 2 + 60 + i * step - 10);
         shapes.line(25, joint, 240, joint);
-        const size_t place = size_t(i);
-        shapes.text(260, textY, place < size_t(PanelPlaces) ? s.text(PanelPlaceSlots.at(place)) : QString());
+        shapes.text(260, textY, place(s, i));
         if (i == 0)
             shapes.text(280, textY, CutPrefix + s.text(DoorSlot::PanelCut));
         if (i == counted - 1 && s.text(DoorSlot::BottomPanelCut) != u"0")
             shapes.text(280, textY, CutPrefix + s.text(DoorSlot::BottomPanelCut));
-        const bool panoramic = place < size_t(PanelPlaces) && !s.text(PanelTypeSlots.at(place)).isEmpty() &&
-                               s.ticked(DoorSlot::AlumSection);
+        const bool panoramic = !s.text(KindSlots[i]).isEmpty() && s.ticked(DoorSlot::AlumSection);
         if (panoramic && sections > 0) {
             const int w = trunc(215.0 / sections);
             for (int k = 0; k < sections; ++k) {

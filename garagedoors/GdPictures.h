@@ -34,12 +34,6 @@ inline constexpr QSize InsideViewSize(249, 229);
 inline constexpr QSize PanelPictureSize(313, 297);
 inline constexpr QSize SketchSize(640, 370);
 
-// The panel heights of the leaf from the top panel: the numbers of the filled places 1 to 15,
-// empty places skipped.
-std::vector<int> panelSet(const GdFormState& s);
-// Bottom profile and seal together take this much of the leaf's height (mm).
-int bottomAllowanceMm(const GdFormState& s);
-
 // The inside view of the main tab.
 Picture insideView(const GdFormState& s);
 
@@ -47,7 +41,8 @@ Picture insideView(const GdFormState& s);
 // it to its controls. Nothing to do unless the brand is Brevask or Quelmo and a panel is set.
 struct PanelPlacesTidy {
     bool needed = false;
-    std::vector<int> firstItemSlots; // the lists (by slot) that select their first item
+    std::vector<int> placesToFill;   // the places (1 to 15) that select their first item, "500"
+    std::vector<int> firstItemSlots; // the profile and seal lists (by slot) that select their first item
     int countedPlaces = 0;           // filled places from place 1 up to the first empty one
     bool hasEmptyPlace = false;      // then only the places up to countedPlaces + 1 stay enabled
 };

@@ -14,6 +14,12 @@ using namespace gd;
 
 namespace {
 
+constexpr std::array<int, 15> PlaceSlots = {
+    DoorSlot::Panel1,  DoorSlot::Panel2,  DoorSlot::Panel3,  DoorSlot::Panel4,  DoorSlot::Panel5,
+    DoorSlot::Panel6,  DoorSlot::Panel7,  DoorSlot::Panel8,  DoorSlot::Panel9,  DoorSlot::Panel10,
+    DoorSlot::Panel11, DoorSlot::Panel12, DoorSlot::Panel13, DoorSlot::Panel14, DoorSlot::Panel15,
+};
+
 // A Brevask garage door with the panels given from the top, as the panel places hold them.
 GdFormState door(const char* width, const char* height, std::initializer_list<const char*> panels,
                  const char* topCut = "55", const char* bottomCut = "0") {
@@ -33,7 +39,7 @@ GdFormState door(const char* width, const char* height, std::initializer_list<co
     s.setText(DoorSlot::HiddenPart, u8("20"));
     size_t place = 0;
     for (const char* panel : panels)
-        s.setText(PanelPlaceSlots.at(place++), u8(panel));
+        s.setText(PlaceSlots.at(place++), u8(panel));
     return s;
 }
 
@@ -73,16 +79,6 @@ using Texts = std::vector<std::pair<int, QString>>;
 
 } // namespace
 
-TEST(GdPictures, PanelSetIsTheFilledPlacesFromTheTop) {
-    GdFormState s = door("2500", "2000", {"610", "", "500"});
-    s.setText(DoorSlot::Panel15, u8("610"));
-    EXPECT_EQ(panelSet(s), (std::vector<int>{610, 500, 610}));
-    EXPECT_EQ(bottomAllowanceMm(s), 35);
-    s.setText(DoorSlot::BottomProfile, u8("1031RES"));
-    s.setText(DoorSlot::BottomSeal, u8("1039-52"));
-    EXPECT_EQ(bottomAllowanceMm(s), 40);
-}
-
 TEST(GdPictures, InsideViewSpreadsTheJointsOverTheLeaf) {
     const Picture four = insideView(door("2500", "2000", {"500", "500", "610", "610"}, "45", "0"));
     EXPECT_EQ(rowsOfLines(four, 45, 185), (std::vector<int>{82, 115, 147, 180}));
@@ -111,18 +107,19 @@ TEST(GdPictures, PanelPlacesAreTidiedBeforeThePanelPicture) {
     s.setText(DoorSlot::BottomSeal, QString());
     const PanelPlacesTidy tidy = tidyPanelPlaces(s);
     ASSERT_TRUE(tidy.needed);
-    EXPECT_EQ(tidy.firstItemSlots, (std::vector<int>{DoorSlot::Panel2, DoorSlot::BottomSeal}));
+    EXPECT_EQ(tidy.placesToFill, std::vector<int>{2});
+    EXPECT_EQ(tidy.firstItemSlots, std::vector<int>{DoorSlot::BottomSeal});
     EXPECT_EQ(tidy.countedPlaces, 3);
     EXPECT_TRUE(tidy.hasEmptyPlace);
 
     // A gap at the top stays: the place before the gap is looked at before the gap is filled.
     const PanelPlacesTidy high = tidyPanelPlaces(door("2500", "2000", {"", "", "610"}));
-    EXPECT_EQ(high.firstItemSlots, std::vector<int>{DoorSlot::Panel2});
+    EXPECT_EQ(high.placesToFill, std::vector<int>{2});
     EXPECT_EQ(high.countedPlaces, 0);
 
     EXPECT_FALSE(tidyPanelPlaces(door("2500", "2000", {})).needed);
     GdFormState all = door("2500", "2000", {});
-    for (const int slot : PanelPlaceSlots)
+    for (const int slot : PlaceSlots)
         all.setText(slot, u8("500"));
     EXPECT_FALSE(tidyPanelPlaces(all).hasEmptyPlace);
 }
