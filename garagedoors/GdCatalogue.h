@@ -49,7 +49,7 @@ struct SpringRow {
 // ------------------------------------------------------------------------------------------
 
 // --- Preview and drawing -------------------------------------------------------------------
-// A colour as the colors and ral rows hold it, each part 0 to 255.
+// A colour as the colors and ral rows hold it: red, green and blue from 0 to 255.
 struct Rgb {
     int red = 0, green = 0, blue = 0;
 };
