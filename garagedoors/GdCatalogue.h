@@ -57,6 +57,13 @@ struct MotorRemote {
 };
 // ------------------------------------------------------------------------------------------
 
+// --- Preview and drawing -------------------------------------------------------------------
+// A colour as the colors and ral rows hold it: red, green and blue from 0 to 255.
+struct Rgb {
+    int red = 0, green = 0, blue = 0;
+};
+// ------------------------------------------------------------------------------------------
+
 class GdCatalogue {
 public:
     virtual ~GdCatalogue() = default;
@@ -104,6 +111,12 @@ public:
     virtual int strutQuantity(int panelQuantity, int widthMm) = 0;
     // The remote controls of a motor code.
     virtual MotorRemote motorRemote(const QString& motor) = 0;
+
+    // --- Preview and drawing -------------------------------------------------------------
+    // The colour of the colors row of that name (the last row read); none without one.
+    virtual std::optional<Rgb> colorRgb(const QString& colorName) = 0;
+    // The shade of the first active ral row of that name; none without one.
+    virtual std::optional<Rgb> ralRgb(const QString& ralName) = 0;
 };
 
 } // namespace gd
