@@ -149,5 +149,5 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     return bench::runWithRatios(argc, argv, [] { program(); },
-                                {.pairs = {{"DoorRecompute", 1.50, 3}}, .goal = 2.00, .nameWidth = 15});
+                                {.pairs = {{"DoorRecompute", 2.00, 3}}, .goal = 2.00, .nameWidth = 15});
 }
