@@ -223,9 +223,9 @@ void addSurcharges(const GdFormState& s, GdLineWriter& lines, orders::ItemBuffer
     if (s.ticked(DoorSlot::AlumSection)) {
         double area = 0;
         int sections = 0;
-        for (size_t n = 0; n < std::size(PanelPlaceSlots); ++n) {
-            const std::optional<int> height = toInt(s.text(PanelPlaceSlots[n]));
-            if (height && !s.text(PanelTypeSlots[n]).isEmpty()) {
+        for (const PanelPlace& place : panelPlaces(s)) {
+            const std::optional<int> height = toInt(place.height);
+            if (height && !place.kind.isEmpty()) {
                 area += double(w) * *height / 1000000;
                 ++sections;
             }

@@ -12,6 +12,19 @@ namespace gd {
 
 namespace {
 
+constexpr int PlaceCount = 15;
+constexpr int PlaceSlots[PlaceCount] = {
+    DoorSlot::Panel1,  DoorSlot::Panel2,  DoorSlot::Panel3,  DoorSlot::Panel4,  DoorSlot::Panel5,
+    DoorSlot::Panel6,  DoorSlot::Panel7,  DoorSlot::Panel8,  DoorSlot::Panel9,  DoorSlot::Panel10,
+    DoorSlot::Panel11, DoorSlot::Panel12, DoorSlot::Panel13, DoorSlot::Panel14, DoorSlot::Panel15,
+};
+constexpr int KindSlots[PlaceCount] = {
+    DoorSlot::PanelType1,  DoorSlot::PanelType2,  DoorSlot::PanelType3,  DoorSlot::PanelType4,
+    DoorSlot::PanelType5,  DoorSlot::PanelType6,  DoorSlot::PanelType7,  DoorSlot::PanelType8,
+    DoorSlot::PanelType9,  DoorSlot::PanelType10, DoorSlot::PanelType11, DoorSlot::PanelType12,
+    DoorSlot::PanelType13, DoorSlot::PanelType14, DoorSlot::PanelType15,
+};
+
 QString surfaceCodeOf(const QString& structure) {
     static const std::pair<const char16_t*, const char*> Surfaces[] = {{u"вудгрейн", "WG"},
                                                                        {u"штукко", "ST"},
@@ -78,15 +91,22 @@ QString springConeCode(const QString& diameterCode) {
     return QString();
 }
 
+std::array<PanelPlace, 15> panelPlaces(const GdFormState& s) {
+    std::array<PanelPlace, 15> places;
+    for (int n = 0; n < PlaceCount; ++n)
+        places[size_t(n)] = {s.text(PlaceSlots[n]), s.text(KindSlots[n])};
+    return places;
+}
+
 PanelCounts countPanels(const GdFormState& s) {
     PanelCounts counts;
-    for (int n = 0; n < PanelPlaceCount; ++n) {
-        const QString& place = s.text(PanelPlaceSlots[n]);
+    for (int n = 0; n < PlaceCount; ++n) {
+        const QString& place = s.text(PlaceSlots[n]);
         const std::optional<int> height = calculators::toInt(place);
         if (place.isEmpty() || !height)
             continue;
-        const bool last = n == PanelPlaceCount - 1 || s.text(PanelPlaceSlots[n + 1]).isEmpty();
-        if (s.text(PanelTypeSlots[n]) != AlumPanelType) {
+        const bool last = n == PlaceCount - 1 || s.text(PlaceSlots[n + 1]).isEmpty();
+        if (s.text(KindSlots[n]) != AlumPanelType) {
             counts.steel500 += *height == 500;
             counts.steel610 += *height == 610;
             if (n == 0)
@@ -114,7 +134,7 @@ PanelCounts countPanels(const GdFormState& s) {
 
 std::vector<int> panelSetOf(const GdFormState& s) {
     std::vector<int> heights;
-    for (const int slot : PanelPlaceSlots) {
+    for (const int slot : PlaceSlots) {
         const std::optional<int> height = calculators::toInt(s.text(slot));
         if (s.text(slot).isEmpty() || !height)
             break;

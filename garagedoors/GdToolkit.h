@@ -10,6 +10,7 @@
 //     const QString shaft = pickBand(work.width, ShaftBands);
 #include "garagedoors/GdCalculation.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -100,19 +101,12 @@ SpringSplit springSplit(int springs);
 QString springConeCode(const QString& diameterCode);
 
 // --- Panels ---------------------------------------------------------------------------------
-// The item's panel places from the top (cbPanel1..15) and their kinds (cbPanelType1..15).
-inline constexpr int PanelPlaceCount = 15;
-inline constexpr int PanelPlaceSlots[PanelPlaceCount] = {
-    DoorSlot::Panel1,  DoorSlot::Panel2,  DoorSlot::Panel3,  DoorSlot::Panel4,  DoorSlot::Panel5,
-    DoorSlot::Panel6,  DoorSlot::Panel7,  DoorSlot::Panel8,  DoorSlot::Panel9,  DoorSlot::Panel10,
-    DoorSlot::Panel11, DoorSlot::Panel12, DoorSlot::Panel13, DoorSlot::Panel14, DoorSlot::Panel15,
+// One panel place of the item (cbPanel1..15 from the top, with its kind cbPanelType1..15).
+struct PanelPlace {
+    QString height; // "500", "610" or empty
+    QString kind;   // AlumPanelType for a panoramic section
 };
-inline constexpr int PanelTypeSlots[PanelPlaceCount] = {
-    DoorSlot::PanelType1,  DoorSlot::PanelType2,  DoorSlot::PanelType3,  DoorSlot::PanelType4,
-    DoorSlot::PanelType5,  DoorSlot::PanelType6,  DoorSlot::PanelType7,  DoorSlot::PanelType8,
-    DoorSlot::PanelType9,  DoorSlot::PanelType10, DoorSlot::PanelType11, DoorSlot::PanelType12,
-    DoorSlot::PanelType13, DoorSlot::PanelType14, DoorSlot::PanelType15,
-};
+std::array<PanelPlace, 15> panelPlaces(const GdFormState& s);
 
 // The panel set as the item's panel places hold it (slots of cbPanel1..15 and cbPanelType1..15).
 struct PanelCounts {
