@@ -48,6 +48,16 @@ struct SpringRow {
 };
 // ------------------------------------------------------------------------------------------
 
+// --- Panel sets --------------------------------------------------------------------------
+// A panel kit with its price in the kit's colour; the name ends in the panel height (" 500").
+struct PanelKitRow {
+    int kitId = 0;
+    QString name;
+    double price = 0;
+    double weightKg = 0;
+};
+// ------------------------------------------------------------------------------------------
+
 class GdCatalogue {
 public:
     virtual ~GdCatalogue() = default;
@@ -87,6 +97,11 @@ public:
     // The code of the first active tension spring (by gdtsId) whose height and weight ranges
     // hold both; empty when none does.
     virtual QString tensionSpring(int heightMm, double weightKg) = 0;
+
+    // --- Panel sets ----------------------------------------------------------------------
+    // The active kits whose name matches the LIKE pattern, in the colour of that name, each with
+    // a price row in its colour, by kit code.
+    virtual std::vector<PanelKitRow> panelKits(const QString& namePattern, const QString& colorName) = 0;
 };
 
 } // namespace gd

@@ -27,6 +27,9 @@ public:
     std::optional<double> springFullLength(double wireDiam, int innerDiam, double length) override;
     QString tensionSpring(int heightMm, double weightKg) override;
 
+    // Panel sets.
+    std::vector<PanelKitRow> panelKits(const QString& namePattern, const QString& colorName) override;
+
 private:
     TIBQuery& m_query;
 };

@@ -191,6 +191,7 @@ void TfrmGd::connectHandlers() {
     connect(edtHeight, &QLineEdit::textChanged, this, &TfrmGd::edtHeightChange);
     connect(bbOk, &QPushButton::clicked, this, &TfrmGd::bbOkClick);
     connect(bbClose, &QPushButton::clicked, this, &TfrmGd::bbCloseClick);
+    connectPanelHandlers();
 }
 
 void TfrmGd::showEvent(QShowEvent* event) {
