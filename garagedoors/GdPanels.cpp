@@ -16,18 +16,6 @@ namespace {
 using calculators::isOneOf;
 using calculators::toInt;
 
-constexpr int PlaceSlots[PanelPlaces] = {
-    DoorSlot::Panel1,  DoorSlot::Panel2,  DoorSlot::Panel3,  DoorSlot::Panel4,  DoorSlot::Panel5,
-    DoorSlot::Panel6,  DoorSlot::Panel7,  DoorSlot::Panel8,  DoorSlot::Panel9,  DoorSlot::Panel10,
-    DoorSlot::Panel11, DoorSlot::Panel12, DoorSlot::Panel13, DoorSlot::Panel14, DoorSlot::Panel15,
-};
-constexpr int TypeSlots[PanelPlaces] = {
-    DoorSlot::PanelType1,  DoorSlot::PanelType2,  DoorSlot::PanelType3,  DoorSlot::PanelType4,
-    DoorSlot::PanelType5,  DoorSlot::PanelType6,  DoorSlot::PanelType7,  DoorSlot::PanelType8,
-    DoorSlot::PanelType9,  DoorSlot::PanelType10, DoorSlot::PanelType11, DoorSlot::PanelType12,
-    DoorSlot::PanelType13, DoorSlot::PanelType14, DoorSlot::PanelType15,
-};
-
 const QString MType = QStringLiteral("M-Type");
 const QString SType = QStringLiteral("S-Type");
 const QString LType = QStringLiteral("L-Type");
@@ -91,10 +79,10 @@ int slotNumber(const GdFormState& s, int slot) {
 }
 
 int placeHeight(const GdFormState& s, int place) {
-    return slotNumber(s, PlaceSlots[place - 1]);
+    return slotNumber(s, PanelPlaceSlots[place - 1]);
 }
 bool placeFilled(const GdFormState& s, int place) {
-    return place >= 1 && place <= PanelPlaces && !s.text(PlaceSlots[place - 1]).isEmpty();
+    return place >= 1 && place <= PanelPlaces && !s.text(PanelPlaceSlots[place - 1]).isEmpty();
 }
 
 bool isGarage(const GdFormState& s) {
@@ -105,7 +93,7 @@ bool quelmoAnthracite(const GdFormState& s) {
 }
 
 void clearPlaces(GdFormState& s) {
-    for (const int slot : PlaceSlots)
+    for (const int slot : PanelPlaceSlots)
         s.setText(slot, QString());
 }
 
@@ -250,10 +238,10 @@ PanelSetError::PanelSetError(const QString& text)
     : std::runtime_error((QStringLiteral("not a whole number: ") + text).toStdString()) {}
 
 int panelPlaceSlot(int place) {
-    return PlaceSlots[place - 1];
+    return PanelPlaceSlots[place - 1];
 }
 int panelTypeSlot(int place) {
-    return TypeSlots[place - 1];
+    return PanelTypeSlots[place - 1];
 }
 
 QString panelModel(const GdFormState& s) {
@@ -341,7 +329,7 @@ PanelCounts countPanels(const GdFormState& s) {
             continue;
         const int height = placeHeight(s, place);
         const bool last = place == PanelPlaces || !placeFilled(s, place + 1);
-        if (s.text(TypeSlots[place - 1]) != AlumPanelType) {
+        if (s.text(PanelTypeSlots[place - 1]) != AlumPanelType) {
             c.steelPanels500 += height == 500;
             c.steelPanels610 += height == 610;
             if (place == 1)
@@ -505,7 +493,7 @@ namespace {
 void writePlaces(GdFormState& s, PanelSelection& selection) {
     clearPlaces(s);
     for (size_t k = 0; k < selection.panelSet.size() && k < size_t(PanelPlaces); ++k)
-        s.setText(PlaceSlots[k], QString::number(selection.panelSet[k]));
+        s.setText(PanelPlaceSlots[k], QString::number(selection.panelSet[k]));
     selection.placesWritten = true;
     selection.disableFrom = int(selection.panelSet.size()) + 2;
 }
@@ -658,7 +646,6 @@ void selectManualSet(GdCatalogue& catalogue, const std::vector<Kit>& kits, GdFor
         selection.panelSet = panelSetOf(s);
     }
     selection.remainder = panelSetRemainder(s);
-    calcPanelSetLimits(s);
     writeTopCut(s, selection.remainder);
     if (s.ticked(DoorSlot::OptimizePanelSet))
         optimizePanelCodes(catalogue, s, choices, selection);
@@ -766,11 +753,11 @@ void optimizePanelCodes(GdCatalogue& catalogue, GdFormState& s, const PanelChoic
         return recompute();
     int changedPlace = 0;
     for (int place = 1; place <= PanelPlaces && changedPlace == 0; ++place) {
-        if (s.text(PlaceSlots[place - 1]) == QStringLiteral("610"))
+        if (s.text(PanelPlaceSlots[place - 1]) == QStringLiteral("610"))
             changedPlace = place;
     }
     if (changedPlace != 0)
-        s.setText(PlaceSlots[changedPlace - 1], QStringLiteral("500"));
+        s.setText(PanelPlaceSlots[changedPlace - 1], QStringLiteral("500"));
     bool found = false;
     double bestPrice = 0;
     QString bestTop, bestSeal;
@@ -803,7 +790,7 @@ void optimizePanelCodes(GdCatalogue& catalogue, GdFormState& s, const PanelChoic
         s.setText(DoorSlot::BottomSeal, bestSeal);
     } else {
         if (changedPlace != 0)
-            s.setText(PlaceSlots[changedPlace - 1], QStringLiteral("610"));
+            s.setText(PanelPlaceSlots[changedPlace - 1], QStringLiteral("610"));
         s.setText(DoorSlot::TopProfile, ownTop);
         s.setText(DoorSlot::BottomSeal, ownSeal);
     }

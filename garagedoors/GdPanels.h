@@ -21,7 +21,6 @@ namespace gd {
 
 class GdCatalogue;
 
-inline constexpr int PanelPlaces = 15;
 // The slot of panel place 1 .. 15 and of its kind.
 int panelPlaceSlot(int place);
 int panelTypeSlot(int place);
