@@ -1,6 +1,10 @@
 // The garage-door window's panel set: choosing it (automatic, one-size or by hand), checking it
 // and the handlers of the technical tab. The rules are in GdPanels; this part reads the window
 // into a form state, runs them and puts the result back.
+//
+// TODO: the handlers below run the dependent-control rules first and redraw the preview last once
+// the window has them, and the bottom-profile handler refills the bottom seals first; until then a
+// panel-set change leaves the other controls and the preview as they are.
 #include "garagedoors/GdOrder.h"
 
 #include "platform/win/Dialogs.h"
