@@ -2,9 +2,9 @@
 // and the handlers of the technical tab. The rules are in GdPanels; this part reads the window
 // into a form state, runs them and puts the result back.
 //
-// TODO: the handlers below run the dependent-control rules first and redraw the preview last once
-// the window has them, and the bottom-profile handler refills the bottom seals first; until then a
-// panel-set change leaves the other controls and the preview as they are.
+// TODO: the handlers below run the dependent-control rules first once the window has them, and the
+// bottom-profile handler refills the bottom seals first; until then a panel-set change leaves the
+// other controls and the seal list as they are.
 #include "garagedoors/GdOrder.h"
 
 #include "platform/win/Dialogs.h"
@@ -176,6 +176,7 @@ void TfrmGd::checkPanelSet() {
 void TfrmGd::panelPlaceChange() {
     if (cbxManualSelection->isChecked())
         selectPanelSet();
+    drawPreview();
     checkPanelSet();
 }
 
@@ -183,22 +184,26 @@ void TfrmGd::cbTopProfileChange() {
     if (cbxDefaultHiddenPart->isChecked())
         setQuietly(edtHiddenPart, QString::number(gd::defaultHiddenPart(cbTopProfile->currentText())));
     selectPanelSet();
+    drawPreview();
     checkPanelSet();
 }
 
 void TfrmGd::cbBottomProfileChange() {
     selectPanelSet();
+    drawPreview();
     checkPanelSet();
 }
 
 void TfrmGd::cbBottomSealChange() {
     selectPanelSet();
+    drawPreview();
     checkPanelSet();
 }
 
 void TfrmGd::cbxDefaultHiddenPartClick() {
     edtHiddenPart->setEnabled(!cbxDefaultHiddenPart->isChecked());
     selectPanelSet();
+    drawPreview();
 }
 
 void TfrmGd::edtHiddenPartChange() {
@@ -206,6 +211,7 @@ void TfrmGd::edtHiddenPartChange() {
         return;
     if (!m_loadedManualSelection)
         selectPanelSet();
+    drawPreview();
     checkPanelSet();
 }
 
@@ -217,6 +223,7 @@ void TfrmGd::cbxManualSelectionClick() {
         m_mode = QStringLiteral("new");
     m_lastManualSelection = ticked;
     selectPanelSet();
+    drawPreview();
     checkPanelSet();
     if (cbxOneSizePanelSet->isChecked())
         cbxOneSizePanelSet->setChecked(false);
@@ -228,6 +235,7 @@ void TfrmGd::cbxOneSizePanelSetClick() {
         setQuietly(edtBottomPanelCut, QStringLiteral("0"));
     }
     selectPanelSet();
+    drawPreview();
     checkPanelSet();
 }
 
@@ -239,6 +247,7 @@ void TfrmGd::cbxBottomPanelCutClick() {
         cbBottomProfile->setCurrentIndex(at >= 0 ? at : 0);
     }
     selectPanelSet();
+    drawPreview();
     checkPanelSet();
     const bool ticked = cbxBottomPanelCut->isChecked();
     edtBottomPanelCut->setEnabled(ticked);
@@ -259,6 +268,7 @@ void TfrmGd::edtBottomPanelCutChange() {
         selectPanelSet();
         checkPanelSet();
     }
+    drawPreview();
 }
 
 void TfrmGd::cbxOptimizePanelSetClick() {
