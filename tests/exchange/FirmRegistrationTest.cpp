@@ -14,6 +14,8 @@
 #include "shell/RecordSave.h"
 #include "shell/helpers.h"
 #include "tests/exchange/ExchangeFixture.h"
+#include "tests/support/PaintRecorder.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TestText.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -499,4 +502,28 @@ TEST_F(DealerRegistrationTest, NoReplyOrAForeignNameOnTheServerIsNoRegistration)
               s("Ви вже відіслали запит на попередню реєстрацію!\rБажаєте відіслати запит знову?"));
     EXPECT_TRUE(fixture.server.fileNames(FirmRegRequestFolder).isEmpty());
     EXPECT_FALSE(card->isVisible());
+}
+
+TEST_F(RegistrationTest, EachCellOfTheListIsDrawnOnce) {
+    std::unique_ptr<TfrmFirmRegList> list(static_cast<TfrmFirmRegList*>(createFirmRegList()));
+    list->setAttribute(Qt::WA_DeleteOnClose, false);
+    list->show();
+    TStringGrid& grid = *list->sgFirmList;
+    const QString expected[] = {QStringLiteral("1"), s("ФОП \"Сонячні ролети\""), s("не зареєстрована")};
+    for (int column = 0; column < 3; ++column) {
+        const QModelIndex index = grid.model()->index(0, column);
+        QStyleOptionViewItem option;
+        option.initFrom(grid.viewport());
+        option.rect = QRect(QPoint(0, 0), QSize(grid.columnWidth(column), grid.rowHeight(0)));
+        option.widget = &grid;
+        PaintRecorder device(QSize(500, 40));
+        {
+            QPainter painter(&device);
+            grid.itemDelegateForIndex(index)->paint(&painter, option, index);
+        }
+        QStringList drawn;
+        for (const PaintRecorder::DrawnText& text : device.texts())
+            drawn << text.text;
+        EXPECT_EQ(drawn.join(QString()), expected[column]) << column;
+    }
 }
