@@ -10,8 +10,6 @@
 #include "shell/helpers.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIcon>
