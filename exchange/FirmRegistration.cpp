@@ -228,12 +228,12 @@ ReplyCheck acceptRegistrationReplies(const QString& folder) {
     const QDir dir(folder);
     ReplyCheck check;
     const QStringList replies = dir.entryList({QStringLiteral("*.frg")}, QDir::Files, QDir::Unsorted);
+    const std::optional<FirmRecord> firm = readFirm();
+    const std::optional<QString> request = newestOwnRequest();
     for (const QString& name : replies) {
         const QString path = dir.filePath(name);
         try {
             const FirmRecord reply = readFirmRegRecord(readWholeFile(path), name);
-            const std::optional<FirmRecord> firm = readFirm();
-            const std::optional<QString> request = newestOwnRequest();
             FirmRecord expected = firm ? asTravelling(*firm) : FirmRecord{};
             expected.code = reply.code;
             const bool answersUs =
