@@ -9,6 +9,8 @@
 #include "catalogue/Products.h"
 #include "catalogue/SlatColors.h"
 #include "catalogue/SlatWindings.h"
+#include "exchange/Firm.h"
+#include "exchange/FirmRegList.h"
 #include "exchange/InfoMessages.h"
 #include "garagedoors/GdOrder.h"
 #include "orders/ExportToExcel.h"
@@ -41,7 +43,7 @@ std::vector<WindowCommand> buildCommands() {
     return {
         // "Довідники"
         {&TfrmMain::mmFirm, QStringLiteral("frmFirm"), QStringLiteral("Відомості про фірму"), G::Anyone,
-         P::MdiChild, NotBuiltYet}, // TfrmFirm
+         P::MdiChild, [](TfrmMain&) -> QWidget* { return createFirmWindow(); }},
         {&TfrmMain::mmClients, QStringLiteral("frmClients"), QStringLiteral("Контрагенти"), G::Anyone,
          P::MdiChild, shownByItself([] { createClientList(); })},
         {&TfrmMain::mmKits, QStringLiteral("frmKits"), QStringLiteral("Комплектуючі"), G::Supplier,
@@ -77,7 +79,7 @@ std::vector<WindowCommand> buildCommands() {
         {&TfrmMain::mmSync, QString(), QString(), G::Anyone, P::OwnedWindow, NotBuiltYet},
         {&TfrmMain::mmRegValidation, QStringLiteral("frmFirmRegList"),
          QStringLiteral("Список дилерів для реєстрації на Сервері"), G::Supplier, P::OwnedWindow,
-         NotBuiltYet}, // TfrmFirmRegList into frmFirmRegList
+         [](TfrmMain&) -> QWidget* { return createFirmRegList(); }}, // into frmFirmRegList
         {&TfrmMain::mmExportToExcel, QString(), QString(), G::Supplier, P::Modal,
          [](TfrmMain&) -> QWidget* { return exportToExcelDialog(); }},
         {&TfrmMain::mmInfoMessages, QStringLiteral("frmMessages"),
