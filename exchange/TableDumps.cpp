@@ -112,7 +112,6 @@ const QString RefusedTableText = QStringLiteral(
     "Таблиця %1 не входить до пакета оновлення або її немає в базі даних: дамп не завантажено.");
 const QString RefusedColumnText = QStringLiteral("У таблиці %1 немає стовпця %2: дамп не завантажено.");
 const QString DamagedDumpText = QStringLiteral("Дамп таблиці %1 пошкоджено: %2");
-const QString KeysNotRestoredText = QStringLiteral("Не вдалося відновити зовнішні ключі: %1");
 const QString BadValueText = QStringLiteral("Значення \"%3\" стовпця %2 таблиці %1 не є числом.");
 
 // Reads an unscrambled dump and checks it against the catalogue, before anything is changed.

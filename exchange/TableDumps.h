@@ -27,6 +27,9 @@ struct DumpReport {
     std::function<void(qint64 done, qint64 total)> progress;
 };
 
+// Names the foreign keys that could not be re-created.
+inline const QString KeysNotRestoredText = QStringLiteral("Не вдалося відновити зовнішні ключі: %1");
+
 // The foreign keys a load re-creates: the only ones the schema declares.
 struct ForeignKey {
     const char* name;

@@ -1,6 +1,8 @@
 #include "tests/exchange/PackageKeys.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -15,6 +17,7 @@ TestKeyPair makeTestKeyPair(const QString& path) {
     PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr);
     char* data = nullptr;
     const long length = BIO_get_mem_data(bio, &data);
+    QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data, length) != length)
         throw std::runtime_error("cannot write the key file");
