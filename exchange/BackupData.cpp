@@ -4,13 +4,13 @@
 #include "exchange/PackageTransfer.h"
 #include "exchange/PackageWindows.h"
 #include "exchange/PacketFiles.h"
+#include "exchange/PacketJournal.h"
 #include "exchange/TableDumps.h"
 #include "exchange/UpdatePackages.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
 #include "platform/win/RegistryKeys.h"
 #include "platform/win/Shell.h"
-#include "shell/dmProg.h"
 #include "shell/helpers.h"
 
 #include <QCloseEvent>
@@ -160,10 +160,7 @@ void TfrmBackupData::btnGetTableListClick() {
     for (const QString& table : exchange::userTables()) {
         if (!exchange::isPackageTable(table) || table == QLatin1String("RAL"))
             continue;
-        dm->q2.SQL.Clear();
-        dm->q2.SQL.Add(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table));
-        dm->q2.Open();
-        const qint64 rows = dm->q2.Fields(0).AsInteger();
+        const qint64 rows = exchange::tableRowCount(table);
         cbTables->addItem(table);
         total += rows;
         log(QStringLiteral("%1 : %2; tableRows: %2; totalRows: %3").arg(table).arg(rows).arg(total));
@@ -201,7 +198,7 @@ void TfrmBackupData::btnRestoreClick() {
     } cleanup{restore};
     const exchange::DownloadOutcome downloaded =
         m_transfer->download(restore, QStringLiteral("update"),
-                             [](const QString& name) { return !exchange::isJournalled(name, 1); });
+                             [](const QString& name) { return !exchange::isJournalledAsReceived(name); });
     m_transfer->disconnect();
     if (downloaded.newFiles == 0) {
         log(QStringLiteral("Програма оновлена до останньої версії"));

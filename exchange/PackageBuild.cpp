@@ -5,7 +5,6 @@
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Shell.h"
-#include "shell/dmProg.h"
 #include "shell/helpers.h"
 
 #include <QDateTime>
@@ -48,14 +47,6 @@ void copyReplacing(const QString& source, const QString& target) {
         throw EExchangeError(QStringLiteral("Не вдається скопіювати %1 до %2").arg(source, target));
 }
 
-qint64 rowCount(const QString& table) {
-    TIBQuery& q = dm->q2;
-    q.SQL.Clear();
-    q.SQL.Add(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table));
-    q.Open();
-    return q.Fields(0).AsInteger();
-}
-
 } // namespace
 
 QString packageFileName(const QString& version) {
@@ -93,7 +84,7 @@ QString buildUpdatePackage(const DumpReport& report) {
         // RAL and CURRENCY are dumped but left out of the total.
         if (!isPackageTable(table) || table == QLatin1String("RAL") || table == QLatin1String("CURRENCY"))
             continue;
-        const qint64 rows = rowCount(table);
+        const qint64 rows = tableRowCount(table);
         totalRows += rows;
         say(report.log, QStringLiteral("table: %1; tableRows: %2").arg(table).arg(rows));
     }

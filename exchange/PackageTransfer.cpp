@@ -168,12 +168,12 @@ bool PackageTransfer::clearFolder(const QString& kind, const QString& keep) {
     return cleared;
 }
 
-bool isJournalled(const QString& fileName, int direction) {
+bool isAppUpdateUploaded(const QString& fileName) {
     TIBQuery& q = dm->q2;
     q.SQL.Clear();
     q.SQL.Add(QStringLiteral("SELECT COUNT(*) FROM packets WHERE ptFile = :file AND ptIO = :io"));
     q.ParamByName(QStringLiteral("file")).AsString(fileName);
-    q.ParamByName(QStringLiteral("io")).AsInteger(direction);
+    q.ParamByName(QStringLiteral("io")).AsInteger(int(PacketDirection::Sent));
     q.Open();
     return q.Fields(0).AsInteger() > 0;
 }

@@ -76,9 +76,8 @@ private:
     std::unique_ptr<net::FtpThread> m_ftp;
 };
 
-// The journal tests of the package windows: whether `packets` holds a row for the file with
-// that direction (1 received, 2 sent). On dm->q2.
-bool isJournalled(const QString& fileName, int direction);
+// Whether the journal holds the package as published (sent). On dm->q2.
+bool isAppUpdateUploaded(const QString& fileName);
 
 // Unpacks every package of folder matching mask ("*.upd") into folder once every one of them has
 // passed verifyPackage against publicKey (and each again as unpackVerifiedPackage does). Throws

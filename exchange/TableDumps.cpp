@@ -376,6 +376,14 @@ QStringList userTables() {
     return tables;
 }
 
+qint64 tableRowCount(const QString& tableName) {
+    TIBQuery& q = dm->q2;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted(tableName)));
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
 QString elapsedText(qint64 milliseconds) {
     const qint64 hours = milliseconds / 3600000;
     return QStringLiteral("[%1]:%2:%3:%4")

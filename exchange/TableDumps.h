@@ -60,6 +60,8 @@ QString fieldSubTypeName(const QString& typeText);
 bool isPackageTable(const QString& tableName);
 // The user tables of the database, trimmed, in name order (on dm->q1).
 QStringList userTables();
+// The number of rows of a table the catalogue named (on dm->q2).
+qint64 tableRowCount(const QString& tableName);
 
 // "[h]:nn:ss:zzz" of a time span: hours without leading zero, then minutes, seconds, milliseconds.
 QString elapsedText(qint64 milliseconds);

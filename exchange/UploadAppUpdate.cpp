@@ -78,7 +78,7 @@ void TfrmUploadAppUpdate::btnOkClick() {
 void TfrmUploadAppUpdate::publish() {
     const QString version = GetAppVersion();
     const QString package = exchange::packageFileName(version);
-    if (exchange::isJournalled(package, int(exchange::PacketDirection::Sent))) {
+    if (exchange::isAppUpdateUploaded(package)) {
         const win::MsgButton answer = win::showMessage(
             QStringLiteral("Вихід"),
             QStringLiteral("Оновлення %1 вже завантажено на Сервер. Виконати повторно?").arg(version),
