@@ -55,6 +55,16 @@ struct Rgb {
 };
 // ------------------------------------------------------------------------------------------
 
+// --- Panel sets --------------------------------------------------------------------------
+// A panel kit with its price in the kit's colour; the name ends in the panel height (" 500").
+struct PanelKitRow {
+    int kitId = 0;
+    QString name;
+    double price = 0;
+    double weightKg = 0;
+};
+// ------------------------------------------------------------------------------------------
+
 class GdCatalogue {
 public:
     virtual ~GdCatalogue() = default;
@@ -100,6 +110,11 @@ public:
     virtual std::optional<Rgb> colorRgb(const QString& colorName) = 0;
     // The shade of the first active ral row of that name; none without one.
     virtual std::optional<Rgb> ralRgb(const QString& ralName) = 0;
+
+    // --- Panel sets ----------------------------------------------------------------------
+    // The active kits whose name matches the LIKE pattern, in the colour of that name, each with
+    // a price row in its colour, by kit code.
+    virtual std::vector<PanelKitRow> panelKits(const QString& namePattern, const QString& colorName) = 0;
 };
 
 } // namespace gd

@@ -252,4 +252,27 @@ std::optional<Rgb> GdCatalogueDb::ralRgb(const QString& ralName) {
     return readRgb(m_query);
 }
 
+// --- Panel sets ------------------------------------------------------------------------------
+
+std::vector<PanelKitRow> GdCatalogueDb::panelKits(const QString& namePattern, const QString& colorName) {
+    setStatement(m_query,
+                 QStringLiteral("SELECT DISTINCT prPrice,kID,kName,kWeight FROM kits,prices,colors"
+                                " WHERE prKitCode=kCode AND prColor=kColor AND kName LIKE:name AND"
+                                " kActive=1 AND kColor=(SELECT colId FROM colors WHERE colName=:color)"
+                                " ORDER BY kCode"));
+    m_query.ParamByName(QStringLiteral("name")).AsString(namePattern);
+    m_query.ParamByName(QStringLiteral("color")).AsString(colorName);
+    m_query.Open();
+    std::vector<PanelKitRow> rows;
+    for (; !m_query.Eof(); m_query.Next()) {
+        PanelKitRow row;
+        row.price = m_query.Fields(0).AsFloat();
+        row.kitId = int(m_query.Fields(1).AsInteger());
+        row.name = m_query.Fields(2).AsString();
+        row.weightKg = m_query.Fields(3).AsFloat();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 } // namespace gd

@@ -30,6 +30,8 @@ public:
     // Preview and drawing.
     std::optional<Rgb> colorRgb(const QString& colorName) override;
     std::optional<Rgb> ralRgb(const QString& ralName) override;
+    // Panel sets.
+    std::vector<PanelKitRow> panelKits(const QString& namePattern, const QString& colorName) override;
 
 private:
     TIBQuery& m_query;

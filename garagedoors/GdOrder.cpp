@@ -192,6 +192,7 @@ void TfrmGd::connectHandlers() {
     connectPreviewHandlers();
     connect(bbOk, &QPushButton::clicked, this, &TfrmGd::bbOkClick);
     connect(bbClose, &QPushButton::clicked, this, &TfrmGd::bbCloseClick);
+    connectPanelHandlers();
 }
 
 void TfrmGd::showEvent(QShowEvent* event) {

@@ -4,13 +4,16 @@
 // the item's component lines, prices them and hands the item over to the order. The window works
 // for the item its OrderItemLink names, in the link's mode ("new", "edit", "view", "copy"), and
 // restores an item's inputs from its 116 form-detail slots.
+#include "garagedoors/GdPanels.h"
 #include "garagedoors/GdPictures.h"
 #include "garagedoors/GdRules.h"
 #include "orders/OrderDocument.h"
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -229,6 +232,35 @@ private:
     void bbCloseClick();
     // Calculates the item, hands it over and closes; stays open with the reason when it cannot.
     void saveOrderItem();
+
+    // Panel sets (GdOrderPanels.cpp). selectPanelSet and checkPanelSet throw what the rules and
+    // the catalogue throw; the handlers of the technical tab catch it.
+    void connectPanelHandlers();
+    void selectPanelSet();
+    void checkPanelSet();
+    void getPanelArrangement();
+    void optimizePanelCodes();
+    gd::PanelChoices panelChoices() const;
+    void showPanelSet(const gd::GdFormState& s, const gd::PanelSelection& selection);
+    void showPanelCutColour();
+    // Runs a step of the panel handlers; a failure adds the panel-set fault line.
+    void runPanelStep(const std::function<void()>& step);
+    void panelPlaceChange();
+    void cbTopProfileChange();
+    void cbBottomProfileChange();
+    void cbBottomSealChange();
+    void cbxDefaultHiddenPartClick();
+    void edtHiddenPartChange();
+    void cbxManualSelectionClick();
+    void cbxOneSizePanelSetClick();
+    void cbxBottomPanelCutClick();
+    void edtBottomPanelCutChange();
+    void cbxOptimizePanelSetClick();
+
+    std::vector<int> m_panelSet; // the chosen panel heights from the top
+    int m_panelSetRemainder = 0; // need minus the set's height (0 or less: the total cut)
+    gd::PanelSelectionState m_panelSelection;
+    bool m_lastManualSelection = false; // cbxManualSelection at its last click
 
     orders::OrderItemLink m_link;
     orders::ItemDraft m_draft;

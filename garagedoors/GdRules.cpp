@@ -14,19 +14,6 @@ const QString LoweredLift = QStringLiteral("стандартний пониже�
 const QString LowLift = QStringLiteral("низький");
 const QString HighLiftPrefix = QStringLiteral("високий");
 
-constexpr int PanelPlaces = 15;
-constexpr int PanelPlaceSlots[PanelPlaces] = {
-    DoorSlot::Panel1,  DoorSlot::Panel2,  DoorSlot::Panel3,  DoorSlot::Panel4,  DoorSlot::Panel5,
-    DoorSlot::Panel6,  DoorSlot::Panel7,  DoorSlot::Panel8,  DoorSlot::Panel9,  DoorSlot::Panel10,
-    DoorSlot::Panel11, DoorSlot::Panel12, DoorSlot::Panel13, DoorSlot::Panel14, DoorSlot::Panel15,
-};
-constexpr int PanelTypeSlots[PanelPlaces] = {
-    DoorSlot::PanelType1,  DoorSlot::PanelType2,  DoorSlot::PanelType3,  DoorSlot::PanelType4,
-    DoorSlot::PanelType5,  DoorSlot::PanelType6,  DoorSlot::PanelType7,  DoorSlot::PanelType8,
-    DoorSlot::PanelType9,  DoorSlot::PanelType10, DoorSlot::PanelType11, DoorSlot::PanelType12,
-    DoorSlot::PanelType13, DoorSlot::PanelType14, DoorSlot::PanelType15,
-};
-
 // The discount boxes OK checks, with their captions for the warning.
 struct DiscountBox {
     int slot;

@@ -163,6 +163,38 @@ public:
         return ralShades.value(name);
     }
 
+    // --- Panel sets ----------------------------------------------------------------------
+    struct PanelKit {
+        QString code, name, colorName;
+        double price, weightKg;
+        bool active = true;
+    };
+    std::vector<PanelKit> panels; // every panel kit with its price row
+
+    // A priced panel kit "Панель воріт <model>, <colour>, <structure> <height>".
+    void addPanel(const QString& model, const QString& color, const QString& structure, int height,
+                  double price, double weightKg = 5) {
+        panels.push_back(
+            {QStringLiteral("PNL %1%2 %3").arg(model.left(1), structure.left(2)).arg(height),
+             QStringLiteral("Панель воріт %1, %2, %3 %4").arg(model, color, structure).arg(height), color,
+             price, weightKg});
+    }
+    std::vector<gd::PanelKitRow> panelKits(const QString& pattern, const QString& color) override {
+        std::vector<PanelKit> found;
+        const QString prefix = pattern.endsWith(QLatin1Char('%')) ? pattern.chopped(1) : pattern;
+        for (const PanelKit& kit : panels) {
+            if (kit.active && kit.colorName == color && kit.name.startsWith(prefix))
+                found.push_back(kit);
+        }
+        std::stable_sort(found.begin(), found.end(),
+                         [](const auto& a, const auto& b) { return a.code < b.code; });
+        std::vector<gd::PanelKitRow> rows;
+        int id = 900;
+        for (const PanelKit& kit : found)
+            rows.push_back({++id, kit.name, kit.price, kit.weightKg});
+        return rows;
+    }
+
 private:
     std::vector<gd::SpringRow> sortedSprings() const {
         std::vector<gd::SpringRow> rows = springs;
