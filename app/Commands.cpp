@@ -9,9 +9,11 @@
 #include "catalogue/Products.h"
 #include "catalogue/SlatColors.h"
 #include "catalogue/SlatWindings.h"
+#include "exchange/BackupData.h"
 #include "exchange/Firm.h"
 #include "exchange/FirmRegList.h"
 #include "exchange/InfoMessages.h"
+#include "exchange/UploadAppUpdate.h"
 #include "garagedoors/GdOrder.h"
 #include "orders/ExportToExcel.h"
 #include "orders/NewOrder.h"
@@ -92,9 +94,9 @@ std::vector<WindowCommand> buildCommands() {
          NotBuiltYet}, // TfrmRollback
         {&TfrmMain::mmUploadApp, QStringLiteral("frmUploadAppUpdate"),
          QStringLiteral("Завантажити оновлення програми на сервер"), G::SupplierAdmin, P::OwnedWindow,
-         NotBuiltYet}, // TfrmUploadAppUpdate
+         [](TfrmMain&) -> QWidget* { return createUploadAppUpdateWindow(); }},
         {&TfrmMain::mmBackupData, QStringLiteral("frmBackupData"), QStringLiteral("Бекап бази даних"),
-         G::SupplierAdmin, P::OwnedWindow, NotBuiltYet}, // TfrmBackupData
+         G::SupplierAdmin, P::OwnedWindow, [](TfrmMain&) -> QWidget* { return createBackupDataWindow(); }},
         // "Налаштування"
         {&TfrmMain::mmParameters, QStringLiteral("frmOptions"), QStringLiteral("Параметри"), G::Anyone,
          P::MdiChild,
