@@ -86,6 +86,7 @@ TSyncWindow::TSyncWindow(QWidget* owner)
     connect(bbClose, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(pbTransfer, 1);
+    buttons->addStretch(); // keeps the buttons at their size while the bar is hidden
     buttons->addWidget(bbOK);
     buttons->addWidget(bbClose);
 
