@@ -7,10 +7,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
-
-#include <iostream>
 
 TfrmClientSync::TfrmClientSync(QWidget* owner) : TSyncWindow(owner) {
     setObjectName(QStringLiteral("frmClientSync"));

@@ -80,16 +80,17 @@ ImportResult importKind(ExchangeSession& session, const QString& kind, const Rec
     const QString folder = importFolder(kind);
     QDir().mkpath(folder);
     for (const QString& name : fetched) {
+        const auto refuse = [&](const std::exception& error) {
+            std::cerr << "Import of " << name.toStdString() << ": " << error.what() << std::endl;
+            log(QStringLiteral("Архів %1 пошкоджено: його не імпортовано.").arg(name));
+            ++result.damaged;
+        };
         try {
             importArchive(folder + name, layout, add, result);
         } catch (const EExchangeError& error) {
-            std::cerr << "Import of " << name.toStdString() << ": " << error.what() << std::endl;
-            log(QStringLiteral("Архів %1 пошкоджено: його не імпортовано.").arg(name));
-            ++result.damaged;
+            refuse(error);
         } catch (const win::EConvertError& error) {
-            std::cerr << "Import of " << name.toStdString() << ": " << error.what() << std::endl;
-            log(QStringLiteral("Архів %1 пошкоджено: його не імпортовано.").arg(name));
-            ++result.damaged;
+            refuse(error);
         }
     }
     if (QDir(folder).isEmpty())
