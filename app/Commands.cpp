@@ -10,9 +10,11 @@
 #include "catalogue/SlatColors.h"
 #include "catalogue/SlatWindings.h"
 #include "exchange/BackupData.h"
+#include "exchange/ClientSync.h"
 #include "exchange/Firm.h"
 #include "exchange/FirmRegList.h"
 #include "exchange/InfoMessages.h"
+#include "exchange/ServerSync.h"
 #include "exchange/UploadAppUpdate.h"
 #include "garagedoors/GdOrder.h"
 #include "orders/ExportToExcel.h"
@@ -76,9 +78,11 @@ std::vector<WindowCommand> buildCommands() {
         {&TfrmMain::mmGdCalc, QStringLiteral("frmNewOrder"), QStringLiteral("Нове замовлення"), G::Anyone,
          P::MdiChild, shownByItself([] { createQuickCalculation(QStringLiteral("garage doors")); })},
         // "Обробка даних"
-        // Never asks: every press makes another window, TfrmServerSync when main.supplier(),
-        // TfrmClientSync otherwise.
-        {&TfrmMain::mmSync, QString(), QString(), G::Anyone, P::OwnedWindow, NotBuiltYet},
+        // Never asks: every press makes another window, the supplier's or the dealer's.
+        {&TfrmMain::mmSync, QString(), QString(), G::Anyone, P::OwnedWindow,
+         [](TfrmMain& main) -> QWidget* {
+             return main.supplier() ? static_cast<QWidget*>(new TfrmServerSync) : new TfrmClientSync;
+         }},
         {&TfrmMain::mmRegValidation, QStringLiteral("frmFirmRegList"),
          QStringLiteral("Список дилерів для реєстрації на Сервері"), G::Supplier, P::OwnedWindow,
          [](TfrmMain&) -> QWidget* { return createFirmRegList(); }}, // into frmFirmRegList
