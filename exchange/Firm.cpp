@@ -194,10 +194,10 @@ void TfrmFirm::SendPreRegistration() {
 }
 
 bool TfrmFirm::UploadFirmRegFile(const QString& archiveName) {
-    const UploadOutcome outcome = uploadFirmRegArchive(archiveName, FirmRegRequestFolder);
-    if (outcome == UploadOutcome::Failed)
+    const FirmUploadOutcome outcome = uploadFirmRegArchive(archiveName, FirmRegRequestFolder);
+    if (outcome == FirmUploadOutcome::Failed)
         win::showError(FirmUploadFailedText, this);
-    return outcome == UploadOutcome::Confirmed;
+    return outcome == FirmUploadOutcome::Confirmed;
 }
 
 void TfrmFirm::DownloadFirmRegReplies() {

@@ -286,12 +286,12 @@ void setRequestState(int id, int state) {
     q.ExecSQL();
 }
 
-UploadOutcome uploadFirmRegArchive(const QString& archiveName, const QString& serverFolder,
-                                   const std::function<void()>& connected) {
+FirmUploadOutcome uploadFirmRegArchive(const QString& archiveName, const QString& serverFolder,
+                                       const std::function<void()>& connected) {
     const std::optional<FtpLoginRows> login = readFtpLoginRows();
     if (!login) {
         win::showError(UnreadableFtpPasswordText);
-        return UploadOutcome::NoPassword;
+        return FirmUploadOutcome::NoPassword;
     }
     const QString localPath = exportFolder(FirmRegKind) + archiveName;
     const qint64 archiveSize = QFileInfo(localPath).size();
@@ -308,11 +308,11 @@ UploadOutcome uploadFirmRegArchive(const QString& archiveName, const QString& se
             client.quit();
             return listed && size == archiveSize;
         });
-        return confirmed ? UploadOutcome::Confirmed : UploadOutcome::NotConfirmed;
+        return confirmed ? FirmUploadOutcome::Confirmed : FirmUploadOutcome::NotConfirmed;
     } catch (const net::EFtpError& error) {
         std::cerr << "Registration upload of " << archiveName.toStdString() << ": " << error.what()
                   << std::endl;
-        return UploadOutcome::Failed;
+        return FirmUploadOutcome::Failed;
     }
 }
 

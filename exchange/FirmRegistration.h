@@ -114,7 +114,7 @@ void setRequestState(int id, int state);
 
 // --- Transfers -----------------------------------------------------------------------------------
 
-enum class UploadOutcome {
+enum class FirmUploadOutcome {
     Confirmed,    // the server lists the archive with its size
     NotConfirmed, // stored, but not listed or of another size
     Failed,       // no connection, or a command failed
@@ -122,8 +122,8 @@ enum class UploadOutcome {
 };
 // Stores Export/firmReg/<archiveName> in serverFolder with a connection of its own, then asks for
 // its listing and size and disconnects. `connected` runs once the login has succeeded.
-UploadOutcome uploadFirmRegArchive(const QString& archiveName, const QString& serverFolder,
-                                   const std::function<void()>& connected = {});
+FirmUploadOutcome uploadFirmRegArchive(const QString& archiveName, const QString& serverFolder,
+                                       const std::function<void()>& connected = {});
 
 struct ReplyDownload {
     bool noReplyFound = false;

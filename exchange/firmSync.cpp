@@ -202,12 +202,12 @@ void TfrmFirmSync::SendRegistrationConfirmation() {
 
 bool TfrmFirmSync::UploadConfirmation(const QString& archiveName) {
     lblProgress->setText(QStringLiteral("Спроба зв’язку із сервером..."));
-    const UploadOutcome outcome = uploadFirmRegArchive(archiveName, FirmRegReplyFolder, [this] {
+    const FirmUploadOutcome outcome = uploadFirmRegArchive(archiveName, FirmRegReplyFolder, [this] {
         lblProgress->setText(QStringLiteral("З’єднання пройшло успішно !"));
     });
-    if (outcome == UploadOutcome::Failed)
+    if (outcome == FirmUploadOutcome::Failed)
         win::showError(FirmUploadFailedText, this);
-    return outcome == UploadOutcome::Confirmed;
+    return outcome == FirmUploadOutcome::Confirmed;
 }
 
 void TfrmFirmSync::archiveSentFiles() {
