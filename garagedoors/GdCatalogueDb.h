@@ -27,6 +27,18 @@ public:
     std::optional<double> springFullLength(double wireDiam, int innerDiam, double length) override;
     QString tensionSpring(int heightMm, double weightKg) override;
 
+    // Option lists.
+    QStringList doorTypes(const QString& manufacturer, std::optional<int> heightMm) override;
+    QStringList panels(const QString& doorType, const QString& manufacturer) override;
+    QStringList liftTypes(const QString& doorType, const QString& manufacturer, int headroomMm,
+                          HeadroomBound bound) override;
+    QStringList panelColors(const QString& panel, const QString& manufacturer) override;
+    QStringList panelStructures(const QString& panel, const QString& manufacturer,
+                                const QString& colorName) override;
+    QStringList ralColors() override;
+    QStringList motors(double squareM2, int heightMm, bool typeTwoOnly) override;
+    std::optional<int> motorType(const QString& code) override;
+
 private:
     TIBQuery& m_query;
 };
