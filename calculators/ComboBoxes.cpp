@@ -32,9 +32,7 @@ void setCombo(QComboBox* combo, const Combo& state) {
 
 void refill(QComboBox* combo, const QStringList& items, int fallback) {
     Combo state;
-    keepChoice(state, items, combo->currentText());
-    if (!items.contains(state.text))
-        state.text = items.value(fallback, items.value(0));
+    keepChoice(state, items, combo->currentText(), fallback);
     setCombo(combo, state);
 }
 

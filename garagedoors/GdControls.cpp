@@ -12,26 +12,10 @@ namespace gd {
 
 namespace {
 
+using calculators::texts;
+
 const QString StandardLift = QStringLiteral("стандартний");
 const QString Manual = QStringLiteral("ручний");
-
-QStringList texts(std::initializer_list<const char16_t*> entries) {
-    QStringList list;
-    for (const char16_t* entry : entries)
-        list << QString::fromUtf16(entry);
-    return list;
-}
-
-// A size the rules compute with: an empty box counts as 0; any other text that is no whole
-// number (a value restored from a damaged item) stops the rules.
-int sizeOf(const QString& text) {
-    if (text.isEmpty())
-        return 0;
-    const std::optional<int> value = calculators::toInt(text);
-    if (!value)
-        throw std::invalid_argument("not a whole number: " + text.toStdString());
-    return *value;
-}
 
 bool isHighLift(const QString& lift) {
     return lift.startsWith(QStringLiteral("високий")) || lift.startsWith(QStringLiteral("похилий високий"));
@@ -174,7 +158,7 @@ void optionListRules(FormEditor& form) {
         form.setText("cbBottomProfile", bottomProfiles().at(3));
         form.refill("cbPassdoorType",
                     texts({u"Дверцята з порогом 120мм", u"Дверцята з низьким порогом 30мм"}));
-        if (sizeOf(s.text(DoorSlot::Width)) > 5000)
+        if (sizeOrZero(s.text(DoorSlot::Width)) > 5000)
             form.addFault(PassDoorWarrantyWarning);
     } else {
         form.refill("cbPassdoorType", {});
@@ -218,7 +202,7 @@ const char* const PanelKinds[15] = {"cbPanelType1",  "cbPanelType2",  "cbPanelTy
 int alumHeight(const FormEditor& form, int n) {
     if (n < 1 || n > 15 || form.text(PanelKinds[n - 1]) != AlumPanelType)
         return 0;
-    return sizeOf(form.text(PanelPlaces[n - 1]));
+    return sizeOrZero(form.text(PanelPlaces[n - 1]));
 }
 
 void panoramicRule(FormEditor& form, const ControlInputs& inputs) {
@@ -281,7 +265,8 @@ void brevaskIndustrialRule(FormEditor& form) {
     if (s.brand() != Brevask || s.doorType() != IndustrialDoor)
         return;
     form.lockOff("cbxHandle");
-    const double areaM2 = double(sizeOf(s.text(DoorSlot::Width))) * sizeOf(s.text(DoorSlot::Height)) / 1e6;
+    const double areaM2 =
+        double(sizeOrZero(s.text(DoorSlot::Width))) * sizeOrZero(s.text(DoorSlot::Height)) / 1e6;
     if (areaM2 >= 12) {
         form.enable("cbxCableBreakDevice", false);
         form.tick("cbxCableBreakDevice", true);
@@ -367,9 +352,7 @@ void FormEditor::mark(const char* control, bool red) {
 
 void FormEditor::refill(const char* control, const QStringList& items, int fallback) {
     calculators::Combo combo;
-    calculators::keepChoice(combo, items, text(control));
-    if (!items.contains(text(control)))
-        combo.text = items.value(fallback, items.value(0));
+    calculators::keepChoice(combo, items, text(control), fallback);
     change(control).items = items;
     setText(control, combo.text);
 }
@@ -424,7 +407,7 @@ void hlChanged(FormEditor& form) {
         return;
     const QString lift = s.text(DoorSlot::HeadroomType);
     if (lift.startsWith(QStringLiteral("високий з")) ||
-        (lift.startsWith(QStringLiteral("похилий високий")) && sizeOf(s.text(DoorSlot::Pitch)) < 40))
+        (lift.startsWith(QStringLiteral("похилий високий")) && sizeOrZero(s.text(DoorSlot::Pitch)) < 40))
         showHlRange(form);
 }
 

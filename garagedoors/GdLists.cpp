@@ -14,31 +14,15 @@ namespace gd {
 
 namespace {
 
+using calculators::texts;
+
 const QString Torsion = QStringLiteral("торсіон");
 const QString LowLift = QStringLiteral("низький");
 const QString StandardLift = QStringLiteral("стандартний");
 const QString TopProfileBl = QStringLiteral("1038BL");
 
-QStringList texts(std::initializer_list<const char16_t*> entries) {
-    QStringList list;
-    for (const char16_t* entry : entries)
-        list << QString::fromUtf16(entry);
-    return list;
-}
-
 bool isDoorBrand(const QString& brand) {
     return brand == Brevask || brand == Quelmo;
-}
-
-// A number the lists compute with: an empty box counts as 0; other text that is no whole number
-// (a damaged stored value) stops the step.
-int wholeOrZero(const QString& text) {
-    if (text.isEmpty())
-        return 0;
-    const std::optional<int> value = calculators::toInt(text);
-    if (!value)
-        throw std::invalid_argument("not a whole number: " + text.toStdString());
-    return *value;
 }
 
 int whole(const QString& text) {
@@ -183,10 +167,10 @@ void fillHeadroomTypes(FormEditor& form, GdCatalogue& catalogue) {
             control == u"ручний"   ? GdCatalogue::HeadroomBound::ManualMinimum
             : control == Automatic ? GdCatalogue::HeadroomBound::AutomaticMinimum
                                    : GdCatalogue::HeadroomBound::None;
-        const int hr = wholeOrZero(s.text(DoorSlot::Headroom));
-        const int h = wholeOrZero(s.text(DoorSlot::Height));
-        const int w = wholeOrZero(s.text(DoorSlot::Width));
-        const int a = wholeOrZero(s.text(DoorSlot::Pitch));
+        const int hr = sizeOrZero(s.text(DoorSlot::Headroom));
+        const int h = sizeOrZero(s.text(DoorSlot::Height));
+        const int w = sizeOrZero(s.text(DoorSlot::Width));
+        const int a = sizeOrZero(s.text(DoorSlot::Pitch));
         const QStringList rows = catalogue.liftTypes(s.doorType(), s.brand(), hr, bound);
         QStringList names;
         if (!isDoorBrand(s.brand()))
@@ -222,7 +206,7 @@ void fillMotors(FormEditor& form, GdCatalogue& catalogue) {
     form.setText("edtGdSquare", win::formatFloat(areaM2, 3));
     const QString lift = s.text(DoorSlot::HeadroomType);
     const bool typeTwoOnly =
-        lift != StandardLift && lift != LowLift && wholeOrZero(s.text(DoorSlot::Headroom)) > 1000;
+        lift != StandardLift && lift != LowLift && sizeOrZero(s.text(DoorSlot::Headroom)) > 1000;
     form.refill("cbMotor", catalogue.motors(areaM2, height, typeTwoOnly));
 }
 
@@ -281,7 +265,7 @@ void refreshLists(FormEditor& form, GdCatalogue& catalogue, const ControlInputs&
     form.refill("cbTopProfile", topProfiles(brand));
     if (isDoorBrand(brand)) {
         const bool bl = brand == Quelmo || s.isIndustrial() ||
-                        (s.doorType() == GarageDoor && (wholeOrZero(s.text(DoorSlot::Height)) > 3000 ||
+                        (s.doorType() == GarageDoor && (sizeOrZero(s.text(DoorSlot::Height)) > 3000 ||
                                                         s.text(DoorSlot::HeadroomType) == LowLift));
         setDefault(form, inputs, "cbTopProfile", bl ? TopProfileBl : QStringLiteral("1038"));
     }

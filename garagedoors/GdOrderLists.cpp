@@ -54,7 +54,6 @@ QString general(const char* name) {
 } // namespace
 
 void TfrmGd::connectListHandlers() {
-    const auto chain = [this] { getGdParams(); };
     connect(edtWidth, &QLineEdit::textChanged, this, [this] {
         chainRedrawsPreview();
         getGdParams();
@@ -90,7 +89,7 @@ void TfrmGd::connectListHandlers() {
                  gd::ChainFault);
         getGdParams();
     });
-    connect(cbPanelStructure, &QComboBox::activated, this, chain);
+    connect(cbPanelStructure, &QComboBox::activated, this, &TfrmGd::getGdParams);
     for (QComboBox* box : {cbControlType, cbSpringType}) {
         connect(box, &QComboBox::activated, this, [this] {
             updateControls();
@@ -229,16 +228,9 @@ void TfrmGd::updateControls() {
 void TfrmGd::getGdParams() {
     if (!gd::chainMayRun(readState()))
         return;
-    gd::DefaultDiscounts discounts;
-    const bool read = runRules(
-        [&](gd::FormEditor&) {
-            discounts = {general("brevaskDiscount"), general("quelmoDiscount"),
-                         general("brevaskIndustrialDiscount"), general("gdAddDiscount"),
-                         general("motorDiscount")};
-        },
-        gd::ChainFault);
-    if (!read)
-        return;
+    const gd::DefaultDiscounts discounts{general("brevaskDiscount"), general("quelmoDiscount"),
+                                         general("brevaskIndustrialDiscount"), general("gdAddDiscount"),
+                                         general("motorDiscount")};
     if (!runRules(
             [&](gd::FormEditor& form) { gd::refreshLists(form, *m_catalogue, controlInputs(), discounts); },
             gd::ChainFault))

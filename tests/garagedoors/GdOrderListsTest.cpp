@@ -98,8 +98,9 @@ TEST_F(GdOrderListsTest, TypingTheSizesFillsEveryListAndASecondRunChangesNothing
     const orders::ItemBuffers heavier = slotsOf(*w);
     for (int slot = 1; slot <= DoorSlot::Count; ++slot) {
         if (slot != DoorSlot::Drum && (slot < DoorSlot::Panel1 || slot > DoorSlot::Panel9) &&
-            (slot < DoorSlot::Panel10 || slot > DoorSlot::Panel15))
+            (slot < DoorSlot::Panel10 || slot > DoorSlot::Panel15)) {
             EXPECT_EQ(heavier.formDetail(slot), chosen.formDetail(slot)) << "slot " << slot;
+        }
     }
 }
 
