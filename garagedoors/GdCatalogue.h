@@ -49,6 +49,13 @@ struct SpringRow {
 };
 // ------------------------------------------------------------------------------------------
 
+// --- Preview and drawing -------------------------------------------------------------------
+// A colour as the colors and ral rows hold it: red, green and blue from 0 to 255.
+struct Rgb {
+    int red = 0, green = 0, blue = 0;
+};
+// ------------------------------------------------------------------------------------------
+
 class GdCatalogue {
 public:
     virtual ~GdCatalogue() = default;
@@ -88,6 +95,12 @@ public:
     // The code of the first active tension spring (by gdtsId) whose height and weight ranges
     // hold both; empty when none does.
     virtual QString tensionSpring(int heightMm, double weightKg) = 0;
+
+    // --- Preview and drawing -------------------------------------------------------------
+    // The colour of the colors row of that name (the last row read); none without one.
+    virtual std::optional<Rgb> colorRgb(const QString& colorName) = 0;
+    // The shade of the first active ral row of that name; none without one.
+    virtual std::optional<Rgb> ralRgb(const QString& ralName) = 0;
 
     // --- Option lists ----------------------------------------------------------------------
     // The names of the brand's active door types in their order; only those up to heightMm

@@ -27,6 +27,10 @@ public:
     std::optional<double> springFullLength(double wireDiam, int innerDiam, double length) override;
     QString tensionSpring(int heightMm, double weightKg) override;
 
+    // Preview and drawing.
+    std::optional<Rgb> colorRgb(const QString& colorName) override;
+    std::optional<Rgb> ralRgb(const QString& ralName) override;
+
     // Option lists.
     QStringList doorTypes(const QString& manufacturer, std::optional<int> heightMm) override;
     QStringList panels(const QString& doorType, const QString& manufacturer) override;

@@ -71,6 +71,7 @@ void TfrmGd::connectHandlers() {
         installNumberFilter(box, discountRule());
 
     connect(edtHeight, &QLineEdit::textChanged, this, &TfrmGd::edtHeightChange);
+    connectPreviewHandlers();
     connectListHandlers();
     connect(bbOk, &QPushButton::clicked, this, &TfrmGd::bbOkClick);
     connect(bbClose, &QPushButton::clicked, this, &TfrmGd::bbCloseClick);
@@ -92,6 +93,7 @@ void TfrmGd::formShow() {
         updateControls();
     }
     getGdParams();
+    drawPreview();
     if (m_mode == u"view") {
         for (QWidget* panel : {pnlMain, pnlAdditional, pnlTechnical})
             panel->setEnabled(false);

@@ -5,6 +5,7 @@
 // for the item its OrderItemLink names, in the link's mode ("new", "edit", "view", "copy"), and
 // restores an item's inputs from its 116 form-detail slots.
 #include "garagedoors/GdControls.h"
+#include "garagedoors/GdPictures.h"
 #include "garagedoors/GdRules.h"
 #include "garagedoors/GdSprings.h"
 #include "orders/OrderDocument.h"
@@ -22,6 +23,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTimer;
+class QToolButton;
 
 namespace gd {
 class GdCatalogue;
@@ -160,6 +163,18 @@ public:
 
     // Tab "Креслення".
     QLabel* imgDrawing = nullptr;
+    QToolButton* sbArrow = nullptr;
+    QToolButton* sbAddDoor = nullptr;
+    QToolButton* sbAddWindow = nullptr;
+    QToolButton* sbSaveDrawing = nullptr;
+    QToolButton* sbCenterAlignment = nullptr;
+    QToolButton* sbDelete = nullptr;
+    QToolButton* sbChangeHingeSide = nullptr;
+    QToolButton* sbDoorHandleHeight = nullptr;
+    QToolButton* sbTechDrawing = nullptr;
+    QLineEdit* edtSize1 = nullptr; // pass-door distance from the left leaf edge (mm), shown on demand
+    QLineEdit* edtSize2 = nullptr; // pass-door width (mm), never shown
+    QLineEdit* edtSize3 = nullptr; // pass-door distance from the right leaf edge (mm), shown on demand
 
     // Below the tabs.
     QPushButton* bbOk = nullptr;
@@ -171,6 +186,14 @@ public:
     QLineEdit* edtSpringCycles = nullptr;
     QLineEdit* edtGdWeight = nullptr;
     QPlainTextEdit* mmFaults = nullptr;
+
+    // Repaints the inside view, the panel picture (tidying the panel places first) and, on the
+    // supplier's installation with the sizes filled in, the sketch.
+    void drawPreview();
+    // Repaints the sketch of the drawing tab.
+    void drawSketch();
+    // What the sketch holds: the pass door, the panels and their windows.
+    const gd::SketchState& sketchState() const { return m_sketch; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -188,6 +211,23 @@ private:
     void restoreSpringList();
     void edtHeightChange();
 
+    // The pictures and the drawing tab (GdOrderDrawing.cpp).
+    void createDrawingTab();
+    void connectPreviewHandlers();
+    void applyPanelPlacesTidy();
+    void paintSketch(bool clicked);
+    gd::SketchTools sketchTools() const;
+    QColor leafFill() const;
+    void chooseTool(QToolButton* chosen);
+    void imgDrawingClick(const QPoint& at);
+    void toggleDistanceField(QLineEdit* field, const QPoint& place);
+    void confirmDistance(QLineEdit* typed, QLineEdit* other);
+    void sbSaveDrawingClick();
+    void sbCenterAlignmentClick();
+    void sbDeleteClick();
+    void sbChangeHingeSideClick();
+    void installRalSwatches();
+
     // --- Option lists, refresh chain and dependent controls (GdOrderLists.cpp) -----------------
     void connectListHandlers();
     gd::ControlInputs controlInputs() const;
@@ -200,8 +240,8 @@ private:
     // The refresh chain: every list, the panel set, the drum list and the preview.
     void getGdParams();
     void fillDrumList();
-    // TODO: the panel-set choice and the preview hook in here; until then the chain keeps the
-    // panel set the window shows and draws nothing.
+    // TODO: the panel-set choice hooks in here; until then the chain keeps the panel set the
+    // window shows.
     void chainSelectsPanelSet();
     void chainRedrawsPreview();
     void userChose(QWidget* control);
@@ -229,6 +269,9 @@ private:
     int m_prevManufacturerIndex = -1;   // cbManufacturer's index after its last refill or change
     int m_prevGdTypeIndex = -1;         // cbGdType's index after its last refill or change
     QStringList m_chosenByUser;         // lists and boxes the user set since the item became new
+    gd::SketchState m_sketch;
+    QImage m_sketchPicture;           // the sketch as last drawn, what a save writes
+    QTimer* m_previewTimer = nullptr; // gathers the changes of one step into one repaint
 };
 
 // Registers the calculator with the item-choice dialog and the order window's item commands; the

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <exception>
 #include <iostream>
 
@@ -247,7 +248,11 @@ void TfrmGd::fillDrumList() {
 
 void TfrmGd::chainSelectsPanelSet() {}
 
-void TfrmGd::chainRedrawsPreview() {}
+void TfrmGd::chainRedrawsPreview() {
+    // One repaint for all the chain changed, after it.
+    if (m_previewTimer)
+        m_previewTimer->start();
+}
 
 void TfrmGd::userChose(QWidget* control) {
     if (!m_chosenByUser.contains(control->objectName()))
