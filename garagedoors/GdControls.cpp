@@ -21,7 +21,7 @@ bool isHighLift(const QString& lift) {
     return lift.startsWith(QStringLiteral("високий")) || lift.startsWith(QStringLiteral("похилий високий"));
 }
 
-// What the brand and door type do to an option (rule 2).
+// What the brand and door type do to an option.
 enum class Effect { Keep, On, Off, OffUnticked, OnTickedWhenNew };
 
 struct OptionRow {
