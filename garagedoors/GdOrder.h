@@ -4,8 +4,8 @@
 // the item's component lines, prices them and hands the item over to the order. The window works
 // for the item its OrderItemLink names, in the link's mode ("new", "edit", "view", "copy"), and
 // restores an item's inputs from its 116 form-detail slots.
-#include "garagedoors/GdPanels.h"
 #include "garagedoors/GdControls.h"
+#include "garagedoors/GdPanels.h"
 #include "garagedoors/GdPictures.h"
 #include "garagedoors/GdRules.h"
 #include "garagedoors/GdSprings.h"

@@ -284,7 +284,7 @@ private:
     std::vector<int> m_paramSlots; // for each "?" in order, its index in m_params
     std::vector<std::pair<QString, TParam>> m_params;
     quint64 m_paramGeneration = 0; // counts the statement writes; a parameter set before reads NULL
-    size_t m_nextParam = 0; // where ParamByName starts looking
+    size_t m_nextParam = 0;        // where ParamByName starts looking
     std::vector<QString> m_columns;
     std::vector<TField> m_nullRow; // what the fields read when there is no current row
     std::vector<TField> m_fields;  // the rows' fields, row after row
