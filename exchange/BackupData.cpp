@@ -171,7 +171,7 @@ void TfrmBackupData::btnBackupClick() {
     const FlushAtEnd flushed{[this] { flushLogs(); }};
     m_started.start();
     const QString package = exchange::buildUpdatePackage(report());
-    const exchange::UploadOutcome outcome =
+    const exchange::PackageUploadOutcome outcome =
         m_transfer->upload(package, exchange::backupFolder(), QStringLiteral("update"));
     if (!outcome.transferred)
         log(exchange::PackageUploadFailedText);

@@ -50,15 +50,15 @@ void PackageTransfer::disconnect() {
     m_ftp.reset();
 }
 
-UploadOutcome PackageTransfer::upload(const QString& fileName, const QString& localFolder,
-                                      const QString& kind, qint64 expectedSize) {
+PackageUploadOutcome PackageTransfer::upload(const QString& fileName, const QString& localFolder,
+                                             const QString& kind, qint64 expectedSize) {
     if (!connect()) {
         m_log(NoConnectionText);
         return {};
     }
     const QString localPath = QDir(localFolder).filePath(fileName);
     const qint64 size = expectedSize >= 0 ? expectedSize : QFileInfo(localPath).size();
-    UploadOutcome outcome;
+    PackageUploadOutcome outcome;
     try {
         outcome.confirmed = m_ftp->call<bool>([&](net::FtpClient& client) {
             client.changeDir(kindFolder(kind));

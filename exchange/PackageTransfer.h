@@ -26,7 +26,7 @@ inline const QString UploadNotConfirmedText =
 
 // What an upload came to: the transfer ran without error, and the server then listed the file
 // with the expected size.
-struct UploadOutcome {
+struct PackageUploadOutcome {
     bool transferred = false;
     bool confirmed = false;
 };
@@ -53,8 +53,8 @@ public:
     // Uploads localFolder + fileName into the kind folder and asks for its listing and size, then
     // ends the session. Without a connection logs NoConnectionText. confirmed needs the server to
     // list the file with expectedSize bytes (with expectedSize < 0: with the local file's size).
-    UploadOutcome upload(const QString& fileName, const QString& localFolder, const QString& kind,
-                         qint64 expectedSize = -1);
+    PackageUploadOutcome upload(const QString& fileName, const QString& localFolder, const QString& kind,
+                                qint64 expectedSize = -1);
 
     // Fetches into localFolder every file of the kind folder for which isNew holds, in listing
     // order; a file whose size differs from the listing ends the walk (logged, it stays

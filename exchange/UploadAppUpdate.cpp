@@ -98,7 +98,7 @@ void TfrmUploadAppUpdate::publish() {
     exchange::buildUpdatePackage(report);
     const qint64 size = QFileInfo(exchange::backupFolder() + package).size();
 
-    const exchange::UploadOutcome outcome =
+    const exchange::PackageUploadOutcome outcome =
         m_transfer->upload(package, exchange::backupFolder(), QStringLiteral("update"), size);
     if (!outcome.transferred) {
         log(exchange::PackageUploadFailedText);

@@ -3,6 +3,8 @@
 #include "calculators/FormModel.h"
 #include "platform/win/Formats.h"
 
+#include <stdexcept>
+
 namespace gd {
 
 namespace {
@@ -127,6 +129,15 @@ QString itemText(const GdFormState& s) {
     if (s.ticked(DoorSlot::PassDoor))
         text += QStringLiteral(", дверцята ") + s.text(DoorSlot::PassDoorSide);
     return text;
+}
+
+int sizeOrZero(const QString& text) {
+    if (text.isEmpty())
+        return 0;
+    const std::optional<int> value = toInt(text);
+    if (!value)
+        throw std::invalid_argument("not a whole number: " + text.toStdString());
+    return *value;
 }
 
 bool checkRequiredFields(const GdFormState& s) {

@@ -66,6 +66,10 @@ QString productName(const QString& brand);
 // brand for an industrial door and ", дверцята праві" for a pass door.
 QString itemText(const GdFormState& s);
 
+// A size the lists and rules compute with: an empty box counts as 0; other text that is no whole
+// number (a damaged stored value) throws std::invalid_argument.
+int sizeOrZero(const QString& text);
+
 // Every input the calculation needs is there.
 bool checkRequiredFields(const GdFormState& s);
 // The door can be made in the chosen configuration; leafWeightKg 0 before the lines exist. None

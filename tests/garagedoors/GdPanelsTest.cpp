@@ -448,13 +448,13 @@ TEST_F(GdPanelsTest, TheCheapestFittingSetIsChosenAcrossSizesAndBrands) {
 
 TEST_F(GdPanelsTest, OfTwoSetsOfTheSameCostTheOneFoundFirstWins) {
     // M-Type, need 2300: five 500s and four 610s both fit (t = 300 and 470).
-    catalogue.panels.clear();
+    catalogue.panelKitList.clear();
     catalogue.addPanel(u8("M-Type"), u8("білий"), u8("вудгрейн"), 500, 20);
     catalogue.addPanel(u8("M-Type"), u8("білий"), u8("вудгрейн"), 610, 25);
     GdFormState s = panelDoor(Brevask, GarageDoor, MType, "2350");
     EXPECT_EQ(select(s).panelSet, (std::vector<int>{500, 500, 500, 500, 500})) << "100 against 100";
 
-    catalogue.panels.front().price = 20.01;
+    catalogue.panelKitList.front().price = 20.01;
     EXPECT_EQ(select(s).panelSet, (std::vector<int>{610, 610, 610, 610})) << "100.05 against 100";
 }
 
