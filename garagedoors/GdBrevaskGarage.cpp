@@ -129,12 +129,12 @@ void buildBrevaskGarageDoor(BuildContext& context) {
     const auto profileColor = [&](const QString& code) {
         return code.contains(QStringLiteral("BL")) ? Black : QString();
     };
-    if (!panels.bottomIsAlum) {
+    if (!panels.bottomPanelIsAlum) {
         const QString code = profileKit(s.text(DoorSlot::BottomProfile), BottomProfiles);
         if (const auto line = work.writeLine(code, profileColor(code), lm, 1, {1, 1, 1, 1}))
             work.addBottom(*line);
     }
-    if (!panels.topIsAlum) {
+    if (!panels.topPanelIsAlum) {
         const QString code = profileKit(s.text(DoorSlot::TopProfile), TopProfiles);
         work.writeLine(code, profileColor(code), lm, 1, Leaf);
     }
@@ -151,7 +151,10 @@ void buildBrevaskGarageDoor(BuildContext& context) {
     if (!tandem)
         work.writeLine(w < 5000 ? u"450SZ" : u"447DOUB", {}, 1.0, (n - 1) * 2, Leaf);
     // The intermediate hinges; the double carriers of a wide tandem door count as hinges too.
-    const int hinges = calcHingeQuantity(s, n, work.panelLength) + (hingeCode == u"450FZB" ? qHinge : 0);
+    const std::optional<int> jointHinges = calcHingeQuantity(s, n, work.panelLength);
+    if (!jointHinges)
+        throw PanelSetError(s.text(DoorSlot::Width)); // no hinge band for so wide a leaf
+    const int hinges = *jointHinges + (hingeCode == u"450FZB" ? qHinge : 0);
     const int qHZ = quantityOf(work.writeLine(u"420HZ10R", {}, 1.0, hinges, Leaf));
     const auto side = work.writeLine(low ? u"421N" : u"428TAI-S", {}, 1.0, 1, {1, 1, 1, 1});
     if (side)
@@ -283,23 +286,21 @@ void buildBrevaskGarageDoor(BuildContext& context) {
     load.cableDiameter = thin ? 3 : thick ? 4 : 0;
     load.bottomPanelWeight = work.bottomPanelWeight;
     load.leafWeight = work.leafWeight;
-    load.bottomPanelHeight = panels.bottomHeight;
-    try {
-        const TorsionSprings found = searchTorsionSprings(work.catalogue(), s, load, work.item());
-        context.springs = found;
-        if (found.firstCode.isEmpty()) {
-            context.warnings << NoSpringWarning;
-        } else {
-            const QString& entry = found.selected;
-            const double length = springLength(entry, found) / 1000.0;
-            work.writeLine(springCode(work.catalogue(), entry, QStringLiteral("VL"), found), {}, length,
-                           split.left, Shaft);
-            work.writeLine(springCode(work.catalogue(), entry, QStringLiteral("VR"), found), {}, length,
-                           split.right, Shaft);
-            work.writeLine(springConeCode(springDiameterCode(entry, found)), {}, springs / 2.0, 1, Shaft);
-        }
-    } catch (const SpringError& error) {
-        context.warnings << error.message();
+    load.bottomPanelHeight = panels.bottomPanelHeight;
+    // A spring search that cannot work with the door's figures throws SpringError, which refuses
+    // the whole calculation with its message.
+    const TorsionSprings found = searchTorsionSprings(work.catalogue(), s, load, work.item());
+    context.springs = found;
+    if (found.firstCode.isEmpty()) {
+        context.warnings << NoSpringWarning;
+    } else {
+        const QString& entry = found.selected;
+        const double length = springLength(entry, found) / 1000.0;
+        work.writeLine(springCode(work.catalogue(), entry, QStringLiteral("VL"), found), {}, length,
+                       split.left, Shaft);
+        work.writeLine(springCode(work.catalogue(), entry, QStringLiteral("VR"), found), {}, length,
+                       split.right, Shaft);
+        work.writeLine(springConeCode(springDiameterCode(entry, found)), {}, springs / 2.0, 1, Shaft);
     }
     if (low) {
         work.writeLine(u"2060B27", {}, 1.0, 2, Shaft);

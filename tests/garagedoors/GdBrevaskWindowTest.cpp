@@ -84,6 +84,8 @@ orders::ItemBuffers motorDoor() {
     for (const int ticked :
          {DoorSlot::Lock, DoorSlot::ManualOverride, DoorSlot::DefaultHiddenPart, DoorSlot::LengthenShaft})
         item.setFormDetail(ticked, orders::SlotTrue);
+    for (int place = 5; place <= PanelPlaces; ++place)
+        item.setFormDetail(PanelPlaceSlots[place - 1], QString()); // the empty places below the set
     return item;
 }
 

@@ -233,10 +233,10 @@ protected:
 };
 
 TEST_F(GdAutomationTest, MotorsWithTheirRailsKitsAndRemotes) {
-    catalogue.motors.insert(u8("Nice Spin 6041"), {0, u8("ALT FLO2RE")});
-    catalogue.motors.insert(u8("Nice SU 2000"), {2, u8("ALT FLO2RE")});
-    catalogue.motors.insert(u8("Nice Shel 75 KCE"), {3, u8("ALT FLO2RE")});
-    catalogue.motors.insert(u8("Drevix 800 C"), {1, u8("ALT DRX-2")});
+    catalogue.motorRemotes.insert(u8("Nice Spin 6041"), {0, u8("ALT FLO2RE")});
+    catalogue.motorRemotes.insert(u8("Nice SU 2000"), {2, u8("ALT FLO2RE")});
+    catalogue.motorRemotes.insert(u8("Nice Shel 75 KCE"), {3, u8("ALT FLO2RE")});
+    catalogue.motorRemotes.insert(u8("Drevix 800 C"), {1, u8("ALT DRX-2")});
     struct Case {
         const char* name;
         const char* motor;
@@ -287,10 +287,10 @@ TEST_F(GdAutomationTest, MotorsWithTheirRailsKitsAndRemotes) {
 }
 
 TEST_F(GdAutomationTest, RemoteNamesDiscountsAndTheExtensionChain) {
-    catalogue.motors.insert(u8("Nice Spin 6041"), {0, u8("ALT FLO2RE")});
-    catalogue.motors.insert(u8("Nice SU 2000"), {2, u8("ALT FLO2RE")});
-    catalogue.motors.insert(u8("Nice Shel 75 KCE"), {3, u8("ALT FLO2RE")});
-    catalogue.motors.insert(u8("Marantec Comfort 270"), {1, u8("ALT DIGITAL 572")});
+    catalogue.motorRemotes.insert(u8("Nice Spin 6041"), {0, u8("ALT FLO2RE")});
+    catalogue.motorRemotes.insert(u8("Nice SU 2000"), {2, u8("ALT FLO2RE")});
+    catalogue.motorRemotes.insert(u8("Nice Shel 75 KCE"), {3, u8("ALT FLO2RE")});
+    catalogue.motorRemotes.insert(u8("Marantec Comfort 270"), {1, u8("ALT DIGITAL 572")});
     EXPECT_EQ(automate(motorDoor("Nice SU 2000"))[0].kitName,
               u8("Комплектуюча Nice SU 2000 (2 пульти в комплекті)"));
     EXPECT_EQ(automate(motorDoor("Marantec Comfort 270"))[0].kitName,

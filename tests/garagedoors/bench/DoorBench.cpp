@@ -81,6 +81,8 @@ GdFormState benchDoor() {
     for (const int ticked : {DoorSlot::PassDoor, DoorSlot::Window, DoorSlot::ManualOverride,
                              DoorSlot::LengthenShaft, DoorSlot::OpenPassDoorSensor})
         s.setTicked(ticked, true);
+    for (int place = 6; place <= PanelPlaces; ++place)
+        s.setText(PanelPlaceSlots[place - 1], QString()); // the empty places below the set
     return s;
 }
 
