@@ -5,6 +5,7 @@
 #include "garagedoors/GdCatalogue.h"
 #include "garagedoors/GdLines.h"
 #include "garagedoors/GdPanels.h"
+#include "garagedoors/GdQuelmoGarage.h"
 
 #include "platform/win/Formats.h"
 
@@ -35,7 +36,7 @@ struct BuilderRow {
 const BuilderRow Builders[] = {
     {u"Brevask", u"гаражні", buildBrevaskGarageDoor},
     {u"Brevask", u"промислові", listsNoComponentsYet},
-    {u"Quelmo", u"гаражні", listsNoComponentsYet},
+    {u"Quelmo", u"гаражні", buildQuelmoGarageDoor},
     {u"Quelmo", u"промислові", listsNoComponentsYet},
 };
 
@@ -103,6 +104,8 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
             return result;
         draft.row = *row;
         withSprings(s, context.springs).writeTo(draft);
+        if (context.panelsWeightText)
+            draft.setFormDetail(DoorSlot::PanelsWeight, *context.panelsWeightText);
         writeDoorWeight(context, draft);
         result.status = Calculation::Status::Ready;
     } catch (const SpringError& error) {

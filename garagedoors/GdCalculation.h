@@ -27,6 +27,8 @@ struct BuildContext {
     // What the torsion-spring search found, when the builder ran it (searchTorsionSprings puts
     // the entries into item's spring choices); a SpringError it throws refuses the calculation.
     std::optional<TorsionSprings> springs{};
+    // The leaf weight with one decimal that the tension-spring lookup shows (PanelsWeight).
+    std::optional<QString> panelsWeightText{};
 };
 using DoorBuilder = void (*)(BuildContext& context);
 
