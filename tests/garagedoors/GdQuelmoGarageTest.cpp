@@ -689,6 +689,62 @@ TEST_F(GdQuelmoGarageTest, RefusesASpringTypeItDoesNotKnowAndATensionDoorWithout
     }
 }
 
+TEST_F(GdQuelmoGarageTest, TheDemoCatalogueHoldsEveryKitOfTheDoorsTheWindowOffers) {
+    const QString missingKit = u8("Помилка при підборі комплектуючих!");
+    const struct {
+        const char* name;
+        const char* spring;
+        const char* lift;
+        const char* panel;
+        const char* color;
+        const char* width;
+        const char* height;
+        const char* headroom;
+    } doors[] = {
+        {"heaviest tension door", "розтяг", "стандартний", "V-Type: мікрохвиля", "антрацит", "5000", "2500",
+         "300"},
+        {"lightest tension door", "розтяг", "низький", "L-Type: широка вагонка", "золотий дуб", "1400",
+         "1751", "120"},
+        {"lowered tension door", "розтяг", "стандартний понижений", "M-Type: середня вагонка", "темний дуб",
+         "4000", "2400", "1200"},
+        {"wide low torsion door", "торсіон", "низький", "M-Type: середня вагонка", "коричневий", "5000",
+         "3000", "150"},
+        {"high lowered torsion door", "торсіон", "стандартний понижений", "L-Type: широка вагонка", "білий",
+         "4500", "3000", "700"},
+        {"tallest torsion door", "торсіон", "стандартний", "S-Type: вузька вагонка", "RAL на вибір", "3500",
+         "3500", "1000"},
+    };
+    for (const auto& d : doors) {
+        GdFormState s = torsionDoor();
+        setTexts(s, {{DoorSlot::SpringType, d.spring},
+                     {DoorSlot::HeadroomType, d.lift},
+                     {DoorSlot::Panel, d.panel},
+                     {DoorSlot::PanelColor, d.color},
+                     {DoorSlot::Width, d.width},
+                     {DoorSlot::Height, d.height},
+                     {DoorSlot::Headroom, d.headroom},
+                     {DoorSlot::SpringsQuantity, "4"},
+                     {DoorSlot::BottomProfile, "1038BL"},
+                     {DoorSlot::TopProfile, "1038BL"},
+                     {DoorSlot::BottomSeal, "1035RES"},
+                     {DoorSlot::PassDoorType, "Дверцята з низьким порогом 30мм"},
+                     {DoorSlot::WindowType, "Вікно прямокутне 633х334, чорне"},
+                     {DoorSlot::WindowQuantity, "2"},
+                     {DoorSlot::VentilationGrillType, "Решітка регульована 344x138, біла"},
+                     {DoorSlot::VentilationGrillQuantity, "2"},
+                     {DoorSlot::Panel5, "610"},
+                     {DoorSlot::Panel6, "500"}});
+        for (const int option : {DoorSlot::PassDoor, DoorSlot::Window, DoorSlot::VentilationGrill,
+                                 DoorSlot::Handle, DoorSlot::Lock, DoorSlot::InternalBolt, DoorSlot::Winch,
+                                 DoorSlot::Switch, DoorSlot::SpringBumper, DoorSlot::CProfile})
+            s.setTicked(option, true);
+        const Built door = build(s);
+        for (const QString& warning : door.warnings)
+            EXPECT_FALSE(warning.startsWith(missingKit)) << d.name << ": " << warning.toStdString();
+        EXPECT_EQ(findCalcLine(door.item, ErrorLineCode) == NoLine, door.warnings.isEmpty()) << d.name;
+    }
+}
+
 TEST_F(GdQuelmoGarageTest, PricedByComponentsEvenWhenThePriceListIsAskedFor) {
     GdFormState s = tensionDoor();
     s.setText(DoorSlot::Quantity, u8("2"));
