@@ -97,10 +97,7 @@ void buildBrevaskGarageDoor(BuildContext& context) {
     if (!tandem)
         work.writeLine(w < 5000 ? u"450SZ" : u"447DOUB", {}, 1.0, (n - 1) * 2, Leaf);
     // The intermediate hinges; the double carriers of a wide tandem door count as hinges too.
-    const std::optional<int> jointHinges = calcHingeQuantity(s, n, work.panelLength);
-    if (!jointHinges)
-        throw PanelSetError(s.text(DoorSlot::Width)); // no hinge band for so wide a leaf
-    const int hinges = *jointHinges + (hingeCode == u"450FZB" ? qHinge : 0);
+    const int hinges = calcHingeQuantity(s, n, work.panelLength) + (hingeCode == u"450FZB" ? qHinge : 0);
     const int qHZ = quantityOf(work.writeLine(u"420HZ10R", {}, 1.0, hinges, Leaf));
     const auto side = work.writeLine(low ? u"421N" : u"428TAI-S", {}, 1.0, 1, {1, 1, 1, 1});
     if (side)
