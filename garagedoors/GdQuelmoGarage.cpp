@@ -168,10 +168,7 @@ void buildQuelmoGarageDoor(BuildContext& context) {
     const int qHinge =
         quantityOf(leafWithTension(work.writeLine(u"420RZ10R", {}, 1.0, (n - 1) * (w < 5000 ? 2 : 4), Leaf)));
     leafWithTension(work.writeLine(w < 5000 ? u"450SZ" : u"447DOUB", {}, 1.0, (n - 1) * 2, Leaf));
-    const std::optional<int> jointHinges = calcHingeQuantity(s, n, work.panelLength);
-    if (!jointHinges)
-        throw PanelSetError(s.text(DoorSlot::Width)); // no hinge band for so wide a leaf
-    const int hinges = *jointHinges + (passdoor && n > 4 ? (n - 4) * 2 : 0);
+    const int hinges = calcHingeQuantity(s, n, work.panelLength) + (passdoor && n > 4 ? (n - 4) * 2 : 0);
     const int qHZ = quantityOf(leafWithTension(work.writeLine(u"420HZ10R", {}, 1.0, hinges, Leaf)));
     const auto side =
         leafWithTension(work.writeLine(low || tension ? u"421N" : u"422S", {}, 1.0, 1, LeafAndBottom));

@@ -617,7 +617,7 @@ TEST_F(GdQuelmoGarageTest, PassDoorAddsHingesAndScrews) {
                  {DoorSlot::PassDoorType, "Дверцята з порогом 120мм"}});
     s.setTicked(DoorSlot::PassDoor, true);
     const Built door = build(s);
-    const int hinges = *calcHingeQuantity(s, 5, 3528) + 2;
+    const int hinges = calcHingeQuantity(s, 5, 3528) + 2;
     EXPECT_EQ(door.quantityOf("420HZ10R"), hinges);
     const int joints = 4;
     const int screws = 6 * 2 * joints + 4 * hinges + 12 + 4 * 2 + 12 + 52;
