@@ -59,30 +59,6 @@ constexpr Band LowLiftCableAllowance[] = {{2200, u"2000"}, {2325, u"2125"}, {245
     throw std::invalid_argument("Quelmo garage door: " + why);
 }
 
-// Writes a line even when its code is empty: the catalogue has no kit for it, so it becomes an
-// error line with its warning. The line as written, or none once the item is full.
-std::optional<orders::TOrderCalcLine> writeRequiredLine(DoorWork& work, const QString& code, double qunt,
-                                                        int quantity, LineFlags flags) {
-    if (!code.isEmpty())
-        return work.writeLine(code, {}, qunt, quantity, flags);
-    GdLineWriter& writer = work.lines();
-    if (writer.isFull())
-        return std::nullopt;
-    orders::TOrderCalcLine& line = writer.line();
-    line.qunt = qunt;
-    line.quantity = quantity;
-    writer.addCalcLine(code, QString(), qunt);
-    if (writer.isFull())
-        return std::nullopt;
-    line.group = flags.group;
-    line.calc = flags.calc;
-    line.calcPW = flags.calcPW;
-    line.calcBPW = flags.calcBPW;
-    const orders::TOrderCalcLine written = line;
-    writer.next();
-    return written;
-}
-
 } // namespace
 
 double quelmoDrumDiameter(const QString& drum) {
@@ -328,7 +304,7 @@ void buildQuelmoGarageDoor(BuildContext& context) {
     } else {
         const TensionSpring spring = tensionSpring(work.catalogue(), h, work.leafWeight);
         context.panelsWeightText = spring.panelsWeightText;
-        writeRequiredLine(work, spring.code, 1.0, 2, Shaft);
+        work.writeRequiredLine(spring.code, {}, 1.0, 2, Shaft);
     }
     if (torsion && context.springs) {
         const TorsionSprings& found = *context.springs;

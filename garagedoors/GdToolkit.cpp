@@ -150,8 +150,15 @@ DoorWork::DoorWork(BuildContext& build, int lengthAllowance)
 
 std::optional<orders::TOrderCalcLine> DoorWork::writeLine(QStringView code, QStringView color, double qunt,
                                                           int quantity, LineFlags flags) {
+    if (code.isEmpty())
+        return std::nullopt;
+    return writeRequiredLine(code, color, qunt, quantity, flags);
+}
+
+std::optional<orders::TOrderCalcLine>
+DoorWork::writeRequiredLine(QStringView code, QStringView color, double qunt, int quantity, LineFlags flags) {
     GdLineWriter& writer = lines();
-    if (code.isEmpty() || quantity <= 0 || writer.isFull())
+    if (quantity <= 0 || writer.isFull())
         return std::nullopt;
     orders::TOrderCalcLine& line = writer.line();
     line.qunt = qunt;

@@ -180,6 +180,10 @@ struct DoorWork {
     // place) or none.
     std::optional<orders::TOrderCalcLine> writeLine(QStringView code, QStringView color, double qunt,
                                                     int quantity, LineFlags flags);
+    // The same for a line that is due even when its code comes out empty: the catalogue has no
+    // kit for it, so it becomes an error line with its warning.
+    std::optional<orders::TOrderCalcLine> writeRequiredLine(QStringView code, QStringView color, double qunt,
+                                                            int quantity, LineFlags flags);
     // Adds to the quantity of the line at a place; its new quantity.
     int addToLine(int place, int quantity);
     // quantity x qunt x kit weight of a written line into the leaf weight.
