@@ -2,6 +2,7 @@
 
 #include "calculators/FormModel.h"
 #include "garagedoors/GdCatalogue.h"
+#include "garagedoors/GdIndustrial.h"
 #include "garagedoors/GdLines.h"
 
 #include <exception>
@@ -23,9 +24,9 @@ struct BuilderRow {
 
 const BuilderRow Builders[] = {
     {u"Brevask", u"гаражні", listsNoComponentsYet},
-    {u"Brevask", u"промислові", listsNoComponentsYet},
+    {u"Brevask", u"промислові", buildBrevaskIndustrialDoor},
     {u"Quelmo", u"гаражні", listsNoComponentsYet},
-    {u"Quelmo", u"промислові", listsNoComponentsYet},
+    {u"Quelmo", u"промислові", buildQuelmoIndustrialDoor},
 };
 
 } // namespace
@@ -48,11 +49,18 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
         // refusal gives the same lines.
         draft.clearLines();
         GdLineWriter lines(draft, catalogue);
-        BuildContext context{s, lines, draft, catalogue};
+        BuildContext context{s, lines, draft, catalogue, 0, {}};
         const DoorBuilder build = doorBuilder(s.brand(), s.doorType());
         PricingStatus priced = PricingStatus::Done;
         if (build) {
-            build(context);
+            try {
+                build(context);
+            } catch (const std::exception& error) {
+                // The build's own warnings (a lift type it refuses, say) still reach the user.
+                std::cerr << "garage-door calculation: " << error.what() << '\n';
+                result.warnings = lines.warnings();
+                return result;
+            }
             priced = calcGdPrice(s, terms, lines, draft, catalogue);
         }
         result.warnings = lines.warnings();
@@ -75,6 +83,8 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
             return result;
         draft.row = *row;
         s.writeTo(draft);
+        for (const auto& [slot, text] : context.shownSlots)
+            draft.setFormDetail(slot, text);
         result.status = Calculation::Status::Ready;
     } catch (const std::exception& error) {
         std::cerr << "garage-door calculation: " << error.what() << '\n';

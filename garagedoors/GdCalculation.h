@@ -6,6 +6,8 @@
 #include "garagedoors/GdRules.h"
 
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace gd {
 
@@ -19,6 +21,9 @@ struct BuildContext {
     orders::ItemBuffers& item;
     GdCatalogue& catalogue;
     double leafWeightKg = 0; // the leaf's weight summed over the lines that make it
+    // Slots the builder sets for the window (the values it shows), stored with the item in place
+    // of the window's texts.
+    std::vector<std::pair<int, QString>> shownSlots;
 };
 using DoorBuilder = void (*)(BuildContext& context);
 

@@ -48,6 +48,18 @@ struct SpringRow {
 };
 // ------------------------------------------------------------------------------------------
 
+// --- Industrial doors --------------------------------------------------------------------
+// What an industrial door reads of its drum: the shaft centre heights (mm) for the standard,
+// the low and the 150 mm case, the drum's high moment and the cable it adds (mm).
+struct DrumFigures {
+    int hoh = 0;
+    int hohLowHeadroom = 0;
+    int hoh150 = 0;
+    double highMoment = 0;
+    int addedCableMm = 0;
+};
+// ------------------------------------------------------------------------------------------
+
 class GdCatalogue {
 public:
     virtual ~GdCatalogue() = default;
@@ -87,6 +99,14 @@ public:
     // The code of the first active tension spring (by gdtsId) whose height and weight ranges
     // hold both; empty when none does.
     virtual QString tensionSpring(int heightMm, double weightKg) = 0;
+
+    // --- Industrial doors ----------------------------------------------------------------
+    // The motor's type (2: a shaft motor that needs the longer shaft); 0 for an unknown motor.
+    virtual int motorType(const QString& motorCode) = 0;
+    // The drum's figures; all 0 for a drum gdDrums lacks.
+    virtual DrumFigures drumFigures(const QString& drumName) = 0;
+    // The shaft height (mm) of a lift type for a drum centre; 0 when gdHoh has none.
+    virtual int shaftHeight(const QString& liftType, int drumCentreMm) = 0;
 };
 
 } // namespace gd

@@ -27,6 +27,11 @@ public:
     std::optional<double> springFullLength(double wireDiam, int innerDiam, double length) override;
     QString tensionSpring(int heightMm, double weightKg) override;
 
+    // Industrial doors.
+    int motorType(const QString& motorCode) override;
+    DrumFigures drumFigures(const QString& drumName) override;
+    int shaftHeight(const QString& liftType, int drumCentreMm) override;
+
 private:
     TIBQuery& m_query;
 };

@@ -148,6 +148,17 @@ public:
         return QString();
     }
 
+    // --- Industrial doors -----------------------------------------------------------------
+    QHash<QString, int> motorTypes;                 // by motor code
+    QHash<QString, gd::DrumFigures> drumFigureRows; // by drum name
+    QHash<QString, int> shaftHeights;               // by lift type + "|" + drum centre
+
+    int motorType(const QString& code) override { return motorTypes.value(code, 0); }
+    gd::DrumFigures drumFigures(const QString& name) override { return drumFigureRows.value(name); }
+    int shaftHeight(const QString& liftType, int centre) override {
+        return shaftHeights.value(liftType + QLatin1Char('|') + QString::number(centre), 0);
+    }
+
 private:
     std::vector<gd::SpringRow> sortedSprings() const {
         std::vector<gd::SpringRow> rows = springs;
