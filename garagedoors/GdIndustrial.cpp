@@ -3,6 +3,7 @@
 #include "garagedoors/GdDrums.h"
 #include "garagedoors/GdIndustrialRun.h"
 #include "garagedoors/GdSprings.h"
+#include "garagedoors/GdToolkit.h"
 #include "platform/win/Formats.h"
 #include "shell/helpers.h"
 
@@ -25,55 +26,26 @@ QString code(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// Halves go to the even neighbour.
-int roundEven(double x) {
-    return int(std::nearbyint(x));
-}
-
-constexpr int PanelPlaces[15] = {DoorSlot::Panel1,  DoorSlot::Panel2,  DoorSlot::Panel3,  DoorSlot::Panel4,
-                                 DoorSlot::Panel5,  DoorSlot::Panel6,  DoorSlot::Panel7,  DoorSlot::Panel8,
-                                 DoorSlot::Panel9,  DoorSlot::Panel10, DoorSlot::Panel11, DoorSlot::Panel12,
-                                 DoorSlot::Panel13, DoorSlot::Panel14, DoorSlot::Panel15};
-
-// The surface code of a panel structure; empty for another text.
-QString surfaceCode(const QString& structure) {
-    static const std::pair<const char16_t*, const char*> Surfaces[] = {{u"вудгрейн", "WG"},
-                                                                       {u"штукко", "ST"},
-                                                                       {u"гладка", "SM"},
-                                                                       {u"сендгрейн", "SG"},
-                                                                       {u"полігрейн", "PG"}};
-    for (const auto& [name, surface] : Surfaces) {
-        if (structure == QStringView(name))
-            return QString::fromLatin1(surface);
-    }
-    return QString();
-}
-
 // Start: the working sizes, the spring split and the panel counts.
 void start(IndustrialRun& run) {
-    run.panels = countPanels(run.door);
-    run.w = run.number(DoorSlot::Width);
-    run.h = run.number(DoorSlot::Height);
-    run.hr = run.number(DoorSlot::Headroom);
-    run.edtHl = run.number(DoorSlot::LintelToTrack);
+    run.w = run.work.width;
+    run.h = run.work.height;
+    run.hr = run.work.headroom;
+    run.edtHl = run.work.hl;
     run.hl = run.edtHl;
-    run.pitch = run.number(DoorSlot::Pitch);
-    run.springs = run.number(DoorSlot::SpringsQuantity);
-    run.area = double(run.w) * run.h / 1000000;
-    run.l = run.w + 42;
-    run.n = run.panels.total();
-    static const int FirstCounts[] = {1, 1, 2, 2, 3, 3};
-    run.s1 = run.springs >= 1 && run.springs <= 6 ? FirstCounts[run.springs - 1] : 0;
-    run.s2 = run.springs - run.s1;
-    // The panel set's cuts: the top cut is what the set overshoots less the bottom cut.
-    const auto cut = [&](int slot) { return run.text(slot).isEmpty() ? 0 : run.number(slot); };
-    run.remainder = -(cut(DoorSlot::PanelCut) + cut(DoorSlot::BottomPanelCut));
+    run.pitch = slotInt(run.door, DoorSlot::Pitch, true);
+    run.springs = slotInt(run.door, DoorSlot::SpringsQuantity);
+    run.l = run.work.panelLength;
+    const SpringSplit split = springSplit(run.springs);
+    run.s1 = split.left;
+    run.s2 = split.right;
 }
 
 // Section 6: the drum list for the leaf weight; the door goes on with the drum the list keeps.
 void checkDrum(IndustrialRun& run) {
-    std::optional<DrumChoice> choice = fillDrums(run.catalogue, run.door, run.panels.heights, run.leafWeight);
-    choice = fillDrums(run.catalogue, run.door, run.panels.heights, run.leafWeight);
+    std::optional<DrumChoice> choice =
+        fillDrums(run.catalogue, run.door, panelSetOf(run.door), run.work.leafWeight);
+    choice = fillDrums(run.catalogue, run.door, panelSetOf(run.door), run.work.leafWeight);
     if (!choice)
         return;
     if (!choice->offered()) {
@@ -86,19 +58,7 @@ void checkDrum(IndustrialRun& run) {
 // Section 16: clear what an earlier, longer list left, and weigh the door.
 double closeList(IndustrialRun& run) {
     clearCalcLines(run.item, run.lines.lineIndex(), LastLinePlace);
-    double weight = 0;
-    for (int place = 1; place < run.lines.lineIndex(); ++place) {
-        const orders::TOrderCalcLine& line = run.item.line(place);
-        double pieces = line.quantity;
-        if (line.code.startsWith(u"PNL")) {
-            if (run.panels.topHeight == 500 && line.code.endsWith(u"500"))
-                pieces += run.remainder / 500.0;
-            else if (run.panels.topHeight == 610 && line.code.endsWith(u"610"))
-                pieces += run.remainder / 610.0;
-        }
-        weight += pieces * line.qunt * line.weight;
-    }
-    return weight;
+    return doorWeight(run.item, run.lines.lineIndex(), run.work.panels, run.work.remainder);
 }
 
 void show(BuildContext& context, int slot, const QString& text) {
@@ -119,75 +79,27 @@ QString liftTypeNotBuiltWarning(const QString& liftType) {
     return QStringLiteral("Для типу підйому \"%1\" промислові ворота не розраховуються!").arg(liftType);
 }
 
-PanelCount countPanels(const GdFormState& s) {
-    PanelCount count;
-    for (int place = 0; place < 15; ++place) {
-        const QString& text = s.text(PanelPlaces[place]);
-        if (text.isEmpty())
-            break;
-        const int height = text.toInt();
-        const bool alum = s.text(DoorSlot::PanelType1 + place) == AlumPanelType;
-        const bool last = place == 14 || s.text(PanelPlaces[place + 1]).isEmpty();
-        count.heights.push_back(height);
-        if (!alum) {
-            count.steel500 += height == 500;
-            count.steel610 += height == 610;
-            if (place == 0)
-                count.topHeight = height;
-            if (last)
-                count.bottomHeight = height;
-        } else {
-            count.alum500 += height == 500;
-            count.alum610 += height == 610;
-            if (place == 0) {
-                count.topIsAlum = true;
-                count.topAlumHeight = height;
-            }
-            if (last) {
-                count.bottomIsAlum = true;
-                count.bottomAlumHeight = height;
-            }
-        }
-    }
-    count.surfaceCode = surfaceCode(s.text(DoorSlot::PanelStructure));
-    return count;
-}
-
-int hingeQuantity(const GdFormState& s, int panelCount, int widthMm) {
-    const int joints = std::max(panelCount - 1, 0);
-    const bool passDoor = s.ticked(DoorSlot::PassDoor), alum = s.ticked(DoorSlot::AlumSection);
-    int hinges = 0;
-    if (passDoor && alum)
-        hinges = joints * CeilToInt(widthMm / 1200.0 - 1) - 6;
-    else if (passDoor)
-        hinges = 2 * joints * CeilToInt((widthMm - 900) / 2000.0 - 1) + 2 * (panelCount - 4);
-    else if (alum)
-        hinges = joints * CeilToInt(widthMm / 1200.0 - 1);
-    else
-        // Widths from 9000 on (a wide door's panel length) keep the widest band's count.
-        hinges = joints * std::min(widthMm < 2750 ? 1 : widthMm / 1000 - 1, 7);
-    return std::max(hinges, 0);
-}
-
 IndustrialRun::IndustrialRun(BuildContext& c, const IndustrialBrand& b)
-    : context(c), brand(b), catalogue(c.catalogue), lines(c.lines), item(c.item), door(c.state),
-      lift(industrialLift(c.state.text(DoorSlot::HeadroomType))) {}
+    : context(c), brand(b), work(c, 42), catalogue(c.catalogue), lines(c.lines), item(c.item), door(c.state),
+      lift(work.lift) {}
 
 bool IndustrialRun::motor() const {
     return text(DoorSlot::ControlType) == Automatic;
 }
 
 int IndustrialRun::number(int slot) const {
-    bool ok = false;
-    const int value = text(slot).trimmed().toInt(&ok);
-    if (!ok)
-        throw IndustrialDoorError("industrial door: slot " + std::to_string(slot) + " is no number");
-    return value;
+    return slotInt(door, slot);
 }
 
 int IndustrialRun::write(const QString& kitCode, const QString& color, double lengthM, int quantity,
-                         Flags flags, bool evenWhenZero) {
-    if (kitCode.isEmpty() || (quantity <= 0 && !evenWhenZero))
+                         LineFlags flags, bool evenWhenZero) {
+    if (quantity > 0 || !evenWhenZero) {
+        const std::optional<orders::TOrderCalcLine> line =
+            work.writeLine(kitCode, color, lengthM, quantity, flags);
+        return line ? line->number : 0;
+    }
+    // A line the rules write even with no pieces.
+    if (kitCode.isEmpty() || lines.isFull())
         return 0;
     orders::TOrderCalcLine& line = lines.line();
     line.qunt = lengthM;
@@ -222,50 +134,6 @@ double IndustrialRun::addTo(int place, int pieces) {
 
 namespace {
 
-void addPanelLines(IndustrialRun& run) {
-    const PanelCount& p = run.panels;
-    const QString stem =
-        QStringLiteral("PNL ") + run.text(DoorSlot::Panel).left(1) + p.surfaceCode + QLatin1Char(' ');
-    const QString& color = run.text(DoorSlot::PanelColor);
-    const double lengthM = run.l / 1000.0;
-    for (const int height : {500, 610}) {
-        const int steel = height == 500 ? p.steel500 : p.steel610;
-        const bool bottom = p.bottomHeight == height;
-        if (const int place =
-                run.write(stem + QString::number(height), color, lengthM, steel, {1, 1, 1, bottom ? 1 : 0})) {
-            const double pieces = steel + (p.topHeight == height ? run.remainder / double(height) : 0);
-            run.leafWeight += pieces * lengthM * run.weightOf(place);
-            if (bottom)
-                run.bottomPanelWeight = lengthM * run.weightOf(place);
-        }
-    }
-    // The panoramic surcharge: priced as the steel panel of its height, weighing nothing.
-    for (const int height : {500, 610}) {
-        const int alum = height == 500 ? p.alum500 : p.alum610;
-        if (const int place = run.write(stem + QString::number(height), color, lengthM, alum, {1, 1, 0, 0})) {
-            orders::TOrderCalcLine line = run.item.line(place);
-            line.code = QStringLiteral("ALU %1 COST").arg(height);
-            line.kitName = QStringLiteral("Доплата за панораму %1").arg(height);
-            line.weight = 0;
-            run.item.setLine(place, line);
-        }
-    }
-    // The end pieces of the panels, left and right.
-    const QString size = run.w < 5000 ? QStringLiteral("40TM") : QStringLiteral("40TL");
-    for (const int height : {500, 610}) {
-        const int pieces = height == 500 ? p.steel500 + p.alum500 : p.steel610 + p.alum610;
-        const bool bottom = p.bottomHeight == height;
-        for (const char* side : {"L", "R"}) {
-            const QString endPiece = size + QString::number(height) + QString::fromLatin1(side);
-            if (const int place = run.write(endPiece, QString(), 1, pieces, {1, 1, 1, bottom ? 1 : 0})) {
-                run.leafWeight += run.shareOf(place);
-                if (bottom)
-                    run.bottomPanelWeight += run.weightOf(place);
-            }
-        }
-    }
-}
-
 // The kit of a top or bottom profile designation; empty for one the leaf does not list.
 QString profileKit(const QString& profile, bool bottom) {
     static const std::pair<const char16_t*, const char*> Kits[] = {{u"1038", "1038-6090"},
@@ -285,46 +153,46 @@ void addProfileLines(IndustrialRun& run) {
     const auto colorOf = [](const QString& kit) { return kit.contains(u"BL") ? Black : QString(); };
     // The bottom profile goes with panel 1 and the top profile with the last panel, as the
     // leaf's sections are counted in this door.
-    if (!run.panels.topIsAlum) {
+    if (!run.work.panels.topIsAlum) {
         const QString kit = profileKit(run.text(DoorSlot::BottomProfile), true);
         if (const int place = run.write(kit, colorOf(kit), lengthM, 1, {1, 1, 1, 1})) {
-            run.leafWeight += run.shareOf(place);
-            run.bottomPanelWeight += lengthM * run.weightOf(place);
+            run.work.leafWeight += run.shareOf(place);
+            run.work.bottomPanelWeight += lengthM * run.weightOf(place);
         }
     }
-    if (!run.panels.bottomIsAlum) {
+    if (!run.work.panels.bottomIsAlum) {
         const QString kit = profileKit(run.text(DoorSlot::TopProfile), false);
         if (const int place = run.write(kit, colorOf(kit), lengthM, 1, {1, 1, 1, 0}))
-            run.leafWeight += run.shareOf(place);
+            run.work.leafWeight += run.shareOf(place);
     }
     if (const int place = run.write(run.text(DoorSlot::BottomSeal), Black, lengthM, 1, {1, 1, 1, 1})) {
-        run.leafWeight += run.shareOf(place);
-        run.bottomPanelWeight += lengthM * run.weightOf(place);
+        run.work.leafWeight += run.shareOf(place);
+        run.work.bottomPanelWeight += lengthM * run.weightOf(place);
     }
 }
 
 void addHingeLines(IndustrialRun& run) {
     const bool narrow = run.w < 5000;
-    const Flags hinge{1, 1, 1, 0};
+    const LineFlags hinge{1, 1, 1, 0};
     const auto add = [&](const QString& kit, int quantity, bool evenWhenZero = false) {
         if (const int place = run.write(kit, QString(), 1, quantity, hinge, evenWhenZero))
-            run.leafWeight += run.shareOf(place);
+            run.work.leafWeight += run.shareOf(place);
     };
     run.q415 = narrow ? 2 : 4;
     add(QString::fromUtf16(run.brand.firstHinge), run.q415);
-    run.q420 = std::max(narrow ? 2 * run.n - 2 : 4 * (run.n - 1), 0);
+    run.q420 = std::max(narrow ? 2 * run.work.sectionCount - 2 : 4 * (run.work.sectionCount - 1), 0);
     add(code("420RZ10R"), run.q420);
     add(narrow ? code("450SZ") : code("447DOUB"),
-        narrow ? run.q420 + run.q415 : roundEven((run.q420 + run.q415) / 2.0));
-    run.qHZ = hingeQuantity(run.door, run.n, run.l);
+        narrow ? run.q420 + run.q415 : roundHalfEven((run.q420 + run.q415) / 2.0));
+    run.qHZ = calcHingeQuantity(run.door, run.work.sectionCount, run.l);
     add(code("420HZ10R"), run.qHZ, true);
 }
 
 // The bottom bracket by the door's area and the leaf weight so far.
 QString firstBracket(const IndustrialRun& run) {
-    if (run.area < 12 && run.leafWeight < 400)
+    if (run.work.area < 12 && run.work.leafWeight < 400)
         return code("428TAI-S");
-    if (run.area >= 12 && run.leafWeight < 350)
+    if (run.work.area >= 12 && run.work.leafWeight < 350)
         return code("444");
     return code("440-600");
 }
@@ -334,41 +202,41 @@ void addRollerLines(IndustrialRun& run) {
     const bool antiRust = run.ticked(DoorSlot::AntiRust);
     const QString roller =
         antiRust ? (narrow ? code("574SSH") : code("575SSH")) : (narrow ? code("574RES") : code("575-100"));
-    const Flags carrier{1, 1, 1, 0};
-    const int pairs = 2 * run.n - 2;
+    const LineFlags carrier{1, 1, 1, 0};
+    const int pairs = 2 * run.work.sectionCount - 2;
     if (!run.lift.lowHeadroom()) {
         run.lineA = run.write(roller, QString(), 1, 2, carrier);
-        run.leafWeight += run.shareOf(run.lineA);
-        run.leafWeight += run.addTo(run.lineA, pairs);
+        run.work.leafWeight += run.shareOf(run.lineA);
+        run.work.leafWeight += run.addTo(run.lineA, pairs);
     } else {
         for (const char* kit : {"686TL", "686TR"}) {
             if (const int place = run.write(code(kit), QString(), 1, 1, carrier))
-                run.leafWeight += run.shareOf(place);
+                run.work.leafWeight += run.shareOf(place);
         }
         run.lineB = run.write(roller, QString(), 1, pairs, carrier);
-        run.leafWeight += run.shareOf(run.lineB);
+        run.work.leafWeight += run.shareOf(run.lineB);
     }
 
     run.bracket = firstBracket(run);
     run.lineK = run.write(run.bracket, QString(), 1, 1, {1, 1, 1, 1});
     run.qK = run.lineK ? 1 : 0;
     run.bracketShare = run.shareOf(run.lineK);
-    run.leafWeight += run.bracketShare;
-    run.bottomPanelWeight += run.weightOf(run.lineK);
+    run.work.leafWeight += run.bracketShare;
+    run.work.bottomPanelWeight += run.weightOf(run.lineK);
 
     const QString bottomPair = antiRust && !run.brand.plainWideRollerPair ? code("574SSH") : code("574RES");
     if (narrow) {
         const int line = run.lift.lowHeadroom() ? run.lineB : run.lineA;
         if (line > 0) {
-            run.leafWeight += run.addTo(line, 2);
-            run.bottomPanelWeight += 2 * run.weightOf(line);
+            run.work.leafWeight += run.addTo(line, 2);
+            run.work.bottomPanelWeight += 2 * run.weightOf(line);
             orders::TOrderCalcLine marked = run.item.line(line);
             marked.calcBPW = 1;
             run.item.setLine(line, marked);
         }
     } else if (const int place = run.write(bottomPair, QString(), 1, 2, {1, 1, 1, 1})) {
-        run.leafWeight += run.shareOf(place);
-        run.bottomPanelWeight += 2 * run.weightOf(place);
+        run.work.leafWeight += run.shareOf(place);
+        run.work.bottomPanelWeight += 2 * run.weightOf(place);
     }
     // TODO: the strut kit is listed here once the option kits are built; until then a door has
     // no struts and no strut screws.
@@ -377,7 +245,8 @@ void addRollerLines(IndustrialRun& run) {
 } // namespace
 
 void addLeafLines(IndustrialRun& run) {
-    addPanelLines(run);
+    addPanelLines(run.work);
+    addEndCaps(run.work, run.w >= 5000, true);
     addProfileLines(run);
     addHingeLines(run);
     addRollerLines(run);
@@ -392,11 +261,11 @@ QString secondBracket(const IndustrialRun& run) {
     const bool cableBreak = run.ticked(DoorSlot::CableBreakDevice);
     if (run.ticked(DoorSlot::AntiJack))
         return code("440S");
-    if (run.area < 12 && run.leafWeight < 400 && !cableBreak)
+    if (run.work.area < 12 && run.work.leafWeight < 400 && !cableBreak)
         return code("428TAI-S");
-    if (run.area < 12 && run.leafWeight < 350 && cableBreak)
+    if (run.work.area < 12 && run.work.leafWeight < 350 && cableBreak)
         return code("444");
-    if (run.area >= 12 && run.leafWeight < 350)
+    if (run.work.area >= 12 && run.work.leafWeight < 350)
         return code("444");
     return code("440-600");
 }
@@ -407,8 +276,8 @@ void rechooseBracket(IndustrialRun& run) {
         return;
     run.lines.refillLine(run.lineK, again, QString(), 1.0, 1);
     const double share = run.shareOf(run.lineK);
-    run.leafWeight += share - run.bracketShare;
-    run.bottomPanelWeight += share - run.bracketShare;
+    run.work.leafWeight += share - run.bracketShare;
+    run.work.bottomPanelWeight += share - run.bracketShare;
     run.bracket = again;
     run.bracketShare = share;
     run.qK = 1;
@@ -416,7 +285,7 @@ void rechooseBracket(IndustrialRun& run) {
 
 // The chain of the hoist in metres; 0 for a door low enough to need none.
 int chainLengthM(const IndustrialRun& run) {
-    const QString& name = run.lift.name;
+    const QString& name = run.lift.name();
     if (name == u"високий з верхнім розміщенням валу" || name == u"вертикальний з верхнім розміщенням валу") {
         const int chain = 2 * (run.h + run.hr);
         return chain > 10000 ? CeilToInt(chain / 1000.0 - 10) : 0;
@@ -455,9 +324,12 @@ void addHardwareLines(IndustrialRun& run) {
 
 void addSpringLines(IndustrialRun& run) {
     // TODO: the panoramic-section kit is listed here once the option kits are built.
-    SpringLoad load{
-        0, double(run.cableDiameter), run.bottomPanelWeight, run.leafWeight, double(run.panels.bottomHeight),
-        0};
+    SpringLoad load{0,
+                    double(run.cableDiameter),
+                    run.work.bottomPanelWeight,
+                    run.work.leafWeight,
+                    double(run.work.panels.bottomHeight),
+                    0};
     TorsionSprings found = searchTorsionSprings(run.catalogue, run.door, load, run.item);
     if (found.firstCode.isEmpty()) {
         load.reductionPercent = 1;
@@ -469,7 +341,7 @@ void addSpringLines(IndustrialRun& run) {
     if (!found.firstCycles.isEmpty())
         show(run.context, DoorSlot::SpringCycles, found.firstCycles);
 
-    const Flags spring{3, 1, 0, 0};
+    const LineFlags spring{3, 1, 0, 0};
     const int lengthMm = springLength(found.selected, found);
     if (!found.firstCode.isEmpty()) {
         if (run.s1 != 0)
@@ -481,15 +353,9 @@ void addSpringLines(IndustrialRun& run) {
     }
     const QString diameter = springDiameterCode(found.selected, found);
     const bool thick = run.shaft == u"699-6000Z";
-    QString cone;
-    if (diameter == u"1")
-        cone = code("FF200");
-    else if (diameter == u"2")
-        cone = code("FF263");
-    else if (diameter == u"3")
-        cone = code("FF375");
-    else if (diameter == u"6")
-        cone = thick ? code("FF600N125") : code("FF600N");
+    QString cone = springConeCode(diameter);
+    if (thick && diameter == u"6")
+        cone = code("FF600N125");
     run.write(cone, QString(), run.springs / 2.0, 1, spring);
     if (diameter == u"3" || diameter == u"6")
         run.write(thick ? code("1063PE40") : code("1063PE32"), QString(), lengthMm / 1000.0, run.springs,
@@ -499,7 +365,7 @@ void addSpringLines(IndustrialRun& run) {
 // --- Section 14: fasteners ---------------------------------------------------------------------
 
 void addFastenerLines(IndustrialRun& run) {
-    const Flags fastener{5, 1, 0, 0};
+    const LineFlags fastener{5, 1, 0, 0};
     const bool antiRust = run.ticked(DoorSlot::AntiRust);
     const bool cProfile = run.ticked(DoorSlot::CProfile);
     const bool passDoor = run.ticked(DoorSlot::PassDoor);
@@ -514,12 +380,12 @@ void addFastenerLines(IndustrialRun& run) {
     int bolts = 6 * run.q420 + 4 * run.qHZ + 16 * run.qK + 4 * run.q415 + 4 * run.q200 + 12;
     if (run.w > 4500 || passDoor) {
         int perStrut = -1;
-        if (run.strutCode.startsWith(u"68SC"))
+        if (run.work.struts.code.startsWith(u"68SC"))
             perStrut = 2 * (run.l / 500) + 4;
-        else if (run.strutCode.startsWith(u"120SC"))
+        else if (run.work.struts.code.startsWith(u"120SC"))
             perStrut = 2 * (run.l / 310) + 4;
         if (perStrut >= 0)
-            bolts += perStrut * run.strutCount + (passDoor ? 52 : 0);
+            bolts += perStrut * run.work.struts.count + (passDoor ? 52 : 0);
     }
     add("1052BV", "1055BV-RVS", bolts);
 
@@ -539,12 +405,12 @@ void addFastenerLines(IndustrialRun& run) {
 
     const TrackGeometry& g = run.tracks;
     const bool heavyProfile = run.profile.startsWith(u"5C");
-    const int profileRuns = heavyProfile ? roundEven(g.c / 565.0) * 2 : 2;
-    const int tracksRun = roundEven((g.vt1 + g.vt2) / 565.0);
+    const int profileRuns = heavyProfile ? roundHalfEven(g.c / 565.0) * 2 : 2;
+    const int tracksRun = roundHalfEven((g.vt1 + g.vt2) / 565.0);
     const int clinches = (heavyProfile ? tracksRun + run.hangerTotal + 3
-                                       : tracksRun + roundEven(g.c / 565.0) + run.hangerTotal + 3) *
+                                       : tracksRun + roundHalfEven(g.c / 565.0) + run.hangerTotal + 3) *
                          2;
-    const bool vertical = run.lift.vertical;
+    const bool vertical = run.lift.vertical();
     int bf = vertical ? 8 : 3 * run.q1026 + (g.split ? 20 : 16);
     bf += (cProfile ? 2 : 0) + profileRuns;
     add("1070BF", nullptr, bf);
@@ -565,15 +431,15 @@ void addFastenerLines(IndustrialRun& run) {
 // --- Section 15: labels, manuals and packing ---------------------------------------------------
 
 void addLabelLines(IndustrialRun& run) {
-    const Flags label{5, 1, 0, 0};
+    const LineFlags label{5, 1, 0, 0};
     for (const char* kit : {"LBL BRV 9030", "LBL BRV TECH", "LBL BRV ATNT", "LBL DOOR LBR"})
         run.write(code(kit), QString(), 1, 1, label);
-    const IndustrialLift& t = run.lift;
-    if (t.standard || t.high || t.inclinedFamily || t.lowered)
+    const LiftType& t = run.lift;
+    if (t.standard() || t.high() || t.inclinedFamily() || t.lowered())
         run.write(code("BRV MNL IND NL"), QString(), 1, 1, label);
-    if (t.low)
+    if (t.low())
         run.write(code("BRV MNL IND LHR"), QString(), 1, 1, label);
-    if (t.vertical)
+    if (t.vertical())
         run.write(code("BRV MNL IND VL"), QString(), 1, 1, label);
     run.write(code("BRV MNL"), QString(), 1, 1, label);
     if (run.w > 4500)
@@ -585,8 +451,8 @@ void addLabelLines(IndustrialRun& run) {
 
 void buildIndustrialDoor(BuildContext& context, const IndustrialBrand& brand) {
     IndustrialRun run(context, brand);
-    if (!run.lift.hasTracks()) {
-        run.lines.addWarning(liftTypeNotBuiltWarning(run.lift.name));
+    if (!hasTrackRules(run.lift)) {
+        run.lines.addWarning(liftTypeNotBuiltWarning(run.lift.name()));
         throw IndustrialDoorError("industrial door: the lift type has no track rules");
     }
     start(run);
@@ -603,7 +469,7 @@ void buildIndustrialDoor(BuildContext& context, const IndustrialBrand& brand) {
     addLabelLines(run);
     const double doorWeight = closeList(run);
 
-    context.leafWeightKg = run.leafWeight;
+    context.leafWeightKg = run.work.leafWeight;
     show(context, DoorSlot::Drum, run.text(DoorSlot::Drum));
     show(context, DoorSlot::Uws, QString::number(run.tracks.u));
     show(context, DoorSlot::Vws, QString::number(run.tracks.v));

@@ -6,6 +6,7 @@
 #include "garagedoors/GdIndustrial.h"
 #include "garagedoors/GdIndustrialTracks.h"
 #include "garagedoors/GdLines.h"
+#include "garagedoors/GdToolkit.h"
 
 #include <stdexcept>
 #include <vector>
@@ -19,41 +20,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct Flags {
-    int group, calc, calcPW, calcBPW;
-};
-
-// The panel places as the panel set left them (slots 55 to 67, 72 to 74 and 82 to 102).
-struct PanelCount {
-    int steel500 = 0, steel610 = 0, alum500 = 0, alum610 = 0;
-    int topHeight = 0, bottomHeight = 0; // of a steel top or bottom panel, else 0
-    bool topIsAlum = false, bottomIsAlum = false;
-    int topAlumHeight = 0, bottomAlumHeight = 0;
-    QString surfaceCode;
-    std::vector<int> heights; // from the top
-    int total() const { return steel500 + steel610 + alum500 + alum610; }
-};
-PanelCount countPanels(const GdFormState& s);
-// Intermediate hinges for the panel count and a width.
-int hingeQuantity(const GdFormState& s, int panelCount, int widthMm);
-
 struct IndustrialRun {
     IndustrialRun(BuildContext& context, const IndustrialBrand& brand);
 
     BuildContext& context;
     const IndustrialBrand& brand;
+    DoorWork work; // sizes, panel counts, leaf and bottom-section weights
     GdCatalogue& catalogue;
     GdLineWriter& lines;
     orders::ItemBuffers& item;
     GdFormState door; // the window's state with the drum the drum check settled on
 
-    IndustrialLift lift;
+    const LiftType& lift;
     int w = 0, h = 0, hr = 0, hl = 0, edtHl = 0, pitch = 0;
-    double area = 0;
-    int l = 0, n = 0, springs = 0, s1 = 0, s2 = 0;
-    PanelCount panels;
-    int remainder = 0; // panelSetRemainder
-    double leafWeight = 0, bottomPanelWeight = 0;
+    int l = 0, springs = 0, s1 = 0, s2 = 0;
 
     bool ticked(int slot) const { return door.ticked(slot); }
     const QString& text(int slot) const { return door.text(slot); }
@@ -63,7 +43,7 @@ struct IndustrialRun {
 
     // Writes one line at lineIndex and returns its place; 0 when no line is written (no code, or
     // a quantity of 0 or less unless evenWhenZero).
-    int write(const QString& code, const QString& color, double lengthM, int quantity, Flags flags,
+    int write(const QString& code, const QString& color, double lengthM, int quantity, LineFlags flags,
               bool evenWhenZero = false);
     // The kit weight of a written line.
     double weightOf(int place) const { return place > 0 ? item.line(place).weight : 0; }
@@ -82,9 +62,6 @@ struct IndustrialRun {
     int drumCentre = 0;
     DrumFigures drum;
     TrackGeometry tracks;
-    // What the strut kit leaves for the screws.
-    QString strutCode;
-    int strutCount = 0;
 };
 
 // The sections of the builder in their order.

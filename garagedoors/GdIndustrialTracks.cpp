@@ -6,11 +6,6 @@ namespace gd {
 
 namespace {
 
-// Halves go to the even neighbour.
-int roundEven(double x) {
-    return int(std::nearbyint(x));
-}
-
 struct Pitch {
     int degrees, p1, p2, q1, q2;
 };
@@ -48,40 +43,27 @@ void standardTracks(TrackGeometry& g, int h) {
 
 } // namespace
 
-IndustrialLift industrialLift(const QString& name) {
-    IndustrialLift t;
-    t.name = name;
-    t.standard = name == u"стандартний";
-    t.lowered = name == u"стандартний понижений";
-    t.low = name == u"низький";
-    t.inclined = name == u"похилий";
-    t.inclinedLow = name == u"похилий низький";
-    t.inclinedFamily = name.left(7) == u"похилий";
-    t.inclinedHigh = name.left(15) == u"похилий високий";
-    t.high = name.left(7) == u"високий";
-    t.vertical = name.left(12) == u"вертикальний";
-    t.bottomShaft = name.right(25) == u"з нижнім розміщенням валу";
-    t.topShaft = name.startsWith(u"високий з верх") || name.startsWith(u"похилий високий з верх") ||
-                 name.startsWith(u"вертикальний з верх");
-    return t;
+bool hasTrackRules(const LiftType& t) {
+    return t.standard() || t.lowered() || t.low() || t.inclined() || t.inclinedHigh() || t.high() ||
+           t.vertical();
 }
 
 std::optional<TrackGeometry> trackGeometry(const TrackInput& in) {
-    const IndustrialLift& t = in.lift;
-    if (!t.hasTracks())
+    const LiftType& t = in.lift;
+    if (!hasTrackRules(t))
         return std::nullopt;
     const int h = in.heightMm;
     TrackGeometry g;
     g.b = 53;
-    if (t.standard || t.inclined)
+    if (t.standard() || t.inclined())
         g.hl = 210;
-    else if (t.lowered)
+    else if (t.lowered())
         g.hl = 70;
     else
         g.hl = in.hlMm;
     g.isLong = h + g.hl - 528 > FirstPart;
 
-    if (t.vertical) {
+    if (t.vertical()) {
         if (in.drum == u"FFVL11")
             g.u = 131;
         else if (in.drum == u"FFVL18")
@@ -92,11 +74,11 @@ std::optional<TrackGeometry> trackGeometry(const TrackInput& in) {
             g.split = true;
             g.vt1 = g.vt2 = h + 150;
             g.ht1 = g.ht2 = h + 148;
-            g.v = roundEven(double(g.u - g.b) * g.vt1 / (g.vt1 + g.ht2)) + g.b;
+            g.v = roundHalfEven(double(g.u - g.b) * g.vt1 / (g.vt1 + g.ht2)) + g.b;
         }
         return g;
     }
-    if (t.low) {
+    if (t.low()) {
         g.u = 94;
         g.vt1 = h + 80;
         g.ht1 = h - 452;
@@ -104,7 +86,7 @@ std::optional<TrackGeometry> trackGeometry(const TrackInput& in) {
         g.c = h + g.u + 771;
         return g;
     }
-    if (t.lowered) {
+    if (t.lowered()) {
         g.u = 104;
         g.vt1 = h + g.hl + TrackAllowance;
         g.ht1 = h + g.hl - 528;
@@ -117,19 +99,19 @@ std::optional<TrackGeometry> trackGeometry(const TrackInput& in) {
     standardTracks(g, h);
     if (g.split)
         g.v = 91;
-    if (g.split && (t.high || t.inclinedHigh)) {
+    if (g.split && (t.high() || t.inclinedHigh())) {
         g.v = 114;
-        g.u = roundEven(g.ht2 / 100.0) + g.v;
+        g.u = roundHalfEven(g.ht2 / 100.0) + g.v;
     }
     const Pitch p = pitchValues(in.pitch);
-    if (t.standard || t.high) {
+    if (t.standard() || t.high()) {
         g.ht3 = h - g.hl + 10;
         g.c = h - g.hl + g.u + 10 + 571;
-        if (t.high && in.raisesShortHighRun && g.ht3 < 300) {
+        if (t.high() && in.raisesShortHighRun && g.ht3 < 300) {
             g.ht3 = 500;
             g.c = 500 + g.u + 571;
         }
-    } else if (t.inclined) {
+    } else if (t.inclined()) {
         g.ht3 = h + p.p1;
         g.c = h + p.p2 + g.u;
     } else {
@@ -155,7 +137,7 @@ int hangerFor(int v) {
 
 void countRunHangers(HangerCounts& counts, int lengthMm, int top, int base) {
     for (int x = lengthMm - 580; x > 565; x -= 565) {
-        const int hanger = hangerFor(roundEven(double(top - base) * x / lengthMm) + base);
+        const int hanger = hangerFor(roundHalfEven(double(top - base) * x / lengthMm) + base);
         if (hanger >= 0)
             ++counts.counts[hanger];
     }

@@ -1,38 +1,20 @@
 #pragma once
-// The lift types of an industrial door and the geometry of its tracks: the lengths of the
+// The geometry of an industrial door's tracks: the lengths of the
 // vertical and horizontal track parts, the length that picks the track profile, the three track
 // values the window shows (uws, vws, bws), and the hangers that carry a horizontal track.
+#include "garagedoors/GdToolkit.h"
+
 #include <QString>
 #include <optional>
 
 namespace gd {
 
-// What the industrial rules test of a lift type's name.
-struct IndustrialLift {
-    QString name;
-    bool standard = false;       // "стандартний"
-    bool lowered = false;        // "стандартний понижений"
-    bool low = false;            // "низький"
-    bool inclined = false;       // "похилий"
-    bool inclinedLow = false;    // "похилий низький"
-    bool inclinedFamily = false; // every name that begins with "похилий"
-    bool inclinedHigh = false;   // "похилий високий з ..."
-    bool high = false;           // "високий з ..."
-    bool vertical = false;       // "вертикальний з ..."
-    bool topShaft = false;       // high, inclined-high or vertical with the shaft at the top
-    bool bottomShaft = false;    // high, inclined-high or vertical with the shaft at the bottom
-
-    bool lowHeadroom() const { return low || lowered; }
-    // The types the track rules know; a door of any other type is not built.
-    bool hasTracks() const {
-        return standard || lowered || low || inclined || inclinedHigh || high || vertical;
-    }
-};
-IndustrialLift industrialLift(const QString& name);
+// The lift types the industrial track rules know; a door of any other type is not built.
+bool hasTrackRules(const LiftType& lift);
 
 // What the geometry reads of the door.
 struct TrackInput {
-    IndustrialLift lift;
+    LiftType lift{QString()};
     int heightMm = 0;
     int hlMm = 0;  // edtHL
     int pitch = 0; // degrees, for the inclined types
