@@ -49,7 +49,7 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
         // refusal gives the same lines.
         draft.clearLines();
         GdLineWriter lines(draft, catalogue);
-        BuildContext context{s, lines, draft, catalogue, 0, {}};
+        BuildContext context{s, lines, draft, catalogue};
         const DoorBuilder build = doorBuilder(s.brand(), s.doorType());
         PricingStatus priced = PricingStatus::Done;
         if (build) {

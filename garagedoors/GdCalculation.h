@@ -23,7 +23,7 @@ struct BuildContext {
     double leafWeightKg = 0; // the leaf's weight summed over the lines that make it
     // Slots the builder sets for the window (the values it shows), stored with the item in place
     // of the window's texts.
-    std::vector<std::pair<int, QString>> shownSlots;
+    std::vector<std::pair<int, QString>> shownSlots = {};
 };
 using DoorBuilder = void (*)(BuildContext& context);
 
