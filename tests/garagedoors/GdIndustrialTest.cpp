@@ -10,6 +10,7 @@
 #include "tests/support/TestText.h"
 
 #include <QSet>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace gd;
@@ -299,6 +300,185 @@ TEST_F(GdIndustrialTest, IsCostedByItsComponentsAlsoWhenThePriceListIsAskedFor) 
         EXPECT_EQ(result.draft.line(place).code, brand == Brevask ? u8("BVK PANEL") : u8("QEV PANEL"));
         EXPECT_NEAR(result.draft.line(place).price, 1.2 * costed, 1e-6) << brand.toStdString();
         EXPECT_GT(costed, 0);
+    }
+}
+
+TEST_F(GdIndustrialTest, EdgeCasesOfBothBrands) {
+    using Change = std::function<void(GdFormState&, IndustrialCatalogue&)>;
+    const auto set = [](std::initializer_list<std::pair<int, const char*>> texts) {
+        return Change(
+            [texts = std::vector<std::pair<int, const char*>>(texts)](GdFormState& s, IndustrialCatalogue&) {
+                for (const auto& [slot, text] : texts)
+                    s.setText(slot, u8(text));
+            });
+    };
+    const auto vertical = [](const char* lift) {
+        return Change([lift](GdFormState& s, IndustrialCatalogue& c) {
+            s.setText(DoorSlot::HeadroomType, u8(lift));
+            s.setText(DoorSlot::Headroom, u8("3500"));
+            s.setText(DoorSlot::Drum, u8("FFVL11"));
+            c.drums.insert(u8("FFVL11"), DrumRow{60, 3, 12});
+            c.drumFigureRows.insert(u8("FFVL11"), DrumFigures{127, 86, 0, 96, 500});
+        });
+    };
+    // The drum centre 86 with a light leaf: the small bearing plate.
+    const Change smallPlate = [](GdFormState&, IndustrialCatalogue& c) {
+        c.weights[u8("PNL VWG 610")] = 5;
+        c.drumFigureRows[u8("FFNL18")].hoh = 86;
+    };
+    const Change threeSprings = [](GdFormState& s, IndustrialCatalogue&) {
+        s.setText(DoorSlot::SpringsQuantity, u8("3"));
+    };
+    struct Expect {
+        const char* code;
+        int quantity; // 0: no line of that code
+    };
+    struct Case {
+        const char* name;
+        const QString& brand;
+        std::vector<Change> changes;
+        std::vector<Expect> expected;
+    };
+    const Case cases[] = {
+        {"W 4999 is narrow",
+         Brevask,
+         {set({{DoorSlot::Width, "4999"}})},
+         {{"40TM610L", 5}, {"40TL610L", 0}, {"415RZ", 2}, {"450SZ", 10}, {"574RES", 12}, {"575-100", 0}}},
+        {"W 5000 is wide",
+         Brevask,
+         {set({{DoorSlot::Width, "5000"}})},
+         {{"40TL610L", 5},
+          {"40TL610R", 5},
+          {"415RZ", 4},
+          {"420RZ10R", 16},
+          {"447DOUB", 10},
+          {"575-100", 10},
+          {"574RES", 2},
+          {"BRV MNL RFP", 1}}},
+        {"Brevask wide with anti-rust",
+         Brevask,
+         {set({{DoorSlot::Width, "5000"}, {DoorSlot::AntiRust, "true"}})},
+         {{"575SSH", 10}, {"574SSH", 2}, {"574RES", 0}, {"1055BV-RVS", 208}, {"1052BV", 0}}},
+        {"Quelmo wide with anti-rust keeps a plain pair",
+         Quelmo,
+         {set({{DoorSlot::Width, "5000"}, {DoorSlot::AntiRust, "true"}})},
+         {{"415CZ", 4}, {"575SSH", 10}, {"574RES", 2}, {"574SSH", 0}}},
+        {"Quelmo narrow screws per hinge",
+         Quelmo,
+         {set({{DoorSlot::Width, "4999"}})},
+         {{"1062BF12", 12}, {"1062M", 12}, {"1062B", 0}}},
+        {"Quelmo wide screws per hinge",
+         Quelmo,
+         {set({{DoorSlot::Width, "5000"}})},
+         {{"1062BF12", 48}, {"1062M", 48}}},
+        {"Quelmo rear strip adds 4 screws",
+         Quelmo,
+         {set({{DoorSlot::Width, "5000"}, {DoorSlot::CProfile, "true"}})},
+         {{"1062BF12", 52}, {"1062M", 52}, {"1070BF", 32}}},
+        {"Brevask anti-rust screws: 8 more on line F",
+         Brevask,
+         {set({{DoorSlot::AntiRust, "true"}})},
+         {{"1062B-RVS", 28}, {"1062BF12", 0}, {"1062M-RVS", 28}}},
+        {"H 5000 needs no chain",
+         Brevask,
+         {set({{DoorSlot::Height, "5000"}, {DoorSlot::Winch, "true"}})},
+         {{"725V", 1}, {"723A25", 0}}},
+        {"H 5001 takes a metre of chain",
+         Brevask,
+         {set({{DoorSlot::Height, "5001"}, {DoorSlot::Winch, "true"}})},
+         {{"725V", 1}, {"723A25", 1}}},
+        {"one spring",
+         Brevask,
+         {set({{DoorSlot::SpringsQuantity, "1"}})},
+         {{"670LH", 0}, {"670RH", 1}, {"674HOEK", 0}, {"711A-75", 4}}},
+        {"Brevask three springs without a coupling",
+         Brevask,
+         {threeSprings},
+         {{"711A-75", 8}, {"661E", 1}, {"670LH", 1}, {"670RH", 2}}},
+        {"Quelmo three springs without a coupling", Quelmo, {threeSprings}, {{"711A-75", 5}}},
+        {"Quelmo three springs with coupling 708S90",
+         Quelmo,
+         {threeSprings, set({{DoorSlot::Width, "3500"}})},
+         {{"705GB-6000", 1}, {"708S90", 1}, {"711A-75", 6}}},
+        {"Quelmo three springs on the 702 shaft",
+         Quelmo,
+         {threeSprings, set({{DoorSlot::Width, "3600"}}),
+          [](GdFormState&, IndustrialCatalogue& c) { c.weights[u8("PNL VWG 610")] = 20; }},
+         {{"702-6000Z", 1}, {"708S120", 1}, {"700A-75", 7}}},
+        {"Brevask small plate takes four bolts",
+         Brevask,
+         {smallPlate},
+         {{"3086S", 1}, {"1027N7B", 4}, {"3086C", 1}, {"325B", 0}, {"USA-B", 0}}},
+        {"Quelmo small plate takes two bolts", Quelmo, {smallPlate}, {{"3086S", 1}, {"1027N7B", 2}}},
+        {"Quelmo flange plate takes four bolts", Quelmo, {}, {{"3127FL", 1}, {"1027N7B", 4}}},
+        {"Quelmo vertical, shaft at the bottom",
+         Quelmo,
+         {vertical("вертикальний з нижнім розміщенням валу")},
+         {{"718EPS", 2},
+          {"2101S", 2},
+          {"718C", 0},
+          {"215C-H3545", 1},
+          {"2602", 2},
+          {"355CS", 2},
+          {"80K-6000", 1},
+          {"317-4N", 3},
+          {"35U40", 9},
+          {"BRV MNL IND VL", 1},
+          {"870CH", 0},
+          {"870VH", 2}}},
+        {"Quelmo vertical, shaft on top",
+         Quelmo,
+         {vertical("вертикальний з верхнім розміщенням валу")},
+         {{"718EPS", 2}, {"2101S", 2}, {"215C-H3545", 0}, {"2602", 0}}},
+        {"Brevask vertical",
+         Brevask,
+         {vertical("вертикальний з нижнім розміщенням валу")},
+         {{"718C", 2}, {"718EPS", 0}, {"2101S", 0}}},
+        {"Quelmo low",
+         Quelmo,
+         {set({{DoorSlot::HeadroomType, "низький"}})},
+         {{"719C", 2},
+          {"2101S", 2},
+          {"686C", 2},
+          {"686TL", 1},
+          {"686TR", 1},
+          {"574RES", 10},
+          {"568SL", 1},
+          {"568SR", 1},
+          {"60K403-6000", 1},
+          {"USA8L", 1},
+          {"40U60", 6},
+          {"BRV MNL IND LHR", 1}}},
+        {"Brevask low",
+         Brevask,
+         {set({{DoorSlot::HeadroomType, "низький"}})},
+         {{"719C", 2}, {"2101S", 0}, {"686C", 2}}},
+        {"Quelmo high takes a high-lift drum",
+         Quelmo,
+         {set({{DoorSlot::HeadroomType, "високий з верхнім розміщенням валу"},
+               {DoorSlot::Headroom, "3000"},
+               {DoorSlot::LintelToTrack, "2000"}}),
+          [](GdFormState&, IndustrialCatalogue& c) {
+              c.drums.insert(u8("FFHL120"), DrumRow{60, 6, 9});
+              c.drumFigureRows.insert(u8("FFHL120"), DrumFigures{127, 86, 0, 132, 500});
+          }},
+         {{"718C", 2}, {"719C", 0}, {"2101S", 0}, {"FFHL120", 1}, {"FFNL18", 0}}},
+        {"standard split at H 5500",
+         Brevask,
+         {set({{DoorSlot::Height, "5500"}})},
+         {{"9VL-H5115", 2}, {"2V-H5115", 2}, {"2V-H5680", 2}, {"9VL-H2583", 2}, {"2V-H1160", 2}}},
+    };
+    for (const Case& c : cases) {
+        IndustrialCatalogue& fixture = catalogue;
+        const IndustrialCatalogue saved = fixture;
+        GdFormState s = door(c.brand);
+        for (const Change& change : c.changes)
+            change(s, fixture);
+        const Calculation result = calculate(s);
+        ASSERT_EQ(result.status, Calculation::Status::Ready) << c.name;
+        for (const Expect& e : c.expected)
+            EXPECT_EQ(quantityOf(result.draft, e.code), e.quantity) << c.name << ": " << e.code;
+        fixture = saved;
     }
 }
 
