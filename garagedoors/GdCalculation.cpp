@@ -1,9 +1,12 @@
 #include "garagedoors/GdCalculation.h"
 
 #include "calculators/FormModel.h"
+#include "garagedoors/GdBrevaskGarage.h"
 #include "garagedoors/GdCatalogue.h"
 #include "garagedoors/GdIndustrial.h"
 #include "garagedoors/GdLines.h"
+
+#include "platform/win/Formats.h"
 
 #include <exception>
 #include <iostream>
@@ -12,9 +15,31 @@ namespace gd {
 
 namespace {
 
-// TODO: the bills of materials of the four doors take these rows' places; until they are built a
-// door lists no components, so it is priced from the price list or at its product margin alone.
+// TODO: the bills of materials of the other doors take these rows' places; until they are built
+// such a door lists no components, so it is priced from the price list or at its product margin
+// alone.
 void listsNoComponentsYet(BuildContext&) {}
+
+// What the build computed into the slots the window shows it in: the door weight and the spring
+// search's leaf weight, turns, cycles and chosen spring.
+void writeBuildResults(const BuildContext& context, orders::ItemBuffers& item) {
+    if (context.doorWeightKg != 0)
+        item.setFormDetail(DoorSlot::DoorWeight, win::formatFloat(context.doorWeightKg, 1));
+    if (!context.springs)
+        return;
+    const TorsionSprings& springs = *context.springs;
+    item.setFormDetail(DoorSlot::PanelsWeight, springs.panelsWeightText);
+    item.setFormDetail(DoorSlot::SpringTurns, springs.turnsText);
+    if (!springs.firstCycles.isEmpty())
+        item.setFormDetail(DoorSlot::SpringCycles, springs.firstCycles);
+    item.setFormDetail(DoorSlot::Spring, springs.selected);
+}
+
+// The other values a builder shows (the industrial door's track values and drum).
+void writeShownSlots(const BuildContext& context, orders::ItemBuffers& item) {
+    for (const auto& [slot, text] : context.shownSlots)
+        item.setFormDetail(slot, text);
+}
 
 struct BuilderRow {
     const char16_t* brand;
@@ -23,7 +48,7 @@ struct BuilderRow {
 };
 
 const BuilderRow Builders[] = {
-    {u"Brevask", u"гаражні", listsNoComponentsYet},
+    {u"Brevask", u"гаражні", buildBrevaskGarageDoor},
     {u"Brevask", u"промислові", buildBrevaskIndustrialDoor},
     {u"Quelmo", u"гаражні", listsNoComponentsYet},
     {u"Quelmo", u"промислові", buildQuelmoIndustrialDoor},
@@ -58,13 +83,15 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
             } catch (const std::exception& error) {
                 // The build's own warnings (a lift type it refuses, say) still reach the user.
                 std::cerr << "garage-door calculation: " << error.what() << '\n';
-                result.warnings = lines.warnings();
+                result.warnings = lines.warnings() + context.warnings;
                 return result;
             }
             priced = calcGdPrice(s, terms, lines, draft, catalogue);
         }
-        result.warnings = lines.warnings();
+        result.warnings = lines.warnings() + context.warnings;
+        result.faults = context.faults;
         result.leafWeightKg = context.leafWeightKg;
+        result.doorWeightKg = context.doorWeightKg;
         if (priced == PricingStatus::Failed || lines.isFull())
             return result;
         const std::optional<bool> allowed = isDoorSizeAllowed(s, context.leafWeightKg);
@@ -83,8 +110,8 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
             return result;
         draft.row = *row;
         s.writeTo(draft);
-        for (const auto& [slot, text] : context.shownSlots)
-            draft.setFormDetail(slot, text);
+        writeBuildResults(context, draft);
+        writeShownSlots(context, draft);
         result.status = Calculation::Status::Ready;
     } catch (const std::exception& error) {
         std::cerr << "garage-door calculation: " << error.what() << '\n';

@@ -4,6 +4,7 @@
 // the leaf-weight check on the built door. The window hands the draft over only when it is Ready.
 #include "garagedoors/GdPricing.h"
 #include "garagedoors/GdRules.h"
+#include "garagedoors/GdSprings.h"
 
 #include <QStringList>
 #include <utility>
@@ -21,6 +22,11 @@ struct BuildContext {
     orders::ItemBuffers& item;
     GdCatalogue& catalogue;
     double leafWeightKg = 0; // the leaf's weight summed over the lines that make it
+    double doorWeightKg = 0; // the whole door's weight over every line (0 until a builder sums it)
+    double bottomPanelWeightKg = 0;
+    QStringList faults = {};                    // lines for the window's fault list (mmFaults)
+    QStringList warnings = {};                  // messages for the user beyond the line writer's
+    std::optional<TorsionSprings> springs = {}; // what the spring search found, when the builder ran it
     // Slots the builder sets for the window (the values it shows), stored with the item in place
     // of the window's texts.
     std::vector<std::pair<int, QString>> shownSlots = {};
@@ -38,9 +44,11 @@ struct Calculation {
     };
     Status status = Status::Failed;
     orders::ItemDraft draft; // the item as built: lines, row (column 0 is the order's), slots
-    QStringList warnings;    // the line writer's, in the order they came up
+    QStringList warnings;    // the line writer's and the builder's, in the order they came up
+    QStringList faults;      // lines for the window's fault list
     double total = 0;        // the item's cost for its whole quantity
     double leafWeightKg = 0;
+    double doorWeightKg = 0;
 };
 
 // Builds the item from the window's state into a copy of start (which keeps the item's spring

@@ -48,6 +48,15 @@ struct SpringRow {
 };
 // ------------------------------------------------------------------------------------------
 
+// --- Option kits and automation ----------------------------------------------------------
+// What gdMotors says of a motor's remote controls: how many come with it (the last row; 0 without
+// one) and the kit code of its remote (the last row; empty without one).
+struct MotorRemote {
+    int remoteQuantity = 0;
+    QString remoteCode;
+};
+// ------------------------------------------------------------------------------------------
+
 // --- Industrial doors --------------------------------------------------------------------
 // What an industrial door reads of its drum: the shaft centre heights (mm) for the standard,
 // the low and the 150 mm case, the drum's high moment and the cable it adds (mm).
@@ -99,6 +108,14 @@ public:
     // The code of the first active tension spring (by gdtsId) whose height and weight ranges
     // hold both; empty when none does.
     virtual QString tensionSpring(int heightMm, double weightKg) = 0;
+
+    // --- Option kits and automation --------------------------------------------------------
+    // The standard struts of a leaf of panelQuantity steel sections: gdsStrutQuantity of the first
+    // gdStrut row (by gdsId) whose width range (above the minimum, up to the maximum) holds the
+    // width; 0 without one.
+    virtual int strutQuantity(int panelQuantity, int widthMm) = 0;
+    // The remote controls of a motor code.
+    virtual MotorRemote motorRemote(const QString& motor) = 0;
 
     // --- Industrial doors ----------------------------------------------------------------
     // The motor's type (2: a shaft motor that needs the longer shaft); 0 for an unknown motor.

@@ -27,6 +27,10 @@ public:
     std::optional<double> springFullLength(double wireDiam, int innerDiam, double length) override;
     QString tensionSpring(int heightMm, double weightKg) override;
 
+    // Option kits and automation.
+    int strutQuantity(int panelQuantity, int widthMm) override;
+    MotorRemote motorRemote(const QString& motor) override;
+
     // Industrial doors.
     int motorType(const QString& motorCode) override;
     DrumFigures drumFigures(const QString& drumName) override;

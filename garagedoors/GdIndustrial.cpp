@@ -2,6 +2,7 @@
 
 #include "garagedoors/GdDrums.h"
 #include "garagedoors/GdIndustrialRun.h"
+#include "garagedoors/GdOptionKits.h"
 #include "garagedoors/GdSprings.h"
 #include "garagedoors/GdToolkit.h"
 #include "platform/win/Formats.h"
@@ -238,8 +239,7 @@ void addRollerLines(IndustrialRun& run) {
         run.work.leafWeight += run.shareOf(place);
         run.work.bottomPanelWeight += 2 * run.weightOf(place);
     }
-    // TODO: the strut kit is listed here once the option kits are built; until then a door has
-    // no struts and no strut screws.
+    addStruts(run.work);
 }
 
 } // namespace
@@ -306,8 +306,9 @@ void addHardwareLines(IndustrialRun& run) {
         run.q200 += run.write(code("200EKO"), QString(), 1, 1, {4, 1, 1, 0}) ? 1 : 0;
     if (run.ticked(DoorSlot::InternalBolt))
         run.q200 += run.write(code("200EKO"), QString(), 1, 1, {4, 0, 1, 0}) ? 1 : 0;
-    // TODO: the pass-door, window and ventilation-grill kits are listed here once the option kits
-    // are built.
+    addPassdoorKit(run.work);
+    addWindows(run.work);
+    addVentilationGrills(run.work);
     if (run.ticked(DoorSlot::Switch))
         run.write(code("OSE-KIT-BS"), QString(), 1, 1, {4, 0, 1, 0});
     if (run.ticked(DoorSlot::AntiJack))
@@ -323,7 +324,8 @@ void addHardwareLines(IndustrialRun& run) {
 // --- Section 13: torsion springs ---------------------------------------------------------------
 
 void addSpringLines(IndustrialRun& run) {
-    // TODO: the panoramic-section kit is listed here once the option kits are built.
+    if (run.ticked(DoorSlot::AlumSection))
+        addAlumSections(run.work);
     SpringLoad load{0,
                     double(run.cableDiameter),
                     run.work.bottomPanelWeight,
@@ -335,11 +337,7 @@ void addSpringLines(IndustrialRun& run) {
         load.reductionPercent = 1;
         found = searchTorsionSprings(run.catalogue, run.door, load, run.item);
     }
-    show(run.context, DoorSlot::Spring, found.selected);
-    show(run.context, DoorSlot::SpringTurns, found.turnsText);
-    show(run.context, DoorSlot::PanelsWeight, found.panelsWeightText);
-    if (!found.firstCycles.isEmpty())
-        show(run.context, DoorSlot::SpringCycles, found.firstCycles);
+    run.context.springs = found;
 
     const LineFlags spring{3, 1, 0, 0};
     const int lengthMm = springLength(found.selected, found);
@@ -470,11 +468,12 @@ void buildIndustrialDoor(BuildContext& context, const IndustrialBrand& brand) {
     const double doorWeight = closeList(run);
 
     context.leafWeightKg = run.work.leafWeight;
+    context.bottomPanelWeightKg = run.work.bottomPanelWeight;
+    context.doorWeightKg = doorWeight;
     show(context, DoorSlot::Drum, run.text(DoorSlot::Drum));
     show(context, DoorSlot::Uws, QString::number(run.tracks.u));
     show(context, DoorSlot::Vws, QString::number(run.tracks.v));
     show(context, DoorSlot::Bws, QString::number(run.tracks.b));
-    show(context, DoorSlot::DoorWeight, win::formatFloat(doorWeight, 1));
 }
 
 void buildBrevaskIndustrialDoor(BuildContext& context) {

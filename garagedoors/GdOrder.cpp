@@ -281,6 +281,8 @@ void TfrmGd::saveOrderItem() {
     gd::Calculation item = gd::calculateItem(s, m_draft, *m_catalogue, terms, rate);
     for (const QString& warning : item.warnings)
         win::showWarning(warning, this);
+    for (const QString& fault : item.faults)
+        mmFaults->appendPlainText(fault);
     switch (item.status) {
     case gd::Calculation::Status::LeafWeightRefused:
         win::showWarning(gd::LeafWeightWarning, this);

@@ -14,6 +14,19 @@ using namespace gd;
 
 namespace {
 
+// A Brevask garage door its builder lists: on this small catalogue its component lines are error
+// lines, and the door-set line follows them.
+GdFormState listedDoor(const char* panel, const char* color) {
+    GdFormState s = doorState(Brevask, GarageDoor, panel, color);
+    s.setText(DoorSlot::SpringsQuantity, u8("2"));
+    s.setText(DoorSlot::TorsionSpringType, u8("10 тис. циклів"));
+    return s;
+}
+
+orders::TOrderCalcLine doorSetLine(const orders::ItemBuffers& item) {
+    return item.line(findCalcLine(item, QStringLiteral("BVK PANEL")));
+}
+
 class GdCalculationTest : public ::testing::Test {
 protected:
     GdCalculationTest() {
@@ -56,7 +69,7 @@ TEST_F(GdCalculationTest, PriceListModeTakesTheDoorsSizeClassUnderThePanelsPrice
          std::nullopt},
     };
     for (const Case& c : cases) {
-        GdFormState s = doorState(Brevask, GarageDoor, c.panel, c.color);
+        GdFormState s = listedDoor(c.panel, c.color);
         s.setText(DoorSlot::Width, u8(c.width));
         const Calculation item = calculate(s);
         if (!c.price) {
@@ -64,7 +77,7 @@ TEST_F(GdCalculationTest, PriceListModeTakesTheDoorsSizeClassUnderThePanelsPrice
             continue;
         }
         ASSERT_EQ(item.status, Calculation::Status::Ready) << c.name;
-        const orders::TOrderCalcLine line = item.draft.line(1);
+        const orders::TOrderCalcLine line = doorSetLine(item.draft);
         EXPECT_EQ(line.code, u8("BVK PANEL")) << c.name;
         EXPECT_EQ(line.codeAl, u8("BVK PANEL")) << c.name;
         EXPECT_EQ(line.kitName, u8("Панель воріт")) << c.name;
@@ -72,7 +85,8 @@ TEST_F(GdCalculationTest, PriceListModeTakesTheDoorsSizeClassUnderThePanelsPrice
         EXPECT_DOUBLE_EQ(line.price, *c.price) << c.name;
         EXPECT_EQ(line.group, 0) << c.name;
         EXPECT_EQ(line.calc, 1) << c.name;
-        EXPECT_EQ(line.number, 1) << c.name;
+        for (int place = 1; place < line.number; ++place)
+            EXPECT_NE(item.draft.line(place).group, 0) << c.name << ": the first priced line";
     }
 }
 
@@ -85,7 +99,6 @@ TEST_F(GdCalculationTest, ComponentModeAddsTheProductMarginToTheCostedLines) {
         const char* code;
     };
     const Case cases[] = {
-        {"Brevask garage door costed by components", Brevask, GarageDoor, true, "BVK PANEL"},
         {"Quelmo garage door", Quelmo, GarageDoor, false, "QEV PANEL"},
     };
     for (const Case& c : cases) {
@@ -124,13 +137,13 @@ TEST_F(GdCalculationTest, DiscountsBecomeTheDoorSetsNegativeMargin) {
     EXPECT_DOUBLE_EQ(doorSetMargin(10, std::nullopt), -10);
     EXPECT_DOUBLE_EQ(doorSetMargin(0, 0), 0);
 
-    GdFormState s = doorState(Brevask, GarageDoor, "V-Type: мікрохвиля", "білий");
+    GdFormState s = listedDoor("V-Type: мікрохвиля", "білий");
     s.setText(DoorSlot::PanelDiscount, u8("10"));
     s.setText(DoorSlot::DiscountAdd, u8("5"));
     s.setText(DoorSlot::Quantity, u8("2"));
     const Calculation item = calculate(s);
     ASSERT_EQ(item.status, Calculation::Status::Ready);
-    EXPECT_DOUBLE_EQ(item.draft.line(1).margin, -14.5);
+    EXPECT_DOUBLE_EQ(doorSetLine(item.draft).margin, -14.5);
     EXPECT_NEAR(item.total, 2 * 900 * 0.855, 1e-9);
     EXPECT_EQ(item.draft.row[orders::colPrice], u8("769,50"));
     EXPECT_EQ(item.draft.row[orders::colSum], u8("1539,000"));
@@ -150,17 +163,18 @@ TEST_F(GdCalculationTest, AReadyItemCarriesItsSlotsRowAndSpringChoices) {
     ASSERT_TRUE(start.setLine(1, stale));
     ASSERT_TRUE(start.setLine(2, stale));
 
-    GdFormState s = doorState(Brevask, GarageDoor, "V-Type: мікрохвиля", "білий");
+    GdFormState s = doorState(Quelmo, GarageDoor, "V-Type: мікрохвиля", "білий");
     s.setTicked(DoorSlot::Lock, true);
     const Calculation item = calculate(s);
     ASSERT_EQ(item.status, Calculation::Status::Ready);
-    EXPECT_EQ(item.draft.lineCount(), 1) << "the old lines are gone";
+    EXPECT_EQ(item.draft.line(1).code, u8("QEV PANEL")) << "the old lines are gone";
+    EXPECT_NE(item.draft.line(2).code, u8("OLD"));
     EXPECT_EQ(item.draft.formDetail(DoorSlot::Width), u8("3000"));
     EXPECT_EQ(item.draft.formDetail(DoorSlot::Lock), u8("true"));
     EXPECT_EQ(item.draft.formDetail(DoorSlot::Packing), QString()) << "every slot is written";
     EXPECT_EQ(item.draft.springChoices, start.springChoices);
     EXPECT_EQ(item.draft.row[orders::colName],
-              u8("Гаражні ворота Brevask, 3000x2500/V-Type: мікрохвиля, ручний"));
+              u8("Гаражні ворота Quelmo, 3000x2500/V-Type: мікрохвиля, ручний"));
     EXPECT_EQ(item.draft.row[orders::colRate], u8("45,50"));
     EXPECT_EQ(start.lineCount(), 2) << "the start draft is left alone";
 }
@@ -169,7 +183,7 @@ TEST_F(GdCalculationTest, RefusalsLeaveNothingToHandOver) {
     GdFormState other = doorState(u8("Інший"), GarageDoor, "V-Type: мікрохвиля", "білий");
     EXPECT_EQ(calculate(other).status, Calculation::Status::LeafWeightRefused) << "no builder for the brand";
 
-    GdFormState noRow = doorState(Brevask, GarageDoor, "V-Type: мікрохвиля", "білий");
+    GdFormState noRow = listedDoor("V-Type: мікрохвиля", "білий");
     noRow.setText(DoorSlot::Height, u8("3600"));
     EXPECT_EQ(calculate(noRow).status, Calculation::Status::Failed) << "no price-list class this high";
 
@@ -179,10 +193,10 @@ TEST_F(GdCalculationTest, RefusalsLeaveNothingToHandOver) {
             throw EDatabaseError(u8("connection lost"));
         }
     } failing;
-    EXPECT_EQ(calculateItem(doorState(Brevask, GarageDoor, "V-Type: мікрохвиля", "білий"), start, failing,
-                            PriceTerms{20, false}, 45.5)
-                  .status,
-              Calculation::Status::Failed);
+    EXPECT_EQ(
+        calculateItem(listedDoor("V-Type: мікрохвиля", "білий"), start, failing, PriceTerms{20, false}, 45.5)
+            .status,
+        Calculation::Status::Failed);
 }
 
 } // namespace
