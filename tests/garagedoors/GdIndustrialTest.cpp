@@ -355,6 +355,13 @@ TEST_F(GdIndustrialTest, EdgeCasesOfBothBrands) {
           {"575-100", 10},
           {"574RES", 2},
           {"BRV MNL RFP", 1}}},
+        {"wide door with struts counts their screws",
+         Brevask,
+         {set({{DoorSlot::Width, "5000"}}),
+          [](GdFormState&, IndustrialCatalogue& c) {
+              c.struts.push_back({5, 4000, 9000, 2});
+          }},
+         {{"68SC5020", 2}, {"1052BV", 256}}},
         {"Brevask wide with anti-rust",
          Brevask,
          {set({{DoorSlot::Width, "5000"}, {DoorSlot::AntiRust, "true"}})},
