@@ -15,17 +15,26 @@ namespace gd {
 namespace {
 
 const IndustrialBrand Brands[] = {
-    {u"Brevask", u"415RZ", false, true, false, true, 2, false},
-    {u"Quelmo", u"415CZ", true, false, true, false, 1, true},
+    {.brand = u"Brevask",
+     .firstHinge = u"415RZ",
+     .plainWideRollerPair = false,
+     .raisesShortHighRun = true,
+     .verticalLintelSides = false,
+     .smallPlateTakesFourBolts = true,
+     .cableSleevesPerSpring = 2,
+     .screwsPerHingeJoint = false},
+    {.brand = u"Quelmo",
+     .firstHinge = u"415CZ",
+     .plainWideRollerPair = true,
+     .raisesShortHighRun = false,
+     .verticalLintelSides = true,
+     .smallPlateTakesFourBolts = false,
+     .cableSleevesPerSpring = 1,
+     .screwsPerHingeJoint = true},
 };
 
-const QString Black = QStringLiteral("чорний");
 const QString NoDrumWarning =
     QStringLiteral("Неможливо підрібрати барабан! Спробуйте збільшити перемичку або зменшити HL!");
-
-QString code(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // Start: the working sizes, the spring split and the panel counts.
 void start(IndustrialRun& run) {
@@ -43,10 +52,11 @@ void start(IndustrialRun& run) {
 }
 
 // Section 6: the drum list for the leaf weight; the door goes on with the drum the list keeps.
+// The list is a value here, so asking twice (as the window's list is refilled and then read
+// again) would give the same drum.
 void checkDrum(IndustrialRun& run) {
-    std::optional<DrumChoice> choice =
+    const std::optional<DrumChoice> choice =
         fillDrums(run.catalogue, run.door, panelSetOf(run.door), run.work.leafWeight);
-    choice = fillDrums(run.catalogue, run.door, panelSetOf(run.door), run.work.leafWeight);
     if (!choice)
         return;
     if (!choice->offered()) {

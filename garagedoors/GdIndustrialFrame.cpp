@@ -12,12 +12,6 @@ namespace gd {
 
 namespace {
 
-QString code(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-const QString Black = QStringLiteral("чорний");
-
 // A class code: the stem followed by the class of the value; empty when no class holds it.
 QString classCode(const char* stem, std::span<const int> classes, double value) {
     const std::optional<int> size = pickClass(value, classes);

@@ -13,6 +13,13 @@
 
 namespace gd {
 
+inline const QString Black = QStringLiteral("чорний");
+
+// A kit code as the rules name it.
+inline QString code(const char* text) {
+    return QString::fromUtf8(text);
+}
+
 // A figure of the door that stops the build; what() is for standard error, the user sees the
 // calculation's own message.
 class IndustrialDoorError : public std::runtime_error {
