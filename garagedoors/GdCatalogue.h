@@ -69,6 +69,13 @@ struct DrumFigures {
 };
 // ------------------------------------------------------------------------------------------
 
+// --- Preview and drawing -------------------------------------------------------------------
+// A colour as the colors and ral rows hold it: red, green and blue from 0 to 255.
+struct Rgb {
+    int red = 0, green = 0, blue = 0;
+};
+// ------------------------------------------------------------------------------------------
+
 class GdCatalogue {
 public:
     virtual ~GdCatalogue() = default;
@@ -124,6 +131,12 @@ public:
     virtual DrumFigures drumFigures(const QString& drumName) = 0;
     // The shaft height (mm) of a lift type for a drum centre; 0 when gdHoh has none.
     virtual int shaftHeight(const QString& liftType, int drumCentreMm) = 0;
+
+    // --- Preview and drawing -------------------------------------------------------------
+    // The colour of the colors row of that name (the last row read); none without one.
+    virtual std::optional<Rgb> colorRgb(const QString& colorName) = 0;
+    // The shade of the first active ral row of that name; none without one.
+    virtual std::optional<Rgb> ralRgb(const QString& ralName) = 0;
 };
 
 } // namespace gd

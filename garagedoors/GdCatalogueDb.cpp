@@ -285,4 +285,36 @@ int GdCatalogueDb::shaftHeight(const QString& liftType, int drumCentreMm) {
     return m_query.Eof() ? 0 : int(m_query.Fields(0).AsInteger());
 }
 
+// --- Preview and drawing ---------------------------------------------------------------
+
+namespace {
+
+Rgb readRgb(const TIBQuery& query) {
+    return {int(query.Fields(0).AsInteger()) & 0xff, int(query.Fields(1).AsInteger()) & 0xff,
+            int(query.Fields(2).AsInteger()) & 0xff};
+}
+
+} // namespace
+
+std::optional<Rgb> GdCatalogueDb::colorRgb(const QString& colorName) {
+    setStatement(m_query,
+                 QStringLiteral("SELECT colR, colG, colB FROM colors WHERE colName=:color ORDER BY colId"));
+    m_query.ParamByName(QStringLiteral("color")).AsString(colorName);
+    m_query.Open();
+    std::optional<Rgb> colour;
+    for (; !m_query.Eof(); m_query.Next())
+        colour = readRgb(m_query);
+    return colour;
+}
+
+std::optional<Rgb> GdCatalogueDb::ralRgb(const QString& ralName) {
+    setStatement(m_query, QStringLiteral("SELECT FIRST 1 ralR, ralG, ralB FROM ral WHERE ralActive=1 AND"
+                                         " ralName=:name ORDER BY ralPriority, ralId"));
+    m_query.ParamByName(QStringLiteral("name")).AsString(ralName);
+    m_query.Open();
+    if (m_query.Eof())
+        return std::nullopt;
+    return readRgb(m_query);
+}
+
 } // namespace gd

@@ -36,6 +36,10 @@ public:
     DrumFigures drumFigures(const QString& drumName) override;
     int shaftHeight(const QString& liftType, int drumCentreMm) override;
 
+    // Preview and drawing.
+    std::optional<Rgb> colorRgb(const QString& colorName) override;
+    std::optional<Rgb> ralRgb(const QString& ralName) override;
+
 private:
     TIBQuery& m_query;
 };

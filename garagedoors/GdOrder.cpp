@@ -189,6 +189,7 @@ void TfrmGd::connectHandlers() {
         installNumberFilter(box, discountRule());
 
     connect(edtHeight, &QLineEdit::textChanged, this, &TfrmGd::edtHeightChange);
+    connectPreviewHandlers();
     connect(bbOk, &QPushButton::clicked, this, &TfrmGd::bbOkClick);
     connect(bbClose, &QPushButton::clicked, this, &TfrmGd::bbCloseClick);
 }
@@ -206,6 +207,7 @@ void TfrmGd::formShow() {
     restoreSpringList();
     if (m_mode == u"edit" || m_mode == u"copy" || m_mode == u"view")
         loadFormDetails(m_draft);
+    drawPreview();
     // TODO: the dependent-control rules and the refresh chain run here once they are built; until
     // then the lists hold their start entries and what the item stored.
     if (m_mode == u"view") {

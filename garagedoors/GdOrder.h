@@ -4,6 +4,7 @@
 // the item's component lines, prices them and hands the item over to the order. The window works
 // for the item its OrderItemLink names, in the link's mode ("new", "edit", "view", "copy"), and
 // restores an item's inputs from its 116 form-detail slots.
+#include "garagedoors/GdPictures.h"
 #include "garagedoors/GdRules.h"
 #include "orders/OrderDocument.h"
 
@@ -19,6 +20,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTimer;
+class QToolButton;
 
 namespace gd {
 class GdCatalogue;
@@ -157,6 +160,18 @@ public:
 
     // Tab "Креслення".
     QLabel* imgDrawing = nullptr;
+    QToolButton* sbArrow = nullptr;
+    QToolButton* sbAddDoor = nullptr;
+    QToolButton* sbAddWindow = nullptr;
+    QToolButton* sbSaveDrawing = nullptr;
+    QToolButton* sbCenterAlignment = nullptr;
+    QToolButton* sbDelete = nullptr;
+    QToolButton* sbChangeHingeSide = nullptr;
+    QToolButton* sbDoorHandleHeight = nullptr;
+    QToolButton* sbTechDrawing = nullptr;
+    QLineEdit* edtSize1 = nullptr; // pass-door distance from the left leaf edge (mm), shown on demand
+    QLineEdit* edtSize2 = nullptr; // pass-door width (mm), never shown
+    QLineEdit* edtSize3 = nullptr; // pass-door distance from the right leaf edge (mm), shown on demand
 
     // Below the tabs.
     QPushButton* bbOk = nullptr;
@@ -168,6 +183,14 @@ public:
     QLineEdit* edtSpringCycles = nullptr;
     QLineEdit* edtGdWeight = nullptr;
     QPlainTextEdit* mmFaults = nullptr;
+
+    // Repaints the inside view, the panel picture (tidying the panel places first) and, on the
+    // supplier's installation with the sizes filled in, the sketch.
+    void drawPreview();
+    // Repaints the sketch of the drawing tab.
+    void drawSketch();
+    // What the sketch holds: the pass door, the panels and their windows.
+    const gd::SketchState& sketchState() const { return m_sketch; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -185,6 +208,23 @@ private:
     void restoreSpringList();
     void edtHeightChange();
 
+    // The pictures and the drawing tab (GdOrderDrawing.cpp).
+    void createDrawingTab();
+    void connectPreviewHandlers();
+    void applyPanelPlacesTidy();
+    void paintSketch(bool clicked);
+    gd::SketchTools sketchTools() const;
+    QColor leafFill() const;
+    void chooseTool(QToolButton* chosen);
+    void imgDrawingClick(const QPoint& at);
+    void toggleDistanceField(QLineEdit* field, const QPoint& place);
+    void confirmDistance(QLineEdit* typed, QLineEdit* other);
+    void sbSaveDrawingClick();
+    void sbCenterAlignmentClick();
+    void sbDeleteClick();
+    void sbChangeHingeSideClick();
+    void installRalSwatches();
+
     void bbOkClick();
     void bbCloseClick();
     // Calculates the item, hands it over and closes; stays open with the reason when it cannot.
@@ -199,6 +239,9 @@ private:
     bool m_longShaftChosen = false;       // the restored item asked for a lengthened shaft
     bool m_hlOutOfRange = false;          // edtHL holds a value outside the high-lift range
     bool m_shown = false;
+    gd::SketchState m_sketch;
+    QImage m_sketchPicture;           // the sketch as last drawn, what a save writes
+    QTimer* m_previewTimer = nullptr; // gathers the changes of one step into one repaint
 };
 
 // Registers the calculator with the item-choice dialog and the order window's item commands; the

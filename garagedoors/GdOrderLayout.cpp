@@ -77,7 +77,7 @@ void TfrmGd::createControls() {
     createAdditionalTab();
     createTechnicalTab();
     createAdditional2Tab();
-    imgDrawing = placed(new QLabel(tsDrawing), "imgDrawing", QRect(4, 4, 680, 400));
+    createDrawingTab();
     createBottom();
 }
 

@@ -159,6 +159,21 @@ public:
         return shaftHeights.value(liftType + QLatin1Char('|') + QString::number(centre), 0);
     }
 
+    // --- Preview and drawing -----------------------------------------------------------
+    QHash<QString, gd::Rgb> colors;    // colors rows by name
+    QHash<QString, gd::Rgb> ralShades; // active ral rows by name
+
+    std::optional<gd::Rgb> colorRgb(const QString& name) override {
+        if (!colors.contains(name))
+            return std::nullopt;
+        return colors.value(name);
+    }
+    std::optional<gd::Rgb> ralRgb(const QString& name) override {
+        if (!ralShades.contains(name))
+            return std::nullopt;
+        return ralShades.value(name);
+    }
+
 private:
     std::vector<gd::SpringRow> sortedSprings() const {
         std::vector<gd::SpringRow> rows = springs;
