@@ -9,7 +9,13 @@
 #include "catalogue/Products.h"
 #include "catalogue/SlatColors.h"
 #include "catalogue/SlatWindings.h"
+#include "exchange/BackupData.h"
+#include "exchange/ClientSync.h"
+#include "exchange/Firm.h"
+#include "exchange/FirmRegList.h"
 #include "exchange/InfoMessages.h"
+#include "exchange/ServerSync.h"
+#include "exchange/UploadAppUpdate.h"
 #include "garagedoors/GdOrder.h"
 #include "orders/ExportToExcel.h"
 #include "orders/NewOrder.h"
@@ -41,7 +47,7 @@ std::vector<WindowCommand> buildCommands() {
     return {
         // "Довідники"
         {&TfrmMain::mmFirm, QStringLiteral("frmFirm"), QStringLiteral("Відомості про фірму"), G::Anyone,
-         P::MdiChild, NotBuiltYet}, // TfrmFirm
+         P::MdiChild, [](TfrmMain&) -> QWidget* { return createFirmWindow(); }},
         {&TfrmMain::mmClients, QStringLiteral("frmClients"), QStringLiteral("Контрагенти"), G::Anyone,
          P::MdiChild, shownByItself([] { createClientList(); })},
         {&TfrmMain::mmKits, QStringLiteral("frmKits"), QStringLiteral("Комплектуючі"), G::Supplier,
@@ -72,12 +78,14 @@ std::vector<WindowCommand> buildCommands() {
         {&TfrmMain::mmGdCalc, QStringLiteral("frmNewOrder"), QStringLiteral("Нове замовлення"), G::Anyone,
          P::MdiChild, shownByItself([] { createQuickCalculation(QStringLiteral("garage doors")); })},
         // "Обробка даних"
-        // Never asks: every press makes another window, TfrmServerSync when main.supplier(),
-        // TfrmClientSync otherwise.
-        {&TfrmMain::mmSync, QString(), QString(), G::Anyone, P::OwnedWindow, NotBuiltYet},
+        // Never asks: every press makes another window, the supplier's or the dealer's.
+        {&TfrmMain::mmSync, QString(), QString(), G::Anyone, P::OwnedWindow,
+         [](TfrmMain& main) -> QWidget* {
+             return main.supplier() ? static_cast<QWidget*>(new TfrmServerSync) : new TfrmClientSync;
+         }},
         {&TfrmMain::mmRegValidation, QStringLiteral("frmFirmRegList"),
          QStringLiteral("Список дилерів для реєстрації на Сервері"), G::Supplier, P::OwnedWindow,
-         NotBuiltYet}, // TfrmFirmRegList into frmFirmRegList
+         [](TfrmMain&) -> QWidget* { return createFirmRegList(); }}, // into frmFirmRegList
         {&TfrmMain::mmExportToExcel, QString(), QString(), G::Supplier, P::Modal,
          [](TfrmMain&) -> QWidget* { return exportToExcelDialog(); }},
         {&TfrmMain::mmInfoMessages, QStringLiteral("frmMessages"),
@@ -90,9 +98,9 @@ std::vector<WindowCommand> buildCommands() {
          NotBuiltYet}, // TfrmRollback
         {&TfrmMain::mmUploadApp, QStringLiteral("frmUploadAppUpdate"),
          QStringLiteral("Завантажити оновлення програми на сервер"), G::SupplierAdmin, P::OwnedWindow,
-         NotBuiltYet}, // TfrmUploadAppUpdate
+         [](TfrmMain&) -> QWidget* { return createUploadAppUpdateWindow(); }},
         {&TfrmMain::mmBackupData, QStringLiteral("frmBackupData"), QStringLiteral("Бекап бази даних"),
-         G::SupplierAdmin, P::OwnedWindow, NotBuiltYet}, // TfrmBackupData
+         G::SupplierAdmin, P::OwnedWindow, [](TfrmMain&) -> QWidget* { return createBackupDataWindow(); }},
         // "Налаштування"
         {&TfrmMain::mmParameters, QStringLiteral("frmOptions"), QStringLiteral("Параметри"), G::Anyone,
          P::MdiChild,

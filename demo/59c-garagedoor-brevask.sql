@@ -2,675 +2,1027 @@
 -- materials, its option kits (pass door, windows, grills, struts, panoramic sections) and its
 -- springs can list, in the colours the rules ask for, with units, made-up prices and weights,
 -- margins and waste allowances for the cut lengths; and the motors' kit names as the order's
--- printouts know them ("Двигун ..."). It runs after the door catalogue and before the demo orders.
+-- printouts know them ("Двигун ..."). A kit an earlier door script already has in that colour (the
+-- profiles and seals the panel sets price, listed here as that script has them) is not added
+-- again. It runs after the door catalogue and before the demo orders.
 SET BAIL ON;
 
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31000, 'Гаражні ворота Brevask: комплектуючі', '', '', 1, 0, 0.0, 1, 1, 0, 1, 0);
 
 -- Kits.
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31001, 'Профіль верхній/нижній 1038', '1038-6090', '', 2, 0, 0.9, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31002, 'Профіль 1038ABS', '1038ABS-6100', '', 2, 0, 0.9, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31003, 'Профіль 1038H', '1038H6090', '', 2, 0, 0.9, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31004, 'Профіль 1030L', '1030L-S6090', '', 2, 0, 0.9, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31005, 'Профіль нижній 1031RES', '1031RES-6090', '', 2, 0, 0.9, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31006, 'Профіль 1038BL, чорний', '1038BL-6100', '', 2, 7, 0.9, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31007, 'Ущільнювач нижній 1035', '1035', '', 2, 7, 0.35, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31008, 'Ущільнювач нижній 1035F', '1035F', '', 2, 7, 0.35, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31009, 'Ущільнювач нижній 1035SR', '1035SR', '', 2, 7, 0.35, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31010, 'Ущільнювач нижній 1035RES', '1035RES', '', 2, 7, 0.35, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31011, 'Ущільнювач нижній 1039-52', '1039-52', '', 2, 7, 0.35, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31012, 'Ущільнювач нижній 1039', '1039', '', 2, 7, 0.35, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31013, 'Ущільнювач нижній 3103', '3103', '', 2, 7, 0.35, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31014, 'Кронштейн нижній 417', '417', '', 1, 0, 0.25, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31015, 'Кронштейн нижній низького підйому 419SD', '419SD', '', 1, 0, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31016, 'Кронштейн тросовий 419CB', '419CB', '', 1, 0, 0.2, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31017, 'Кронштейн роликовий подвійний 420FZN10R', '420FZN10R', '', 1, 0, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31018, 'Кронштейн подвійний широкий 450FZB', '450FZB', '', 1, 0, 0.35, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31019, 'Кронштейн роликовий 420RZ10R', '420RZ10R', '', 1, 0, 0.25, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31020, 'Кронштейн боковий 450SZ', '450SZ', '', 1, 0, 0.2, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31021, 'Кронштейн боковий подвійний 447DOUB', '447DOUB', '', 1, 0, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31022, 'Петля проміжна 420HZ10R', '420HZ10R', '', 1, 0, 0.2, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31023, 'Кронштейн нижній 421N', '421N', '', 1, 0, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31024, 'Кронштейн нижній 428TAI-S', '428TAI-S', '', 1, 0, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31025, 'Ролик короткий 574S', '574S', '', 1, 0, 0.12, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31026, 'Ролик 574RES', '574RES', '', 1, 0, 0.12, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31027, 'Ролик довгий 575-100', '575-100', '', 1, 0, 0.15, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31028, 'Ролик нержавіючий 574SSH', '574SSH', '', 1, 0, 0.12, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31029, 'Ролик нержавіючий довгий 575SSH', '575SSH', '', 1, 0, 0.15, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31030, 'Ролик тандем 595RSF', '595RSF', '', 1, 0, 0.2, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31031, 'Ролик тандем посилений 596-11HD', '596-11HD', '', 1, 0, 0.25, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31032, 'Заглушка торцева 40TM500L', '40TM500L', '', 1, 0, 0.15, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31033, 'Заглушка торцева 40TM500R', '40TM500R', '', 1, 0, 0.15, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31034, 'Заглушка торцева 40TM610L', '40TM610L', '', 1, 0, 0.15, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31035, 'Заглушка торцева 40TM610R', '40TM610R', '', 1, 0, 0.15, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31036, 'Заглушка торцева 40TL500L', '40TL500L', '', 1, 0, 0.15, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31037, 'Заглушка торцева 40TL500R', '40TL500R', '', 1, 0, 0.15, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31038, 'Заглушка торцева 40TL610L', '40TL610L', '', 1, 0, 0.15, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31039, 'Заглушка торцева 40TL610R', '40TL610R', '', 1, 0, 0.15, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31040, 'Ручка врізна 641-B, чорна', '641-B', '', 1, 7, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31041, 'Ручка зовнішня 643BL, чорна', '643BL', '', 1, 7, 0.2, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31042, 'Замок ригельний KASTEL 5, чорний', 'LCK KASTEL 5', '', 1, 7, 0.6, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31043, 'Тяга замка HT56x9', 'HT56x9', '', 1, 0, 0.2, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31044, 'Засув внутрішній 200EKO', '200EKO', '', 1, 0, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31045, 'Шнур тяговий 1056-8', '1056-8', '', 2, 0, 0.02, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31046, 'Ланцюговий редуктор CH-5013', 'CH-5013', '', 1, 0, 4.5, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31047, 'Набір комутаційний OSE-KIT-BS', 'OSE-KIT-BS', '', 1, 0, 0.5, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31048, 'Демпфер пружинний 719C', '719C', '', 1, 0, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31049, 'Комплект горизонтальних направляючих RSCHT05', 'RSCHT05', '', 1, 0, 9.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31050, 'Комплект горизонтальних направляючих RSCHT10', 'RSCHT10', '', 1, 0, 9.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31051, 'Комплект горизонтальних направляючих RSCHT20', 'RSCHT20', '', 1, 0, 9.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31052, 'Комплект горизонтальних направляючих RSCHT30', 'RSCHT30', '', 1, 0, 9.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31053, 'Комплект горизонтальних направляючих RSCHT40', 'RSCHT40', '', 1, 0, 9.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31054, 'Комплект горизонтальних направляючих RSCHT50', 'RSCHT50', '', 1, 0, 9.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31055, 'Комплект горизонтальних направляючих RSCHT60', 'RSCHT60', '', 1, 0, 9.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31056, 'Комплект горизонтальних направляючих RSCHT70', 'RSCHT70', '', 1, 0, 9.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31057, 'Комплект горизонтальних направляючих RSCHT80', 'RSCHT80', '', 1, 0, 9.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31058, 'Направляюча низького підйому ліва RSC560L', 'RSC560L', '', 1, 0, 2.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31059, 'Направляюча низького підйому права RSC560R', 'RSC560R', '', 1, 0, 2.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31060, 'Комплект вертикальних направляючих RSCVB10Z', 'RSCVB10Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31061, 'Комплект вертикальних направляючих RSCVB20Z', 'RSCVB20Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31062, 'Комплект вертикальних направляючих RSCVB30Z', 'RSCVB30Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31063, 'Комплект вертикальних направляючих RSCVB40Z', 'RSCVB40Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31064, 'Комплект вертикальних направляючих RSCVB50Z', 'RSCVB50Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31065, 'Комплект вертикальних направляючих RSCVB60Z', 'RSCVB60Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31066, 'Комплект вертикальних направляючих RSCVB70Z', 'RSCVB70Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31067, 'Комплект вертикальних направляючих RSCVB80Z', 'RSCVB80Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31068, 'Комплект вертикальних направляючих RSCVB90Z', 'RSCVB90Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31069, 'Ущільнювач боковий 1085-2035, чорний', '1085-2035', '', 1, 7, 0.6, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31070, 'Ущільнювач боковий 1085-2135, чорний', '1085-2135', '', 1, 7, 0.6, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31071, 'Ущільнювач боковий 1085-2260, чорний', '1085-2260', '', 1, 7, 0.6, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31072, 'Ущільнювач боковий 1085-2360, чорний', '1085-2360', '', 1, 7, 0.6, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31073, 'Ущільнювач боковий 1085-2535, чорний', '1085-2535', '', 1, 7, 0.6, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31074, 'Ущільнювач боковий 1085-3060, чорний', '1085-3060', '', 1, 7, 0.6, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31075, 'Ущільнювач боковий 1085-3660, чорний', '1085-3660', '', 1, 7, 0.6, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31076, 'Ущільнювач боковий 1085-4060, чорний', '1085-4060', '', 1, 7, 0.6, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31077, 'Ущільнювач боковий 1085-4560, чорний', '1085-4560', '', 1, 7, 0.6, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31078, 'Ущільнювач боковий 1085-5060, чорний', '1085-5060', '', 1, 7, 0.6, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31079, 'Ущільнювач боковий 1085-5560, чорний', '1085-5560', '', 1, 7, 0.6, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31080, 'Ущільнювач боковий 1085-6000, чорний', '1085-6000', '', 1, 7, 0.6, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31081, 'Ущільнювач перемички 915VRA5490', '915VRA5490', '', 2, 0, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31082, 'Профіль перемички низького підйому 50SU6000', '50SU6000', '', 2, 0, 1.1, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31083, 'Профіль перемички 215C-B6500', '215C-B6500', '', 2, 0, 1.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31084, 'Кутик кріплення 340S', '340S', '', 1, 0, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31085, 'Кутик кріплення 2602', '2602', '', 1, 0, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31086, 'Кронштейн підвісу 3022HD', '3022HD', '', 1, 0, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31087, 'Підвіс 3021H', '3021H', '', 1, 0, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31088, 'Підвіс подовжений 3021HL', '3021HL', '', 1, 0, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31089, 'Кутик монтажний 30B20-3000-S', '30B20-3000-S', '', 1, 0, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31090, 'Підвіс короткий 3021S', '3021S', '', 1, 0, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31091, 'Відбійник 870RS', '870RS', '', 1, 0, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31092, 'Тяга ручна 2100S, чорна', '2100S', '', 1, 7, 0.2, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31093, 'Тяга автоматики 2100-15, чорна', '2100-15', '', 1, 7, 0.2, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31094, 'Вал 702GBL6000', '702GBL6000', '', 2, 0, 2.2, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31095, 'Вал посилений 705GB-6000', '705GB-6000', '', 2, 0, 3.1, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31096, 'Муфта валу 708S90', '708S90', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31097, 'Кронштейн центральний низький 312RC', '312RC', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31098, 'Кронштейн центральний 310K', '310K', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31099, 'Підшипник 325', '325', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31100, 'Підшипник кінцевий USA-B', 'USA-B', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31101, 'Шпонка 1065', '1065', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31102, 'Кронштейн кінцевий лівий 340SL', '340SL', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31103, 'Кронштейн кінцевий правий 340SR', '340SR', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31104, 'Кронштейн кінцевий лівий 563SCL', '563SCL', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31105, 'Кронштейн кінцевий правий 563SCR', '563SCR', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31106, 'Кронштейн кінцевий лівий 563SL', '563SL', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31107, 'Кронштейн кінцевий правий 563SR', '563SR', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31108, 'Конус пружини лівий 656SCL', '656SCL', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31109, 'Конус пружини правий 656SCR', '656SCR', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31110, 'Конус пружини лівий 656SL', '656SL', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31111, 'Конус пружини правий 656SR', '656SR', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31112, 'Проставка валу 711A-75', '711A-75', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31113, 'Кронштейн тросу 521', '521', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31114, 'Кронштейн тросу посилений 519', '519', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31115, 'Затискач тросу 516', '516', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31116, 'Затискач тросу посилений 515', '515', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31117, 'Наконечник тросу 511', '511', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31118, 'Наконечник тросу посилений 510', '510', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31119, 'Конус пружини FF200', 'FF200', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31120, 'Конус пружини FF263', 'FF263', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31121, 'Конус пружини FF375', 'FF375', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31122, 'Конус пружини FF600N', 'FF600N', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31123, 'Ролик низького підйому 2060B27', '2060B27', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31124, 'Ролик проміжний 570-60', '570-60', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31125, 'Кронштейн ролика лівий RX60L', 'RX60L', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31126, 'Кронштейн ролика правий RX60R', 'RX60R', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31127, 'Трос 503-PP-250', '503-PP-250', '', 2, 0, 0.05, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31128, 'Трос нержавіючий 503-PP-250-RVS', '503-PP-250-RVS', '', 2, 0, 0.05, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31129, 'Трос 504-PP-250', '504-PP-250', '', 2, 0, 0.05, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31130, 'Трос нержавіючий 504-PP-250-RVS', '504-PP-250-RVS', '', 2, 0, 0.05, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31131, 'Кріплення 2066-10P', '2066-10P', '', 1, 0, 0.005, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31132, 'Кріплення 1052BV', '1052BV', '', 1, 0, 0.005, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31133, 'Кріплення 1055BV-RVS', '1055BV-RVS', '', 1, 0, 0.005, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31134, 'Кріплення 1062B', '1062B', '', 1, 0, 0.005, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31135, 'Кріплення 1062B-RVS', '1062B-RVS', '', 1, 0, 0.005, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31136, 'Кріплення 1062BF12', '1062BF12', '', 1, 0, 0.005, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31137, 'Кріплення 1062M', '1062M', '', 1, 0, 0.005, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31138, 'Кріплення 1062M-RVS', '1062M-RVS', '', 1, 0, 0.005, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31139, 'Кріплення 1006B12', '1006B12', '', 1, 0, 0.005, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31140, 'Кріплення 1070BF', '1070BF', '', 1, 0, 0.005, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31141, 'Кріплення 1068M', '1068M', '', 1, 0, 0.005, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31142, 'Кріплення 1068M-RVS', '1068M-RVS', '', 1, 0, 0.005, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31143, 'Кріплення 1008B', '1008B', '', 1, 0, 0.005, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31144, 'Наклейка LBL BRV 9030', 'LBL BRV 9030', '', 1, 0, 0.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31145, 'Наклейка LBL BRV TECH', 'LBL BRV TECH', '', 1, 0, 0.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31146, 'Наклейка LBL BRV ATNT', 'LBL BRV ATNT', '', 1, 0, 0.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31147, 'Наклейка LBL DOOR LBR', 'LBL DOOR LBR', '', 1, 0, 0.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31148, 'Інструкція стандартного підйому', 'BRV MNL NL', '', 1, 0, 0.05, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31149, 'Інструкція низького підйому', 'BRV MNL LHR', '', 1, 0, 0.05, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31150, 'Інструкція користувача', 'BRV MNL', '', 1, 0, 0.05, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31151, 'Інструкція профілів підсилення', 'BRV MNL RFP', '', 1, 0, 0.05, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31152, 'Пакування 372519', 'BOX 372519', '', 1, 0, 1.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31153, 'Комплект дверцят M-KIT1RA', 'M-KIT1RA', '', 1, 0, 9.5, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31154, 'Комплект дверцят M-KIT1LA', 'M-KIT1LA', '', 1, 0, 9.5, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31155, 'Комплект дверцят M-KIT4RA', 'M-KIT4RA', '', 1, 0, 9.5, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31156, 'Комплект дверцят M-KIT4LA', 'M-KIT4LA', '', 1, 0, 9.5, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31157, 'Поріг дверцят 1034CLM', '1034CLM', '', 1, 0, 1.2, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31158, 'Заглушка профілю дверцят 1034MCAPS, чорна', '1034MCAPS', '', 1, 7, 0.02, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31159, 'Доводчик дверцят 1034BSN', '1034BSN', '', 1, 0, 1.1, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31160, 'Ущільнювач дверцят 1034FLN', '1034FLN', '', 1, 0, 0.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31161, 'Замок дверцят C60-2525-2', 'C60-2525-2', '', 1, 0, 0.5, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31162, 'Кронштейн дверцят 1033A1', '1033A1', '', 1, 0, 0.1, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31163, 'Кронштейн дверцят 1033A2', '1033A2', '', 1, 0, 0.1, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31164, 'Петля дверцят 1034HS', '1034HS', '', 1, 0, 0.15, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31165, 'Кронштейн петлі 450HLS', '450HLS', '', 1, 0, 0.1, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31166, 'Датчик відкритих дверцят OSE-MPDS', 'OSE-MPDS', '', 1, 0, 0.1, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31167, 'Вікно 610х203, чорне', '2375', '', 1, 7, 0.9, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31168, 'Вікно 663х343, чорне', '2397SN', '', 1, 7, 1.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31169, 'Вікно 633х334, чорне', '2415NA', '', 1, 7, 1.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31170, 'Вікно кругле 330, срібне', '2430', '', 1, 3, 0.7, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31171, 'Вікно квадратне 310х310, срібне', '2435R2', '', 1, 3, 0.8, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31172, 'Решітка вентиляційна 344x138, біла', '717FN', '', 1, 1, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31173, 'Решітка вентиляційна 344x138, чорна', '717FN-BLACK', '', 1, 7, 0.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31174, 'Профіль підсилення 68SC5020', '68SC5020', '', 2, 0, 1.6, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31175, 'Профіль підсилення 68SC6020', '68SC6020', '', 2, 0, 1.6, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31176, 'Профіль підсилення 68SC6520', '68SC6520', '', 2, 0, 1.6, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31177, 'Профіль підсилення 120SC8020', '120SC8020', '', 2, 0, 2.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31178, 'Профіль підсилення 120SC10020', '120SC10020', '', 2, 0, 2.4, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31179, 'Профіль панорамний верхній A4MT7200', 'A4MT7200', '', 2, 0, 1.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31180, 'Профіль панорамний верхній посилений A4MT-H7200', 'A4MT-H7200', '', 2, 0, 1.3, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31181, 'Профіль панорамний нижній A3MB7200', 'A3MB7200', '', 2, 0, 1.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31182, 'Профіль панорамний боковий A1E7200', 'A1E7200', '', 2, 0, 0.9, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31183, 'Профіль панорамний боковий подвійний A1D7200', 'A1D7200', '', 2, 0, 1.2, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31184, 'Профіль підсилення панорами A5R7200', 'A5R7200', '', 2, 0, 1.1, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31185, 'Імпост панорамний A2M7200', 'A2M7200', '', 2, 0, 0.8, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31186, 'Штапик ALD6000', 'ALD6000', '', 2, 0, 0.2, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31187, 'Ущільнювач штапика ARD, чорний', 'ARD', '', 2, 7, 0.03, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31188, 'Ущільнювач нижній панорами ARS, чорний', 'ARS', '', 2, 7, 0.05, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31189, 'Ущільнювач склопакета 2513', '2513', '', 2, 0, 0.03, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31190, 'Ущільнювач склопакета 2515', '2515', '', 2, 0, 0.03, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31191, 'Склопакет 3-15-3', '2303', '', 3, 0, 15.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31192, 'Склопакет 2-17-2', '2302', '', 3, 0, 10.0, 1, 0, 31000, 1, 0);
-INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (31193, 'Гвинт панорамний A1054', 'A1054', '', 1, 0, 0.005, 1, 0, 31000, 1, 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31001, 'Профіль верхній 1038, 6090 мм', '1038-6090', '', 1, 0, 0.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1038-6090' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31002, 'Профіль верхній 1038ABS, 6100 мм', '1038ABS-6100', '', 1, 0, 0.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1038ABS-6100' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31003, 'Профіль верхній 1038H, 6090 мм', '1038H6090', '', 1, 0, 0.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1038H6090' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31004, 'Профіль верхній 1030L, 6090 мм', '1030L-S6090', '', 1, 0, 0.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1030L-S6090' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31005, 'Профіль нижній 1031RES', '1031RES-6090', '', 2, 0, 0.9, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1031RES-6090' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31006, 'Профіль верхній 1038BL, 6100 мм, чорний', '1038BL-6100', '', 1, 7, 0.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1038BL-6100' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31007, 'Ущільнювач нижній 1035, чорний', '1035', '', 1, 7, 0.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1035' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31008, 'Ущільнювач нижній 1035F, чорний', '1035F', '', 1, 7, 0.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1035F' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31009, 'Ущільнювач нижній 1035SR, чорний', '1035SR', '', 1, 7, 0.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1035SR' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31010, 'Ущільнювач нижній 1035RES, чорний', '1035RES', '', 1, 7, 0.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1035RES' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31011, 'Ущільнювач нижній 1039-52, чорний', '1039-52', '', 1, 7, 0.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1039-52' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31012, 'Ущільнювач нижній 1039, чорний', '1039', '', 1, 7, 0.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1039' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31013, 'Ущільнювач нижній 3103, чорний', '3103', '', 1, 7, 0.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '3103' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31014, 'Кронштейн нижній 417', '417', '', 1, 0, 0.25, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '417' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31015, 'Кронштейн нижній низького підйому 419SD', '419SD', '', 1, 0, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '419SD' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31016, 'Кронштейн тросовий 419CB', '419CB', '', 1, 0, 0.2, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '419CB' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31017, 'Кронштейн роликовий подвійний 420FZN10R', '420FZN10R', '', 1, 0, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '420FZN10R' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31018, 'Кронштейн подвійний широкий 450FZB', '450FZB', '', 1, 0, 0.35, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '450FZB' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31019, 'Кронштейн роликовий 420RZ10R', '420RZ10R', '', 1, 0, 0.25, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '420RZ10R' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31020, 'Кронштейн боковий 450SZ', '450SZ', '', 1, 0, 0.2, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '450SZ' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31021, 'Кронштейн боковий подвійний 447DOUB', '447DOUB', '', 1, 0, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '447DOUB' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31022, 'Петля проміжна 420HZ10R', '420HZ10R', '', 1, 0, 0.2, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '420HZ10R' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31023, 'Кронштейн нижній 421N', '421N', '', 1, 0, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '421N' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31024, 'Кронштейн нижній 428TAI-S', '428TAI-S', '', 1, 0, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '428TAI-S' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31025, 'Ролик короткий 574S', '574S', '', 1, 0, 0.12, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '574S' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31026, 'Ролик 574RES', '574RES', '', 1, 0, 0.12, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '574RES' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31027, 'Ролик довгий 575-100', '575-100', '', 1, 0, 0.15, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '575-100' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31028, 'Ролик нержавіючий 574SSH', '574SSH', '', 1, 0, 0.12, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '574SSH' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31029, 'Ролик нержавіючий довгий 575SSH', '575SSH', '', 1, 0, 0.15, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '575SSH' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31030, 'Ролик тандем 595RSF', '595RSF', '', 1, 0, 0.2, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '595RSF' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31031, 'Ролик тандем посилений 596-11HD', '596-11HD', '', 1, 0, 0.25, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '596-11HD' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31032, 'Заглушка торцева 40TM500L', '40TM500L', '', 1, 0, 0.15, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '40TM500L' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31033, 'Заглушка торцева 40TM500R', '40TM500R', '', 1, 0, 0.15, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '40TM500R' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31034, 'Заглушка торцева 40TM610L', '40TM610L', '', 1, 0, 0.15, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '40TM610L' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31035, 'Заглушка торцева 40TM610R', '40TM610R', '', 1, 0, 0.15, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '40TM610R' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31036, 'Заглушка торцева 40TL500L', '40TL500L', '', 1, 0, 0.15, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '40TL500L' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31037, 'Заглушка торцева 40TL500R', '40TL500R', '', 1, 0, 0.15, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '40TL500R' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31038, 'Заглушка торцева 40TL610L', '40TL610L', '', 1, 0, 0.15, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '40TL610L' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31039, 'Заглушка торцева 40TL610R', '40TL610R', '', 1, 0, 0.15, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '40TL610R' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31040, 'Ручка врізна 641-B, чорна', '641-B', '', 1, 7, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '641-B' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31041, 'Ручка зовнішня 643BL, чорна', '643BL', '', 1, 7, 0.2, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '643BL' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31042, 'Замок ригельний KASTEL 5, чорний', 'LCK KASTEL 5', '', 1, 7, 0.6, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'LCK KASTEL 5' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31043, 'Тяга замка HT56x9', 'HT56x9', '', 1, 0, 0.2, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'HT56x9' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31044, 'Засув внутрішній 200EKO', '200EKO', '', 1, 0, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '200EKO' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31045, 'Шнур тяговий 1056-8', '1056-8', '', 2, 0, 0.02, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1056-8' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31046, 'Ланцюговий редуктор CH-5013', 'CH-5013', '', 1, 0, 4.5, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'CH-5013' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31047, 'Набір комутаційний OSE-KIT-BS', 'OSE-KIT-BS', '', 1, 0, 0.5, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'OSE-KIT-BS' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31048, 'Демпфер пружинний 719C', '719C', '', 1, 0, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '719C' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31049, 'Комплект горизонтальних направляючих RSCHT05', 'RSCHT05', '', 1, 0, 9.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCHT05' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31050, 'Комплект горизонтальних направляючих RSCHT10', 'RSCHT10', '', 1, 0, 9.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCHT10' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31051, 'Комплект горизонтальних направляючих RSCHT20', 'RSCHT20', '', 1, 0, 9.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCHT20' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31052, 'Комплект горизонтальних направляючих RSCHT30', 'RSCHT30', '', 1, 0, 9.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCHT30' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31053, 'Комплект горизонтальних направляючих RSCHT40', 'RSCHT40', '', 1, 0, 9.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCHT40' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31054, 'Комплект горизонтальних направляючих RSCHT50', 'RSCHT50', '', 1, 0, 9.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCHT50' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31055, 'Комплект горизонтальних направляючих RSCHT60', 'RSCHT60', '', 1, 0, 9.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCHT60' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31056, 'Комплект горизонтальних направляючих RSCHT70', 'RSCHT70', '', 1, 0, 9.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCHT70' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31057, 'Комплект горизонтальних направляючих RSCHT80', 'RSCHT80', '', 1, 0, 9.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCHT80' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31058, 'Направляюча низького підйому ліва RSC560L', 'RSC560L', '', 1, 0, 2.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSC560L' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31059, 'Направляюча низького підйому права RSC560R', 'RSC560R', '', 1, 0, 2.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSC560R' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31060, 'Комплект вертикальних направляючих RSCVB10Z', 'RSCVB10Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCVB10Z' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31061, 'Комплект вертикальних направляючих RSCVB20Z', 'RSCVB20Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCVB20Z' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31062, 'Комплект вертикальних направляючих RSCVB30Z', 'RSCVB30Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCVB30Z' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31063, 'Комплект вертикальних направляючих RSCVB40Z', 'RSCVB40Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCVB40Z' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31064, 'Комплект вертикальних направляючих RSCVB50Z', 'RSCVB50Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCVB50Z' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31065, 'Комплект вертикальних направляючих RSCVB60Z', 'RSCVB60Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCVB60Z' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31066, 'Комплект вертикальних направляючих RSCVB70Z', 'RSCVB70Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCVB70Z' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31067, 'Комплект вертикальних направляючих RSCVB80Z', 'RSCVB80Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCVB80Z' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31068, 'Комплект вертикальних направляючих RSCVB90Z', 'RSCVB90Z', '', 1, 0, 8.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RSCVB90Z' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31069, 'Ущільнювач боковий 1085-2035, чорний', '1085-2035', '', 1, 7, 0.6, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1085-2035' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31070, 'Ущільнювач боковий 1085-2135, чорний', '1085-2135', '', 1, 7, 0.6, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1085-2135' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31071, 'Ущільнювач боковий 1085-2260, чорний', '1085-2260', '', 1, 7, 0.6, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1085-2260' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31072, 'Ущільнювач боковий 1085-2360, чорний', '1085-2360', '', 1, 7, 0.6, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1085-2360' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31073, 'Ущільнювач боковий 1085-2535, чорний', '1085-2535', '', 1, 7, 0.6, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1085-2535' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31074, 'Ущільнювач боковий 1085-3060, чорний', '1085-3060', '', 1, 7, 0.6, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1085-3060' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31075, 'Ущільнювач боковий 1085-3660, чорний', '1085-3660', '', 1, 7, 0.6, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1085-3660' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31076, 'Ущільнювач боковий 1085-4060, чорний', '1085-4060', '', 1, 7, 0.6, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1085-4060' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31077, 'Ущільнювач боковий 1085-4560, чорний', '1085-4560', '', 1, 7, 0.6, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1085-4560' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31078, 'Ущільнювач боковий 1085-5060, чорний', '1085-5060', '', 1, 7, 0.6, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1085-5060' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31079, 'Ущільнювач боковий 1085-5560, чорний', '1085-5560', '', 1, 7, 0.6, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1085-5560' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31080, 'Ущільнювач боковий 1085-6000, чорний', '1085-6000', '', 1, 7, 0.6, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1085-6000' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31081, 'Ущільнювач перемички 915VRA5490', '915VRA5490', '', 2, 0, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '915VRA5490' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31082, 'Профіль перемички низького підйому 50SU6000', '50SU6000', '', 2, 0, 1.1, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '50SU6000' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31083, 'Профіль перемички 215C-B6500', '215C-B6500', '', 2, 0, 1.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '215C-B6500' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31084, 'Кутик кріплення 340S', '340S', '', 1, 0, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '340S' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31085, 'Кутик кріплення 2602', '2602', '', 1, 0, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '2602' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31086, 'Кронштейн підвісу 3022HD', '3022HD', '', 1, 0, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '3022HD' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31087, 'Підвіс 3021H', '3021H', '', 1, 0, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '3021H' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31088, 'Підвіс подовжений 3021HL', '3021HL', '', 1, 0, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '3021HL' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31089, 'Кутик монтажний 30B20-3000-S', '30B20-3000-S', '', 1, 0, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '30B20-3000-S' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31090, 'Підвіс короткий 3021S', '3021S', '', 1, 0, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '3021S' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31091, 'Відбійник 870RS', '870RS', '', 1, 0, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '870RS' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31092, 'Тяга ручна 2100S, чорна', '2100S', '', 1, 7, 0.2, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '2100S' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31093, 'Тяга автоматики 2100-15, чорна', '2100-15', '', 1, 7, 0.2, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '2100-15' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31094, 'Вал 702GBL6000', '702GBL6000', '', 2, 0, 2.2, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '702GBL6000' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31095, 'Вал посилений 705GB-6000', '705GB-6000', '', 2, 0, 3.1, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '705GB-6000' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31096, 'Муфта валу 708S90', '708S90', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '708S90' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31097, 'Кронштейн центральний низький 312RC', '312RC', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '312RC' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31098, 'Кронштейн центральний 310K', '310K', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '310K' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31099, 'Підшипник 325', '325', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '325' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31100, 'Підшипник кінцевий USA-B', 'USA-B', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'USA-B' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31101, 'Шпонка 1065', '1065', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1065' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31102, 'Кронштейн кінцевий лівий 340SL', '340SL', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '340SL' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31103, 'Кронштейн кінцевий правий 340SR', '340SR', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '340SR' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31104, 'Кронштейн кінцевий лівий 563SCL', '563SCL', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '563SCL' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31105, 'Кронштейн кінцевий правий 563SCR', '563SCR', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '563SCR' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31106, 'Кронштейн кінцевий лівий 563SL', '563SL', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '563SL' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31107, 'Кронштейн кінцевий правий 563SR', '563SR', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '563SR' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31108, 'Конус пружини лівий 656SCL', '656SCL', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '656SCL' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31109, 'Конус пружини правий 656SCR', '656SCR', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '656SCR' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31110, 'Конус пружини лівий 656SL', '656SL', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '656SL' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31111, 'Конус пружини правий 656SR', '656SR', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '656SR' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31112, 'Проставка валу 711A-75', '711A-75', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '711A-75' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31113, 'Кронштейн тросу 521', '521', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '521' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31114, 'Кронштейн тросу посилений 519', '519', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '519' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31115, 'Затискач тросу 516', '516', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '516' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31116, 'Затискач тросу посилений 515', '515', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '515' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31117, 'Наконечник тросу 511', '511', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '511' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31118, 'Наконечник тросу посилений 510', '510', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '510' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31119, 'Конус пружини FF200', 'FF200', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'FF200' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31120, 'Конус пружини FF263', 'FF263', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'FF263' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31121, 'Конус пружини FF375', 'FF375', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'FF375' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31122, 'Конус пружини FF600N', 'FF600N', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'FF600N' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31123, 'Ролик низького підйому 2060B27', '2060B27', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '2060B27' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31124, 'Ролик проміжний 570-60', '570-60', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '570-60' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31125, 'Кронштейн ролика лівий RX60L', 'RX60L', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RX60L' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31126, 'Кронштейн ролика правий RX60R', 'RX60R', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'RX60R' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31127, 'Трос 503-PP-250', '503-PP-250', '', 2, 0, 0.05, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '503-PP-250' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31128, 'Трос нержавіючий 503-PP-250-RVS', '503-PP-250-RVS', '', 2, 0, 0.05, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '503-PP-250-RVS' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31129, 'Трос 504-PP-250', '504-PP-250', '', 2, 0, 0.05, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '504-PP-250' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31130, 'Трос нержавіючий 504-PP-250-RVS', '504-PP-250-RVS', '', 2, 0, 0.05, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '504-PP-250-RVS' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31131, 'Кріплення 2066-10P', '2066-10P', '', 1, 0, 0.005, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '2066-10P' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31132, 'Кріплення 1052BV', '1052BV', '', 1, 0, 0.005, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1052BV' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31133, 'Кріплення 1055BV-RVS', '1055BV-RVS', '', 1, 0, 0.005, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1055BV-RVS' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31134, 'Кріплення 1062B', '1062B', '', 1, 0, 0.005, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1062B' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31135, 'Кріплення 1062B-RVS', '1062B-RVS', '', 1, 0, 0.005, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1062B-RVS' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31136, 'Кріплення 1062BF12', '1062BF12', '', 1, 0, 0.005, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1062BF12' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31137, 'Кріплення 1062M', '1062M', '', 1, 0, 0.005, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1062M' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31138, 'Кріплення 1062M-RVS', '1062M-RVS', '', 1, 0, 0.005, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1062M-RVS' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31139, 'Кріплення 1006B12', '1006B12', '', 1, 0, 0.005, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1006B12' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31140, 'Кріплення 1070BF', '1070BF', '', 1, 0, 0.005, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1070BF' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31141, 'Кріплення 1068M', '1068M', '', 1, 0, 0.005, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1068M' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31142, 'Кріплення 1068M-RVS', '1068M-RVS', '', 1, 0, 0.005, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1068M-RVS' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31143, 'Кріплення 1008B', '1008B', '', 1, 0, 0.005, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1008B' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31144, 'Наклейка LBL BRV 9030', 'LBL BRV 9030', '', 1, 0, 0.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'LBL BRV 9030' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31145, 'Наклейка LBL BRV TECH', 'LBL BRV TECH', '', 1, 0, 0.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'LBL BRV TECH' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31146, 'Наклейка LBL BRV ATNT', 'LBL BRV ATNT', '', 1, 0, 0.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'LBL BRV ATNT' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31147, 'Наклейка LBL DOOR LBR', 'LBL DOOR LBR', '', 1, 0, 0.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'LBL DOOR LBR' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31148, 'Інструкція стандартного підйому', 'BRV MNL NL', '', 1, 0, 0.05, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'BRV MNL NL' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31149, 'Інструкція низького підйому', 'BRV MNL LHR', '', 1, 0, 0.05, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'BRV MNL LHR' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31150, 'Інструкція користувача', 'BRV MNL', '', 1, 0, 0.05, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'BRV MNL' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31151, 'Інструкція профілів підсилення', 'BRV MNL RFP', '', 1, 0, 0.05, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'BRV MNL RFP' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31152, 'Пакування 372519', 'BOX 372519', '', 1, 0, 1.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'BOX 372519' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31153, 'Комплект дверцят M-KIT1RA', 'M-KIT1RA', '', 1, 0, 9.5, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'M-KIT1RA' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31154, 'Комплект дверцят M-KIT1LA', 'M-KIT1LA', '', 1, 0, 9.5, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'M-KIT1LA' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31155, 'Комплект дверцят M-KIT4RA', 'M-KIT4RA', '', 1, 0, 9.5, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'M-KIT4RA' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31156, 'Комплект дверцят M-KIT4LA', 'M-KIT4LA', '', 1, 0, 9.5, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'M-KIT4LA' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31157, 'Поріг дверцят 1034CLM', '1034CLM', '', 1, 0, 1.2, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1034CLM' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31158, 'Заглушка профілю дверцят 1034MCAPS, чорна', '1034MCAPS', '', 1, 7, 0.02, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1034MCAPS' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31159, 'Доводчик дверцят 1034BSN', '1034BSN', '', 1, 0, 1.1, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1034BSN' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31160, 'Ущільнювач дверцят 1034FLN', '1034FLN', '', 1, 0, 0.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1034FLN' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31161, 'Замок дверцят C60-2525-2', 'C60-2525-2', '', 1, 0, 0.5, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'C60-2525-2' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31162, 'Кронштейн дверцят 1033A1', '1033A1', '', 1, 0, 0.1, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1033A1' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31163, 'Кронштейн дверцят 1033A2', '1033A2', '', 1, 0, 0.1, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1033A2' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31164, 'Петля дверцят 1034HS', '1034HS', '', 1, 0, 0.15, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '1034HS' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31165, 'Кронштейн петлі 450HLS', '450HLS', '', 1, 0, 0.1, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '450HLS' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31166, 'Датчик відкритих дверцят OSE-MPDS', 'OSE-MPDS', '', 1, 0, 0.1, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'OSE-MPDS' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31167, 'Вікно 610х203, чорне', '2375', '', 1, 7, 0.9, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '2375' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31168, 'Вікно 663х343, чорне', '2397SN', '', 1, 7, 1.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '2397SN' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31169, 'Вікно 633х334, чорне', '2415NA', '', 1, 7, 1.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '2415NA' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31170, 'Вікно кругле 330, срібне', '2430', '', 1, 3, 0.7, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '2430' AND kColor = 3);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31171, 'Вікно квадратне 310х310, срібне', '2435R2', '', 1, 3, 0.8, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '2435R2' AND kColor = 3);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31172, 'Решітка вентиляційна 344x138, біла', '717FN', '', 1, 1, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '717FN' AND kColor = 1);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31173, 'Решітка вентиляційна 344x138, чорна', '717FN-BLACK', '', 1, 7, 0.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '717FN-BLACK' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31174, 'Профіль підсилення 68SC5020', '68SC5020', '', 2, 0, 1.6, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '68SC5020' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31175, 'Профіль підсилення 68SC6020', '68SC6020', '', 2, 0, 1.6, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '68SC6020' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31176, 'Профіль підсилення 68SC6520', '68SC6520', '', 2, 0, 1.6, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '68SC6520' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31177, 'Профіль підсилення 120SC8020', '120SC8020', '', 2, 0, 2.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '120SC8020' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31178, 'Профіль підсилення 120SC10020', '120SC10020', '', 2, 0, 2.4, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '120SC10020' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31179, 'Профіль панорамний верхній A4MT7200', 'A4MT7200', '', 2, 0, 1.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'A4MT7200' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31180, 'Профіль панорамний верхній посилений A4MT-H7200', 'A4MT-H7200', '', 2, 0, 1.3, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'A4MT-H7200' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31181, 'Профіль панорамний нижній A3MB7200', 'A3MB7200', '', 2, 0, 1.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'A3MB7200' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31182, 'Профіль панорамний боковий A1E7200', 'A1E7200', '', 2, 0, 0.9, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'A1E7200' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31183, 'Профіль панорамний боковий подвійний A1D7200', 'A1D7200', '', 2, 0, 1.2, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'A1D7200' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31184, 'Профіль підсилення панорами A5R7200', 'A5R7200', '', 2, 0, 1.1, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'A5R7200' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31185, 'Імпост панорамний A2M7200', 'A2M7200', '', 2, 0, 0.8, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'A2M7200' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31186, 'Штапик ALD6000', 'ALD6000', '', 2, 0, 0.2, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'ALD6000' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31187, 'Ущільнювач штапика ARD, чорний', 'ARD', '', 2, 7, 0.03, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'ARD' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31188, 'Ущільнювач нижній панорами ARS, чорний', 'ARS', '', 2, 7, 0.05, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'ARS' AND kColor = 7);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31189, 'Ущільнювач склопакета 2513', '2513', '', 2, 0, 0.03, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '2513' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31190, 'Ущільнювач склопакета 2515', '2515', '', 2, 0, 0.03, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '2515' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31191, 'Склопакет 3-15-3', '2303', '', 3, 0, 15.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '2303' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31192, 'Склопакет 2-17-2', '2302', '', 3, 0, 10.0, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = '2302' AND kColor = 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel)
+  SELECT 31193, 'Гвинт панорамний A1054', 'A1054', '', 1, 0, 0.005, 1, 0, 31000, 1, 0 FROM RDB$DATABASE
+  WHERE NOT EXISTS (SELECT 1 FROM kits WHERE kCode = 'A1054' AND kColor = 0);
 
 -- Prices in the kits' own colours.
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31001, 31001, '1038-6090', 0, 6.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31002, 31002, '1038ABS-6100', 0, 6.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31003, 31003, '1038H6090', 0, 6.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31004, 31004, '1030L-S6090', 0, 6.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31005, 31005, '1031RES-6090', 0, 6.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31006, 31006, '1038BL-6100', 7, 7.2);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31007, 31007, '1035', 7, 3.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31008, 31008, '1035F', 7, 3.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31009, 31009, '1035SR', 7, 3.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31010, 31010, '1035RES', 7, 3.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31011, 31011, '1039-52', 7, 3.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31012, 31012, '1039', 7, 3.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31013, 31013, '3103', 7, 3.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31014, 31014, '417', 0, 1.6);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31015, 31015, '419SD', 0, 2.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31016, 31016, '419CB', 0, 1.4);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31017, 31017, '420FZN10R', 0, 2.4);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31018, 31018, '450FZB', 0, 3.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31019, 31019, '420RZ10R', 0, 1.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31020, 31020, '450SZ', 0, 1.2);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31021, 31021, '447DOUB', 0, 2.2);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31022, 31022, '420HZ10R', 0, 1.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31023, 31023, '421N', 0, 2.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31024, 31024, '428TAI-S', 0, 2.2);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31025, 31025, '574S', 0, 1.3);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31026, 31026, '574RES', 0, 1.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31027, 31027, '575-100', 0, 1.6);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31028, 31028, '574SSH', 0, 1.9);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31029, 31029, '575SSH', 0, 2.3);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31030, 31030, '595RSF', 0, 2.6);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31031, 31031, '596-11HD', 0, 3.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31032, 31032, '40TM500L', 0, 0.9);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31033, 31033, '40TM500R', 0, 0.9);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31034, 31034, '40TM610L', 0, 0.9);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31035, 31035, '40TM610R', 0, 0.9);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31036, 31036, '40TL500L', 0, 0.9);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31037, 31037, '40TL500R', 0, 0.9);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31038, 31038, '40TL610L', 0, 0.9);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31039, 31039, '40TL610R', 0, 0.9);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31040, 31040, '641-B', 7, 9.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31041, 31041, '643BL', 7, 3.2);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31042, 31042, 'LCK KASTEL 5', 7, 14.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31043, 31043, 'HT56x9', 0, 2.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31044, 31044, '200EKO', 0, 3.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31045, 31045, '1056-8', 0, 0.4);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31046, 31046, 'CH-5013', 0, 85.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31047, 31047, 'OSE-KIT-BS', 0, 42.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31048, 31048, '719C', 0, 4.2);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31049, 31049, 'RSCHT05', 0, 38.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31050, 31050, 'RSCHT10', 0, 38.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31051, 31051, 'RSCHT20', 0, 38.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31052, 31052, 'RSCHT30', 0, 38.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31053, 31053, 'RSCHT40', 0, 38.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31054, 31054, 'RSCHT50', 0, 38.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31055, 31055, 'RSCHT60', 0, 38.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31056, 31056, 'RSCHT70', 0, 38.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31057, 31057, 'RSCHT80', 0, 38.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31058, 31058, 'RSC560L', 0, 12.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31059, 31059, 'RSC560R', 0, 12.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31060, 31060, 'RSCVB10Z', 0, 34.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31061, 31061, 'RSCVB20Z', 0, 34.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31062, 31062, 'RSCVB30Z', 0, 34.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31063, 31063, 'RSCVB40Z', 0, 34.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31064, 31064, 'RSCVB50Z', 0, 34.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31065, 31065, 'RSCVB60Z', 0, 34.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31066, 31066, 'RSCVB70Z', 0, 34.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31067, 31067, 'RSCVB80Z', 0, 34.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31068, 31068, 'RSCVB90Z', 0, 34.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31069, 31069, '1085-2035', 7, 4.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31070, 31070, '1085-2135', 7, 4.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31071, 31071, '1085-2260', 7, 4.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31072, 31072, '1085-2360', 7, 4.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31073, 31073, '1085-2535', 7, 4.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31074, 31074, '1085-3060', 7, 4.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31075, 31075, '1085-3660', 7, 4.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31076, 31076, '1085-4060', 7, 4.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31077, 31077, '1085-4560', 7, 4.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31078, 31078, '1085-5060', 7, 4.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31079, 31079, '1085-5560', 7, 4.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31080, 31080, '1085-6000', 7, 4.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31081, 31081, '915VRA5490', 0, 2.8);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31082, 31082, '50SU6000', 0, 6.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31083, 31083, '215C-B6500', 0, 5.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31084, 31084, '340S', 0, 1.8);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31085, 31085, '2602', 0, 1.8);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31086, 31086, '3022HD', 0, 1.8);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31087, 31087, '3021H', 0, 1.8);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31088, 31088, '3021HL', 0, 1.8);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31089, 31089, '30B20-3000-S', 0, 1.8);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31090, 31090, '3021S', 0, 1.8);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31091, 31091, '870RS', 0, 1.8);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31092, 31092, '2100S', 7, 2.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31093, 31093, '2100-15', 7, 2.2);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31094, 31094, '702GBL6000', 0, 9.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31095, 31095, '705GB-6000', 0, 12.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31096, 31096, '708S90', 0, 6.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31097, 31097, '312RC', 0, 5.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31098, 31098, '310K', 0, 5.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31099, 31099, '325', 0, 1.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31100, 31100, 'USA-B', 0, 2.2);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31101, 31101, '1065', 0, 0.3);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31102, 31102, '340SL', 0, 4.8);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31103, 31103, '340SR', 0, 4.8);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31104, 31104, '563SCL', 0, 4.6);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31105, 31105, '563SCR', 0, 4.6);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31106, 31106, '563SL', 0, 4.2);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31107, 31107, '563SR', 0, 4.2);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31108, 31108, '656SCL', 0, 3.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31109, 31109, '656SCR', 0, 3.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31110, 31110, '656SL', 0, 2.8);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31111, 31111, '656SR', 0, 2.8);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31112, 31112, '711A-75', 0, 0.8);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31113, 31113, '521', 0, 0.9);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31114, 31114, '519', 0, 1.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31115, 31115, '516', 0, 0.4);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31116, 31116, '515', 0, 0.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31117, 31117, '511', 0, 0.3);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31118, 31118, '510', 0, 0.4);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31119, 31119, 'FF200', 0, 3.2);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31120, 31120, 'FF263', 0, 3.6);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31121, 31121, 'FF375', 0, 4.4);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31122, 31122, 'FF600N', 0, 6.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31123, 31123, '2060B27', 0, 1.4);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31124, 31124, '570-60', 0, 1.2);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31125, 31125, 'RX60L', 0, 2.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31126, 31126, 'RX60R', 0, 2.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31127, 31127, '503-PP-250', 0, 0.6);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31128, 31128, '503-PP-250-RVS', 0, 1.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31129, 31129, '504-PP-250', 0, 0.6);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31130, 31130, '504-PP-250-RVS', 0, 1.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31131, 31131, '2066-10P', 0, 0.05);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31132, 31132, '1052BV', 0, 0.05);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31133, 31133, '1055BV-RVS', 0, 0.05);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31134, 31134, '1062B', 0, 0.05);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31135, 31135, '1062B-RVS', 0, 0.05);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31136, 31136, '1062BF12', 0, 0.05);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31137, 31137, '1062M', 0, 0.05);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31138, 31138, '1062M-RVS', 0, 0.05);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31139, 31139, '1006B12', 0, 0.05);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31140, 31140, '1070BF', 0, 0.05);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31141, 31141, '1068M', 0, 0.05);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31142, 31142, '1068M-RVS', 0, 0.05);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31143, 31143, '1008B', 0, 0.05);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31144, 31144, 'LBL BRV 9030', 0, 0.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31145, 31145, 'LBL BRV TECH', 0, 0.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31146, 31146, 'LBL BRV ATNT', 0, 0.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31147, 31147, 'LBL DOOR LBR', 0, 0.1);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31148, 31148, 'BRV MNL NL', 0, 0.3);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31149, 31149, 'BRV MNL LHR', 0, 0.3);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31150, 31150, 'BRV MNL', 0, 0.3);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31151, 31151, 'BRV MNL RFP', 0, 0.3);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31152, 31152, 'BOX 372519', 0, 3.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31153, 31153, 'M-KIT1RA', 0, 240.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31154, 31154, 'M-KIT1LA', 0, 240.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31155, 31155, 'M-KIT4RA', 0, 240.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31156, 31156, 'M-KIT4LA', 0, 240.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31157, 31157, '1034CLM', 0, 18.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31158, 31158, '1034MCAPS', 7, 0.6);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31159, 31159, '1034BSN', 0, 32.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31160, 31160, '1034FLN', 0, 6.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31161, 31161, 'C60-2525-2', 0, 21.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31162, 31162, '1033A1', 0, 1.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31163, 31163, '1033A2', 0, 1.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31164, 31164, '1034HS', 0, 2.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31165, 31165, '450HLS', 0, 1.2);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31166, 31166, 'OSE-MPDS', 0, 28.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31167, 31167, '2375', 7, 22.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31168, 31168, '2397SN', 7, 31.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31169, 31169, '2415NA', 7, 29.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31170, 31170, '2430', 3, 19.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31171, 31171, '2435R2', 3, 20.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31172, 31172, '717FN', 1, 9.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31173, 31173, '717FN-BLACK', 7, 9.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31174, 31174, '68SC5020', 0, 7.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31175, 31175, '68SC6020', 0, 7.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31176, 31176, '68SC6520', 0, 7.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31177, 31177, '120SC8020', 0, 10.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31178, 31178, '120SC10020', 0, 10.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31179, 31179, 'A4MT7200', 0, 6.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31180, 31180, 'A4MT-H7200', 0, 6.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31181, 31181, 'A3MB7200', 0, 6.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31182, 31182, 'A1E7200', 0, 6.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31183, 31183, 'A1D7200', 0, 6.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31184, 31184, 'A5R7200', 0, 6.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31185, 31185, 'A2M7200', 0, 6.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31186, 31186, 'ALD6000', 0, 6.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31187, 31187, 'ARD', 7, 0.5);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31188, 31188, 'ARS', 7, 0.7);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31189, 31189, '2513', 0, 0.4);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31190, 31190, '2515', 0, 0.4);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31191, 31191, '2303', 0, 38.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31192, 31192, '2302', 0, 42.0);
-INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (31193, 31193, 'A1054', 0, 0.05);
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 7.9 FROM kits WHERE kId = 31001;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 8.4 FROM kits WHERE kId = 31002;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 8.1 FROM kits WHERE kId = 31003;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 9.3 FROM kits WHERE kId = 31004;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 6.5 FROM kits WHERE kId = 31005;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 8.8 FROM kits WHERE kId = 31006;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 3.1 FROM kits WHERE kId = 31007;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 3.4 FROM kits WHERE kId = 31008;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 3.6 FROM kits WHERE kId = 31009;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 3.9 FROM kits WHERE kId = 31010;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.6 FROM kits WHERE kId = 31011;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.8 FROM kits WHERE kId = 31012;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.2 FROM kits WHERE kId = 31013;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.6 FROM kits WHERE kId = 31014;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.1 FROM kits WHERE kId = 31015;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.4 FROM kits WHERE kId = 31016;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.4 FROM kits WHERE kId = 31017;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 3.0 FROM kits WHERE kId = 31018;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.5 FROM kits WHERE kId = 31019;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.2 FROM kits WHERE kId = 31020;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.2 FROM kits WHERE kId = 31021;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.1 FROM kits WHERE kId = 31022;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.0 FROM kits WHERE kId = 31023;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.2 FROM kits WHERE kId = 31024;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.3 FROM kits WHERE kId = 31025;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.1 FROM kits WHERE kId = 31026;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.6 FROM kits WHERE kId = 31027;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.9 FROM kits WHERE kId = 31028;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.3 FROM kits WHERE kId = 31029;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.6 FROM kits WHERE kId = 31030;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 3.1 FROM kits WHERE kId = 31031;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.9 FROM kits WHERE kId = 31032;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.9 FROM kits WHERE kId = 31033;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.9 FROM kits WHERE kId = 31034;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.9 FROM kits WHERE kId = 31035;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.9 FROM kits WHERE kId = 31036;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.9 FROM kits WHERE kId = 31037;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.9 FROM kits WHERE kId = 31038;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.9 FROM kits WHERE kId = 31039;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 9.5 FROM kits WHERE kId = 31040;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 3.2 FROM kits WHERE kId = 31041;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 14.0 FROM kits WHERE kId = 31042;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.5 FROM kits WHERE kId = 31043;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 3.5 FROM kits WHERE kId = 31044;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.4 FROM kits WHERE kId = 31045;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 85.0 FROM kits WHERE kId = 31046;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 42.0 FROM kits WHERE kId = 31047;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.2 FROM kits WHERE kId = 31048;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 38.0 FROM kits WHERE kId = 31049;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 38.0 FROM kits WHERE kId = 31050;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 38.0 FROM kits WHERE kId = 31051;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 38.0 FROM kits WHERE kId = 31052;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 38.0 FROM kits WHERE kId = 31053;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 38.0 FROM kits WHERE kId = 31054;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 38.0 FROM kits WHERE kId = 31055;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 38.0 FROM kits WHERE kId = 31056;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 38.0 FROM kits WHERE kId = 31057;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 12.0 FROM kits WHERE kId = 31058;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 12.0 FROM kits WHERE kId = 31059;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 34.0 FROM kits WHERE kId = 31060;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 34.0 FROM kits WHERE kId = 31061;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 34.0 FROM kits WHERE kId = 31062;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 34.0 FROM kits WHERE kId = 31063;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 34.0 FROM kits WHERE kId = 31064;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 34.0 FROM kits WHERE kId = 31065;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 34.0 FROM kits WHERE kId = 31066;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 34.0 FROM kits WHERE kId = 31067;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 34.0 FROM kits WHERE kId = 31068;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.5 FROM kits WHERE kId = 31069;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.5 FROM kits WHERE kId = 31070;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.5 FROM kits WHERE kId = 31071;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.5 FROM kits WHERE kId = 31072;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.5 FROM kits WHERE kId = 31073;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.5 FROM kits WHERE kId = 31074;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.5 FROM kits WHERE kId = 31075;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.5 FROM kits WHERE kId = 31076;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.5 FROM kits WHERE kId = 31077;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.5 FROM kits WHERE kId = 31078;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.5 FROM kits WHERE kId = 31079;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.5 FROM kits WHERE kId = 31080;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.8 FROM kits WHERE kId = 31081;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 6.0 FROM kits WHERE kId = 31082;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 5.5 FROM kits WHERE kId = 31083;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.8 FROM kits WHERE kId = 31084;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.8 FROM kits WHERE kId = 31085;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.8 FROM kits WHERE kId = 31086;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.8 FROM kits WHERE kId = 31087;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.8 FROM kits WHERE kId = 31088;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.8 FROM kits WHERE kId = 31089;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.8 FROM kits WHERE kId = 31090;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.8 FROM kits WHERE kId = 31091;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.0 FROM kits WHERE kId = 31092;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.2 FROM kits WHERE kId = 31093;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 9.0 FROM kits WHERE kId = 31094;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 12.0 FROM kits WHERE kId = 31095;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 6.0 FROM kits WHERE kId = 31096;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 5.5 FROM kits WHERE kId = 31097;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 5.0 FROM kits WHERE kId = 31098;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.5 FROM kits WHERE kId = 31099;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.2 FROM kits WHERE kId = 31100;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.3 FROM kits WHERE kId = 31101;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.8 FROM kits WHERE kId = 31102;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.8 FROM kits WHERE kId = 31103;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.6 FROM kits WHERE kId = 31104;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.6 FROM kits WHERE kId = 31105;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.2 FROM kits WHERE kId = 31106;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.2 FROM kits WHERE kId = 31107;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 3.0 FROM kits WHERE kId = 31108;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 3.0 FROM kits WHERE kId = 31109;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.8 FROM kits WHERE kId = 31110;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.8 FROM kits WHERE kId = 31111;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.8 FROM kits WHERE kId = 31112;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.9 FROM kits WHERE kId = 31113;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.1 FROM kits WHERE kId = 31114;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.4 FROM kits WHERE kId = 31115;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.5 FROM kits WHERE kId = 31116;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.3 FROM kits WHERE kId = 31117;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.4 FROM kits WHERE kId = 31118;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 3.2 FROM kits WHERE kId = 31119;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 3.6 FROM kits WHERE kId = 31120;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 4.4 FROM kits WHERE kId = 31121;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 6.1 FROM kits WHERE kId = 31122;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.4 FROM kits WHERE kId = 31123;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.2 FROM kits WHERE kId = 31124;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.0 FROM kits WHERE kId = 31125;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.0 FROM kits WHERE kId = 31126;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.6 FROM kits WHERE kId = 31127;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.1 FROM kits WHERE kId = 31128;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.6 FROM kits WHERE kId = 31129;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.1 FROM kits WHERE kId = 31130;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.05 FROM kits WHERE kId = 31131;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.05 FROM kits WHERE kId = 31132;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.05 FROM kits WHERE kId = 31133;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.05 FROM kits WHERE kId = 31134;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.05 FROM kits WHERE kId = 31135;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.05 FROM kits WHERE kId = 31136;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.05 FROM kits WHERE kId = 31137;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.05 FROM kits WHERE kId = 31138;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.05 FROM kits WHERE kId = 31139;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.05 FROM kits WHERE kId = 31140;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.05 FROM kits WHERE kId = 31141;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.05 FROM kits WHERE kId = 31142;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.05 FROM kits WHERE kId = 31143;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.1 FROM kits WHERE kId = 31144;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.1 FROM kits WHERE kId = 31145;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.1 FROM kits WHERE kId = 31146;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.1 FROM kits WHERE kId = 31147;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.3 FROM kits WHERE kId = 31148;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.3 FROM kits WHERE kId = 31149;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.3 FROM kits WHERE kId = 31150;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.3 FROM kits WHERE kId = 31151;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 3.0 FROM kits WHERE kId = 31152;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 240.0 FROM kits WHERE kId = 31153;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 240.0 FROM kits WHERE kId = 31154;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 240.0 FROM kits WHERE kId = 31155;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 240.0 FROM kits WHERE kId = 31156;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 18.0 FROM kits WHERE kId = 31157;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.6 FROM kits WHERE kId = 31158;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 32.0 FROM kits WHERE kId = 31159;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 6.0 FROM kits WHERE kId = 31160;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 21.0 FROM kits WHERE kId = 31161;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.0 FROM kits WHERE kId = 31162;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.0 FROM kits WHERE kId = 31163;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 2.5 FROM kits WHERE kId = 31164;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 1.2 FROM kits WHERE kId = 31165;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 28.0 FROM kits WHERE kId = 31166;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 22.0 FROM kits WHERE kId = 31167;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 31.0 FROM kits WHERE kId = 31168;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 29.0 FROM kits WHERE kId = 31169;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 19.0 FROM kits WHERE kId = 31170;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 20.0 FROM kits WHERE kId = 31171;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 9.0 FROM kits WHERE kId = 31172;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 9.5 FROM kits WHERE kId = 31173;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 7.5 FROM kits WHERE kId = 31174;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 7.5 FROM kits WHERE kId = 31175;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 7.5 FROM kits WHERE kId = 31176;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 10.5 FROM kits WHERE kId = 31177;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 10.5 FROM kits WHERE kId = 31178;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 6.0 FROM kits WHERE kId = 31179;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 6.0 FROM kits WHERE kId = 31180;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 6.0 FROM kits WHERE kId = 31181;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 6.0 FROM kits WHERE kId = 31182;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 6.0 FROM kits WHERE kId = 31183;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 6.0 FROM kits WHERE kId = 31184;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 6.0 FROM kits WHERE kId = 31185;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 6.0 FROM kits WHERE kId = 31186;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.5 FROM kits WHERE kId = 31187;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.7 FROM kits WHERE kId = 31188;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.4 FROM kits WHERE kId = 31189;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.4 FROM kits WHERE kId = 31190;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 38.0 FROM kits WHERE kId = 31191;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 42.0 FROM kits WHERE kId = 31192;
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) SELECT kId, kId, kCode, kColor, 0.05 FROM kits WHERE kId = 31193;
 
 -- Margins, and waste allowances of the kits cut to length.
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31001, 31001, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31002, 31002, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31003, 31003, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31004, 31004, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31005, 31005, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31006, 31006, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31007, 31007, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31008, 31008, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31009, 31009, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31010, 31010, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31011, 31011, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31012, 31012, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31013, 31013, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31014, 31014, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31015, 31015, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31016, 31016, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31017, 31017, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31018, 31018, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31019, 31019, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31020, 31020, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31021, 31021, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31022, 31022, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31023, 31023, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31024, 31024, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31025, 31025, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31026, 31026, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31027, 31027, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31028, 31028, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31029, 31029, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31030, 31030, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31031, 31031, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31032, 31032, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31033, 31033, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31034, 31034, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31035, 31035, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31036, 31036, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31037, 31037, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31038, 31038, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31039, 31039, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31040, 31040, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31041, 31041, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31042, 31042, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31043, 31043, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31044, 31044, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31045, 31045, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31046, 31046, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31047, 31047, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31048, 31048, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31049, 31049, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31050, 31050, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31051, 31051, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31052, 31052, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31053, 31053, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31054, 31054, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31055, 31055, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31056, 31056, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31057, 31057, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31058, 31058, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31059, 31059, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31060, 31060, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31061, 31061, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31062, 31062, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31063, 31063, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31064, 31064, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31065, 31065, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31066, 31066, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31067, 31067, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31068, 31068, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31069, 31069, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31070, 31070, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31071, 31071, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31072, 31072, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31073, 31073, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31074, 31074, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31075, 31075, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31076, 31076, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31077, 31077, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31078, 31078, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31079, 31079, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31080, 31080, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31081, 31081, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31082, 31082, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31083, 31083, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31084, 31084, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31085, 31085, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31086, 31086, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31087, 31087, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31088, 31088, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31089, 31089, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31090, 31090, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31091, 31091, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31092, 31092, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31093, 31093, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31094, 31094, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31095, 31095, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31096, 31096, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31097, 31097, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31098, 31098, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31099, 31099, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31100, 31100, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31101, 31101, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31102, 31102, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31103, 31103, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31104, 31104, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31105, 31105, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31106, 31106, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31107, 31107, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31108, 31108, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31109, 31109, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31110, 31110, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31111, 31111, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31112, 31112, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31113, 31113, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31114, 31114, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31115, 31115, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31116, 31116, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31117, 31117, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31118, 31118, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31119, 31119, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31120, 31120, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31121, 31121, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31122, 31122, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31123, 31123, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31124, 31124, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31125, 31125, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31126, 31126, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31127, 31127, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31128, 31128, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31129, 31129, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31130, 31130, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31131, 31131, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31132, 31132, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31133, 31133, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31134, 31134, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31135, 31135, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31136, 31136, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31137, 31137, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31138, 31138, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31139, 31139, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31140, 31140, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31141, 31141, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31142, 31142, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31143, 31143, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31144, 31144, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31145, 31145, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31146, 31146, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31147, 31147, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31148, 31148, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31149, 31149, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31150, 31150, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31151, 31151, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31152, 31152, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31153, 31153, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31154, 31154, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31155, 31155, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31156, 31156, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31157, 31157, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31158, 31158, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31159, 31159, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31160, 31160, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31161, 31161, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31162, 31162, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31163, 31163, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31164, 31164, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31165, 31165, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31166, 31166, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31167, 31167, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31168, 31168, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31169, 31169, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31170, 31170, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31171, 31171, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31172, 31172, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31173, 31173, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31174, 31174, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31175, 31175, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31176, 31176, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31177, 31177, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31178, 31178, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31179, 31179, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31180, 31180, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31181, 31181, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31182, 31182, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31183, 31183, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31184, 31184, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31185, 31185, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31186, 31186, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31187, 31187, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31188, 31188, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31189, 31189, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31190, 31190, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31191, 31191, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31192, 31192, 12.0);
-INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (31193, 31193, 12.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62002, 31001, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62003, 31001, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62004, 31002, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62005, 31002, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62006, 31003, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62007, 31003, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62008, 31004, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62009, 31004, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62010, 31005, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62011, 31005, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62012, 31006, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62013, 31006, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62014, 31007, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62015, 31007, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62016, 31008, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62017, 31008, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62018, 31009, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62019, 31009, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62020, 31010, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62021, 31010, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62022, 31011, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62023, 31011, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62024, 31012, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62025, 31012, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62026, 31013, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62027, 31013, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62090, 31045, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62091, 31045, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62162, 31081, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62163, 31081, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62164, 31082, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62165, 31082, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62166, 31083, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62167, 31083, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62188, 31094, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62189, 31094, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62190, 31095, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62191, 31095, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62254, 31127, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62255, 31127, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62256, 31128, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62257, 31128, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62258, 31129, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62259, 31129, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62260, 31130, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62261, 31130, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62348, 31174, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62349, 31174, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62350, 31175, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62351, 31175, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62352, 31176, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62353, 31176, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62354, 31177, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62355, 31177, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62356, 31178, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62357, 31178, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62358, 31179, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62359, 31179, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62360, 31180, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62361, 31180, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62362, 31181, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62363, 31181, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62364, 31182, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62365, 31182, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62366, 31183, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62367, 31183, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62368, 31184, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62369, 31184, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62370, 31185, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62371, 31185, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62372, 31186, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62373, 31186, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62374, 31187, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62375, 31187, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62376, 31188, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62377, 31188, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62378, 31189, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62379, 31189, 7000.0, 3.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62380, 31190, 3000.0, 2.0);
-INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (62381, 31190, 7000.0, 3.0);
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31005;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31014;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31015;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31016;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31017;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31018;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31019;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31020;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31021;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31022;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31023;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31024;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31025;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31026;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31027;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31028;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31029;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31030;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31031;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31032;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31033;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31034;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31035;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31036;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31037;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31038;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31039;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31040;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31041;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31042;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31043;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31044;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31045;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31046;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31047;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31048;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31049;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31050;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31051;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31052;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31053;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31054;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31055;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31056;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31057;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31058;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31059;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31060;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31061;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31062;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31063;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31064;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31065;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31066;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31067;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31068;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31069;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31070;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31071;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31072;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31073;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31074;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31075;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31076;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31077;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31078;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31079;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31080;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31081;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31082;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31083;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31084;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31085;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31086;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31087;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31088;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31089;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31090;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31091;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31092;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31093;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31094;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31095;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31096;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31097;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31098;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31099;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31100;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31101;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31102;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31103;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31104;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31105;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31106;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31107;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31108;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31109;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31110;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31111;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31112;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31113;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31114;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31115;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31116;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31117;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31118;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31119;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31120;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31121;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31122;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31123;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31124;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31125;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31126;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31127;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31128;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31129;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31130;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31131;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31132;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31133;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31134;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31135;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31136;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31137;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31138;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31139;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31140;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31141;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31142;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31143;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31144;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31145;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31146;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31147;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31148;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31149;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31150;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31151;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31152;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31153;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31154;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31155;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31156;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31157;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31158;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31159;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31160;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31161;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31162;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31163;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31164;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31165;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31166;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31167;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31168;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31169;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31170;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31171;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31172;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31173;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31174;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31175;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31176;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31177;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31178;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31179;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31180;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31181;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31182;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31183;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31184;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31185;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31186;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31187;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31188;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31189;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31190;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31191;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31192;
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) SELECT kId, kId, 12.0 FROM kits WHERE kId = 31193;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62010, kId, 3000.0, 2.0 FROM kits WHERE kId = 31005;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62011, kId, 7000.0, 3.0 FROM kits WHERE kId = 31005;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62090, kId, 3000.0, 2.0 FROM kits WHERE kId = 31045;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62091, kId, 7000.0, 3.0 FROM kits WHERE kId = 31045;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62162, kId, 3000.0, 2.0 FROM kits WHERE kId = 31081;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62163, kId, 7000.0, 3.0 FROM kits WHERE kId = 31081;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62164, kId, 3000.0, 2.0 FROM kits WHERE kId = 31082;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62165, kId, 7000.0, 3.0 FROM kits WHERE kId = 31082;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62166, kId, 3000.0, 2.0 FROM kits WHERE kId = 31083;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62167, kId, 7000.0, 3.0 FROM kits WHERE kId = 31083;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62188, kId, 3000.0, 2.0 FROM kits WHERE kId = 31094;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62189, kId, 7000.0, 3.0 FROM kits WHERE kId = 31094;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62190, kId, 3000.0, 2.0 FROM kits WHERE kId = 31095;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62191, kId, 7000.0, 3.0 FROM kits WHERE kId = 31095;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62254, kId, 3000.0, 2.0 FROM kits WHERE kId = 31127;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62255, kId, 7000.0, 3.0 FROM kits WHERE kId = 31127;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62256, kId, 3000.0, 2.0 FROM kits WHERE kId = 31128;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62257, kId, 7000.0, 3.0 FROM kits WHERE kId = 31128;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62258, kId, 3000.0, 2.0 FROM kits WHERE kId = 31129;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62259, kId, 7000.0, 3.0 FROM kits WHERE kId = 31129;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62260, kId, 3000.0, 2.0 FROM kits WHERE kId = 31130;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62261, kId, 7000.0, 3.0 FROM kits WHERE kId = 31130;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62348, kId, 3000.0, 2.0 FROM kits WHERE kId = 31174;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62349, kId, 7000.0, 3.0 FROM kits WHERE kId = 31174;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62350, kId, 3000.0, 2.0 FROM kits WHERE kId = 31175;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62351, kId, 7000.0, 3.0 FROM kits WHERE kId = 31175;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62352, kId, 3000.0, 2.0 FROM kits WHERE kId = 31176;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62353, kId, 7000.0, 3.0 FROM kits WHERE kId = 31176;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62354, kId, 3000.0, 2.0 FROM kits WHERE kId = 31177;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62355, kId, 7000.0, 3.0 FROM kits WHERE kId = 31177;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62356, kId, 3000.0, 2.0 FROM kits WHERE kId = 31178;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62357, kId, 7000.0, 3.0 FROM kits WHERE kId = 31178;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62358, kId, 3000.0, 2.0 FROM kits WHERE kId = 31179;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62359, kId, 7000.0, 3.0 FROM kits WHERE kId = 31179;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62360, kId, 3000.0, 2.0 FROM kits WHERE kId = 31180;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62361, kId, 7000.0, 3.0 FROM kits WHERE kId = 31180;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62362, kId, 3000.0, 2.0 FROM kits WHERE kId = 31181;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62363, kId, 7000.0, 3.0 FROM kits WHERE kId = 31181;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62364, kId, 3000.0, 2.0 FROM kits WHERE kId = 31182;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62365, kId, 7000.0, 3.0 FROM kits WHERE kId = 31182;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62366, kId, 3000.0, 2.0 FROM kits WHERE kId = 31183;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62367, kId, 7000.0, 3.0 FROM kits WHERE kId = 31183;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62368, kId, 3000.0, 2.0 FROM kits WHERE kId = 31184;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62369, kId, 7000.0, 3.0 FROM kits WHERE kId = 31184;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62370, kId, 3000.0, 2.0 FROM kits WHERE kId = 31185;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62371, kId, 7000.0, 3.0 FROM kits WHERE kId = 31185;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62372, kId, 3000.0, 2.0 FROM kits WHERE kId = 31186;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62373, kId, 7000.0, 3.0 FROM kits WHERE kId = 31186;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62374, kId, 3000.0, 2.0 FROM kits WHERE kId = 31187;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62375, kId, 7000.0, 3.0 FROM kits WHERE kId = 31187;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62376, kId, 3000.0, 2.0 FROM kits WHERE kId = 31188;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62377, kId, 7000.0, 3.0 FROM kits WHERE kId = 31188;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62378, kId, 3000.0, 2.0 FROM kits WHERE kId = 31189;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62379, kId, 7000.0, 3.0 FROM kits WHERE kId = 31189;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62380, kId, 3000.0, 2.0 FROM kits WHERE kId = 31190;
+INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) SELECT 62381, kId, 7000.0, 3.0 FROM kits WHERE kId = 31190;
 
 -- The motors as the printouts name them.
 UPDATE kits SET kName = 'Двигун ' || kCode WHERE kGroup = 5003 AND kCode IN

@@ -3,7 +3,6 @@
 #include "exchange/PacketJournal.h"
 #include "platform/net/FtpThread.h"
 #include "platform/win/Dialogs.h"
-#include "platform/win/Formats.h"
 #include "shell/ExchangeServer.h"
 #include "shell/helpers.h"
 
@@ -127,14 +126,15 @@ QStringList ExchangeSession::serverFileNames(const QString& kind) {
     return names;
 }
 
-void ExchangeSession::downloadNewPackets(const QString& kind) {
+QStringList ExchangeSession::downloadNewPackets(const QString& kind) {
     m_downloadFailed = false;
+    QStringList fetched;
     if (!m_ftp)
-        return;
+        return fetched;
     const std::vector<net::FtpEntry> entries = listKindFolder(kind);
     if (entries.empty()) {
         m_downloadFailed = true;
-        return;
+        return fetched;
     }
     std::vector<net::FtpEntry> fresh;
     for (const net::FtpEntry& entry : entries) {
@@ -148,7 +148,7 @@ void ExchangeSession::downloadNewPackets(const QString& kind) {
             fresh.push_back(entry);
     }
     if (fresh.empty())
-        return;
+        return fetched;
     const QString folder = importFolder(kind);
     if (!QDir().mkpath(folder))
         throw net::EFtpError(QStringLiteral("Не вдається створити теку %1").arg(folder));
@@ -158,16 +158,17 @@ void ExchangeSession::downloadNewPackets(const QString& kind) {
         if (QFileInfo(localPath).size() != entry.size) {
             Q_EMIT fault(DownloadFailedText);
             m_downloadFailed = true;
-            return;
+            return fetched;
         }
-        journalPacket({entry.name, supplierAuthor(), PacketDirection::Received, QString(), QString()});
+        fetched.append(entry.name);
     }
+    return fetched;
 }
 
 void ExchangeSession::PurgeOldServerFiles(const QString& kind, const QDate& today) {
     if (!m_ftp)
         return;
-    const QString prefix = win::formatDate(today);
+    const QString prefix = exchangeDateText(today);
     m_ftp->run([&](net::FtpClient& client) {
         client.changeDir(kindFolder(kind));
         for (const net::FtpEntry& entry : client.list()) {

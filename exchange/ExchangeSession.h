@@ -54,14 +54,17 @@ public:
     bool sendPacket(const QString& archiveName, const QString& kind, qint64 archiveSize);
 
     // Fetches into importFolder(kind) every file of the kind folder that the journal does not
-    // hold as received, journalling each once its size matches the listing. An empty kind folder,
-    // or a file of another size (a fault line then, and nothing after it is fetched), sets
-    // downloadFailed(). Names a listing offers that are not the kind's plain packet names are
-    // skipped with a note. Throws net::EFtpError when a transfer fails.
-    void downloadNewPackets(const QString& kind);
+    // hold as received and returns the names whose size matched the listing, in listing order.
+    // They are not journalled here: the importer journals each (journalReceivedPacket) once its
+    // records are in, so a file that fails to import is fetched again by the next run. An empty
+    // kind folder, or a file of another size (a fault line then, and nothing after it is
+    // fetched), sets downloadFailed(). Names a listing offers that are not the kind's plain packet
+    // names are skipped with a note. Throws net::EFtpError when a transfer fails.
+    QStringList downloadNewPackets(const QString& kind);
     bool downloadFailed() const { return m_downloadFailed; }
 
-    // Deletes from the kind folder every file whose name does not begin with today's short date.
+    // Deletes from the kind folder every file whose name does not begin with today's date in its
+    // exchange form (exchangeDateText).
     // Throws net::EFtpError.
     void PurgeOldServerFiles(const QString& kind, const QDate& today = QDate::currentDate());
 

@@ -234,6 +234,14 @@ void unpackArchive(const QString& archivePath, const QString& packetPath) {
 
 } // namespace
 
+QString UnpackPacketArchive(const QString& archivePath) {
+    if (!archivePath.endsWith(ArchiveSuffix) || QFileInfo(archivePath).fileName() == ArchiveSuffix)
+        throw EExchangeError(QStringLiteral("%1 is not a packet archive").arg(archivePath));
+    const QString packetPath = archivePath.chopped(ArchiveSuffix.size());
+    unpackArchive(archivePath, packetPath);
+    return packetPath;
+}
+
 void UnpackPacketArchives(const QString& folder) {
     const QDir dir(folder);
     const QStringList archives = dir.entryList({QStringLiteral("*") + ArchiveSuffix},

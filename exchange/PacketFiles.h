@@ -79,6 +79,9 @@ std::vector<QStringList> readPacketRecords(const QByteArray& content, const Reco
 // Compresses the closed packet file at path into path + ".arc" (one zlib stream, level 9),
 // replacing it, and returns the archive's size. Throws EExchangeError.
 qint64 PackPacketFile(const QString& path);
+// Writes the packet file of one archive next to it (its path less ".arc") and returns that path.
+// A damaged or truncated archive throws EExchangeError; the partly written file stays.
+QString UnpackPacketArchive(const QString& archivePath);
 // Writes the packet file of every "*.arc" file of folder next to it (the name less ".arc"),
 // leaving the archives in place. A damaged archive stops it with EExchangeError.
 void UnpackPacketArchives(const QString& folder);

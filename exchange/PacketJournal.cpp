@@ -1,8 +1,8 @@
 #include "exchange/PacketJournal.h"
 
-#include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
 #include "shell/dmProg.h"
+#include "shell/helpers.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -16,7 +16,7 @@ QString exportFolder(const QString& kind) {
 QString sentArchiveFolder(const QString& kind, const QDate& date) {
     const QString archive =
         kind == QLatin1String("firmReg") ? QStringLiteral("Archive/") : QStringLiteral("archive/");
-    return exportFolder(kind) + archive + win::formatDate(date) + QLatin1Char('/');
+    return exportFolder(kind) + archive + exchangeDateText(date) + QLatin1Char('/');
 }
 
 QString importRoot() {
@@ -27,8 +27,12 @@ QString importFolder(const QString& kind) {
     return importRoot() + kind + QLatin1Char('/');
 }
 
+QString exchangeDateText(const QDate& date) {
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
 QString packetFileName(const QString& tag, const QString& extension, const QDate& date, int number) {
-    return win::formatDate(date) + QLatin1Char('_') + tag + QLatin1Char('_') + QString::number(number) +
+    return exchangeDateText(date) + QLatin1Char('_') + tag + QLatin1Char('_') + QString::number(number) +
            extension;
 }
 
@@ -64,6 +68,10 @@ void journalPacket(const JournalRow& row) {
     q.ParamByName(QStringLiteral("comp")).AsString(row.computer);
     q.ParamByName(QStringLiteral("user")).AsString(row.user);
     q.ExecSQL();
+}
+
+void journalReceivedPacket(const QString& file) {
+    journalPacket({file, SupplierFirmCode.toInt(), PacketDirection::Received, QString(), QString()});
 }
 
 bool isJournalledAsReceived(const QString& file) {

@@ -19,7 +19,11 @@ QString importFolder(const QString& kind);
 // The private temp folder + "/Orvenix/Import/", which holds every kind's download folder.
 QString importRoot();
 
-// "14.12.2026_msg_2.msg" for tag "msg", extension ".msg", the date's short form and number 2.
+// A date as the exchange writes it, always "14.12.2026": the separator that the package build
+// switches for its own files never reaches packet names, records or the purge.
+QString exchangeDateText(const QDate& date);
+
+// "14.12.2026_msg_2.msg" for tag "msg", extension ".msg", the date's exchange form and number 2.
 QString packetFileName(const QString& tag, const QString& extension, const QDate& date, int number);
 
 // Whether a name from a server listing may be used as a local file name: a plain name (no folder
@@ -39,6 +43,9 @@ struct JournalRow {
 
 // Inserts one row dated now. Throws EDatabaseError.
 void journalPacket(const JournalRow& row);
+// Journals a packet fetched from a kind folder as received from the supplier, once its records
+// are in the database. Throws EDatabaseError.
+void journalReceivedPacket(const QString& file);
 // Whether the journal holds the file as received.
 bool isJournalledAsReceived(const QString& file);
 // One more than the sent rows of that local date (every kind counts).

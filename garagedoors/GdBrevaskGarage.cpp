@@ -129,12 +129,12 @@ void buildBrevaskGarageDoor(BuildContext& context) {
     const auto profileColor = [&](const QString& code) {
         return code.contains(QStringLiteral("BL")) ? Black : QString();
     };
-    if (!panels.bottomIsAlum) {
+    if (!panels.bottomPanelIsAlum) {
         const QString code = profileKit(s.text(DoorSlot::BottomProfile), BottomProfiles);
         if (const auto line = work.writeLine(code, profileColor(code), lm, 1, {1, 1, 1, 1}))
             work.addBottom(*line);
     }
-    if (!panels.topIsAlum) {
+    if (!panels.topPanelIsAlum) {
         const QString code = profileKit(s.text(DoorSlot::TopProfile), TopProfiles);
         work.writeLine(code, profileColor(code), lm, 1, Leaf);
     }
@@ -283,23 +283,21 @@ void buildBrevaskGarageDoor(BuildContext& context) {
     load.cableDiameter = thin ? 3 : thick ? 4 : 0;
     load.bottomPanelWeight = work.bottomPanelWeight;
     load.leafWeight = work.leafWeight;
-    load.bottomPanelHeight = panels.bottomHeight;
-    try {
-        const TorsionSprings found = searchTorsionSprings(work.catalogue(), s, load, work.item());
-        context.springs = found;
-        if (found.firstCode.isEmpty()) {
-            context.warnings << NoSpringWarning;
-        } else {
-            const QString& entry = found.selected;
-            const double length = springLength(entry, found) / 1000.0;
-            work.writeLine(springCode(work.catalogue(), entry, QStringLiteral("VL"), found), {}, length,
-                           split.left, Shaft);
-            work.writeLine(springCode(work.catalogue(), entry, QStringLiteral("VR"), found), {}, length,
-                           split.right, Shaft);
-            work.writeLine(springConeCode(springDiameterCode(entry, found)), {}, springs / 2.0, 1, Shaft);
-        }
-    } catch (const SpringError& error) {
-        context.warnings << error.message();
+    load.bottomPanelHeight = panels.bottomPanelHeight;
+    // A spring search that cannot work with the door's figures throws SpringError, which refuses
+    // the whole calculation with its message.
+    const TorsionSprings found = searchTorsionSprings(work.catalogue(), s, load, work.item());
+    context.springs = found;
+    if (found.firstCode.isEmpty()) {
+        context.warnings << NoSpringWarning;
+    } else {
+        const QString& entry = found.selected;
+        const double length = springLength(entry, found) / 1000.0;
+        work.writeLine(springCode(work.catalogue(), entry, QStringLiteral("VL"), found), {}, length,
+                       split.left, Shaft);
+        work.writeLine(springCode(work.catalogue(), entry, QStringLiteral("VR"), found), {}, length,
+                       split.right, Shaft);
+        work.writeLine(springConeCode(springDiameterCode(entry, found)), {}, springs / 2.0, 1, Shaft);
     }
     if (low) {
         work.writeLine(u"2060B27", {}, 1.0, 2, Shaft);

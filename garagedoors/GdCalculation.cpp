@@ -5,6 +5,7 @@
 #include "garagedoors/GdCatalogue.h"
 #include "garagedoors/GdIndustrial.h"
 #include "garagedoors/GdLines.h"
+#include "garagedoors/GdPanels.h"
 
 #include "platform/win/Formats.h"
 
@@ -20,19 +21,10 @@ namespace {
 // alone.
 void listsNoComponentsYet(BuildContext&) {}
 
-// What the build computed into the slots the window shows it in: the door weight and the spring
-// search's leaf weight, turns, cycles and chosen spring.
-void writeBuildResults(const BuildContext& context, orders::ItemBuffers& item) {
+// The door's weight the build summed, into the slot the window shows it in.
+void writeDoorWeight(const BuildContext& context, orders::ItemBuffers& item) {
     if (context.doorWeightKg != 0)
         item.setFormDetail(DoorSlot::DoorWeight, win::formatFloat(context.doorWeightKg, 1));
-    if (!context.springs)
-        return;
-    const TorsionSprings& springs = *context.springs;
-    item.setFormDetail(DoorSlot::PanelsWeight, springs.panelsWeightText);
-    item.setFormDetail(DoorSlot::SpringTurns, springs.turnsText);
-    if (!springs.firstCycles.isEmpty())
-        item.setFormDetail(DoorSlot::SpringCycles, springs.firstCycles);
-    item.setFormDetail(DoorSlot::Spring, springs.selected);
 }
 
 // The other values a builder shows (the industrial door's track values and drum).
@@ -53,6 +45,20 @@ const BuilderRow Builders[] = {
     {u"Quelmo", u"гаражні", listsNoComponentsYet},
     {u"Quelmo", u"промислові", buildQuelmoIndustrialDoor},
 };
+
+// The item keeps what the spring search showed: the turns, the leaf weight, the chosen entry and
+// its cycles (those only when a spring was accepted).
+GdFormState withSprings(const GdFormState& s, const std::optional<TorsionSprings>& springs) {
+    GdFormState shown = s;
+    if (!springs)
+        return shown;
+    shown.setText(DoorSlot::SpringTurns, springs->turnsText);
+    shown.setText(DoorSlot::PanelsWeight, springs->panelsWeightText);
+    shown.setText(DoorSlot::Spring, springs->selected);
+    if (!springs->firstCycles.isEmpty())
+        shown.setText(DoorSlot::SpringCycles, springs->firstCycles);
+    return shown;
+}
 
 } // namespace
 
@@ -92,6 +98,7 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
         result.faults = context.faults;
         result.leafWeightKg = context.leafWeightKg;
         result.doorWeightKg = context.doorWeightKg;
+        result.springs = context.springs;
         if (priced == PricingStatus::Failed || lines.isFull())
             return result;
         const std::optional<bool> allowed = isDoorSizeAllowed(s, context.leafWeightKg);
@@ -109,10 +116,16 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
         if (!row)
             return result;
         draft.row = *row;
-        s.writeTo(draft);
-        writeBuildResults(context, draft);
+        withSprings(s, context.springs).writeTo(draft);
+        writeDoorWeight(context, draft);
         writeShownSlots(context, draft);
         result.status = Calculation::Status::Ready;
+    } catch (const SpringError& error) {
+        result.status = Calculation::Status::SpringsRefused;
+        result.message = error.message();
+    } catch (const PanelSetError&) {
+        result.status = Calculation::Status::PanelSetRefused;
+        result.message = PanelSetFault;
     } catch (const std::exception& error) {
         std::cerr << "garage-door calculation: " << error.what() << '\n';
         result.status = Calculation::Status::Failed;

@@ -164,14 +164,14 @@ void addProfileLines(IndustrialRun& run) {
     const auto colorOf = [](const QString& kit) { return kit.contains(u"BL") ? Black : QString(); };
     // The bottom profile goes with panel 1 and the top profile with the last panel, as the
     // leaf's sections are counted in this door.
-    if (!run.work.panels.topIsAlum) {
+    if (!run.work.panels.topPanelIsAlum) {
         const QString kit = profileKit(run.text(DoorSlot::BottomProfile), true);
         if (const int place = run.write(kit, colorOf(kit), lengthM, 1, {1, 1, 1, 1})) {
             run.work.leafWeight += run.shareOf(place);
             run.work.bottomPanelWeight += lengthM * run.weightOf(place);
         }
     }
-    if (!run.work.panels.bottomIsAlum) {
+    if (!run.work.panels.bottomPanelIsAlum) {
         const QString kit = profileKit(run.text(DoorSlot::TopProfile), false);
         if (const int place = run.write(kit, colorOf(kit), lengthM, 1, {1, 1, 1, 0}))
             run.work.leafWeight += run.shareOf(place);
@@ -340,7 +340,7 @@ void addSpringLines(IndustrialRun& run) {
                     double(run.cableDiameter),
                     run.work.bottomPanelWeight,
                     run.work.leafWeight,
-                    double(run.work.panels.bottomHeight),
+                    double(run.work.panels.bottomPanelHeight),
                     0};
     TorsionSprings found = searchTorsionSprings(run.catalogue, run.door, load, run.item);
     if (found.firstCode.isEmpty()) {

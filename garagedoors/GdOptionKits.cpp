@@ -74,7 +74,7 @@ void addPassdoorKit(DoorWork& work) {
     if (!work.ticked(DoorSlot::PassDoor))
         return;
     const QString& side = work.text(DoorSlot::PassDoorSide);
-    const QString kit = work.panels.steel610 == 0 ? QStringLiteral("M-KIT1") : QStringLiteral("M-KIT4");
+    const QString kit = work.panels.steelPanels610 == 0 ? QStringLiteral("M-KIT1") : QStringLiteral("M-KIT4");
     QString frame;
     if (side == u"праві")
         frame = kit + QStringLiteral("RA");
@@ -132,7 +132,7 @@ void addStruts(DoorWork& work) {
     // Standard struts of a wide door, by the gdStrut table.
     if (w > 4500) {
         const QString code = pickBand(w, StandardStruts);
-        int panels = work.panels.steel();
+        int panels = work.panels.steelPanels500 + work.panels.steelPanels610;
         if (passdoor && panels <= 5)
             panels -= 2;
         const int count = code.isEmpty() ? 0 : work.catalogue().strutQuantity(panels, w);
@@ -195,16 +195,16 @@ void addStruts(DoorWork& work) {
 
 void addAlumSections(DoorWork& work) {
     const PanelCounts& p = work.panels;
-    const int s = p.alum500 + p.alum610;
+    const int s = p.alumPanels500 + p.alumPanels610;
     if (work.ticked(DoorSlot::OneSizePanelSet) && s == work.sectionCount)
         work.context.faults << OneSizePanoramicFault;
 
-    const int t = p.topIsAlum ? 1 : 0;
-    const int b = p.bottomIsAlum ? 1 : 0;
+    const int t = p.topPanelIsAlum ? 1 : 0;
+    const int b = p.bottomPanelIsAlum ? 1 : 0;
     const int w = work.width;
     const double l = work.panelLength;
-    const double ht = p.topAlumHeight - 80 - work.topPanelCut - (b ? 24 : 0);
-    double hb = p.bottomAlumHeight == 500 ? 420 : p.bottomAlumHeight == 610 ? 530 : 0;
+    const double ht = p.topAlumPanelHeight - 80 - work.topPanelCut - (b ? 24 : 0);
+    double hb = p.bottomAlumPanelHeight == 500 ? 420 : p.bottomAlumPanelHeight == 610 ? 530 : 0;
     if (work.ticked(DoorSlot::ManualSelection) && work.ticked(DoorSlot::BottomPanelCutTicked))
         hb -= work.bottomPanelCut;
     const int f = w <= 5000 ? 80 : 160;
@@ -236,7 +236,8 @@ void addAlumSections(DoorWork& work) {
     };
     // The middle sections of a height, less the top and the bottom section of that height.
     const auto middle = [&](int count, int height, int per) {
-        return per * count - (p.topAlumHeight == height ? per : 0) - (p.bottomAlumHeight == height ? per : 0);
+        return per * count - (p.topAlumPanelHeight == height ? per : 0) -
+               (p.bottomAlumPanelHeight == height ? per : 0);
     };
     const double lm = l / 1000;
     const QString frameCode = w <= 5000 ? QStringLiteral("A1E7200") : QStringLiteral("A1D7200");
@@ -277,12 +278,12 @@ void addAlumSections(DoorWork& work) {
     // Side frames.
     if (t && line(frameCode, {}, ht / 1000, 2)) // A6
         sumA += 2;
-    if (p.alum500 > 0) { // A7
-        if (const auto a7 = line(frameCode, {}, 0.42, middle(p.alum500, 500, 2)))
+    if (p.alumPanels500 > 0) { // A7
+        if (const auto a7 = line(frameCode, {}, 0.42, middle(p.alumPanels500, 500, 2)))
             sumA += a7->quantity;
     }
-    if (p.alum610 > 0) { // A8
-        if (const auto a8 = line(frameCode, {}, 0.53, middle(p.alum610, 610, 2)))
+    if (p.alumPanels610 > 0) { // A8
+        if (const auto a8 = line(frameCode, {}, 0.53, middle(p.alumPanels610, 610, 2)))
             sumA += a8->quantity;
     }
     if (b) { // A9
@@ -297,12 +298,12 @@ void addAlumSections(DoorWork& work) {
         if (const auto a10 = line(mullion, {}, ht / 1000, panes - 1))
             sumB += a10->quantity;
     }
-    if (p.alum500 > 0) { // A11
-        if (const auto a11 = line(mullion, {}, 0.42, middle(p.alum500, 500, panes - 1)))
+    if (p.alumPanels500 > 0) { // A11
+        if (const auto a11 = line(mullion, {}, 0.42, middle(p.alumPanels500, 500, panes - 1)))
             sumB += a11->quantity;
     }
-    if (p.alum610 > 0) { // A12
-        if (const auto a12 = line(mullion, {}, 0.53, middle(p.alum610, 610, panes - 1)))
+    if (p.alumPanels610 > 0) { // A12
+        if (const auto a12 = line(mullion, {}, 0.53, middle(p.alumPanels610, 610, panes - 1)))
             sumB += a12->quantity;
     }
     if (b) { // A13
@@ -324,12 +325,12 @@ void addAlumSections(DoorWork& work) {
         if (const auto a15 = line(bead, {}, (ht - 48) / 1000, 2 * panes))
             beads += a15->quantity * a15->qunt;
     }
-    if (p.alum500 > 0) { // A16
-        if (const auto a16 = line(bead, {}, 0.372, middle(p.alum500, 500, 2 * panes)))
+    if (p.alumPanels500 > 0) { // A16
+        if (const auto a16 = line(bead, {}, 0.372, middle(p.alumPanels500, 500, 2 * panes)))
             beads += a16->quantity * a16->qunt;
     }
-    if (p.alum610 > 0) { // A17
-        if (const auto a17 = line(bead, {}, 0.482, middle(p.alum610, 610, 2 * panes)))
+    if (p.alumPanels610 > 0) { // A17
+        if (const auto a17 = line(bead, {}, 0.482, middle(p.alumPanels610, 610, 2 * panes)))
             beads += a17->quantity * a17->qunt;
     }
     if (b) { // A18
@@ -361,10 +362,10 @@ void addAlumSections(DoorWork& work) {
     if (!glass.isEmpty()) {
         if (t) // A22
             pane(gt, 2 * panes, false);
-        if (p.alum500 > 0) // A23
-            pane(410, middle(p.alum500, 500, 2 * panes), false);
-        if (p.alum610 > 0) // A24
-            pane(520, middle(p.alum610, 610, 2 * panes), false);
+        if (p.alumPanels500 > 0) // A23
+            pane(410, middle(p.alumPanels500, 500, 2 * panes), false);
+        if (p.alumPanels610 > 0) // A24
+            pane(520, middle(p.alumPanels610, 610, 2 * panes), false);
         if (b) // A25
             pane(gb, 2 * panes, true);
     }

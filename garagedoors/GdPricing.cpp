@@ -136,18 +136,6 @@ QString kindCode(const QString& text, std::span<const KindCode> kinds, const QSt
     return otherwise;
 }
 
-const int PanelPlaceSlots[] = {
-    DoorSlot::Panel1,  DoorSlot::Panel2,  DoorSlot::Panel3,  DoorSlot::Panel4,  DoorSlot::Panel5,
-    DoorSlot::Panel6,  DoorSlot::Panel7,  DoorSlot::Panel8,  DoorSlot::Panel9,  DoorSlot::Panel10,
-    DoorSlot::Panel11, DoorSlot::Panel12, DoorSlot::Panel13, DoorSlot::Panel14, DoorSlot::Panel15,
-};
-const int PanelTypeSlots[] = {
-    DoorSlot::PanelType1,  DoorSlot::PanelType2,  DoorSlot::PanelType3,  DoorSlot::PanelType4,
-    DoorSlot::PanelType5,  DoorSlot::PanelType6,  DoorSlot::PanelType7,  DoorSlot::PanelType8,
-    DoorSlot::PanelType9,  DoorSlot::PanelType10, DoorSlot::PanelType11, DoorSlot::PanelType12,
-    DoorSlot::PanelType13, DoorSlot::PanelType14, DoorSlot::PanelType15,
-};
-
 // The option surcharges behind the door-set line, in their fixed order.
 void addSurcharges(const GdFormState& s, GdLineWriter& lines, orders::ItemBuffers& item,
                    GdCatalogue& catalogue, const Surcharges& terms) {
@@ -235,9 +223,9 @@ void addSurcharges(const GdFormState& s, GdLineWriter& lines, orders::ItemBuffer
     if (s.ticked(DoorSlot::AlumSection)) {
         double area = 0;
         int sections = 0;
-        for (size_t n = 0; n < std::size(PanelPlaceSlots); ++n) {
-            const std::optional<int> height = toInt(s.text(PanelPlaceSlots[n]));
-            if (height && !s.text(PanelTypeSlots[n]).isEmpty()) {
+        for (const PanelPlace& place : panelPlaces(s)) {
+            const std::optional<int> height = toInt(place.height);
+            if (height && !place.kind.isEmpty()) {
                 area += double(w) * *height / 1000000;
                 ++sections;
             }

@@ -1,15 +1,16 @@
 #pragma once
 // What the four door builders and the option kits share beyond the line writer: the lift-type
-// classifier, the band and class pickers, the spring split, the panel counter and hinge count,
-// the door's working values (sizes, panel counts, weights, strut bookkeeping), the one-line rule
-// writer and the closing door weight.
+// classifier, the band and class pickers, the spring split, the panel places, the door's working values
+// (sizes, panel counts, weights, strut bookkeeping), the one-line rule writer and the closing door weight.
 //
 //     DoorWork work(context, 28);                  // L = W + 28
 //     addPanelLines(work);                         // the steel and panoramic panel lines
 //     work.writeLine(u"417", {}, 1.0, 2, {1, 1, 1, 0});
 //     const QString shaft = pickBand(work.width, ShaftBands);
 #include "garagedoors/GdCalculation.h"
+#include "garagedoors/GdPanels.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -100,32 +101,12 @@ SpringSplit springSplit(int springs);
 QString springConeCode(const QString& diameterCode);
 
 // --- Panels ---------------------------------------------------------------------------------
-// The panel set as the item's panel places hold it (slots of cbPanel1..15 and cbPanelType1..15).
-struct PanelCounts {
-    int steel500 = 0;
-    int steel610 = 0;
-    int alum500 = 0;
-    int alum610 = 0;
-    int topHeight = 0;    // the top panel's height when it is steel
-    int bottomHeight = 0; // the bottom panel's height when it is steel
-    int topAlumHeight = 0;
-    int bottomAlumHeight = 0;
-    bool topIsAlum = false;
-    bool bottomIsAlum = false;
-    QString surfaceCode; // "WG", "ST", "SM", "SG", "PG"; empty for another structure
-
-    int sections() const { return steel500 + steel610 + alum500 + alum610; }
-    int steel() const { return steel500 + steel610; }
+// One panel place of the item (cbPanel1..15 from the top, with its kind cbPanelType1..15).
+struct PanelPlace {
+    QString height; // "500", "610" or empty
+    QString kind;   // AlumPanelType for a panoramic section
 };
-// Counts the places from the top down to the first one followed by an empty place.
-PanelCounts countPanels(const GdFormState& s);
-// The heights of the filled panel places from the top, up to the first empty place.
-std::vector<int> panelSetOf(const GdFormState& s);
-// The leaf height the panel set leaves to cover, negative when the set is taller and is cut:
-// minus the top and bottom cuts the selection wrote (empty cuts count 0).
-int panelSetRemainder(const GdFormState& s);
-// The intermediate hinges of a leaf of panelCount panels and the given width (never below 0).
-int calcHingeQuantity(const GdFormState& s, int panelCount, int width);
+std::array<PanelPlace, 15> panelPlaces(const GdFormState& s);
 
 // --- The door's working values ---------------------------------------------------------------
 // The line's production group and flags, as the rule tables give them (group / calc / calcPW /
@@ -163,7 +144,7 @@ struct DoorWork {
     int panelLength = 0;    // L
     PanelCounts panels;
     int sectionCount = 0; // N
-    int remainder = 0;    // panelSetRemainder
+    int remainder = 0;    // minus the top and bottom cuts the panel selection wrote
     LiftType lift;
     double leafWeight = 0;
     double bottomPanelWeight = 0;

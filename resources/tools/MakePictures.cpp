@@ -1,6 +1,6 @@
 // Draws the program's pictures: the splash and About banners, the OK and Cancel signs, the window
-// icon, the main window's list images and the blinds calculator's colour samples. Run it by hand when they
-// need to change:
+// icon, the main window's list images, the blinds calculator's colour samples and the
+// synchronisation windows' step pictures. Run it by hand when they need to change:
 //   cmake --build <build> --target orvenix_make_pictures
 //   QT_QPA_PLATFORM=offscreen <build>/resources/orvenix_make_pictures <source>/resources
 #include <QFont>
@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -205,6 +206,138 @@ const SampleColour Samples[] = {
     {"1001", Sample::Fabric, QColor(200, 186, 160)},  {"2000", Sample::Fabric, QColor(60, 60, 66)},
 };
 
+// The synchronisation windows' step pictures: a 48-pixel drawing on white, in the program's blues.
+enum class SyncPicture {
+    Sync,
+    Connect,
+    OrderExchange,
+    Mail,
+    ExchangeRate,
+    PreRegistration,
+    DbUpdate,
+    AppUpdate
+};
+
+void drawArrow(QPainter& painter, const QPointF& from, const QPointF& to, const QColor& colour) {
+    painter.setPen(QPen(colour, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawLine(from, to);
+    const QPointF along = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
+    const QPointF across(-along.y(), along.x());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(
+        QPolygonF({to + along * 4, to - along * 5 + across * 6, to - along * 5 - across * 6}));
+}
+
+QImage syncPicture(SyncPicture kind) {
+    QImage image(48, 48, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPen outline(Deep, 2);
+    switch (kind) {
+    case SyncPicture::Sync:
+        painter.setPen(QPen(Sea, 5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(QRectF(8, 8, 32, 32), 30 * 16, 150 * 16);
+        painter.drawArc(QRectF(8, 8, 32, 32), 210 * 16, 150 * 16);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Deep);
+        painter.drawPolygon(QPolygonF({QPointF(2, 21), QPointF(16, 21), QPointF(9, 30)}));
+        painter.drawPolygon(QPolygonF({QPointF(32, 27), QPointF(46, 27), QPointF(39, 18)}));
+        break;
+    case SyncPicture::Connect:
+        // Two computers joined by a line.
+        painter.setPen(outline);
+        painter.setBrush(Light);
+        painter.drawRect(QRectF(3, 8, 16, 12));
+        painter.drawRect(QRectF(29, 28, 16, 12));
+        painter.drawLine(QPointF(11, 20), QPointF(11, 24));
+        painter.drawLine(QPointF(37, 40), QPointF(37, 44));
+        painter.setPen(QPen(Sea, 3, Qt::DashLine, Qt::RoundCap));
+        painter.drawLine(QPointF(19, 16), QPointF(29, 32));
+        break;
+    case SyncPicture::OrderExchange:
+        // A sheet with arrows out and in.
+        painter.setPen(outline);
+        painter.setBrush(Light);
+        painter.drawRect(QRectF(15, 4, 18, 24));
+        for (int y = 10; y <= 22; y += 6)
+            painter.drawLine(QPointF(19, y), QPointF(29, y));
+        drawArrow(painter, QPointF(6, 36), QPointF(38, 36), Sea);
+        drawArrow(painter, QPointF(42, 44), QPointF(10, 44), Deep);
+        break;
+    case SyncPicture::Mail:
+        painter.setPen(outline);
+        painter.setBrush(Light);
+        painter.drawRect(QRectF(4, 11, 40, 26));
+        painter.setPen(QPen(Sea, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygonF({QPointF(6, 13), QPointF(24, 27), QPointF(42, 13)}));
+        break;
+    case SyncPicture::ExchangeRate: {
+        // A coin with the euro sign, and a rising line.
+        painter.setPen(QPen(QColor(150, 110, 20), 2));
+        painter.setBrush(QColor(240, 196, 60));
+        painter.drawEllipse(QRectF(3, 3, 30, 30));
+        QFont sign(QStringLiteral("DejaVu Sans"));
+        sign.setBold(true);
+        sign.setPixelSize(20);
+        painter.setFont(sign);
+        painter.setPen(QColor(120, 80, 10));
+        painter.drawText(QRectF(3, 3, 30, 30), Qt::AlignCenter, QString(QChar(0x20AC)));
+        drawArrow(painter, QPointF(22, 44), QPointF(42, 26), Sea);
+        break;
+    }
+    case SyncPicture::PreRegistration:
+        // A person and a plus.
+        painter.setPen(outline);
+        painter.setBrush(Sea);
+        painter.drawEllipse(QRectF(9, 5, 14, 14));
+        painter.drawChord(QRectF(3, 22, 26, 30), 0, 180 * 16);
+        painter.setPen(QPen(QColor(46, 150, 70), 5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(38, 14), QPointF(38, 32));
+        painter.drawLine(QPointF(29, 23), QPointF(47, 23));
+        break;
+    case SyncPicture::DbUpdate:
+        // A database drum and a downward arrow.
+        painter.setPen(outline);
+        painter.setBrush(Light);
+        painter.drawRect(QRectF(4, 12, 26, 28));
+        painter.drawEllipse(QRectF(4, 34, 26, 10));
+        painter.setPen(Qt::NoPen);
+        painter.drawRect(QRectF(5, 36, 24, 4));
+        painter.setPen(outline);
+        painter.drawEllipse(QRectF(4, 7, 26, 10));
+        drawArrow(painter, QPointF(40, 6), QPointF(40, 34), Sea);
+        break;
+    case SyncPicture::AppUpdate:
+        // A program window and a downward arrow into it.
+        painter.setPen(outline);
+        painter.setBrush(Light);
+        painter.drawRect(QRectF(4, 14, 40, 30));
+        painter.setBrush(Deep);
+        painter.drawRect(QRectF(4, 14, 40, 6));
+        drawArrow(painter, QPointF(24, 2), QPointF(24, 34), Sea);
+        break;
+    }
+    return image;
+}
+
+struct SyncFile {
+    const char* name;
+    SyncPicture kind;
+};
+
+const SyncFile SyncFiles[] = {
+    {"sync", SyncPicture::Sync},
+    {"connect", SyncPicture::Connect},
+    {"order_exchange", SyncPicture::OrderExchange},
+    {"mail", SyncPicture::Mail},
+    {"exchange_rate", SyncPicture::ExchangeRate},
+    {"pre_registration", SyncPicture::PreRegistration},
+    {"db_update", SyncPicture::DbUpdate},
+    {"app_update", SyncPicture::AppUpdate},
+};
+
 bool save(const QImage& image, const QString& path, const char* format) {
     if (image.save(path, format, 90))
         return true;
@@ -238,5 +371,11 @@ int main(int argc, char* argv[]) {
     for (const ListFile& each : ListFiles)
         samples =
             save(listImage(each.kind, each.size), folder + QString::fromLatin1(each.path), "PNG") && samples;
+    for (const SyncFile& each : SyncFiles)
+        samples =
+            save(syncPicture(each.kind),
+                 folder + QStringLiteral("/jpeg/") + QString::fromLatin1(each.name) + QStringLiteral(".jpg"),
+                 "JPEG") &&
+            samples;
     return ok && samples ? 0 : 1;
 }

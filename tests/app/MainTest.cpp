@@ -2,6 +2,8 @@
 // the status bar, the start-up clean-up and defaults, tiling and the clipboard commands.
 #include "app/Main.h"
 
+#include "exchange/ClientSync.h"
+#include "exchange/ServerSync.h"
 #include "orders/ExportToExcel.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
@@ -634,3 +636,16 @@ TEST_F(MainWindowTest, ToolButtonsRunTheirMenuCommands) {
 }
 
 } // namespace
+
+TEST_F(MainWindowTest, SyncCommandOpensTheWindowOfTheInstallationsRole) {
+    for (const FixtureRole role : {FixtureRole::Supplier, FixtureRole::Dealer}) {
+        open(role, QStringLiteral("admin"));
+        main->show();
+        main->mmSync->trigger();
+        const QList<QWidget*> windows = ownedWindows();
+        ASSERT_EQ(windows.size(), 1);
+        EXPECT_EQ(qobject_cast<TfrmServerSync*>(windows[0]) != nullptr, role == FixtureRole::Supplier);
+        EXPECT_EQ(qobject_cast<TfrmClientSync*>(windows[0]) != nullptr, role == FixtureRole::Dealer);
+        EXPECT_TRUE(windows[0]->isVisible());
+    }
+}

@@ -160,7 +160,7 @@ TEST(ExchangeDownload, NewFilesArriveOnceAndAreJournalled) {
     ExchangeSession session;
     ASSERT_TRUE(session.connectToServer());
     QSignalSpy notes(&session, &ExchangeSession::note);
-    session.downloadNewPackets(QStringLiteral("info"));
+    QStringList fetched = session.downloadNewPackets(QStringLiteral("info"));
     EXPECT_FALSE(session.downloadFailed());
     const QString local = importFolder(QStringLiteral("info"));
     EXPECT_TRUE(local.startsWith(win::tempDir()));
@@ -168,13 +168,20 @@ TEST(ExchangeDownload, NewFilesArriveOnceAndAreJournalled) {
     EXPECT_EQ(readFile(local + second), QByteArray(10, 'b'));
     EXPECT_EQ(QDir(local).entryList(QDir::Files | QDir::Hidden).size(), 2);
     EXPECT_EQ(notes.size(), 2); // the hidden name and the one of another kind
+    fetched.sort();
+    EXPECT_EQ(fetched, (QStringList{first, second}));
+    // Nothing is journalled before the importer has read the files: fetched again meanwhile.
+    EXPECT_EQ(fixture.journalCount(1), 0);
+    EXPECT_EQ(session.downloadNewPackets(QStringLiteral("info")).size(), 2);
+    for (const QString& name : fetched)
+        journalReceivedPacket(name);
     EXPECT_EQ(fixture.journalCount(1), 2);
     EXPECT_TRUE(isJournalledAsReceived(first));
 
     // Deleting the local copies does not make them new again, even when the server replaces one.
     QDir(local).removeRecursively();
     fixture.server.putFile(folder + first, QByteArray(2600, 'c'));
-    session.downloadNewPackets(QStringLiteral("info"));
+    EXPECT_TRUE(session.downloadNewPackets(QStringLiteral("info")).isEmpty());
     EXPECT_FALSE(session.downloadFailed());
     EXPECT_FALSE(QDir(local).exists());
     EXPECT_EQ(fixture.journalCount(1), 2);
@@ -191,14 +198,14 @@ TEST(ExchangeDownload, FileArrivingShorterThanListedStopsTheDownload) {
     ASSERT_TRUE(session.connectToServer());
     QSignalSpy faults(&session, &ExchangeSession::fault);
     for (int run = 1; run <= 2; ++run) {
-        session.downloadNewPackets(QStringLiteral("currency"));
+        const QStringList fetched = session.downloadNewPackets(QStringLiteral("currency"));
         EXPECT_TRUE(session.downloadFailed()) << run;
         EXPECT_EQ(faults.size(), run);
         EXPECT_EQ(faults.last()[0].toString(), DownloadFailedText);
-        // The first is journalled, the short one is not (the next run fetches it again), the third
-        // is not fetched.
-        EXPECT_TRUE(isJournalledAsReceived(QStringLiteral("01.12.2026_er_1.er.arc"))) << run;
-        EXPECT_EQ(fixture.journalCount(1), 1) << run;
+        // The first arrived whole, the short one did not (the next run fetches it again), the
+        // third is not fetched; nothing is journalled.
+        EXPECT_EQ(fetched, QStringList{QStringLiteral("01.12.2026_er_1.er.arc")}) << run;
+        EXPECT_EQ(fixture.journalCount(1), 0) << run;
         EXPECT_FALSE(QFile::exists(importFolder(QStringLiteral("currency")) +
                                    QStringLiteral("03.12.2026_er_1.er.arc")));
     }

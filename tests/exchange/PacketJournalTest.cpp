@@ -1,4 +1,5 @@
 #include "exchange/PacketJournal.h"
+#include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
@@ -37,6 +38,17 @@ TEST_F(PacketJournalTest, NumbersRunOnAcrossKindsWithinTheDayOfTheName) {
     EXPECT_EQ(packetNumber(day.addDays(1)), 1);
     EXPECT_EQ(packetFileName(QStringLiteral("msg"), QStringLiteral(".msg"), day, 3),
               QStringLiteral("14.12.2026_msg_3.msg"));
+}
+
+TEST_F(PacketJournalTest, PackageBuildSeparatorNeverReachesTheExchange) {
+    const QDate day(2026, 12, 14);
+    win::setDateSeparator(QLatin1Char('-'));
+    EXPECT_EQ(packetFileName(QStringLiteral("er"), QStringLiteral(".er"), day, 2),
+              QStringLiteral("14.12.2026_er_2.er"));
+    EXPECT_TRUE(
+        sentArchiveFolder(QStringLiteral("info"), day).endsWith(QStringLiteral("/archive/14.12.2026/")));
+    EXPECT_EQ(exchangeDateText(day), QStringLiteral("14.12.2026"));
+    win::setDateSeparator(QLatin1Char('.'));
 }
 
 TEST_F(PacketJournalTest, NextNameStepsPastWhatTheServerLists) {

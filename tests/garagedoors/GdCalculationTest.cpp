@@ -14,12 +14,17 @@ using namespace gd;
 
 namespace {
 
-// A Brevask garage door its builder lists: on this small catalogue its component lines are error
-// lines, and the door-set line follows them.
+// A Brevask garage door its builder lists: on this small catalogue its component lines other than
+// the panels are error lines, and the door-set line follows them. The panels give the leaf its
+// weight, which the spring search needs.
 GdFormState listedDoor(const char* panel, const char* color) {
     GdFormState s = doorState(Brevask, GarageDoor, panel, color);
+    for (const int place : {1, 2, 3, 4})
+        s.setText(PanelPlaceSlots[place - 1], u8("610"));
     s.setText(DoorSlot::SpringsQuantity, u8("2"));
     s.setText(DoorSlot::TorsionSpringType, u8("10 тис. циклів"));
+    s.setText(DoorSlot::Drum, u8("FF05NL12"));
+    s.setText(DoorSlot::Pitch, u8("0"));
     return s;
 }
 
@@ -38,6 +43,13 @@ protected:
             {brand, type, u8("Q-Type: касета (фільонка)"), u8("білий"), 6000, 3500, 1100},
             {brand, type, u8("Q-Type: касета (фільонка)"), u8("золотий дуб"), 6000, 3500, 1300},
         };
+        const std::pair<const char*, const char*> panels[] = {
+            {"PNL SWG 610", "антрацит"},   {"PNL VWG 610", "білий"},      {"PNL LWG 610", "білий"},
+            {"PNL QWG 610", "коричневий"}, {"PNL QWG 610", "темний дуб"}, {"PNL QWG 610", "RAL на вибір"},
+            {"PNL QWG 610", "антрацит"},
+        };
+        for (const auto& [code, color] : panels)
+            catalogue.add(u8(code), u8(color), 100, 12);
     }
 
     Calculation calculate(const GdFormState& s, bool byComponents = false, double margin = 20) {
@@ -76,7 +88,7 @@ TEST_F(GdCalculationTest, PriceListModeTakesTheDoorsSizeClassUnderThePanelsPrice
             EXPECT_EQ(item.status, Calculation::Status::Failed) << c.name;
             continue;
         }
-        ASSERT_EQ(item.status, Calculation::Status::Ready) << c.name;
+        ASSERT_EQ(item.status, Calculation::Status::Ready) << c.name << " " << item.message.toStdString();
         const orders::TOrderCalcLine line = doorSetLine(item.draft);
         EXPECT_EQ(line.code, u8("BVK PANEL")) << c.name;
         EXPECT_EQ(line.codeAl, u8("BVK PANEL")) << c.name;
@@ -105,7 +117,7 @@ TEST_F(GdCalculationTest, ComponentModeAddsTheProductMarginToTheCostedLines) {
         // The builders list nothing yet: the door set costs nothing but stands first all the same.
         const Calculation item =
             calculate(doorState(c.brand, c.type, "V-Type: мікрохвиля", "білий"), c.byComponents);
-        ASSERT_EQ(item.status, Calculation::Status::Ready) << c.name;
+        ASSERT_EQ(item.status, Calculation::Status::Ready) << c.name << " " << item.message.toStdString();
         EXPECT_EQ(item.draft.line(1).code, u8(c.code)) << c.name;
         EXPECT_DOUBLE_EQ(item.draft.line(1).price, 0) << c.name;
         EXPECT_EQ(item.draft.lineCount(), 1) << c.name;
@@ -193,6 +205,7 @@ TEST_F(GdCalculationTest, RefusalsLeaveNothingToHandOver) {
             throw EDatabaseError(u8("connection lost"));
         }
     } failing;
+    failing.add(u8("PNL VWG 610"), u8("білий"), 100, 12);
     EXPECT_EQ(
         calculateItem(listedDoor("V-Type: мікрохвиля", "білий"), start, failing, PriceTerms{20, false}, 45.5)
             .status,

@@ -20,10 +20,7 @@ protected:
     GdCatalogueDb catalogue{dm->q1};
 };
 
-TEST_F(GdIndustrialDbTest, ReadsMotorTypesDrumFiguresAndShaftHeights) {
-    EXPECT_EQ(catalogue.motorType(u8("GM-D-100")), 2);
-    EXPECT_EQ(catalogue.motorType(u8("Nice Spin 6031")), 1);
-    EXPECT_EQ(catalogue.motorType(u8("немає такого")), 0);
+TEST_F(GdIndustrialDbTest, ReadsDrumFiguresAndShaftHeights) {
     const DrumFigures drum = catalogue.drumFigures(u8("FFNL18"));
     EXPECT_EQ(drum.hoh, 127);
     EXPECT_EQ(drum.hohLowHeadroom, 86);

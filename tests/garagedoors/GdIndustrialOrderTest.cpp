@@ -67,6 +67,8 @@ orders::ItemBuffers industrialDoor(const char* brand) {
     };
     for (const auto& t : texts)
         item.setFormDetail(t.slot, u8(t.text));
+    for (int place = 6; place <= PanelPlaces; ++place)
+        item.setFormDetail(PanelPlaceSlots[place - 1], QString()); // the empty places below the set
     return item;
 }
 

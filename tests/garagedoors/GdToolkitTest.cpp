@@ -1,5 +1,5 @@
 // The builders' shared toolkit: lift-type tests, band and class pickers, the spring split, the
-// panel counter and hinge count, the one-line rule writer, the panel lines and the door weight.
+// one-line rule writer, the panel lines and the door weight.
 #include "garagedoors/GdToolkit.h"
 #include "garagedoors/GdLines.h"
 #include "tests/garagedoors/DoorState.h"
@@ -98,73 +98,6 @@ TEST(GdToolkitTest, SpringSplitConeCodesAndHalfEvenRounding) {
     EXPECT_EQ(roundHalfEven(2.5), 2);
     EXPECT_EQ(roundHalfEven(3.5), 4);
     EXPECT_EQ(roundHalfEven(9.998), 10);
-}
-
-TEST(GdToolkitTest, CountsPanelsDownToTheFirstGapWithTheirKindsAndHeights) {
-    struct Case {
-        const char* name;
-        std::initializer_list<const char*> places;
-        int steel500, steel610, alum500, alum610, top, bottom, topAlum, bottomAlum;
-        bool topIsAlum, bottomIsAlum;
-    };
-    const Case cases[] = {
-        {"steel set", {"610", "610", "500"}, 1, 2, 0, 0, 610, 500, 0, 0, false, false},
-        {"panels below a gap are not counted",
-         {"500", "500", "", "610"},
-         2,
-         0,
-         0,
-         0,
-         500,
-         500,
-         0,
-         0,
-         false,
-         false},
-        {"panoramic top and bottom", {"a500", "610", "a610"}, 0, 1, 1, 1, 0, 0, 500, 610, true, true},
-        {"no panels", {}, 0, 0, 0, 0, 0, 0, 0, 0, false, false},
-    };
-    for (const Case& c : cases) {
-        GdFormState s = doorState(Brevask, GarageDoor, "S-Type: вузька вагонка", "білий");
-        setPanels(s, c.places);
-        const PanelCounts p = countPanels(s);
-        EXPECT_EQ(p.steel500, c.steel500) << c.name;
-        EXPECT_EQ(p.steel610, c.steel610) << c.name;
-        EXPECT_EQ(p.alum500, c.alum500) << c.name;
-        EXPECT_EQ(p.alum610, c.alum610) << c.name;
-        EXPECT_EQ(p.topHeight, c.top) << c.name;
-        EXPECT_EQ(p.bottomHeight, c.bottom) << c.name;
-        EXPECT_EQ(p.topAlumHeight, c.topAlum) << c.name;
-        EXPECT_EQ(p.bottomAlumHeight, c.bottomAlum) << c.name;
-        EXPECT_EQ(p.topIsAlum, c.topIsAlum) << c.name;
-        EXPECT_EQ(p.bottomIsAlum, c.bottomIsAlum) << c.name;
-        EXPECT_EQ(p.surfaceCode, u8("WG")) << c.name;
-    }
-}
-
-TEST(GdToolkitTest, HingesByWidthPassDoorAndPanoramicSectionsNeverBelowZero) {
-    struct Case {
-        const char* name;
-        bool passdoor, alum;
-        int panels, width, hinges;
-    };
-    const Case cases[] = {
-        {"narrow door: one per joint", false, false, 5, 2749, 4},
-        {"from 2750 two per joint", false, false, 5, 2750, 8},
-        {"4000 three per joint", false, false, 5, 4028, 12},
-        {"8999 seven per joint", false, false, 5, 8999, 28},
-        {"9000 goes on with eight per joint", false, false, 5, 9028, 32},
-        {"panoramic", false, true, 5, 3028, 8},
-        {"pass door", true, false, 5, 3028, 10},
-        {"pass door and panoramic", true, true, 5, 3028, 2},
-        {"pass door and panoramic on a small door: none", true, true, 3, 2028, 0},
-    };
-    for (const Case& c : cases) {
-        GdFormState s = doorState(Brevask, GarageDoor, "S-Type: вузька вагонка", "білий");
-        s.setTicked(DoorSlot::PassDoor, c.passdoor);
-        s.setTicked(DoorSlot::AlumSection, c.alum);
-        EXPECT_EQ(calcHingeQuantity(s, c.panels, c.width), c.hinges) << c.name;
-    }
 }
 
 class GdToolkitLinesTest : public ::testing::Test {

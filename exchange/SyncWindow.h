@@ -1,0 +1,86 @@
+#pragma once
+// What the supplier's and the dealer's synchronisation windows share: the title with its
+// animation, the pages "Процес", "Звіт" and "Помилки синхронізації" (the run's log, shown once it
+// holds lines), the step rows with their pictures, the report labels, the buttons, the FTP session
+// and the connection step. A window makes one run and then closes with OK; while the run is active
+// its buttons are disabled and it ignores its close button.
+#include "exchange/ExchangeSession.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QCloseEvent;
+class QFormLayout;
+class QGridLayout;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+class TSyncWindow : public QWidget {
+    Q_OBJECT
+public:
+    QLabel* lblTitle = nullptr;
+    QLabel* imgTitle = nullptr;
+    QTabWidget* pcSync = nullptr;
+    QWidget* tsProcess = nullptr;
+    QWidget* tsReport = nullptr;
+    QWidget* tsFaults = nullptr;
+    QPlainTextEdit* mm = nullptr; // the fault list
+    QProgressBar* pbTransfer = nullptr;
+    QPushButton* bbOK = nullptr;
+    QPushButton* bbClose = nullptr;
+    QTimer* Timer = nullptr;
+    // The steps and report labels both windows begin with.
+    QLabel* imgS1 = nullptr; // connection
+    QLabel* imgS2 = nullptr; // exchange of orders (shown only)
+    QLabel* imgS3 = nullptr; // information messages
+    QLabel* lblConnectRes = nullptr;
+    QLabel* lblSendOrdersRes = nullptr;
+    QLabel* lblGetOrdersRes = nullptr;
+    QLabel* lblMailRes = nullptr;
+
+    bool syncDone() const { return m_syncDone; }
+    bool running() const { return m_running; }
+    // The name of the program picture a picture label shows; empty while it shows none.
+    static QString pictureOf(const QLabel* label);
+
+    // One run, or closing the window after one.
+    virtual void bbOKClick() = 0;
+
+protected:
+    explicit TSyncWindow(QWidget* owner);
+
+    // A step row on "Процес": its picture, caption and (empty) status picture.
+    QLabel* addStep(const QString& pictureName, const QString& resource, const QString& caption,
+                    const QString& statusName);
+    // A report label on "Звіт" beside its caption.
+    QLabel* addReport(const QString& caption, const QString& name, const QString& designText);
+    static void setPicture(QLabel* label, const QString& resource);
+    static void showResult(QLabel* label, const QString& text); // in bold
+
+    void addFault(const QString& line);
+    int faultCount() const;
+    // The status picture of a step: "cancel" when the fault list grew since `before`.
+    void finishStep(QLabel* status, int& before);
+
+    // connectToServer: the connection step's picture and report label, or the title's error.
+    void connectStep(QLabel* status, QLabel* report);
+    // Runs the window's steps: buttons disabled and the title animated meanwhile; a failure the
+    // steps do not handle is shown and ends the run. Then the report page, buttons enabled.
+    void runSync(const std::function<void()>& steps);
+
+    void TimerTimer();
+    void closeEvent(QCloseEvent* event) override;
+
+    exchange::ExchangeSession m_session;
+
+private:
+    QGridLayout* m_steps = nullptr;
+    QFormLayout* m_report = nullptr;
+    bool m_syncDone = false;
+    bool m_running = false;
+};

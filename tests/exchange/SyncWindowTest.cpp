@@ -1,0 +1,198 @@
+// The two synchronisation windows end to end against a real FTP server on loopback: what a user
+// sees after a run, the newest message shown on the dealer's side, and a run that cannot connect.
+#include "exchange/ClientSync.h"
+#include "exchange/NewMessage.h"
+#include "exchange/PacketFiles.h"
+#include "exchange/ServerSync.h"
+#include "shell/helpers.h"
+#include "tests/exchange/SyncWorld.h"
+#include "tests/support/TestText.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace exchange;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString picture(const TSyncWindow& window, const char* name) {
+    const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? TSyncWindow::pictureOf(label) : u"(no such label)"_s;
+}
+
+QString label(const TSyncWindow& window, const char* name) {
+    const auto* found = window.findChild<QLabel*>(QString::fromLatin1(name));
+    return found ? found->text() : u"(no such label)"_s;
+}
+
+QList<TfrmNewMessage*> openCards() {
+    QList<TfrmNewMessage*> cards;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* card = qobject_cast<TfrmNewMessage*>(widget); card && card->isVisible())
+            cards.append(card);
+    }
+    return cards;
+}
+
+QStringList messageRecord(int id, const QString& title) {
+    return QStringList{QString::number(id), todayText(), title} + splitMessageDetail(u"Текст"_s);
+}
+
+} // namespace
+
+TEST(ServerSyncWindow, RunPublishesAndReportsThenASecondWindowSendsNoRates) {
+    SyncWorld world;
+    auto* window = new TfrmServerSync;
+    QPointer<TfrmServerSync> guard(window);
+    window->show();
+    EXPECT_EQ(picture(*window, "imgTitle"), u"sync"_s);
+    EXPECT_EQ(picture(*window, "imgMail"), u"mail"_s);
+    EXPECT_EQ(picture(*window, "imgPreReg"), u"pre_registration"_s);
+    EXPECT_TRUE(picture(*window, "imgS3").isEmpty());
+    // The close button does nothing while the run is going on.
+    QTimer::singleShot(0, window, [window] { window->close(); });
+    window->bbOK->click();
+    ASSERT_FALSE(guard.isNull());
+    EXPECT_TRUE(window->syncDone());
+    EXPECT_EQ(window->lblTitle->text(), u"Синхронізація завершена"_s);
+    EXPECT_EQ(window->pcSync->currentWidget(), window->tsReport);
+    EXPECT_TRUE(window->bbOK->isEnabled());
+    EXPECT_EQ(picture(*window, "imgS1"), u"ok"_s);
+    EXPECT_EQ(picture(*window, "imgS3"), u"ok"_s);
+    EXPECT_EQ(picture(*window, "imgS4"), u"ok"_s);
+    EXPECT_TRUE(picture(*window, "imgS2").isEmpty());
+    EXPECT_EQ(label(*window, "lblConnectRes"), u"успішно"_s);
+    EXPECT_EQ(label(*window, "lblMailRes"), u"1 листів"_s);
+    EXPECT_EQ(label(*window, "lblExchangeRateRes"), u"успішно"_s);
+    EXPECT_EQ(label(*window, "lblFirmRegRes"), u"0 запитів"_s);
+    EXPECT_TRUE(window->mm->toPlainText().isEmpty());
+    window->bbOK->click(); // OK after a run closes the window
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+
+    auto* second = new TfrmServerSync;
+    second->bbOK->click();
+    EXPECT_EQ(label(*second, "lblMailRes"), u"0 листів"_s);
+    EXPECT_EQ(label(*second, "lblExchangeRateRes"), u"сьогодні вже здійснено"_s);
+    EXPECT_EQ(picture(*second, "imgS4"), u"ok"_s);
+    delete second;
+    EXPECT_EQ(world.serverFiles(u"currency"_s).size(), 1);
+
+    auto* third = new TfrmServerSync;
+    third->cbSendERAgain->setChecked(true);
+    third->bbOK->click();
+    EXPECT_EQ(label(*third, "lblExchangeRateRes"), u"успішно"_s);
+    delete third;
+    EXPECT_EQ(world.serverFiles(u"currency"_s).size(), 2);
+}
+
+TEST(ServerSyncWindow, ConnectionFailureIsShownAndKeepsTheMessageMarked) {
+    SyncWorld world;
+    world.setOption(u"FTP password"_s, u"wrong"_s);
+    TfrmServerSync window;
+    window.bbOK->click();
+    EXPECT_EQ(picture(window, "imgS1"), u"cancel"_s);
+    EXPECT_EQ(picture(window, "imgTitle"), u"cancel"_s);
+    EXPECT_EQ(label(window, "lblConnectRes"), u"помилка при підключенні"_s);
+    EXPECT_EQ(label(window, "lblMailRes"), u"0 листів"_s);
+    EXPECT_EQ(world.count(u"SELECT COUNT(*) FROM messages WHERE msgNeedToSend=1"_s), 1);
+}
+
+TEST(ServerSyncWindow, UnconfirmedUploadShowsItsLogAndTheStepFailed) {
+    SyncWorld world(FixtureRole::Supplier, FtpTestServer::Options{false});
+    TfrmServerSync window;
+    window.bbOK->click();
+    EXPECT_EQ(picture(window, "imgS3"), u"cancel"_s);
+    EXPECT_EQ(picture(window, "imgS4"), u"cancel"_s);
+    EXPECT_EQ(picture(window, "imgTitle"), u"cancel"_s);
+    EXPECT_TRUE(window.pcSync->isTabVisible(window.pcSync->indexOf(window.tsFaults)));
+    EXPECT_EQ(window.mm->document()->blockCount(), 2);
+    EXPECT_EQ(label(window, "lblMailRes"), u"0 листів"_s);
+}
+
+TEST(ServerSyncWindow, OpeningAsksEveryOpenChildToClose) {
+    SyncWorld world;
+    QMdiArea area;
+    setMdiArea(&area);
+    auto* child = new QWidget;
+    child->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> guard(child);
+    area.addSubWindow(child)->show();
+    area.show();
+    {
+        TfrmServerSync window;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(guard.isNull() || !guard->isVisible());
+    }
+    setMdiArea(nullptr);
+}
+
+TEST(ClientSyncWindow, RunImportsAndClosingShowsTheNewestMessage) {
+    SyncWorld world(FixtureRole::Dealer);
+    world.putServerFile(
+        u"info"_s, todayText() + u"_msg_1.msg.arc"_s,
+        world.archiveOf(InfoMessageLayout(), {messageRecord(4, u"Старе"_s), messageRecord(9, u"Новітнє"_s)}));
+    world.putServerFile(
+        u"currency"_s, todayText() + u"_er_2.er.arc"_s,
+        world.archiveOf(ExchangeRateLayout(), {{u"5"_s, todayText(), u"978"_s, u"1"_s, u"47,25"_s}}));
+
+    auto* window = new TfrmClientSync;
+    QPointer<TfrmClientSync> guard(window);
+    window->bbOK->click();
+    EXPECT_EQ(picture(*window, "imgS1"), u"ok"_s);
+    EXPECT_EQ(picture(*window, "imgS3"), u"ok"_s);
+    EXPECT_EQ(picture(*window, "imgS4"), u"ok"_s);
+    EXPECT_EQ(picture(*window, "imgAppUpdate"), u"app_update"_s);
+    EXPECT_TRUE(picture(*window, "imgS6").isEmpty());
+    EXPECT_EQ(label(*window, "lblMailRes"), u"2 листів"_s);
+    EXPECT_EQ(label(*window, "lblExchangeRateRes"), u"успішно"_s);
+    EXPECT_EQ(label(*window, "lblDbUpdateRes"), u"база оновлення не потребує"_s);
+    EXPECT_TRUE(window->newMessagesArrived());
+    EXPECT_EQ(world.count(u"SELECT COUNT(*) FROM exchangeRates WHERE erProduct=1 AND erValue=47.25"_s), 1);
+    EXPECT_TRUE(openCards().isEmpty());
+
+    window->bbOK->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    const QList<TfrmNewMessage*> cards = openCards();
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards[0]->edtTitle->text(), u"Новітнє"_s);
+    EXPECT_FALSE(cards[0]->pnlGeneral->isEnabled());
+    cards[0]->close(); // reading it marks it read
+    EXPECT_EQ(world.count(u"SELECT msgState FROM messages WHERE msgID=9"_s), 1);
+
+    // A window closed without a run shows nothing.
+    auto* idle = new TfrmClientSync;
+    idle->bbClose->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(openCards().isEmpty());
+}
+
+TEST(ClientSyncWindow, KnownMessagesOnlyShowNothingOnClosing) {
+    SyncWorld world(FixtureRole::Dealer);
+    world.exec(
+        u"INSERT INTO messages (msgID, msgDate, msgTitle, msgDetail, msgState, msgNeedToSend, msgRecipient) "
+        "VALUES (4, '2026-12-01', 'Відоме', 'Текст', 1, 0, 0)"_s);
+    world.putServerFile(u"info"_s, todayText() + u"_msg_1.msg.arc"_s,
+                        world.archiveOf(InfoMessageLayout(), {messageRecord(4, u"Відоме"_s)}));
+    auto* window = new TfrmClientSync;
+    window->bbOK->click();
+    EXPECT_EQ(label(*window, "lblMailRes"), u"0 листів"_s);
+    // The empty rate folder is no fault.
+    EXPECT_EQ(picture(*window, "imgS4"), u"ok"_s);
+    EXPECT_EQ(label(*window, "lblExchangeRateRes"), u"оновлення не потребує"_s);
+    window->bbOK->click();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(openCards().isEmpty());
+}

@@ -1,0 +1,352 @@
+// What one synchronisation costs over plain transfers: the supplier's publication of 100 marked
+// messages and the newest rates of 100 active products (1 000 rates in the table) against a real
+// FTP server on loopback (connect, the message and the rate packet written, packed, uploaded,
+// confirmed and journalled, the marks cleared, the old rates purged), and side by side plain
+// uploads of the very same archives through libcurl's own interface on one connection; then the
+// dealer's import of those archives (fetched, unpacked, read, inserted and journalled) beside
+// plain downloads of the same files. Processor time of the whole process, since our transfers run
+// on a thread of their own; the FTP server is another process and counts for neither side.
+//
+// Run in Release: orvenix_sync_bench [--benchmark_filter=...]. The last lines give our time as a
+// multiple of the plain transfers'.
+#include "exchange/ClientSyncRules.h"
+#include "exchange/ExchangeSession.h"
+#include "exchange/PacketJournal.h"
+#include "exchange/ServerSyncRules.h"
+#include "shell/ExchangeServer.h"
+#include "shell/dmProg.h"
+#include "tests/bench/BenchSupport.h"
+#include "tests/support/DataModuleFixture.h"
+#include "tests/support/FtpTestServer.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <curl/curl.h>
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr int Products = 100;
+constexpr int RatesPerProduct = 10;
+constexpr int Messages = 100;
+
+void exec(const QString& sql) {
+    TIBQuery& q = dm->q4;
+    q.SQL.Clear();
+    q.SQL.Add(sql);
+    q.ExecSQL();
+}
+
+int count(const QString& sql) {
+    TIBQuery& q = dm->q4;
+    q.SQL.Clear();
+    q.SQL.Add(sql);
+    q.Open();
+    return int(q.Fields(0).AsInteger());
+}
+
+void setOption(const QString& name, const QString& value) {
+    TIBQuery& q = dm->q4;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("UPDATE options SET optValue=:value WHERE optName=:name"));
+    q.ParamByName(QStringLiteral("value")).AsString(value);
+    q.ParamByName(QStringLiteral("name")).AsString(name);
+    q.ExecSQL();
+}
+
+const exchange::SyncLog failOnLine = [](const QString& line) {
+    throw std::runtime_error("unexpected log line: " + line.toStdString());
+};
+
+struct Archive {
+    QString folder; // server folder
+    QString name;
+    QByteArray bytes;
+};
+
+// The server, and the supplier's database with the demo catalogue's products replaced by 100
+// active ones, ten rates each, and 100 messages waiting to be sent; then the dealer's database.
+struct World {
+    TestEnvironment environment;
+    FtpTestServer server;
+    std::unique_ptr<DataModuleFixture> data;
+    std::vector<Archive> archives; // what the supplier's publication uploaded
+    bool dealer = false;
+
+    World() {
+        for (const char* kind : {"info", "currency"})
+            server.makeFolder(kindFolder(QString::fromLatin1(kind)));
+        data = std::make_unique<DataModuleFixture>(FixtureRole::Supplier);
+        login();
+        exec(QStringLiteral("DELETE FROM messages"));
+        // Every product number the rate record can carry (two digits), each active with ten rates:
+        // the demo catalogue's products are among them and keep the rates they have.
+        exec(QStringLiteral("UPDATE products SET prActive=0"));
+        for (int product = 0; product < Products; ++product) {
+            TIBQuery& q = dm->q4;
+            if (count(QStringLiteral("SELECT COUNT(*) FROM products WHERE prId=%1").arg(product)) == 0) {
+                q.SQL.Clear();
+                q.SQL.Add(QStringLiteral("INSERT INTO products (prId, prName, prGroup, prActive, prMargin, "
+                                         "prCurrency) VALUES (:id, :name, 1, 1, 10, 978)"));
+                q.ParamByName(QStringLiteral("id")).AsInteger(product);
+                q.ParamByName(QStringLiteral("name")).AsString(QStringLiteral("Виріб %1").arg(product));
+                q.ExecSQL();
+            }
+            exec(QStringLiteral("UPDATE products SET prActive=1, prGroup=1 WHERE prId=%1").arg(product));
+            const int held =
+                count(QStringLiteral("SELECT COUNT(*) FROM exchangeRates WHERE erProduct=%1").arg(product));
+            for (int day = held; day < RatesPerProduct; ++day) {
+                q.SQL.Clear();
+                q.SQL.Add(
+                    QStringLiteral("INSERT INTO exchangeRates (erDate, erCurrency, erProduct, erValue, "
+                                   "erAsk, erBid, erNbu) VALUES (:date, 978, :product, :value, 1, 1, 1)"));
+                q.ParamByName(QStringLiteral("date")).AsDate(QDate(2026, 1, 1).addDays(day));
+                q.ParamByName(QStringLiteral("product")).AsInteger(product);
+                q.ParamByName(QStringLiteral("value")).AsFloat(40.0 + product * 0.01 + day * 0.125);
+                q.ExecSQL();
+            }
+        }
+        if (count(QStringLiteral("SELECT COUNT(*) FROM exchangeRates r JOIN products p ON p.prId=r.erProduct "
+                                 "WHERE p.prActive=1")) != Products * RatesPerProduct)
+            throw std::runtime_error("the rates are not 1 000");
+        for (int id = 1; id <= Messages; ++id) {
+            TIBQuery& q = dm->q4;
+            q.SQL.Clear();
+            q.SQL.Add(
+                QStringLiteral("INSERT INTO messages (msgID, msgDate, msgTitle, msgDetail, msgState, "
+                               "msgNeedToSend, msgRecipient) VALUES (:id, :date, :title, :detail, 0, 1, 0)"));
+            q.ParamByName(QStringLiteral("id")).AsInteger(id);
+            q.ParamByName(QStringLiteral("date")).AsDate(QDate(2026, 12, 1));
+            q.ParamByName(QStringLiteral("title")).AsString(QStringLiteral("Повідомлення номер %1").arg(id));
+            q.ParamByName(QStringLiteral("detail"))
+                .AsString(QStringLiteral("Текст повідомлення для дилерів, рядок %1. ").arg(id).repeated(12));
+            q.ExecSQL();
+        }
+        dm->IBTransaction.Commit();
+    }
+
+    void login() {
+        setOption(QStringLiteral("FTP server"), server.address());
+        setOption(QStringLiteral("FTP user"), server.user());
+        setOption(QStringLiteral("FTP password"), server.password());
+    }
+
+    void clearServer() {
+        for (const char* kind : {"info", "currency"}) {
+            const QString folder = kindFolder(QString::fromLatin1(kind));
+            for (const QString& name : server.fileNames(folder))
+                QFile::remove(server.localPath(folder + name));
+        }
+    }
+
+    // Back to the state before a publication: every message marked, nothing journalled, nothing
+    // on the server.
+    void resetSupplier() {
+        exec(QStringLiteral("UPDATE messages SET msgNeedToSend=1"));
+        exec(QStringLiteral("DELETE FROM packets"));
+        dm->IBTransaction.Commit();
+        clearServer();
+    }
+
+    void publish() {
+        exchange::ExchangeSession session;
+        if (!session.connectToServer())
+            throw std::runtime_error("no connection to the FTP server");
+        const QDate today = QDate::currentDate();
+        const exchange::MessageSending messages = exchange::SendInfoMessages(session, today, failOnLine);
+        const exchange::RateSending rates = exchange::SendExchangeRates(session, true, today, failOnLine);
+        if (!messages.confirmed || messages.packed != Messages || !rates.confirmed ||
+            rates.records != Products)
+            throw std::runtime_error("the publication was not confirmed");
+        session.disconnectFromServer();
+    }
+
+    // Keeps what the last publication uploaded, for the plain side and the dealer.
+    void keepArchives() {
+        archives.clear();
+        for (const char* kind : {"info", "currency"}) {
+            const QString folder = kindFolder(QString::fromLatin1(kind));
+            for (const QString& name : server.fileNames(folder))
+                archives.push_back({folder, name, server.fileContent(folder + name)});
+        }
+        if (archives.size() != 2)
+            throw std::runtime_error("the publication did not leave two archives");
+    }
+
+    // The dealer's database, and the server holding what the supplier published.
+    void becomeDealer() {
+        if (!dealer) {
+            data.reset();
+            data = std::make_unique<DataModuleFixture>(FixtureRole::Dealer);
+            login();
+            dm->IBTransaction.Commit();
+            dealer = true;
+        }
+        clearServer();
+        for (const Archive& archive : archives)
+            server.putFile(archive.folder + archive.name, archive.bytes);
+    }
+
+    void resetDealer() {
+        exec(QStringLiteral("DELETE FROM messages"));
+        exec(QStringLiteral("DELETE FROM packets"));
+        exec(QStringLiteral("DELETE FROM exchangeRates WHERE erAsk=1 AND erBid=1"));
+        dm->IBTransaction.Commit();
+    }
+
+    void import() {
+        exchange::ExchangeSession session;
+        if (!session.connectToServer())
+            throw std::runtime_error("no connection to the FTP server");
+        const exchange::ImportResult messages = exchange::importMessages(session, failOnLine);
+        const exchange::ImportResult rates = exchange::importExchangeRates(session, failOnLine);
+        if (messages.inserted != Messages || rates.inserted != Products)
+            throw std::runtime_error("the import did not bring every record");
+        session.disconnectFromServer();
+        QDir(exchange::importRoot()).removeRecursively();
+    }
+};
+
+World& world() {
+    static World instance;
+    return instance;
+}
+
+// libcurl's own interface: one easy handle, so one connection and login for all files.
+class PlainFtp {
+public:
+    PlainFtp() : m_curl(curl_easy_init()) {
+        if (!m_curl)
+            throw std::runtime_error("curl_easy_init failed");
+    }
+    ~PlainFtp() { curl_easy_cleanup(m_curl); }
+
+    void upload(const Archive& archive) {
+        Reader reader{&archive.bytes, 0};
+        prepare(archive);
+        curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &read);
+        curl_easy_setopt(m_curl, CURLOPT_READDATA, &reader);
+        curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(archive.bytes.size()));
+        perform();
+    }
+
+    void download(const Archive& archive) {
+        QByteArray received;
+        prepare(archive);
+        curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &write);
+        curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &received);
+        perform();
+        if (received != archive.bytes)
+            throw std::runtime_error("the plain download differs");
+    }
+
+private:
+    struct Reader {
+        const QByteArray* bytes;
+        qsizetype at;
+    };
+    static size_t read(char* buffer, size_t size, size_t count, void* data) {
+        auto* reader = static_cast<Reader*>(data);
+        const qsizetype n = std::min<qsizetype>(qsizetype(size * count), reader->bytes->size() - reader->at);
+        std::memcpy(buffer, reader->bytes->constData() + reader->at, size_t(n));
+        reader->at += n;
+        return size_t(n);
+    }
+    static size_t write(char* data, size_t size, size_t count, void* target) {
+        static_cast<QByteArray*>(target)->append(data, qsizetype(size * count));
+        return size * count;
+    }
+    void prepare(const Archive& archive) {
+        curl_easy_reset(m_curl);
+        const QByteArray url = QStringLiteral("ftp://127.0.0.1:%1%2%3")
+                                   .arg(world().server.port())
+                                   .arg(archive.folder, archive.name)
+                                   .toUtf8();
+        curl_easy_setopt(m_curl, CURLOPT_URL, url.constData());
+        curl_easy_setopt(m_curl, CURLOPT_USERNAME, world().server.user().toUtf8().constData());
+        curl_easy_setopt(m_curl, CURLOPT_PASSWORD, world().server.password().toUtf8().constData());
+        curl_easy_setopt(m_curl, CURLOPT_FTP_USE_EPSV, 1L);
+        curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    }
+    void perform() {
+        const CURLcode code = curl_easy_perform(m_curl);
+        if (code != CURLE_OK)
+            throw std::runtime_error(std::string("plain transfer: ") + curl_easy_strerror(code));
+    }
+    CURL* m_curl;
+};
+
+void SupplierSync_Ours(benchmark::State& state) {
+    World& w = world();
+    if (w.dealer)
+        throw std::runtime_error("the supplier's benchmarks run first");
+    for (auto _ : state) {
+        bench::untimed(state, [&w] { w.resetSupplier(); });
+        w.publish();
+    }
+}
+
+void SupplierSync_ClientLibrary(benchmark::State& state) {
+    World& w = world();
+    for (auto _ : state) {
+        bench::untimed(state, [&w] { w.clearServer(); });
+        PlainFtp ftp;
+        for (const Archive& archive : w.archives)
+            ftp.upload(archive);
+    }
+}
+
+void DealerSync_Ours(benchmark::State& state) {
+    World& w = world();
+    w.becomeDealer();
+    for (auto _ : state) {
+        bench::untimed(state, [&w] { w.resetDealer(); });
+        w.import();
+    }
+}
+
+void DealerSync_ClientLibrary(benchmark::State& state) {
+    World& w = world();
+    w.becomeDealer();
+    for (auto _ : state) {
+        PlainFtp ftp;
+        for (const Archive& archive : w.archives)
+            ftp.download(archive);
+    }
+}
+
+void settings(benchmark::internal::Benchmark* b) {
+    bench::repeatedRuns(b, benchmark::kMillisecond);
+    b->MeasureProcessCPUTime();
+}
+
+BENCHMARK(SupplierSync_Ours)->Apply(settings);
+BENCHMARK(SupplierSync_ClientLibrary)->Apply(settings);
+BENCHMARK(DealerSync_Ours)->Apply(settings);
+BENCHMARK(DealerSync_ClientLibrary)->Apply(settings);
+
+// The supplier's side runs first; the dealer's needs the archives it published on the server.
+void prepare() {
+    World& w = world();
+    w.resetSupplier();
+    w.publish();
+    w.keepArchives();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    return bench::runWithRatios(
+        argc, argv, prepare,
+        {.pairs = {{"SupplierSync", 1.20, 3}, {"DealerSync", 1.20, 3}}, .goal = 1.20, .nameWidth = 14});
+}
