@@ -3,6 +3,7 @@
 #include "calculators/FormModel.h"
 #include "garagedoors/GdBrevaskGarage.h"
 #include "garagedoors/GdCatalogue.h"
+#include "garagedoors/GdIndustrial.h"
 #include "garagedoors/GdLines.h"
 #include "garagedoors/GdPanels.h"
 #include "garagedoors/GdQuelmoGarage.h"
@@ -16,15 +17,16 @@ namespace gd {
 
 namespace {
 
-// TODO: the bills of materials of the other doors take these rows' places; until they are built
-// such a door lists no components, so it is priced from the price list or at its product margin
-// alone.
-void listsNoComponentsYet(BuildContext&) {}
-
 // The door's weight the build summed, into the slot the window shows it in.
 void writeDoorWeight(const BuildContext& context, orders::ItemBuffers& item) {
     if (context.doorWeightKg != 0)
         item.setFormDetail(DoorSlot::DoorWeight, win::formatFloat(context.doorWeightKg, 1));
+}
+
+// The other values a builder shows (the industrial door's track values and drum).
+void writeShownSlots(const BuildContext& context, orders::ItemBuffers& item) {
+    for (const auto& [slot, text] : context.shownSlots)
+        item.setFormDetail(slot, text);
 }
 
 struct BuilderRow {
@@ -35,9 +37,9 @@ struct BuilderRow {
 
 const BuilderRow Builders[] = {
     {u"Brevask", u"гаражні", buildBrevaskGarageDoor},
-    {u"Brevask", u"промислові", listsNoComponentsYet},
+    {u"Brevask", u"промислові", buildBrevaskIndustrialDoor},
     {u"Quelmo", u"гаражні", buildQuelmoGarageDoor},
-    {u"Quelmo", u"промислові", listsNoComponentsYet},
+    {u"Quelmo", u"промислові", buildQuelmoIndustrialDoor},
 };
 
 // The item keeps what the spring search showed: the turns, the leaf weight, the chosen entry and
@@ -78,7 +80,14 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
         const DoorBuilder build = doorBuilder(s.brand(), s.doorType());
         PricingStatus priced = PricingStatus::Done;
         if (build) {
-            build(context);
+            try {
+                build(context);
+            } catch (const std::exception& error) {
+                // The build's own warnings (a lift type it refuses, say) still reach the user.
+                std::cerr << "garage-door calculation: " << error.what() << '\n';
+                result.warnings = lines.warnings() + context.warnings;
+                return result;
+            }
             priced = calcGdPrice(s, terms, lines, draft, catalogue);
         }
         result.warnings = lines.warnings() + context.warnings;
@@ -104,9 +113,8 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
             return result;
         draft.row = *row;
         withSprings(s, context.springs).writeTo(draft);
-        if (context.panelsWeightText)
-            draft.setFormDetail(DoorSlot::PanelsWeight, *context.panelsWeightText);
         writeDoorWeight(context, draft);
+        writeShownSlots(context, draft);
         result.status = Calculation::Status::Ready;
     } catch (const SpringError& error) {
         result.status = Calculation::Status::SpringsRefused;

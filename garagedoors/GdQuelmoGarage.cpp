@@ -303,7 +303,7 @@ void buildQuelmoGarageDoor(BuildContext& context) {
                        split.right, Shaft);
     } else {
         const TensionSpring spring = tensionSpring(work.catalogue(), h, work.leafWeight);
-        context.panelsWeightText = spring.panelsWeightText;
+        context.shownSlots.emplace_back(DoorSlot::PanelsWeight, spring.panelsWeightText);
         work.writeRequiredLine(spring.code, {}, 1.0, 2, Shaft);
     }
     if (torsion && context.springs) {

@@ -103,27 +103,6 @@ TEST_F(GdCalculationTest, PriceListModeTakesTheDoorsSizeClassUnderThePanelsPrice
 }
 
 TEST_F(GdCalculationTest, ComponentModeAddsTheProductMarginToTheCostedLines) {
-    struct Case {
-        const char* name;
-        const QString& brand;
-        const QString& type;
-        bool byComponents;
-        const char* code;
-    };
-    const Case cases[] = {
-        {"Brevask industrial door in price-list mode", Brevask, IndustrialDoor, false, "BVK PANEL"},
-        {"Quelmo industrial door", Quelmo, IndustrialDoor, true, "QEV PANEL"},
-    };
-    for (const Case& c : cases) {
-        // The builders list nothing yet: the door set costs nothing but stands first all the same.
-        const Calculation item =
-            calculate(doorState(c.brand, c.type, "V-Type: мікрохвиля", "білий"), c.byComponents);
-        ASSERT_EQ(item.status, Calculation::Status::Ready) << c.name << " " << item.message.toStdString();
-        EXPECT_EQ(item.draft.line(1).code, u8(c.code)) << c.name;
-        EXPECT_DOUBLE_EQ(item.draft.line(1).price, 0) << c.name;
-        EXPECT_EQ(item.draft.lineCount(), 1) << c.name;
-    }
-
     // With costed lines in front: S = 1000 for one door, margin 20 gives 1200 a door.
     for (const int quantity : {1, 3}) {
         orders::ItemDraft item;

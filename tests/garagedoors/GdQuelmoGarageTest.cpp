@@ -91,7 +91,7 @@ protected:
         double leafWeight = 0;
         double bottomPanelWeight = 0;
         double doorWeight = 0;
-        std::optional<QString> panelsWeightText;
+        std::optional<QString> panelsWeightText; // the shown leaf weight
         QStringList warnings;
 
         const orders::TOrderCalcLine* find(const char* code) const {
@@ -122,7 +122,10 @@ protected:
         built.leafWeight = context.leafWeightKg;
         built.bottomPanelWeight = context.bottomPanelWeightKg;
         built.doorWeight = context.doorWeightKg;
-        built.panelsWeightText = context.panelsWeightText;
+        for (const auto& [slot, text] : context.shownSlots) {
+            if (slot == DoorSlot::PanelsWeight)
+                built.panelsWeightText = text;
+        }
         built.warnings = lines.warnings() + context.warnings;
         return built;
     }
