@@ -114,8 +114,9 @@ TEST_F(GdOrderListsTest, TypingTheSizesFillsEveryListAndASecondRunChangesNothing
         return slots;
     }();
     for (int slot = 1; slot <= DoorSlot::Count; ++slot) {
-        if (!panelSlots.contains(slot))
+        if (!panelSlots.contains(slot)) {
             EXPECT_EQ(heavier.formDetail(slot), chosen.formDetail(slot)) << "slot " << slot;
+        }
     }
 }
 
