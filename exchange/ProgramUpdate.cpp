@@ -89,9 +89,68 @@ void copyInto(const QString& source, const QString& target) {
 
 } // namespace
 
+namespace {
+
+// A server's connection string, "host:path" or "host/port:path": the service's server name and
+// the database as the server names it.
+struct ServerDatabase {
+    QString host;
+    QString path;
+};
+
+ServerDatabase serverDatabase() {
+    const QString name = dm->db.DatabaseName;
+    const qsizetype colon = name.indexOf(QLatin1Char(':'));
+    return {name.left(colon), name.mid(colon + 1)};
+}
+
+// Attaches to the server's service manager with the connection's own login.
+void attach(TIBBackupService& service, const ServerDatabase& server) {
+    service.ServerName = server.host;
+    service.Params = dm->db.Params;
+    service.Attach();
+}
+
+void backUpThroughTheServer(const QString& point, const std::function<void(const QString&)>& log) {
+    const ServerDatabase server = serverDatabase();
+    const QString backupFile = server.path + QStringLiteral(".rollback.fbk");
+    TIBBackupService service;
+    attach(service, server);
+    service.Backup(server.path, backupFile);
+    service.Detach();
+    QFile entry(point + ServerBackupEntry);
+    if (!entry.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        entry.write((dm->db.DatabaseName + QLatin1Char('\n') + backupFile + QLatin1Char('\n')).toUtf8()) < 0)
+        throw EExchangeError(QStringLiteral("Не вдається записати %1").arg(entry.fileName()));
+    log(QStringLiteral("Резервна копія бази даних на сервері: ") + backupFile);
+}
+
+} // namespace
+
+bool hasServerBackup(const QString& point) {
+    return QFileInfo(QDir(point).filePath(ServerBackupEntry)).isFile();
+}
+
+void restoreServerBackup(const QString& point) {
+    QFile entry(QDir(point).filePath(ServerBackupEntry));
+    if (!entry.open(QIODevice::ReadOnly))
+        throw EExchangeError(QStringLiteral("Не вдається прочитати %1").arg(entry.fileName()));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    if (lines.size() < 2 || lines.at(0) != dm->db.DatabaseName || lines.at(1).isEmpty())
+        throw EExchangeError(OtherDatabaseRestoreText);
+    const ServerDatabase server = serverDatabase();
+    TIBBackupService service;
+    attach(service, server);
+    dm->db.Close();
+    try {
+        service.Restore(lines.at(1), server.path);
+    } catch (...) {
+        dm->db.Open();
+        throw;
+    }
+}
+
 void makeRollbackPoint(const QString& version, const std::function<void(const QString&)>& log) {
-    if (!isEmbeddedDatabase())
-        throw EExchangeError(ServerDatabaseRollbackText);
     QString database = ReadRegString(GeneralKey, QStringLiteral("dbPath"));
     if (database.isEmpty())
         database = dm->db.DatabaseName;
@@ -100,6 +159,10 @@ void makeRollbackPoint(const QString& version, const std::function<void(const QS
         throw EExchangeError(QStringLiteral("Не вдається створити теку %1").arg(point));
     copyInto(programFile(), point + PackageProgramEntry);
     log(QStringLiteral("Точка відкату: ") + point);
+    if (!isEmbeddedDatabase()) {
+        backUpThroughTheServer(point, log);
+        return;
+    }
     // The engine writes the file while it is attached: the copy is made with the connection
     // closed (which commits), and the connection opened again whatever happens.
     dm->db.Close();

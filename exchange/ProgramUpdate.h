@@ -12,12 +12,16 @@
 namespace exchange {
 
 inline const QString UpdateFailedText = QStringLiteral("Помилка при оновленні Orvenix!");
-inline const QString ServerDatabaseRollbackText =
-    QStringLiteral("База даних відкрита через сервер Firebird: її файл не можна скопіювати чи замінити, "
-                   "поки сервер його тримає. Точку відкату не створено, нічого не змінено.");
+inline const QString RollbackFailedText =
+    QStringLiteral("Помилка при відкаті до попередньої версії Orvenix!");
 inline const QString ServerDatabaseRestoreText =
-    QStringLiteral("База даних відкрита через сервер Firebird: її файл не можна замінити, поки сервер його "
-                   "тримає. Відкат не виконано.");
+    QStringLiteral("База даних відкрита через сервер Firebird, а точку відкату для неї не збережено на "
+                   "сервері: відкат не виконано.");
+inline const QString OtherDatabaseRestoreText =
+    QStringLiteral("Точку відкату збережено для іншої бази даних: відкат не виконано.");
+// In a rollback point of a database that a server holds: the connection string and the server's
+// backup file, one a line.
+inline const QString ServerBackupEntry = QStringLiteral("server-backup");
 // The type of the updates rows of installed packages.
 inline const QString UpdateAppType = QStringLiteral("updateApp");
 
@@ -43,11 +47,20 @@ void recordInstalledPackage(const QString& fileName);
 QString currentInstalledVersion();
 
 // Makes the rollback point of the running version: deletes L/Orvenix/Backup/, then copies the
-// database file (dbPath) and the program file into Backup/<version>/, the program under the
-// fixed name "orvenix". The database connection is closed during the copy, so the file is whole,
-// and opened again after it. Throws EExchangeError (also when the database goes through a
-// server: ServerDatabaseRollbackText).
+// program file into Backup/<version>/ under the fixed name "orvenix", and the database file
+// (dbPath) under its own name. The database connection is closed during the copy, so the file is
+// whole, and opened again after it. A database that a server holds is backed up by the server
+// instead, into "<its file>.rollback.fbk" beside it, and the point names that backup
+// (ServerBackupEntry). Throws EExchangeError, EDatabaseError.
 void makeRollbackPoint(const QString& version, const std::function<void(const QString&)>& log);
+
+// Whether the rollback point folder holds a server's backup of the database.
+bool hasServerBackup(const QString& point);
+// Puts the server's backup of the rollback point back over the database: closes the connection
+// (the server restores only a database nobody is attached to) and leaves it closed on success;
+// on failure it is opened again and the database stays as it was. Throws EExchangeError
+// (OtherDatabaseRestoreText when the point is of another database), EDatabaseError.
+void restoreServerBackup(const QString& point);
 
 // Runs every statement of the script file on dm->q4, logging "script: " and each. A
 // "CREATE TABLE" of a table that exists already is skipped (logged). Throws EDatabaseError.

@@ -1,7 +1,9 @@
 #include "exchange/Rollback.h"
 
 #include "exchange/PackageBuild.h"
+#include "exchange/PacketFiles.h"
 #include "exchange/ProgramUpdate.h"
+#include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
 #include "shell/helpers.h"
@@ -15,6 +17,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <iostream>
 
 using namespace exchange;
 
@@ -41,10 +45,6 @@ TfrmRollback::TfrmRollback(QWidget* owner) : QWidget(owner, Qt::Window) {
 
 void TfrmRollback::btnOkClick() {
     runGuarded(this, [this] {
-        if (!isEmbeddedDatabase()) {
-            win::showWarning(ServerDatabaseRestoreText, this);
-            return;
-        }
         // The rollback point the last update kept: normally the only folder there, else the newest.
         QString name;
         QString time;
@@ -61,6 +61,25 @@ void TfrmRollback::btnOkClick() {
         if (answer != win::mbYes) {
             close();
             return;
+        }
+        if (!isEmbeddedDatabase()) {
+            // The server holds the file: the server itself puts its backup back, before the
+            // updater restores the program.
+            if (name.isEmpty() || !hasServerBackup(backupFolder() + name)) {
+                win::showWarning(ServerDatabaseRestoreText, this);
+                return;
+            }
+            try {
+                restoreServerBackup(backupFolder() + name);
+            } catch (const EExchangeError& error) {
+                win::showWarning(RollbackFailedText + QLatin1Char('\n') + QString::fromUtf8(error.what()),
+                                 this);
+                return;
+            } catch (const EDatabaseError& error) {
+                std::cerr << error.message().toStdString() << std::endl;
+                win::showWarning(RollbackFailedText + QLatin1Char('\n') + error.message(), this);
+                return;
+            }
         }
         lblHeader->setText(QStringLiteral("Виконується перезавантаження програми!"));
         QCoreApplication::processEvents();
