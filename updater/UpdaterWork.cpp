@@ -1,11 +1,11 @@
 #include "updater/UpdaterWork.h"
 
+#include "platform/win/Shell.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-
-#include "platform/win/Shell.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -102,13 +102,19 @@ public:
             return QStringLiteral("cannot replace %1: %2")
                 .arg(m_target, QString::fromLocal8Bit(std::strerror(errno)));
         m_staged.clear();
+        m_committed = true;
         return {};
     }
 
-    // Puts the kept old target back (after a later file of the same run failed).
+    // Puts the kept old target back (after a later file of the same run failed); a target that
+    // did not exist before goes again.
     void restoreOld() {
-        if (m_old.isEmpty())
+        if (m_old.isEmpty()) {
+            if (m_committed)
+                QFile::remove(m_target);
+            m_committed = false;
             return;
+        }
         std::rename(QFile::encodeName(m_old).constData(), QFile::encodeName(m_target).constData());
         m_old.clear();
     }
@@ -125,6 +131,7 @@ private:
     bool m_executable;
     QString m_staged;
     QString m_old;
+    bool m_committed = false;
 };
 
 // Stages every file, then renames them in order; when one rename fails, the ones before it are
