@@ -1,8 +1,12 @@
 #include "garagedoors/GdCalculation.h"
 
 #include "calculators/FormModel.h"
+#include "garagedoors/GdBrevaskGarage.h"
 #include "garagedoors/GdCatalogue.h"
 #include "garagedoors/GdLines.h"
+#include "garagedoors/GdPanels.h"
+
+#include "platform/win/Formats.h"
 
 #include <exception>
 #include <iostream>
@@ -11,9 +15,16 @@ namespace gd {
 
 namespace {
 
-// TODO: the bills of materials of the four doors take these rows' places; until they are built a
-// door lists no components, so it is priced from the price list or at its product margin alone.
+// TODO: the bills of materials of the other doors take these rows' places; until they are built
+// such a door lists no components, so it is priced from the price list or at its product margin
+// alone.
 void listsNoComponentsYet(BuildContext&) {}
+
+// The door's weight the build summed, into the slot the window shows it in.
+void writeDoorWeight(const BuildContext& context, orders::ItemBuffers& item) {
+    if (context.doorWeightKg != 0)
+        item.setFormDetail(DoorSlot::DoorWeight, win::formatFloat(context.doorWeightKg, 1));
+}
 
 struct BuilderRow {
     const char16_t* brand;
@@ -22,7 +33,7 @@ struct BuilderRow {
 };
 
 const BuilderRow Builders[] = {
-    {u"Brevask", u"гаражні", listsNoComponentsYet},
+    {u"Brevask", u"гаражні", buildBrevaskGarageDoor},
     {u"Brevask", u"промислові", listsNoComponentsYet},
     {u"Quelmo", u"гаражні", listsNoComponentsYet},
     {u"Quelmo", u"промислові", listsNoComponentsYet},
@@ -62,15 +73,17 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
         // refusal gives the same lines.
         draft.clearLines();
         GdLineWriter lines(draft, catalogue);
-        BuildContext context{s, lines, draft, catalogue, 0, std::nullopt};
+        BuildContext context{s, lines, draft, catalogue};
         const DoorBuilder build = doorBuilder(s.brand(), s.doorType());
         PricingStatus priced = PricingStatus::Done;
         if (build) {
             build(context);
             priced = calcGdPrice(s, terms, lines, draft, catalogue);
         }
-        result.warnings = lines.warnings();
+        result.warnings = lines.warnings() + context.warnings;
+        result.faults = context.faults;
         result.leafWeightKg = context.leafWeightKg;
+        result.doorWeightKg = context.doorWeightKg;
         result.springs = context.springs;
         if (priced == PricingStatus::Failed || lines.isFull())
             return result;
@@ -90,10 +103,14 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
             return result;
         draft.row = *row;
         withSprings(s, context.springs).writeTo(draft);
+        writeDoorWeight(context, draft);
         result.status = Calculation::Status::Ready;
     } catch (const SpringError& error) {
         result.status = Calculation::Status::SpringsRefused;
         result.message = error.message();
+    } catch (const PanelSetError&) {
+        result.status = Calculation::Status::PanelSetRefused;
+        result.message = PanelSetFault;
     } catch (const std::exception& error) {
         std::cerr << "garage-door calculation: " << error.what() << '\n';
         result.status = Calculation::Status::Failed;

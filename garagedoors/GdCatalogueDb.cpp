@@ -220,6 +220,35 @@ QString GdCatalogueDb::tensionSpring(int heightMm, double weightKg) {
     return m_query.Eof() ? QString() : m_query.Fields(0).AsString();
 }
 
+// --- Option kits and automation ------------------------------------------------------------
+
+int GdCatalogueDb::strutQuantity(int panelQuantity, int widthMm) {
+    setStatement(m_query,
+                 QStringLiteral("SELECT gdsStrutQuantity FROM gdStrut WHERE gdsPanelQuantity=:panelQuantity "
+                                " AND gdsMinWidth<:width AND gdsMaxWidth>=:width ORDER BY gdsId"));
+    m_query.ParamByName(QStringLiteral("panelQuantity")).AsInteger(panelQuantity);
+    m_query.ParamByName(QStringLiteral("width")).AsInteger(widthMm);
+    m_query.Open();
+    return m_query.Eof() ? 0 : int(m_query.Fields(0).AsInteger());
+}
+
+MotorRemote GdCatalogueDb::motorRemote(const QString& motor) {
+    MotorRemote remote;
+    setStatement(m_query,
+                 QStringLiteral("SELECT gdmotors_RemoteQuantity FROM gdMotors WHERE gdMotors_Code=:motor"));
+    m_query.ParamByName(QStringLiteral("motor")).AsString(motor);
+    m_query.Open();
+    for (; !m_query.Eof(); m_query.Next())
+        remote.remoteQuantity = int(m_query.Fields(0).AsInteger());
+    setStatement(m_query, QStringLiteral("SELECT kCode FROM gdMotors, kits WHERE gdMotors_Code=:motor"
+                                         " AND gdmotors_Remote=kID"));
+    m_query.ParamByName(QStringLiteral("motor")).AsString(motor);
+    m_query.Open();
+    for (; !m_query.Eof(); m_query.Next())
+        remote.remoteCode = m_query.Fields(0).AsString();
+    return remote;
+}
+
 // --- Preview and drawing ---------------------------------------------------------------
 
 namespace {

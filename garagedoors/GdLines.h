@@ -51,6 +51,8 @@ public:
     bool isFull() const { return m_full; }
     // The warnings in the order they came up.
     const QStringList& warnings() const { return m_warnings; }
+    // A warning of the step that writes the lines, in its place among the lookups' warnings.
+    void addWarning(const QString& warning) { m_warnings << warning; }
 
 private:
     orders::ItemBuffers& m_item;

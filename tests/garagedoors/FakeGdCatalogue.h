@@ -299,4 +299,21 @@ private:
         return rows;
     }
     static QString key(const QString& code, const QString& color) { return code + QLatin1Char('|') + color; }
+
+public:
+    // --- Option kits and automation --------------------------------------------------------
+    struct StrutRow {
+        int panelQuantity, minWidth, maxWidth, strutQuantity;
+    };
+    std::vector<StrutRow> struts;                 // in gdsId order
+    QHash<QString, gd::MotorRemote> motorRemotes; // by motor code
+
+    int strutQuantity(int panelQuantity, int widthMm) override {
+        for (const StrutRow& row : struts) {
+            if (row.panelQuantity == panelQuantity && row.minWidth < widthMm && row.maxWidth >= widthMm)
+                return row.strutQuantity;
+        }
+        return 0;
+    }
+    gd::MotorRemote motorRemote(const QString& motor) override { return motorRemotes.value(motor); }
 };
