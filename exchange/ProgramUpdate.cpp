@@ -111,9 +111,11 @@ void attach(TIBBackupService& service, const ServerDatabase& server) {
     service.Attach();
 }
 
-void backUpThroughTheServer(const QString& point, const std::function<void(const QString&)>& log) {
+void backUpThroughTheServer(const QString& version, const QString& point,
+                            const std::function<void(const QString&)>& log) {
     const ServerDatabase server = serverDatabase();
-    const QString backupFile = server.path + QStringLiteral(".rollback.fbk");
+    // One file per version, so that a backup that fails never spoils the last point's.
+    const QString backupFile = server.path + QStringLiteral(".rollback-") + version + QStringLiteral(".fbk");
     TIBBackupService service;
     attach(service, server);
     service.Backup(server.path, backupFile);
@@ -154,25 +156,34 @@ void makeRollbackPoint(const QString& version, const std::function<void(const QS
     QString database = ReadRegString(GeneralKey, QStringLiteral("dbPath"));
     if (database.isEmpty())
         database = dm->db.DatabaseName;
-    const QString point = backupFolder() + version + QLatin1Char('/');
-    if (!win::deleteTree(backupFolder()) || !QDir().mkpath(point))
+    // The new point is made beside the old one, which goes only once the new one is complete.
+    const QString backup = QDir::cleanPath(backupFolder());
+    const QString made = backup + QStringLiteral(".new");
+    const QString point = made + QLatin1Char('/') + version + QLatin1Char('/');
+    if (!win::deleteTree(made) || !QDir().mkpath(point))
         throw EExchangeError(QStringLiteral("Не вдається створити теку %1").arg(point));
+    struct RemoveUnfinished {
+        QString folder;
+        ~RemoveUnfinished() { win::deleteTree(folder); }
+    } unfinished{made};
     copyInto(programFile(), point + PackageProgramEntry);
-    log(QStringLiteral("Точка відкату: ") + point);
-    if (!isEmbeddedDatabase()) {
-        backUpThroughTheServer(point, log);
-        return;
-    }
-    // The engine writes the file while it is attached: the copy is made with the connection
-    // closed (which commits), and the connection opened again whatever happens.
-    dm->db.Close();
-    try {
-        copyInto(database, point + QFileInfo(database).fileName());
-    } catch (...) {
+    if (isEmbeddedDatabase()) {
+        // The engine writes the file while it is attached: the copy is made with the connection
+        // closed (which commits), and the connection opened again whatever happens.
+        dm->db.Close();
+        try {
+            copyInto(database, point + QFileInfo(database).fileName());
+        } catch (...) {
+            dm->db.Open();
+            throw;
+        }
         dm->db.Open();
-        throw;
+    } else {
+        backUpThroughTheServer(version, point, log);
     }
-    dm->db.Open();
+    if (!win::deleteTree(backup) || !QDir().rename(made, backup))
+        throw EExchangeError(QStringLiteral("Не вдається створити теку %1").arg(backup));
+    log(QStringLiteral("Точка відкату: ") + backupFolder() + version + QLatin1Char('/'));
 }
 
 void runUpdateScript(const QString& file, const std::function<void(const QString&)>& log) {

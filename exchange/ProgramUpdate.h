@@ -46,12 +46,13 @@ void recordInstalledPackage(const QString& fileName);
 // The running version and every installed package's version, the newer.
 QString currentInstalledVersion();
 
-// Makes the rollback point of the running version: deletes L/Orvenix/Backup/, then copies the
-// program file into Backup/<version>/ under the fixed name "orvenix", and the database file
-// (dbPath) under its own name. The database connection is closed during the copy, so the file is
-// whole, and opened again after it. A database that a server holds is backed up by the server
-// instead, into "<its file>.rollback.fbk" beside it, and the point names that backup
-// (ServerBackupEntry). Throws EExchangeError, EDatabaseError.
+// Makes the rollback point of the running version, L/Orvenix/Backup/<version>/, in place of the
+// Backup folder: the program file under the fixed name "orvenix" and the database file (dbPath)
+// under its own name. The database connection is closed during the copy, so the file is whole,
+// and opened again after it. A database that a server holds is backed up by the server instead,
+// into "<its file>.rollback-<version>.fbk" beside it, and the point names that backup
+// (ServerBackupEntry). The point is made beside the old Backup folder, which is replaced only once
+// the new point is complete; a failure keeps the old one. Throws EExchangeError, EDatabaseError.
 void makeRollbackPoint(const QString& version, const std::function<void(const QString&)>& log);
 
 // Whether the rollback point folder holds a server's backup of the database.

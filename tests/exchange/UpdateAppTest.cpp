@@ -312,3 +312,46 @@ TEST_F(DealerUpdate, RollbackNamesTheRollbackPointAndStartsTheUpdaterOnYes) {
     EXPECT_EQ(fixture.env.dialogs().messages().back().text,
               QStringLiteral("Відкотитися до версії  (база даних станом на: )?"));
 }
+
+TEST_F(DealerUpdate, ARollbackPointThatCannotBeMadeKeepsTheOldOneAndAppliesNothing) {
+    writeFile(point() + QStringLiteral("orvenix"), "the rollback point of the last update");
+    publish(QStringLiteral("1.0.0.5"), "DELETE FROM units;");
+    const qint64 units = countOf(QStringLiteral("SELECT COUNT(*) FROM units"));
+    // As the program names a database on a server that does not answer: its backup fails.
+    const QString embedded = dm->db.DatabaseName;
+    dm->db.DatabaseName = QStringLiteral("127.0.0.1/1:") + embedded;
+    TfrmUpdateApp window;
+    window.btnUpdateClick();
+    dm->db.DatabaseName = embedded;
+
+    EXPECT_EQ(fixture.env.dialogs().texts(), QStringList{UpdateFailedText});
+    EXPECT_EQ(contentOf(point() + QStringLiteral("orvenix")), "the rollback point of the last update");
+    EXPECT_EQ(QDir(QFileInfo(QDir::cleanPath(backupFolder())).path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("Backup")}))
+        << "nothing of the unfinished point is left";
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units")), units);
+    EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(DealerUpdate, RollbackOfADatabaseOnAServerNeedsTheServersBackup) {
+    writeFile(point() + QStringLiteral("orvenix"), "previous");
+    const QString embedded = dm->db.DatabaseName;
+    dm->db.DatabaseName = QStringLiteral("127.0.0.1/1:") + embedded;
+    TfrmRollback window;
+    fixture.env.dialogs().answer(win::mbYes);
+    window.btnOkClick();
+    EXPECT_EQ(fixture.env.dialogs().texts().back(), ServerDatabaseRestoreText);
+
+    // A point of another database is refused before anything is closed.
+    writeFile(point() + ServerBackupEntry,
+              "127.0.0.1:/elsewhere/other.fdb\n/elsewhere/other.fdb.rollback.fbk\n");
+    fixture.env.dialogs().answer(win::mbYes);
+    window.btnOkClick();
+    EXPECT_EQ(fixture.env.dialogs().texts().back(),
+              RollbackFailedText + QLatin1Char('\n') + OtherDatabaseRestoreText);
+    EXPECT_TRUE(dm->db.Connected());
+    dm->db.DatabaseName = embedded;
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(ended, 0);
+}
