@@ -75,10 +75,6 @@ void recordInstalledPackage(const QString& fileName) {
     q.ExecSQL();
 }
 
-QString currentInstalledVersion() {
-    return installedVersion(GetAppVersion(), installedPackages());
-}
-
 namespace {
 
 void copyInto(const QString& source, const QString& target) {

@@ -43,8 +43,6 @@ bool isEmbeddedDatabase();
 QStringList installedPackages();
 // Records one installed package: now, "updateApp", its file name, 1.
 void recordInstalledPackage(const QString& fileName);
-// The running version and every installed package's version, the newer.
-QString currentInstalledVersion();
 
 // Makes the rollback point of the running version, L/Orvenix/Backup/<version>/, in place of the
 // Backup folder: the program file under the fixed name "orvenix" and the database file (dbPath)

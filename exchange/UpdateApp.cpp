@@ -114,7 +114,9 @@ bool TfrmUpdateApp::appNeedToUpdate() {
         QStringList names;
         for (const ServerFile& file : *files)
             names.append(file.name);
-        const QStringList packages = waitingPackages(names, installedPackages(), currentInstalledVersion());
+        const QStringList installed = installedPackages();
+        const QStringList packages =
+            waitingPackages(names, installed, installedVersion(GetAppVersion(), installed));
         if (packages.isEmpty())
             return;
         waiting = true;
