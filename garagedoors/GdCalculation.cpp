@@ -3,6 +3,7 @@
 #include "calculators/FormModel.h"
 #include "garagedoors/GdBrevaskGarage.h"
 #include "garagedoors/GdCatalogue.h"
+#include "garagedoors/GdIndustrial.h"
 #include "garagedoors/GdLines.h"
 #include "garagedoors/GdPanels.h"
 
@@ -26,6 +27,12 @@ void writeDoorWeight(const BuildContext& context, orders::ItemBuffers& item) {
         item.setFormDetail(DoorSlot::DoorWeight, win::formatFloat(context.doorWeightKg, 1));
 }
 
+// The other values a builder shows (the industrial door's track values and drum).
+void writeShownSlots(const BuildContext& context, orders::ItemBuffers& item) {
+    for (const auto& [slot, text] : context.shownSlots)
+        item.setFormDetail(slot, text);
+}
+
 struct BuilderRow {
     const char16_t* brand;
     const char16_t* doorType;
@@ -34,9 +41,9 @@ struct BuilderRow {
 
 const BuilderRow Builders[] = {
     {u"Brevask", u"гаражні", buildBrevaskGarageDoor},
-    {u"Brevask", u"промислові", listsNoComponentsYet},
+    {u"Brevask", u"промислові", buildBrevaskIndustrialDoor},
     {u"Quelmo", u"гаражні", listsNoComponentsYet},
-    {u"Quelmo", u"промислові", listsNoComponentsYet},
+    {u"Quelmo", u"промислові", buildQuelmoIndustrialDoor},
 };
 
 // The item keeps what the spring search showed: the turns, the leaf weight, the chosen entry and
@@ -77,7 +84,14 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
         const DoorBuilder build = doorBuilder(s.brand(), s.doorType());
         PricingStatus priced = PricingStatus::Done;
         if (build) {
-            build(context);
+            try {
+                build(context);
+            } catch (const std::exception& error) {
+                // The build's own warnings (a lift type it refuses, say) still reach the user.
+                std::cerr << "garage-door calculation: " << error.what() << '\n';
+                result.warnings = lines.warnings() + context.warnings;
+                return result;
+            }
             priced = calcGdPrice(s, terms, lines, draft, catalogue);
         }
         result.warnings = lines.warnings() + context.warnings;
@@ -104,6 +118,7 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
         draft.row = *row;
         withSprings(s, context.springs).writeTo(draft);
         writeDoorWeight(context, draft);
+        writeShownSlots(context, draft);
         result.status = Calculation::Status::Ready;
     } catch (const SpringError& error) {
         result.status = Calculation::Status::SpringsRefused;

@@ -7,6 +7,8 @@
 #include "garagedoors/GdSprings.h"
 
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace gd {
 
@@ -27,6 +29,9 @@ struct BuildContext {
     // What the torsion-spring search found, when the builder ran it (searchTorsionSprings puts
     // the entries into item's spring choices); a SpringError it throws refuses the calculation.
     std::optional<TorsionSprings> springs{};
+    // Slots the builder sets for the window (the values it shows), stored with the item in place
+    // of the window's texts.
+    std::vector<std::pair<int, QString>> shownSlots{};
 };
 using DoorBuilder = void (*)(BuildContext& context);
 

@@ -249,6 +249,35 @@ MotorRemote GdCatalogueDb::motorRemote(const QString& motor) {
     return remote;
 }
 
+// --- Industrial doors ------------------------------------------------------------------------
+
+DrumFigures GdCatalogueDb::drumFigures(const QString& drumName) {
+    setStatement(m_query,
+                 QStringLiteral("SELECT gdDrums_hoh, gdDrums_hoh_lhr, gdDrums_hoh_150, gdDrums_high_moment,"
+                                " gdDrums_add_cable FROM gdDrums WHERE gdDrums_Name=:drum"));
+    m_query.ParamByName(QStringLiteral("drum")).AsString(drumName);
+    m_query.Open();
+    DrumFigures figures;
+    if (m_query.Eof())
+        return figures;
+    figures.hoh = int(m_query.Fields(0).AsInteger());
+    figures.hohLowHeadroom = int(m_query.Fields(1).AsInteger());
+    figures.hoh150 = int(m_query.Fields(2).AsInteger());
+    figures.highMoment = m_query.Fields(3).AsFloat();
+    figures.addedCableMm = int(m_query.Fields(4).AsInteger());
+    return figures;
+}
+
+int GdCatalogueDb::shaftHeight(const QString& liftType, int drumCentreMm) {
+    setStatement(m_query,
+                 QStringLiteral("SELECT gdHoh_shaft_height FROM gdHoh, gdHeadroom\n"
+                                "WHERE gdHoh_headroom=GDHID AND GDHNAME=:headroom AND gdHoh_hoh=:hoh"));
+    m_query.ParamByName(QStringLiteral("headroom")).AsString(liftType);
+    m_query.ParamByName(QStringLiteral("hoh")).AsInteger(drumCentreMm);
+    m_query.Open();
+    return m_query.Eof() ? 0 : int(m_query.Fields(0).AsInteger());
+}
+
 // --- Preview and drawing ---------------------------------------------------------------
 
 namespace {

@@ -149,6 +149,15 @@ public:
         return QString();
     }
 
+    // --- Industrial doors -----------------------------------------------------------------
+    QHash<QString, gd::DrumFigures> drumFigureRows; // by drum name
+    QHash<QString, int> shaftHeights;               // by lift type + "|" + drum centre
+
+    gd::DrumFigures drumFigures(const QString& name) override { return drumFigureRows.value(name); }
+    int shaftHeight(const QString& liftType, int centre) override {
+        return shaftHeights.value(liftType + QLatin1Char('|') + QString::number(centre), 0);
+    }
+
     // --- Preview and drawing -----------------------------------------------------------
     QHash<QString, gd::Rgb> colors;    // colors rows by name
     QHash<QString, gd::Rgb> ralShades; // active ral rows by name

@@ -16,6 +16,7 @@
 #include "tests/support/TestText.h"
 #include "tests/support/XlsxReader.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -146,6 +147,31 @@ TEST_F(GdBrevaskWindowTest, APricedDoorPrintsItsBlockAndItsProductionGroups) {
     EXPECT_EQ(item.line(doorSet + 1).code, u8("BVK HDR"));
     EXPECT_NEAR(item.line(doorSet + 1).qunt, 13.225, 1e-9);
     EXPECT_NE(cell(1, orders::colPrice), u8("1,00")) << "priced anew";
+
+    // The springs the search found: the item keeps its own list and the chosen entry, the turns
+    // and the leaf weight, and writes the springs' lines; reopened, the window offers that list.
+    ASSERT_FALSE(item.springChoices.isEmpty());
+    EXPECT_TRUE(item.springChoices.contains(item.formDetail(DoorSlot::Spring)));
+    EXPECT_FALSE(item.formDetail(DoorSlot::SpringTurns).isEmpty());
+    EXPECT_FALSE(item.formDetail(DoorSlot::PanelsWeight).isEmpty());
+    bool springLine = false;
+    for (int place = 1; place <= item.lineCount(); ++place)
+        springLine = springLine || item.line(place).code.startsWith(u8("VL"));
+    EXPECT_TRUE(springLine) << "the left spring's line";
+    order->setSelectedCell(1, orders::colName);
+    order->paEditItemClick();
+    for (QMdiSubWindow* frame : area.subWindowList()) {
+        if (auto* calculator = qobject_cast<TfrmGd*>(frame->widget()))
+            w = calculator;
+    }
+    ASSERT_TRUE(w);
+    QStringList offered;
+    for (int i = 0; i < w->cbSpring->count(); ++i)
+        offered << w->cbSpring->itemText(i);
+    EXPECT_EQ(offered, item.springChoices);
+    EXPECT_EQ(w->cbSpring->currentText(), item.formDetail(DoorSlot::Spring));
+    w->close();
+    flushEvents();
 
     orders::OrderHeaderToSave header;
     header.id = order->edtNumber->text().toInt();

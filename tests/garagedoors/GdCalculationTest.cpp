@@ -111,9 +111,7 @@ TEST_F(GdCalculationTest, ComponentModeAddsTheProductMarginToTheCostedLines) {
         const char* code;
     };
     const Case cases[] = {
-        {"Brevask industrial door in price-list mode", Brevask, IndustrialDoor, false, "BVK PANEL"},
         {"Quelmo garage door", Quelmo, GarageDoor, false, "QEV PANEL"},
-        {"Quelmo industrial door", Quelmo, IndustrialDoor, true, "QEV PANEL"},
     };
     for (const Case& c : cases) {
         // The builders list nothing yet: the door set costs nothing but stands first all the same.

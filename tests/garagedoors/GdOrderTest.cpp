@@ -73,13 +73,14 @@ orders::ItemBuffers storedDoor() {
         {DoorSlot::Drum, "FF05NL12"},
         {DoorSlot::TopProfile, "1038BL"},
         {DoorSlot::Panel1, "500"},
-        {DoorSlot::Panel2, "610"},
-        {DoorSlot::Panel3, "610"},
-        {DoorSlot::Panel4, "610"},
+        {DoorSlot::Panel2, "500"},
+        {DoorSlot::Panel3, "500"},
+        {DoorSlot::Panel4, "500"},
+        {DoorSlot::Panel5, "500"},
         {DoorSlot::BottomProfile, "1038BL"}, // the pass door's
         {DoorSlot::BottomSeal, "1035F"},
-        {DoorSlot::PanelCut, "45"},
-        {DoorSlot::HiddenPart, "20"},
+        {DoorSlot::PanelCut, "65"},
+        {DoorSlot::HiddenPart, "10"}, // the top profile's
         {DoorSlot::BottomPanelCut, "0"},
         {DoorSlot::StrutQuantity, "3"},
         {DoorSlot::Uws, "0"},
@@ -101,11 +102,12 @@ orders::ItemBuffers storedDoor() {
         item.setFormDetail(t.slot, u8(t.text));
     for (int slot = DoorSlot::PanelType1; slot <= DoorSlot::PanelType15; ++slot)
         item.setFormDetail(slot, QString()); // no panoramic sections
-    for (int place = 5; place <= PanelPlaces; ++place)
+    for (int place = 6; place <= PanelPlaces; ++place)
         item.setFormDetail(PanelPlaceSlots[place - 1], QString()); // the empty places below the set
     for (const int ticked :
          {DoorSlot::Lock, DoorSlot::PassDoor, DoorSlot::DefaultHiddenPart, DoorSlot::Struts,
-          DoorSlot::TandemRollers, DoorSlot::LengthenShaft, DoorSlot::PackBy2Panels})
+          DoorSlot::TandemRollers, DoorSlot::LengthenShaft, DoorSlot::PackBy2Panels,
+          DoorSlot::ManualSelection}) // the panel set was picked by hand
         item.setFormDetail(ticked, orders::SlotTrue);
     return item;
 }
