@@ -2,7 +2,6 @@
 // What a dealer's program update and rollback do outside their windows: the folders, the program
 // folder the update writes into, the rollback point, the package's script, the record of
 // installed packages and the start of the updater. The database is the data module's.
-
 #include <QString>
 #include <QStringList>
 
