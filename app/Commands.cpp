@@ -9,9 +9,13 @@
 #include "catalogue/Products.h"
 #include "catalogue/SlatColors.h"
 #include "catalogue/SlatWindings.h"
+#include "exchange/BackupData.h"
 #include "exchange/ClientSync.h"
+#include "exchange/Firm.h"
+#include "exchange/FirmRegList.h"
 #include "exchange/InfoMessages.h"
 #include "exchange/ServerSync.h"
+#include "exchange/UploadAppUpdate.h"
 #include "garagedoors/GdOrder.h"
 #include "orders/ExportToExcel.h"
 #include "orders/NewOrder.h"
@@ -43,7 +47,7 @@ std::vector<WindowCommand> buildCommands() {
     return {
         // "Довідники"
         {&TfrmMain::mmFirm, QStringLiteral("frmFirm"), QStringLiteral("Відомості про фірму"), G::Anyone,
-         P::MdiChild, NotBuiltYet}, // TfrmFirm
+         P::MdiChild, [](TfrmMain&) -> QWidget* { return createFirmWindow(); }},
         {&TfrmMain::mmClients, QStringLiteral("frmClients"), QStringLiteral("Контрагенти"), G::Anyone,
          P::MdiChild, shownByItself([] { createClientList(); })},
         {&TfrmMain::mmKits, QStringLiteral("frmKits"), QStringLiteral("Комплектуючі"), G::Supplier,
@@ -81,7 +85,7 @@ std::vector<WindowCommand> buildCommands() {
          }},
         {&TfrmMain::mmRegValidation, QStringLiteral("frmFirmRegList"),
          QStringLiteral("Список дилерів для реєстрації на Сервері"), G::Supplier, P::OwnedWindow,
-         NotBuiltYet}, // TfrmFirmRegList into frmFirmRegList
+         [](TfrmMain&) -> QWidget* { return createFirmRegList(); }}, // into frmFirmRegList
         {&TfrmMain::mmExportToExcel, QString(), QString(), G::Supplier, P::Modal,
          [](TfrmMain&) -> QWidget* { return exportToExcelDialog(); }},
         {&TfrmMain::mmInfoMessages, QStringLiteral("frmMessages"),
@@ -94,9 +98,9 @@ std::vector<WindowCommand> buildCommands() {
          NotBuiltYet}, // TfrmRollback
         {&TfrmMain::mmUploadApp, QStringLiteral("frmUploadAppUpdate"),
          QStringLiteral("Завантажити оновлення програми на сервер"), G::SupplierAdmin, P::OwnedWindow,
-         NotBuiltYet}, // TfrmUploadAppUpdate
+         [](TfrmMain&) -> QWidget* { return createUploadAppUpdateWindow(); }},
         {&TfrmMain::mmBackupData, QStringLiteral("frmBackupData"), QStringLiteral("Бекап бази даних"),
-         G::SupplierAdmin, P::OwnedWindow, NotBuiltYet}, // TfrmBackupData
+         G::SupplierAdmin, P::OwnedWindow, [](TfrmMain&) -> QWidget* { return createBackupDataWindow(); }},
         // "Налаштування"
         {&TfrmMain::mmParameters, QStringLiteral("frmOptions"), QStringLiteral("Параметри"), G::Anyone,
          P::MdiChild,

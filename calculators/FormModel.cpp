@@ -2,12 +2,16 @@
 
 namespace calculators {
 
-void keepChoice(Combo& combo, const QStringList& items, const QString& remembered) {
+void keepChoice(Combo& combo, const QStringList& items, const QString& remembered, int fallback) {
     combo.items = items;
-    if (items.contains(remembered))
-        combo.text = remembered;
-    else
-        combo.text = items.isEmpty() ? QString() : items.first();
+    combo.text = items.contains(remembered) ? remembered : items.value(fallback, items.value(0));
+}
+
+QStringList texts(std::initializer_list<const char16_t*> entries) {
+    QStringList list;
+    for (const char16_t* entry : entries)
+        list << QString::fromUtf16(entry);
+    return list;
 }
 
 std::optional<int> toInt(const QString& text) {

@@ -19,15 +19,18 @@ struct Combo {
     QString text;
 };
 
-// Refills the list and selects the remembered text when it is listed, otherwise the first entry
-// (none of an empty list).
-void keepChoice(Combo& combo, const QStringList& items, const QString& remembered);
+// Refills the list and selects the remembered text when it is listed, otherwise the entry at
+// fallback (the first when there is none; none of an empty list).
+void keepChoice(Combo& combo, const QStringList& items, const QString& remembered, int fallback = 0);
 
 // Result of a step: a value, or failed (a text that is no number, a reference width of 0, ...).
 template <typename T> struct Outcome {
     bool failed = false;
     T value{};
 };
+
+// The entries in the order given, as a list.
+QStringList texts(std::initializer_list<const char16_t*> entries);
 
 // Strict whole-number conversion of a control's text: none for empty or non-numeric text.
 std::optional<int> toInt(const QString& text);

@@ -1,5 +1,6 @@
 #include "catalogue/StringGrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QResizeEvent>
@@ -20,7 +21,10 @@ public:
         QStyleOptionViewItem background = option;
         initStyleOption(&background, index);
         background.text.clear();
-        QStyledItemDelegate::paint(painter, background, index); // selection and focus only
+        // Selection and focus only: QStyledItemDelegate::paint would fill in the text again.
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
 
         if (index.column() < 0 || size_t(index.column()) >= m_columns.size())
             return;

@@ -15,3 +15,12 @@ INSERT INTO messages (msgID, msgDate, msgTitle, msgDetail, msgState, msgNeedToSe
 ALTER SEQUENCE MESSAGES_MSGID_GEN RESTART WITH 3;
 
 COMMIT;
+
+-- Two dealers' registration requests waiting for the supplier's confirmation (the registration
+-- list of "Обробка даних"); each is answered under its request's file name.
+INSERT INTO firmreg (frID, frCid, frName, frAdress, frPhone, frMobile, frState, frFilename)
+    VALUES (1, '22222222', 'ФОП "Сонячні ролети"', 'м. Вінниця, вул. Соборна, 12', '0432 11-22-33', '067 123-45-67', 0, '261208101502117_firmreg_1.frg');
+INSERT INTO firmreg (frID, frCid, frName, frAdress, frPhone, frMobile, frState, frFilename)
+    VALUES (2, '22222222', 'ТОВ "Брама-Схід"', 'м. Харків, просп. Науки, 40', '057 700-10-20', '050 765-43-21', 0, '261211164233508_firmreg_1.frg');
+
+COMMIT;

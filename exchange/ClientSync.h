@@ -10,16 +10,9 @@ public:
     // Owned by owner; asks every open MDI child to close. Freed when it closes.
     explicit TfrmClientSync(QWidget* owner = nullptr);
 
-    QLabel* imgS1 = nullptr; // connection
-    QLabel* imgS2 = nullptr; // exchange of orders (shown only)
-    QLabel* imgS3 = nullptr; // information messages
     QLabel* imgS4 = nullptr; // exchange rates
     QLabel* imgS5 = nullptr; // database update (shown only)
     QLabel* imgS6 = nullptr; // program update (shown only: the update window does it)
-    QLabel* lblConnectRes = nullptr;
-    QLabel* lblSendOrdersRes = nullptr;
-    QLabel* lblGetOrdersRes = nullptr;
-    QLabel* lblMailRes = nullptr;
     QLabel* lblExchangeRateRes = nullptr;
     QLabel* lblDbUpdateRes = nullptr;
     QLabel* lblAppUpdateRes = nullptr;

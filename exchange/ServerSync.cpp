@@ -11,25 +11,11 @@
 TfrmServerSync::TfrmServerSync(QWidget* owner) : TSyncWindow(owner) {
     setObjectName(QStringLiteral("frmServerSync"));
 
-    imgS1 = addStep(QStringLiteral("imgConnect"), QStringLiteral("connect"),
-                    QStringLiteral("Підключення до сервера"), QStringLiteral("imgS1"));
-    imgS2 = addStep(QStringLiteral("imgOrderExchange"), QStringLiteral("order_exchange"),
-                    QStringLiteral("Відправка та отримання замовлень"), QStringLiteral("imgS2"));
-    imgS3 = addStep(QStringLiteral("imgMail"), QStringLiteral("mail"),
-                    QStringLiteral("Інформаційні повідомлення"), QStringLiteral("imgS3"));
     imgS4 = addStep(QStringLiteral("imgExchangeRate"), QStringLiteral("exchange_rate"),
                     QStringLiteral("Надсилання курсів валют"), QStringLiteral("imgS4"));
     imgS5 = addStep(QStringLiteral("imgPreReg"), QStringLiteral("pre_registration"),
                     QStringLiteral("Отримання запитів на попер. реєстрацію"), QStringLiteral("imgS5"));
 
-    lblConnectRes = addReport(QStringLiteral("Зв’язок із сервером:"), QStringLiteral("lblConnectRes"),
-                              QStringLiteral("немає зв’язку"));
-    lblSendOrdersRes = addReport(QStringLiteral("Відправлено:"), QStringLiteral("lblSendOrdersRes"),
-                                 QStringLiteral("0 замовлень"));
-    lblGetOrdersRes = addReport(QStringLiteral("Отримано:"), QStringLiteral("lblGetOrdersRes"),
-                                QStringLiteral("0 замовлень"));
-    lblMailRes = addReport(QStringLiteral("Інформаційні повідомлення:"), QStringLiteral("lblMailRes"),
-                           QStringLiteral("0 листів"));
     lblExchangeRateRes = addReport(QStringLiteral("Курси валют:"), QStringLiteral("lblExchangeRateRes"),
                                    QStringLiteral("сьогодні вже здійснено"));
     lblFirmRegRes = addReport(QStringLiteral("Запити на реєстрацію:"), QStringLiteral("lblFirmRegRes"),

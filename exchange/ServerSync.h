@@ -14,15 +14,8 @@ public:
 
     QWidget* tsSettings = nullptr;
     QCheckBox* cbSendERAgain = nullptr;
-    QLabel* imgS1 = nullptr; // connection
-    QLabel* imgS2 = nullptr; // exchange of orders (shown only)
-    QLabel* imgS3 = nullptr; // information messages
     QLabel* imgS4 = nullptr; // exchange rates
     QLabel* imgS5 = nullptr; // pre-registration requests (shown only)
-    QLabel* lblConnectRes = nullptr;
-    QLabel* lblSendOrdersRes = nullptr;
-    QLabel* lblGetOrdersRes = nullptr;
-    QLabel* lblMailRes = nullptr;
     QLabel* lblExchangeRateRes = nullptr;
     QLabel* lblFirmRegRes = nullptr;
 

@@ -111,6 +111,20 @@ TSyncWindow::TSyncWindow(QWidget* owner)
     });
 
     setPicture(imgTitle, QStringLiteral("sync"));
+    imgS1 = addStep(QStringLiteral("imgConnect"), QStringLiteral("connect"),
+                    QStringLiteral("Підключення до сервера"), QStringLiteral("imgS1"));
+    imgS2 = addStep(QStringLiteral("imgOrderExchange"), QStringLiteral("order_exchange"),
+                    QStringLiteral("Відправка та отримання замовлень"), QStringLiteral("imgS2"));
+    imgS3 = addStep(QStringLiteral("imgMail"), QStringLiteral("mail"),
+                    QStringLiteral("Інформаційні повідомлення"), QStringLiteral("imgS3"));
+    lblConnectRes = addReport(QStringLiteral("Зв’язок із сервером:"), QStringLiteral("lblConnectRes"),
+                              QStringLiteral("немає зв’язку"));
+    lblSendOrdersRes = addReport(QStringLiteral("Відправлено:"), QStringLiteral("lblSendOrdersRes"),
+                                 QStringLiteral("0 замовлень"));
+    lblGetOrdersRes = addReport(QStringLiteral("Отримано:"), QStringLiteral("lblGetOrdersRes"),
+                                QStringLiteral("0 замовлень"));
+    lblMailRes = addReport(QStringLiteral("Інформаційні повідомлення:"), QStringLiteral("lblMailRes"),
+                           QStringLiteral("0 листів"));
     centerOnDesktop(this);
     // Open orders and cards ask their closing questions before the exchange changes the data.
     CloseMdiChildren();

@@ -34,6 +34,14 @@ public:
     QPushButton* bbOK = nullptr;
     QPushButton* bbClose = nullptr;
     QTimer* Timer = nullptr;
+    // The steps and report labels both windows begin with.
+    QLabel* imgS1 = nullptr; // connection
+    QLabel* imgS2 = nullptr; // exchange of orders (shown only)
+    QLabel* imgS3 = nullptr; // information messages
+    QLabel* lblConnectRes = nullptr;
+    QLabel* lblSendOrdersRes = nullptr;
+    QLabel* lblGetOrdersRes = nullptr;
+    QLabel* lblMailRes = nullptr;
 
     bool syncDone() const { return m_syncDone; }
     bool running() const { return m_running; }

@@ -28,6 +28,20 @@ const BuilderRow Builders[] = {
     {u"Quelmo", u"промислові", listsNoComponentsYet},
 };
 
+// The item keeps what the spring search showed: the turns, the leaf weight, the chosen entry and
+// its cycles (those only when a spring was accepted).
+GdFormState withSprings(const GdFormState& s, const std::optional<TorsionSprings>& springs) {
+    GdFormState shown = s;
+    if (!springs)
+        return shown;
+    shown.setText(DoorSlot::SpringTurns, springs->turnsText);
+    shown.setText(DoorSlot::PanelsWeight, springs->panelsWeightText);
+    shown.setText(DoorSlot::Spring, springs->selected);
+    if (!springs->firstCycles.isEmpty())
+        shown.setText(DoorSlot::SpringCycles, springs->firstCycles);
+    return shown;
+}
+
 } // namespace
 
 DoorBuilder doorBuilder(const QString& brand, const QString& doorType) {
@@ -48,7 +62,7 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
         // refusal gives the same lines.
         draft.clearLines();
         GdLineWriter lines(draft, catalogue);
-        BuildContext context{s, lines, draft, catalogue};
+        BuildContext context{s, lines, draft, catalogue, 0, std::nullopt};
         const DoorBuilder build = doorBuilder(s.brand(), s.doorType());
         PricingStatus priced = PricingStatus::Done;
         if (build) {
@@ -57,6 +71,7 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
         }
         result.warnings = lines.warnings();
         result.leafWeightKg = context.leafWeightKg;
+        result.springs = context.springs;
         if (priced == PricingStatus::Failed || lines.isFull())
             return result;
         const std::optional<bool> allowed = isDoorSizeAllowed(s, context.leafWeightKg);
@@ -74,8 +89,11 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
         if (!row)
             return result;
         draft.row = *row;
-        s.writeTo(draft);
+        withSprings(s, context.springs).writeTo(draft);
         result.status = Calculation::Status::Ready;
+    } catch (const SpringError& error) {
+        result.status = Calculation::Status::SpringsRefused;
+        result.message = error.message();
     } catch (const std::exception& error) {
         std::cerr << "garage-door calculation: " << error.what() << '\n';
         result.status = Calculation::Status::Failed;

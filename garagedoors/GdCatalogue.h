@@ -4,6 +4,7 @@
 // "nothing found" is a value. The door's builders name every kit code themselves: the catalogue
 // only supplies names, units, prices, weights, waste allowances and margins.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
@@ -55,6 +56,16 @@ struct Rgb {
 };
 // ------------------------------------------------------------------------------------------
 
+// --- Panel sets --------------------------------------------------------------------------
+// A panel kit with its price in the kit's colour; the name ends in the panel height (" 500").
+struct PanelKitRow {
+    int kitId = 0;
+    QString name;
+    double price = 0;
+    double weightKg = 0;
+};
+// ------------------------------------------------------------------------------------------
+
 class GdCatalogue {
 public:
     virtual ~GdCatalogue() = default;
@@ -100,6 +111,35 @@ public:
     virtual std::optional<Rgb> colorRgb(const QString& colorName) = 0;
     // The shade of the first active ral row of that name; none without one.
     virtual std::optional<Rgb> ralRgb(const QString& ralName) = 0;
+
+    // --- Panel sets ----------------------------------------------------------------------
+    // The active kits whose name matches the LIKE pattern, in the colour of that name, each with
+    // a price row in its colour, by kit code.
+    virtual std::vector<PanelKitRow> panelKits(const QString& namePattern, const QString& colorName) = 0;
+
+    // --- Option lists ----------------------------------------------------------------------
+    // The names of the brand's active door types in their order; only those up to heightMm
+    // when one is given.
+    virtual QStringList doorTypes(const QString& manufacturer, std::optional<int> heightMm) = 0;
+    // The active panels of the door type (database order).
+    virtual QStringList panels(const QString& doorType, const QString& manufacturer) = 0;
+    // The lift types of the door type whose headroom range holds headroomMm, by priority. The
+    // lower bound is the manual one for ManualMinimum, the automatic one for AutomaticMinimum.
+    enum class HeadroomBound { None, ManualMinimum, AutomaticMinimum };
+    virtual QStringList liftTypes(const QString& doorType, const QString& manufacturer, int headroomMm,
+                                  HeadroomBound bound) = 0;
+    // The active colours of the panel, by colour id.
+    virtual QStringList panelColors(const QString& panel, const QString& manufacturer) = 0;
+    // The active surfaces of the panel in the colour, by structure id.
+    virtual QStringList panelStructures(const QString& panel, const QString& manufacturer,
+                                        const QString& colorName) = 0;
+    // The active RAL colours by priority: "RAL 9016 транспортний білий".
+    virtual QStringList ralColors() = 0;
+    // The priced active motors for the area and height, by priority and price; only motors of
+    // type 2 when typeTwoOnly.
+    virtual QStringList motors(double squareM2, int heightMm, bool typeTwoOnly) = 0;
+    // The gdMotors_Type of the motor; none when it is not listed.
+    virtual std::optional<int> motorType(const QString& code) = 0;
 };
 
 } // namespace gd

@@ -252,4 +252,137 @@ std::optional<Rgb> GdCatalogueDb::ralRgb(const QString& ralName) {
     return readRgb(m_query);
 }
 
+// --- Panel sets ------------------------------------------------------------------------------
+
+std::vector<PanelKitRow> GdCatalogueDb::panelKits(const QString& namePattern, const QString& colorName) {
+    setStatement(m_query,
+                 QStringLiteral("SELECT DISTINCT prPrice,kID,kName,kWeight FROM kits,prices,colors"
+                                " WHERE prKitCode=kCode AND prColor=kColor AND kName LIKE:name AND"
+                                " kActive=1 AND kColor=(SELECT colId FROM colors WHERE colName=:color)"
+                                " ORDER BY kCode"));
+    m_query.ParamByName(QStringLiteral("name")).AsString(namePattern);
+    m_query.ParamByName(QStringLiteral("color")).AsString(colorName);
+    m_query.Open();
+    std::vector<PanelKitRow> rows;
+    for (; !m_query.Eof(); m_query.Next()) {
+        PanelKitRow row;
+        row.price = m_query.Fields(0).AsFloat();
+        row.kitId = int(m_query.Fields(1).AsInteger());
+        row.name = m_query.Fields(2).AsString();
+        row.weightKg = m_query.Fields(3).AsFloat();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace gd
+
+// --- Option lists -----------------------------------------------------------------------------
+
+namespace gd {
+
+namespace {
+
+QStringList firstColumn(TIBQuery& query) {
+    query.Open();
+    QStringList names;
+    for (; !query.Eof(); query.Next())
+        names << query.Fields(0).AsString();
+    return names;
+}
+
+} // namespace
+
+QStringList GdCatalogueDb::doorTypes(const QString& manufacturer, std::optional<int> heightMm) {
+    setStatement(m_query, QStringLiteral("SELECT gdtName FROM gdTypes WHERE gdtManufacturer=:manufacturer ") +
+                              (heightMm ? QStringLiteral(" AND gdtMaxHeight >=:height ") : QString()) +
+                              QStringLiteral(" AND gdtActive=1 ORDER BY gdtOrder"));
+    m_query.ParamByName(QStringLiteral("manufacturer")).AsString(manufacturer);
+    if (heightMm)
+        m_query.ParamByName(QStringLiteral("height")).AsInteger(*heightMm);
+    return firstColumn(m_query);
+}
+
+QStringList GdCatalogueDb::panels(const QString& doorType, const QString& manufacturer) {
+    setStatement(m_query, QStringLiteral("SELECT gdpName FROM gdPanels, gdTypes, gdTypePanel\n"
+                                         "WHERE gdpId=gdtpPanel AND gdtId=gdtpType AND gdtName=:type AND"
+                                         " gdtManufacturer=:manufacturer AND gdpActive=1"));
+    m_query.ParamByName(QStringLiteral("type")).AsString(doorType);
+    m_query.ParamByName(QStringLiteral("manufacturer")).AsString(manufacturer);
+    return firstColumn(m_query);
+}
+
+QStringList GdCatalogueDb::liftTypes(const QString& doorType, const QString& manufacturer, int headroomMm,
+                                     HeadroomBound bound) {
+    QString sql = QStringLiteral("SELECT gdhName FROM gdHeadroom, gdTypes, gdTypeHeadroom\n"
+                                 "WHERE gdhId = gdthHeadroom AND gdtId = gdthType AND gdtName =:type\n"
+                                 "AND gdhHeadroomMax >=:headroom AND gdhManufacturer =:manufacturer"
+                                 " AND gdhActive = 1\n");
+    if (bound == HeadroomBound::ManualMinimum)
+        sql += QStringLiteral("AND gdhHeadroomMin <=:headroom\n");
+    else if (bound == HeadroomBound::AutomaticMinimum)
+        sql += QStringLiteral("AND gdhHeadroomAuto <=:headroom\n");
+    setStatement(m_query, sql + QStringLiteral("ORDER BY gdhPriority"));
+    m_query.ParamByName(QStringLiteral("type")).AsString(doorType);
+    m_query.ParamByName(QStringLiteral("headroom")).AsInteger(headroomMm);
+    m_query.ParamByName(QStringLiteral("manufacturer")).AsString(manufacturer);
+    return firstColumn(m_query);
+}
+
+QStringList GdCatalogueDb::panelColors(const QString& panel, const QString& manufacturer) {
+    setStatement(m_query, QStringLiteral("SELECT colName FROM colors, gdPanels, gdPanelColor WHERE \n"
+                                         "colId=gdpcColor AND gdpId=gdpcPanel AND gdpName=:panel and"
+                                         " gdpManufacturer=:manufacturer \nAND gdpcActive=1 ORDER BY colID"));
+    m_query.ParamByName(QStringLiteral("panel")).AsString(panel);
+    m_query.ParamByName(QStringLiteral("manufacturer")).AsString(manufacturer);
+    return firstColumn(m_query);
+}
+
+QStringList GdCatalogueDb::panelStructures(const QString& panel, const QString& manufacturer,
+                                           const QString& colorName) {
+    setStatement(
+        m_query,
+        QStringLiteral("SELECT gdsName FROM gdPanels,gdStructure,Colors,gdPanelStructure WHERE \n"
+                       "gdsId=gdpsStructure AND gdpId=gdpsPanel AND colId=gdpsColor AND gdpsActive=1 \n"
+                       "AND gdpName=:panel and gdpManufacturer=:manufacturer and colName=:color"
+                       " ORDER BY gdsID"));
+    m_query.ParamByName(QStringLiteral("panel")).AsString(panel);
+    m_query.ParamByName(QStringLiteral("manufacturer")).AsString(manufacturer);
+    m_query.ParamByName(QStringLiteral("color")).AsString(colorName);
+    return firstColumn(m_query);
+}
+
+QStringList GdCatalogueDb::ralColors() {
+    setStatement(m_query, QStringLiteral("SELECT ralName, ralColorName FROM ral WHERE ralActive=1"
+                                         " ORDER BY ralPriority, ralId"));
+    m_query.Open();
+    QStringList names;
+    for (; !m_query.Eof(); m_query.Next())
+        names << m_query.Fields(0).AsString() + QLatin1Char(' ') + m_query.Fields(1).AsString();
+    return names;
+}
+
+QStringList GdCatalogueDb::motors(double squareM2, int heightMm, bool typeTwoOnly) {
+    setStatement(m_query,
+                 QStringLiteral("SELECT gdMotors_Code, gdMotors_MaxHeight,gdMotors_guide FROM gdMotors,prices"
+                                " WHERE gdMotors_MaxSquare>=:square\n"
+                                "AND (gdMotors_MaxHeight+gdMotors_Guide)>=:height\n") +
+                     (typeTwoOnly ? QStringLiteral("AND gdMotors_type=2\n") : QString()) +
+                     QStringLiteral("AND prKitCode=gdMotors_code AND gdMotors_Active = 1"
+                                    " ORDER BY gdMotors_priority, prPrice+gdMotors_Guide*2/100"));
+    m_query.ParamByName(QStringLiteral("square")).AsFloat(squareM2);
+    m_query.ParamByName(QStringLiteral("height")).AsInteger(heightMm);
+    return firstColumn(m_query);
+}
+
+std::optional<int> GdCatalogueDb::motorType(const QString& code) {
+    setStatement(m_query, QStringLiteral("SELECT gdMotors_Type, gdMotors_Code FROM gdMotors"
+                                         " WHERE gdMotors_Code=:motorCode"));
+    m_query.ParamByName(QStringLiteral("motorCode")).AsString(code);
+    m_query.Open();
+    if (m_query.Eof())
+        return std::nullopt;
+    return int(m_query.Fields(0).AsInteger());
+}
+
 } // namespace gd

@@ -30,6 +30,20 @@ public:
     // Preview and drawing.
     std::optional<Rgb> colorRgb(const QString& colorName) override;
     std::optional<Rgb> ralRgb(const QString& ralName) override;
+    // Panel sets.
+    std::vector<PanelKitRow> panelKits(const QString& namePattern, const QString& colorName) override;
+
+    // Option lists.
+    QStringList doorTypes(const QString& manufacturer, std::optional<int> heightMm) override;
+    QStringList panels(const QString& doorType, const QString& manufacturer) override;
+    QStringList liftTypes(const QString& doorType, const QString& manufacturer, int headroomMm,
+                          HeadroomBound bound) override;
+    QStringList panelColors(const QString& panel, const QString& manufacturer) override;
+    QStringList panelStructures(const QString& panel, const QString& manufacturer,
+                                const QString& colorName) override;
+    QStringList ralColors() override;
+    QStringList motors(double squareM2, int heightMm, bool typeTwoOnly) override;
+    std::optional<int> motorType(const QString& code) override;
 
 private:
     TIBQuery& m_query;

@@ -4,13 +4,18 @@
 // the item's component lines, prices them and hands the item over to the order. The window works
 // for the item its OrderItemLink names, in the link's mode ("new", "edit", "view", "copy"), and
 // restores an item's inputs from its 116 form-detail slots.
+#include "garagedoors/GdControls.h"
+#include "garagedoors/GdPanels.h"
 #include "garagedoors/GdPictures.h"
 #include "garagedoors/GdRules.h"
+#include "garagedoors/GdSprings.h"
 #include "orders/OrderDocument.h"
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -225,10 +230,62 @@ private:
     void sbChangeHingeSideClick();
     void installRalSwatches();
 
+    // --- Option lists, refresh chain and dependent controls (GdOrderLists.cpp) -----------------
+    void connectListHandlers();
+    gd::ControlInputs controlInputs() const;
+    // Runs rule code on the window's state and shows what it changed; a failure adds fault to
+    // mmFaults and leaves the controls as far as the rules got.
+    bool runRules(const std::function<void(gd::FormEditor&)>& rules, const QString& fault);
+    void applyChanges(const gd::FormChanges& changes);
+    void addFaults(const QStringList& lines);
+    void updateControls();
+    // The refresh chain: every list, the panel set, the drum list and the preview.
+    void getGdParams();
+    void fillDrumList();
+    // TODO: the panel-set choice hooks in here; until then the chain keeps the panel set the
+    // window shows.
+    void chainSelectsPanelSet();
+    void chainRedrawsPreview();
+    void userChose(QWidget* control);
+    void brandOrTypeChosen(QComboBox* box, int& previousIndex);
+    void motorChosen();
+    void springEntryChosen();
+    void showSprings(const orders::ItemBuffers& item, const std::optional<gd::TorsionSprings>& springs);
+    // ------------------------------------------------------------------------------------------
+
     void bbOkClick();
     void bbCloseClick();
     // Calculates the item, hands it over and closes; stays open with the reason when it cannot.
     void saveOrderItem();
+
+    // Panel sets (GdOrderPanels.cpp). selectPanelSet and checkPanelSet throw what the rules and
+    // the catalogue throw; the handlers of the technical tab catch it.
+    void connectPanelHandlers();
+    void selectPanelSet();
+    void checkPanelSet();
+    void getPanelArrangement();
+    void optimizePanelCodes();
+    gd::PanelChoices panelChoices() const;
+    void showPanelSet(const gd::GdFormState& s, const gd::PanelSelection& selection);
+    void showPanelCutColour();
+    // Runs a step of the panel handlers; a failure adds the panel-set fault line.
+    void runPanelStep(const std::function<void()>& step);
+    void panelPlaceChange();
+    void cbTopProfileChange();
+    void cbBottomProfileChange();
+    void cbBottomSealChange();
+    void cbxDefaultHiddenPartClick();
+    void edtHiddenPartChange();
+    void cbxManualSelectionClick();
+    void cbxOneSizePanelSetClick();
+    void cbxBottomPanelCutClick();
+    void edtBottomPanelCutChange();
+    void cbxOptimizePanelSetClick();
+
+    std::vector<int> m_panelSet; // the chosen panel heights from the top
+    int m_panelSetRemainder = 0; // need minus the set's height (0 or less: the total cut)
+    gd::PanelSelectionState m_panelSelection;
+    bool m_lastManualSelection = false; // cbxManualSelection at its last click
 
     orders::OrderItemLink m_link;
     orders::ItemDraft m_draft;
@@ -239,6 +296,10 @@ private:
     bool m_longShaftChosen = false;       // the restored item asked for a lengthened shaft
     bool m_hlOutOfRange = false;          // edtHL holds a value outside the high-lift range
     bool m_shown = false;
+    bool m_motorNeedsLongShaft = false; // the chosen motor is of type 2
+    int m_prevManufacturerIndex = -1;   // cbManufacturer's index after its last refill or change
+    int m_prevGdTypeIndex = -1;         // cbGdType's index after its last refill or change
+    QStringList m_chosenByUser;         // lists and boxes the user set since the item became new
     gd::SketchState m_sketch;
     QImage m_sketchPicture;           // the sketch as last drawn, what a save writes
     QTimer* m_previewTimer = nullptr; // gathers the changes of one step into one repaint

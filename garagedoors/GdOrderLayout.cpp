@@ -188,25 +188,29 @@ void TfrmGd::createAdditionalTab() {
     edtVentilationGrillQuantity = edit(gbOptions, "edtVentilationGrillQuantity", QRect(570, row(2), 40, 21));
     caption(gbOptions, QStringLiteral("Кількість циклів"), QRect(230, row(3) + 2, 110, 18));
     cbTorsionSpringType = combo(gbOptions, "cbTorsionSpringType", QRect(345, row(3), 150, 22));
-    caption(gbOptions, QStringLiteral("Кількість пружин"), QRect(500, row(3) + 2, 110, 18));
+    caption(gbOptions, QStringLiteral("Кількість пружин"), QRect(500, row(3) + 2, 110, 18),
+            "lblSpringsQuantity");
     cbSpringsQuantity =
         combo(gbOptions, "cbSpringsQuantity", QRect(615, row(3), 50, 22), numbers(1, 6), QStringLiteral("2"));
     caption(gbOptions, QStringLiteral("Барабан"), QRect(230, row(4) + 2, 110, 18));
     cbDrum = combo(gbOptions, "cbDrum", QRect(345, row(4), 150, 22));
     cbxStruts = check(gbOptions, "cbxStruts", QStringLiteral("Додаткові підсилюючі профілі"),
                       QRect(230, row(5), 250, 20));
-    caption(gbOptions, QStringLiteral("К-сть профілів"), QRect(500, row(5) + 2, 110, 18));
+    caption(gbOptions, QStringLiteral("К-сть профілів"), QRect(500, row(5) + 2, 110, 18), "lblStrutQuantity");
     cbStrutQuantity =
         combo(gbOptions, "cbStrutQuantity", QRect(615, row(5), 50, 22), numbers(0, 10), QStringLiteral("0"));
     cbxAngleBrackets = check(gbOptions, "cbxAngleBrackets", QStringLiteral("Додаткові монтажні кутики"),
                              QRect(230, row(6), 250, 20));
     cbxAngleBrackets->setEnabled(false);
-    caption(gbOptions, QStringLiteral("К-сть кутиків"), QRect(500, row(6) + 2, 110, 18));
+    caption(gbOptions, QStringLiteral("К-сть кутиків"), QRect(500, row(6) + 2, 110, 18),
+            "lblAngleBracketsQuantity");
     edtAngleBracketsQuantity = edit(gbOptions, "edtAngleBracketsQuantity", QRect(615, row(6), 50, 21));
-    caption(gbOptions, QStringLiteral("Тип склопакета панорам. секції"), QRect(230, row(7) + 2, 180, 18));
+    caption(gbOptions, QStringLiteral("Тип склопакета панорам. секції"), QRect(230, row(7) + 2, 180, 18),
+            "lblAlumSectionWindowGlassType");
     cbAlumSectionWindowGlassType =
         combo(gbOptions, "cbAlumSectionWindowGlassType", QRect(415, row(7), 250, 22));
-    caption(gbOptions, QStringLiteral("Кількість додаткових пультів"), QRect(230, row(8) + 2, 180, 18));
+    caption(gbOptions, QStringLiteral("Кількість додаткових пультів"), QRect(230, row(8) + 2, 180, 18),
+            "lblRemoteQuantity");
     edtRemoteQuantity = edit(gbOptions, "edtRemoteQuantity", QRect(415, row(8), 50, 21));
     for (QWidget* off : std::initializer_list<QWidget*>{
              cbPassdoorType, cbPassdoorSide, cbWindowType, edtWindowQuantity, cbVentilationGrillType,
@@ -317,16 +321,19 @@ void TfrmGd::createAdditional2Tab() {
 }
 
 void TfrmGd::createBottom() {
-    const auto result = [this](const char* name, const QString& label, int x, int y) {
-        caption(this, label, QRect(x, y, 150, 18));
+    const auto result = [this](const char* name, const QString& label, int x, int y,
+                               const char* labelName = "") {
+        caption(this, label, QRect(x, y, 150, 18), labelName);
         auto* box = edit(this, name, QRect(x + 155, y - 2, 70, 21));
         box->setReadOnly(true);
         return box;
     };
     edtGdSquare = result("edtGdSquare", QStringLiteral("Площа воріт, кв.м"), 8, 452);
-    edtPanelsWeight = result("edtPanelsWeight", QStringLiteral("Вага полотна, кг"), 8, 476);
+    edtPanelsWeight =
+        result("edtPanelsWeight", QStringLiteral("Вага полотна, кг"), 8, 476, "edtPanelsWeightLbl");
     edtGdWeight = result("edtGdWeight", QStringLiteral("Вага воріт, кг"), 8, 500);
-    edtSpringTurns = result("edtSpringTurns", QStringLiteral("Кількість обертів пружини"), 240, 452);
+    edtSpringTurns =
+        result("edtSpringTurns", QStringLiteral("Кількість обертів пружини"), 240, 452, "edtTurnsLbl");
     edtSpringCyclesLbl = caption(this, QStringLiteral("Кількість циклів пружин"), QRect(240, 476, 150, 18),
                                  "edtSpringCyclesLbl");
     edtSpringCycles = edit(this, "edtSpringCycles", QRect(395, 474, 70, 21));

@@ -1,5 +1,6 @@
 #include "garagedoors/GdPictures.h"
 
+#include "garagedoors/GdPanels.h"
 #include "shell/helpers.h"
 
 #include <QDir>
@@ -98,28 +99,15 @@ private:
     Picture m_shapes;
 };
 
-constexpr int PlaceCount = 15;
-constexpr int PlaceSlots[PlaceCount] = {
-    DoorSlot::Panel1,  DoorSlot::Panel2,  DoorSlot::Panel3,  DoorSlot::Panel4,  DoorSlot::Panel5,
-    DoorSlot::Panel6,  DoorSlot::Panel7,  DoorSlot::Panel8,  DoorSlot::Panel9,  DoorSlot::Panel10,
-    DoorSlot::Panel11, DoorSlot::Panel12, DoorSlot::Panel13, DoorSlot::Panel14, DoorSlot::Panel15,
-};
-constexpr int KindSlots[PlaceCount] = {
-    DoorSlot::PanelType1,  DoorSlot::PanelType2,  DoorSlot::PanelType3,  DoorSlot::PanelType4,
-    DoorSlot::PanelType5,  DoorSlot::PanelType6,  DoorSlot::PanelType7,  DoorSlot::PanelType8,
-    DoorSlot::PanelType9,  DoorSlot::PanelType10, DoorSlot::PanelType11, DoorSlot::PanelType12,
-    DoorSlot::PanelType13, DoorSlot::PanelType14, DoorSlot::PanelType15,
-};
-
 const QString& place(const GdFormState& s, int index) {
-    return s.text(PlaceSlots[index]);
+    return s.text(PanelPlaceSlots[index]);
 }
 
 // The panel heights of the leaf from the top panel: the numbers of the filled places, empty
 // places skipped.
 std::vector<int> panelSet(const GdFormState& s) {
     std::vector<int> heights;
-    for (const int slot : PlaceSlots) {
+    for (const int slot : PanelPlaceSlots) {
         if (!s.text(slot).isEmpty())
             heights.push_back(numberIn(s.text(slot)));
     }
@@ -128,21 +116,8 @@ std::vector<int> panelSet(const GdFormState& s) {
 
 // What the bottom profile and the seal take of the leaf's height together (mm).
 int bottomAllowanceMm(const GdFormState& s) {
-    struct Allowance {
-        const char16_t* name;
-        int mm;
-    };
-    static const Allowance profiles[] = {{u"1031RES", 0}, {u"1030L", 5}, {u"1038", 5}, {u"1038BL", 5}};
-    static const Allowance seals[] = {{u"1035", 30},    {u"1035F", 30},   {u"1035SR", 30}, {u"1039", 15},
-                                      {u"1035RES", 20}, {u"1039-52", 40}, {u"3103", 20}};
-    const auto lookUp = [](const auto& table, const QString& name) {
-        for (const Allowance& row : table) {
-            if (name == QStringView(row.name))
-                return row.mm;
-        }
-        return 0;
-    };
-    return lookUp(profiles, s.text(DoorSlot::BottomProfile)) + lookUp(seals, s.text(DoorSlot::BottomSeal));
+    return bottomProfileHeight(s.text(DoorSlot::BottomProfile)) +
+           bottomSealHeight(s.text(DoorSlot::BottomSeal));
 }
 
 bool isPanelBrand(const GdFormState& s) {
@@ -157,7 +132,7 @@ bool isLightColour(const GdFormState& s) {
 // Filled places from place 1 up to the first empty one.
 int countedPlaces(const GdFormState& s) {
     int count = 0;
-    while (count < PlaceCount && !place(s, count).isEmpty())
+    while (count < PanelPlaces && !place(s, count).isEmpty())
         ++count;
     return count;
 }
@@ -214,11 +189,11 @@ PanelPlacesTidy tidyPanelPlaces(const GdFormState& s) {
         return tidy;
     tidy.needed = true;
     GdFormState tidied = s;
-    for (int k = 0; k < PlaceCount; ++k) {
-        const bool nextFilled = k + 1 < PlaceCount && !place(tidied, k + 1).isEmpty();
+    for (int k = 0; k < PanelPlaces; ++k) {
+        const bool nextFilled = k + 1 < PanelPlaces && !place(tidied, k + 1).isEmpty();
         if (place(tidied, k).isEmpty() && nextFilled) {
             tidy.placesToFill.push_back(k + 1);
-            tidied.setText(PlaceSlots[k], QStringLiteral("500")); // the places' first item
+            tidied.setText(PanelPlaceSlots[k], QStringLiteral("500")); // the places' first item
         }
     }
     for (const int slot : {DoorSlot::TopProfile, DoorSlot::BottomProfile, DoorSlot::BottomSeal}) {
@@ -226,7 +201,7 @@ PanelPlacesTidy tidyPanelPlaces(const GdFormState& s) {
             tidy.firstItemSlots.push_back(slot);
     }
     tidy.countedPlaces = countedPlaces(tidied);
-    tidy.hasEmptyPlace = tidy.countedPlaces < PlaceCount;
+    tidy.hasEmptyPlace = tidy.countedPlaces < PanelPlaces;
     return tidy;
 }
 
@@ -279,7 +254,7 @@ Picture panelPicture(const GdFormState& s) {
             shapes.text(280, textY, CutPrefix + s.text(DoorSlot::PanelCut));
         if (i == counted - 1 && s.text(DoorSlot::BottomPanelCut) != u"0")
             shapes.text(280, textY, CutPrefix + s.text(DoorSlot::BottomPanelCut));
-        const bool panoramic = !s.text(KindSlots[i]).isEmpty() && s.ticked(DoorSlot::AlumSection);
+        const bool panoramic = !s.text(PanelTypeSlots[i]).isEmpty() && s.ticked(DoorSlot::AlumSection);
         if (panoramic && sections > 0) {
             const int w = trunc(215.0 / sections);
             for (int k = 0; k < sections; ++k) {

@@ -3,6 +3,8 @@
 #include "calculators/FormModel.h"
 #include "platform/win/Formats.h"
 
+#include <stdexcept>
+
 namespace gd {
 
 namespace {
@@ -13,19 +15,6 @@ const QString DoorProductPrefix = QStringLiteral("Гаражні ворота ")
 const QString LoweredLift = QStringLiteral("стандартний понижений");
 const QString LowLift = QStringLiteral("низький");
 const QString HighLiftPrefix = QStringLiteral("високий");
-
-constexpr int PanelPlaces = 15;
-constexpr int PanelPlaceSlots[PanelPlaces] = {
-    DoorSlot::Panel1,  DoorSlot::Panel2,  DoorSlot::Panel3,  DoorSlot::Panel4,  DoorSlot::Panel5,
-    DoorSlot::Panel6,  DoorSlot::Panel7,  DoorSlot::Panel8,  DoorSlot::Panel9,  DoorSlot::Panel10,
-    DoorSlot::Panel11, DoorSlot::Panel12, DoorSlot::Panel13, DoorSlot::Panel14, DoorSlot::Panel15,
-};
-constexpr int PanelTypeSlots[PanelPlaces] = {
-    DoorSlot::PanelType1,  DoorSlot::PanelType2,  DoorSlot::PanelType3,  DoorSlot::PanelType4,
-    DoorSlot::PanelType5,  DoorSlot::PanelType6,  DoorSlot::PanelType7,  DoorSlot::PanelType8,
-    DoorSlot::PanelType9,  DoorSlot::PanelType10, DoorSlot::PanelType11, DoorSlot::PanelType12,
-    DoorSlot::PanelType13, DoorSlot::PanelType14, DoorSlot::PanelType15,
-};
 
 // The discount boxes OK checks, with their captions for the warning.
 struct DiscountBox {
@@ -140,6 +129,15 @@ QString itemText(const GdFormState& s) {
     if (s.ticked(DoorSlot::PassDoor))
         text += QStringLiteral(", дверцята ") + s.text(DoorSlot::PassDoorSide);
     return text;
+}
+
+int sizeOrZero(const QString& text) {
+    if (text.isEmpty())
+        return 0;
+    const std::optional<int> value = toInt(text);
+    if (!value)
+        throw std::invalid_argument("not a whole number: " + text.toStdString());
+    return *value;
 }
 
 bool checkRequiredFields(const GdFormState& s) {

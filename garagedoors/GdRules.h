@@ -25,6 +25,20 @@ inline const QString SizeNotAllowedWarning =
 inline const QString LeafWeightWarning = QStringLiteral(
     "Неможливо виготовити ворота таких розмірів у вибраній комплектації. Вага полотна не відповідає висоті!");
 
+// The slots of the panel places from the top panel down, and of their kinds.
+inline constexpr int PanelPlaces = 15;
+inline constexpr int PanelPlaceSlots[PanelPlaces] = {
+    DoorSlot::Panel1,  DoorSlot::Panel2,  DoorSlot::Panel3,  DoorSlot::Panel4,  DoorSlot::Panel5,
+    DoorSlot::Panel6,  DoorSlot::Panel7,  DoorSlot::Panel8,  DoorSlot::Panel9,  DoorSlot::Panel10,
+    DoorSlot::Panel11, DoorSlot::Panel12, DoorSlot::Panel13, DoorSlot::Panel14, DoorSlot::Panel15,
+};
+inline constexpr int PanelTypeSlots[PanelPlaces] = {
+    DoorSlot::PanelType1,  DoorSlot::PanelType2,  DoorSlot::PanelType3,  DoorSlot::PanelType4,
+    DoorSlot::PanelType5,  DoorSlot::PanelType6,  DoorSlot::PanelType7,  DoorSlot::PanelType8,
+    DoorSlot::PanelType9,  DoorSlot::PanelType10, DoorSlot::PanelType11, DoorSlot::PanelType12,
+    DoorSlot::PanelType13, DoorSlot::PanelType14, DoorSlot::PanelType15,
+};
+
 // What the window shows, as the item's slots hold it (DoorSlot names): edit and list texts as
 // shown, ticks "true" or "false"; and what the window knows besides.
 struct GdFormState {
@@ -51,6 +65,10 @@ QString productName(const QString& brand);
 // "Гаражні ворота Brevask, 3000x2500/S-Type: вузька вагонка, ручний", with " Industrial" after the
 // brand for an industrial door and ", дверцята праві" for a pass door.
 QString itemText(const GdFormState& s);
+
+// A size the lists and rules compute with: an empty box counts as 0; other text that is no whole
+// number (a damaged stored value) throws std::invalid_argument.
+int sizeOrZero(const QString& text);
 
 // Every input the calculation needs is there.
 bool checkRequiredFields(const GdFormState& s);

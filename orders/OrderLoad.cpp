@@ -150,10 +150,13 @@ struct KitTexts {
 };
 
 // The catalogue texts of a component by code and colour: the first matching kit, empty when gone.
+// "first 1": kits has no index on its code, so the engine stops scanning at the first match
+// rather than reading the whole table for rows nobody uses.
 KitTexts kitTexts(const QString& code, int colorId) {
-    TIBQuery& query = run(dm->qKits, QStringLiteral("select k.kName, k.kCodeAl, u.unitName from kits k"
-                                                    " join units u on k.kUnit = u.unitID"
-                                                    " where k.kCode = :code and k.kColor = :color"));
+    TIBQuery& query =
+        run(dm->qKits, QStringLiteral("select first 1 k.kName, k.kCodeAl, u.unitName from kits k"
+                                      " join units u on k.kUnit = u.unitID"
+                                      " where k.kCode = :code and k.kColor = :color"));
     query.ParamByName(QStringLiteral("code")).AsString(code);
     query.ParamByName(QStringLiteral("color")).AsInteger(colorId);
     query.Open();

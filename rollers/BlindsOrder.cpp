@@ -2,6 +2,7 @@
 
 #include "calculators/BlindsSlots.h"
 #include "calculators/CalculatorSteps.h"
+#include "calculators/ComboBoxes.h"
 #include "calculators/SlotTable.h"
 #include "orders/CalculatorRegistry.h"
 #include "orders/OrderLoad.h"
@@ -46,16 +47,7 @@ const calculators::SlotControl FormDetailSlots[] = {
     {BlindsSlot::Square, "edtSquare"},
 };
 
-// Refills a list and keeps its text while the list still offers it, otherwise takes the first
-// entry (none for an empty list).
-void refill(QComboBox* combo, const QStringList& items) {
-    const QSignalBlocker block(combo);
-    const QString kept = combo->currentText();
-    combo->clear();
-    combo->addItems(items);
-    const int index = combo->findText(kept, Qt::MatchExactly);
-    combo->setCurrentIndex(index >= 0 ? index : (items.isEmpty() ? -1 : 0));
-}
+using calculators::refill;
 
 void enableIf(QWidget* control, const std::optional<bool>& enabled) {
     if (enabled)

@@ -1,6 +1,7 @@
 #include "rollers/RollOrder.h"
 
 #include "calculators/CalculatorSteps.h"
+#include "calculators/ComboBoxes.h"
 #include "calculators/RollerSlots.h"
 #include "calculators/SlotTable.h"
 #include "orders/CalculatorRegistry.h"
@@ -86,34 +87,9 @@ BomSwitches readBomSwitches() {
     return {on("calcGuideSeal"), on("calcBSSealAL"), on("calcBSSealMotor")};
 }
 
-roll::Combo comboState(const QComboBox* combo) {
-    roll::Combo state;
-    for (int i = 0; i < combo->count(); ++i)
-        state.items << combo->itemText(i);
-    state.text = combo->currentText();
-    return state;
-}
-
-// Shows the text, selecting its entry when the list holds it.
-void setComboText(QComboBox* combo, const QString& text) {
-    const QSignalBlocker block(combo);
-    const int index = combo->findText(text, Qt::MatchExactly);
-    combo->setCurrentIndex(index);
-    if (index < 0)
-        combo->setEditText(text);
-}
-
-void setCombo(QComboBox* combo, const roll::Combo& state) {
-    const QSignalBlocker block(combo);
-    QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
-    if (items != state.items) {
-        combo->clear();
-        combo->addItems(state.items);
-    }
-    setComboText(combo, state.text);
-}
+using calculators::comboState;
+using calculators::setCombo;
+using calculators::setComboText;
 
 void setEditText(QLineEdit* edit, const QString& text) {
     const QSignalBlocker block(edit);

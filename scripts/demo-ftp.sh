@@ -14,6 +14,31 @@ pid_file="$data/demo-ftp.pid"
 log_file="$data/demo-ftp.log"
 port=2121
 
+# The demo's update packages: a signing key pair of the demo's own (never in the sources), the
+# per-user settings that name it (SigningKeyFile for the supplier's builds, PublicKey for the
+# checks; a value already set is left as it is) and a harmless "script.dat" in the Script folder.
+demo_packages() {
+  local keys="$data/demo-keys" settings="${XDG_CONFIG_HOME:-$HOME/.config}/Orvenix/Packages.conf"
+  if ! command -v openssl >/dev/null; then
+    echo "demo-ftp: openssl is missing (sudo apt-get install openssl); no demo signing key made" >&2
+    return 0
+  fi
+  mkdir -p "$keys" "$data/Script" "$(dirname "$settings")"
+  chmod 700 "$keys"
+  if [ ! -f "$keys/demo-signing.pem" ]; then
+    (umask 077 && openssl genpkey -algorithm ed25519 -out "$keys/demo-signing.pem")
+  fi
+  local public
+  public=$(openssl pkey -in "$keys/demo-signing.pem" -pubout -outform DER | tail -c 32 | base64)
+  [ -f "$settings" ] || printf '[General]\n' >"$settings"
+  grep -qi '^SigningKeyFile=' "$settings" || sed -i "/^\[General\]/a SigningKeyFile=\"$keys/demo-signing.pem\"" "$settings"
+  grep -qi '^PublicKey=' "$settings" || sed -i "/^\[General\]/a PublicKey=\"$public\"" "$settings"
+  if [ ! -f "$data/Script/script.dat" ]; then
+    printf '%s\n' "-- The demo's update script: it changes nothing." "UPDATE firms SET fName = fName WHERE 1 = 0;" \
+      >"$data/Script/script.dat"
+  fi
+}
+
 running_pid() {
   [ -f "$pid_file" ] || return 1
   local pid
@@ -41,6 +66,7 @@ case ${1:-} in
       mkdir -p "$root/exchange/orvenix/$kind/server2client"
     done
     mkdir -p "$root/firmReg/client2server" "$root/firmReg/server2client"
+    demo_packages
     ORVENIX_FTP_PASSWORD=orvenix nohup /usr/bin/python3 "$here/scripts/ftp-server.py" "$root" --port "$port" \
       >"$log_file" 2>&1 </dev/null &
     echo $! >"$pid_file"

@@ -22,6 +22,12 @@ QString packetKey() {
     return key.isEmpty() ? DefaultPacketKey : key;
 }
 
+QString dumpKey() {
+    const QString key =
+        win::readRegistryString(ServerKey, QStringLiteral("DumpKey"), win::RegistryScope::System);
+    return key.isEmpty() ? DefaultDumpKey : key;
+}
+
 std::optional<FtpLoginRows> readFtpLoginRows() {
     TIBQuery& q = dm->q1;
     q.SQL.Clear();

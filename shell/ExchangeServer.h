@@ -12,6 +12,10 @@ inline const QString ExchangeBaseFolder = QStringLiteral("/exchange/");
 // setting "PacketKey" under ServerKey holds another (installations that exchange packets must
 // share it).
 inline const QString DefaultPacketKey = QStringLiteral("kvorimet");
+// The key the table dumps of update packages are scrambled with in blocks of eight bytes, unless
+// the installation-wide setting "DumpKey" under ServerKey holds another (eight letters; the
+// supplier and every dealer must share it).
+inline const QString DefaultDumpKey = QStringLiteral("dorimval");
 
 // "info", "currency", "update", "test": the server folder of that kind,
 // ExchangeBaseFolder + "orvenix/" + kind + "/server2client/".
@@ -19,6 +23,8 @@ QString kindFolder(const QString& kind);
 
 // The packet key in force: the setting, or DefaultPacketKey when it is empty.
 QString packetKey();
+// The dump key in force: the setting, or DefaultDumpKey when it is empty.
+QString dumpKey();
 
 // The FTP login of the options rows "FTP server", "FTP user" and "FTP password" (read on dm->q1),
 // with the password in the clear. A missing row leaves its value empty.

@@ -174,7 +174,8 @@ public:
         m_lines = QStringList{text};
         ++m_changes;
     }
-    QString Text() const { return m_lines.join(QLatin1Char('\n')); }
+    // A one-line text (the usual case) is handed out as it is, without joining a copy.
+    QString Text() const { return m_lines.size() == 1 ? m_lines.front() : m_lines.join(QLatin1Char('\n')); }
     bool isEmpty() const { return m_lines.isEmpty(); }
     int changeCount() const { return m_changes; }
 
@@ -187,16 +188,33 @@ private:
 // program's formats (day-month-year with ".", "-" or "/"; "," or "." as decimal separator).
 class TParam {
 public:
-    void AsString(const QString& value) { m_value = value; }
-    void AsInteger(qint64 value) { m_value = value; }
-    void AsFloat(double value) { m_value = value; }
-    void AsDateTime(const QDateTime& value) { m_value = value; }
-    void AsDate(const QDate& value) { m_value = value; }
-    void Clear() { m_value = QVariant(); } // NULL
-    const QVariant& value() const { return m_value; }
+    TParam() = default;
+    // A parameter of a query: it reads as NULL until it is set after the query's statement text
+    // was last written (the query counts those writes in `generation`).
+    explicit TParam(const quint64* generation) : m_generation(generation) {}
+
+    void AsString(const QString& value) { set(value); }
+    void AsInteger(qint64 value) { set(value); }
+    void AsFloat(double value) { set(value); }
+    void AsDateTime(const QDateTime& value) { set(value); }
+    void AsDate(const QDate& value) { set(value); }
+    void Clear() { set(QVariant()); } // NULL
+    const QVariant& value() const { return isCurrent() ? m_value : nullValue(); }
 
 private:
+    bool isCurrent() const { return m_generation == nullptr || m_setIn == *m_generation; }
+    static const QVariant& nullValue();
+    // A statement run row after row sets each parameter to a value of the type it had: setValue
+    // then writes it in place instead of building and destroying a variant.
+    template <typename T> void set(const T& value) {
+        m_value.setValue(value);
+        if (m_generation != nullptr)
+            m_setIn = *m_generation;
+    }
+
     QVariant m_value;
+    const quint64* m_generation = nullptr;
+    quint64 m_setIn = 0;
 };
 
 // A column of the current row. Conversions follow the program's formats; a NULL reads as
@@ -265,7 +283,8 @@ private:
     QString m_translatedText;      // the same with "?" in place of each ":name"
     std::vector<int> m_paramSlots; // for each "?" in order, its index in m_params
     std::vector<std::pair<QString, TParam>> m_params;
-    size_t m_nextParam = 0; // where ParamByName starts looking
+    quint64 m_paramGeneration = 0; // counts the statement writes; a parameter set before reads NULL
+    size_t m_nextParam = 0;        // where ParamByName starts looking
     std::vector<QString> m_columns;
     std::vector<TField> m_nullRow; // what the fields read when there is no current row
     std::vector<TField> m_fields;  // the rows' fields, row after row

@@ -278,11 +278,11 @@ void TIBQuery::parseText() {
         return;
     m_parsedChange = SQL.changeCount();
     // A statement written anew starts with NULL parameters, even when its text is the same.
-    for (auto& param : m_params)
-        param.second.Clear();
+    ++m_paramGeneration;
     QString text = SQL.Text();
     if (text.size() == m_parsedText.size() &&
-        std::memcmp(text.constData(), m_parsedText.constData(), size_t(text.size()) * sizeof(QChar)) == 0)
+        (text.constData() == m_parsedText.constData() ||
+         std::memcmp(text.constData(), m_parsedText.constData(), size_t(text.size()) * sizeof(QChar)) == 0))
         return; // the usual case of one statement run in a loop: the translation still holds
     const fb::TranslatedSql translated = fb::translateNamedParams(text);
     m_parsedText = std::move(text);
@@ -295,11 +295,16 @@ void TIBQuery::parseText() {
                                         [&name](const auto& param) { return sameName(param.first, name); });
         if (found == m_params.end()) {
             m_paramSlots.push_back(int(m_params.size()));
-            m_params.emplace_back(name, TParam());
+            m_params.emplace_back(name, TParam(&m_paramGeneration));
         } else {
             m_paramSlots.push_back(int(found - m_params.begin()));
         }
     }
+}
+
+const QVariant& TParam::nullValue() {
+    static const QVariant null;
+    return null;
 }
 
 TParam& TIBQuery::ParamByName(const QString& name) {
@@ -436,8 +441,7 @@ int TIBQuery::RowsAffected() const {
 
 void TIBQuery::Close() {
     clearResult();
-    for (auto& param : m_params)
-        param.second.Clear();
+    ++m_paramGeneration; // every parameter reads NULL again
 }
 
 void TIBQuery::First() {

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 class FakeGdCatalogue : public gd::GdCatalogue {
@@ -161,6 +162,134 @@ public:
         if (!ralShades.contains(name))
             return std::nullopt;
         return ralShades.value(name);
+    }
+
+    // --- Panel sets ----------------------------------------------------------------------
+    struct PanelKit {
+        QString code, name, colorName;
+        double price, weightKg;
+        bool active = true;
+    };
+    std::vector<PanelKit> panelKitList; // every panel kit with its price row
+
+    // A priced panel kit "Панель воріт <model>, <colour>, <structure> <height>".
+    void addPanel(const QString& model, const QString& color, const QString& structure, int height,
+                  double price, double weightKg = 5) {
+        panelKitList.push_back(
+            {QStringLiteral("PNL %1%2 %3").arg(model.left(1), structure.left(2)).arg(height),
+             QStringLiteral("Панель воріт %1, %2, %3 %4").arg(model, color, structure).arg(height), color,
+             price, weightKg});
+    }
+    std::vector<gd::PanelKitRow> panelKits(const QString& pattern, const QString& color) override {
+        std::vector<PanelKit> found;
+        const QString prefix = pattern.endsWith(QLatin1Char('%')) ? pattern.chopped(1) : pattern;
+        for (const PanelKit& kit : panelKitList) {
+            if (kit.active && kit.colorName == color && kit.name.startsWith(prefix))
+                found.push_back(kit);
+        }
+        std::stable_sort(found.begin(), found.end(),
+                         [](const auto& a, const auto& b) { return a.code < b.code; });
+        std::vector<gd::PanelKitRow> rows;
+        int id = 900;
+        for (const PanelKit& kit : found)
+            rows.push_back({++id, kit.name, kit.price, kit.weightKg});
+        return rows;
+    }
+
+    // --- Option lists ----------------------------------------------------------------------
+    struct DoorTypeRow {
+        QString manufacturer, name;
+        int maxHeightMm;
+    };
+    struct LiftRow {
+        QString doorType, manufacturer, name;
+        int minMm, maxMm, autoMm;
+    };
+    struct PanelRow {
+        QString doorType, manufacturer, name;
+    };
+    struct PanelColorRow {
+        QString panel, manufacturer, color;
+    };
+    struct StructureRow {
+        QString panel, manufacturer, color, name;
+    };
+    struct MotorRow {
+        QString code;
+        double maxSquareM2;
+        int maxHeightMm, guideMm, type;
+    };
+    std::vector<DoorTypeRow> doorTypeRows; // in gdtOrder
+    std::vector<LiftRow> liftRows;         // by priority
+    std::vector<PanelRow> panelRows;
+    std::vector<PanelColorRow> panelColorRows; // by colour id
+    std::vector<StructureRow> structureRows;   // by structure id
+    QStringList ral;
+    std::vector<MotorRow> motorRows; // priced, by priority and price
+    bool failDoorTypes = false;      // the door-type statement fails
+
+    QStringList doorTypes(const QString& manufacturer, std::optional<int> heightMm) override {
+        if (failDoorTypes)
+            throw std::runtime_error("door types unavailable");
+        QStringList names;
+        for (const DoorTypeRow& row : doorTypeRows) {
+            if (row.manufacturer == manufacturer && (!heightMm || row.maxHeightMm >= *heightMm))
+                names << row.name;
+        }
+        return names;
+    }
+    QStringList panels(const QString& doorType, const QString& manufacturer) override {
+        QStringList names;
+        for (const PanelRow& row : panelRows) {
+            if (row.doorType == doorType && row.manufacturer == manufacturer)
+                names << row.name;
+        }
+        return names;
+    }
+    QStringList liftTypes(const QString& doorType, const QString& manufacturer, int headroomMm,
+                          HeadroomBound bound) override {
+        QStringList names;
+        for (const LiftRow& row : liftRows) {
+            if (row.doorType == doorType && row.manufacturer == manufacturer && row.maxMm >= headroomMm &&
+                (bound != HeadroomBound::ManualMinimum || row.minMm <= headroomMm) &&
+                (bound != HeadroomBound::AutomaticMinimum || row.autoMm <= headroomMm))
+                names << row.name;
+        }
+        return names;
+    }
+    QStringList panelColors(const QString& panel, const QString& manufacturer) override {
+        QStringList names;
+        for (const PanelColorRow& row : panelColorRows) {
+            if (row.panel == panel && row.manufacturer == manufacturer)
+                names << row.color;
+        }
+        return names;
+    }
+    QStringList panelStructures(const QString& panel, const QString& manufacturer,
+                                const QString& color) override {
+        QStringList names;
+        for (const StructureRow& row : structureRows) {
+            if (row.panel == panel && row.manufacturer == manufacturer && row.color == color)
+                names << row.name;
+        }
+        return names;
+    }
+    QStringList ralColors() override { return ral; }
+    QStringList motors(double squareM2, int heightMm, bool typeTwoOnly) override {
+        QStringList codes;
+        for (const MotorRow& row : motorRows) {
+            if (row.maxSquareM2 >= squareM2 && row.maxHeightMm + row.guideMm >= heightMm &&
+                (!typeTwoOnly || row.type == 2))
+                codes << row.code;
+        }
+        return codes;
+    }
+    std::optional<int> motorType(const QString& code) override {
+        for (const MotorRow& row : motorRows) {
+            if (row.code == code)
+                return row.type;
+        }
+        return std::nullopt;
     }
 
 private:

@@ -49,8 +49,8 @@ orders::ItemBuffers storedDoor() {
         {DoorSlot::PanelColor, "білий"},
         {DoorSlot::ControlType, "ручний"},
         {DoorSlot::ControlSide, "зліва"},
-        {DoorSlot::Motor, ""},
-        {DoorSlot::Pitch, "15"},
+        {DoorSlot::Motor, "Nice Spin 6031"}, // the list offers motors to a manual door too
+        {DoorSlot::Pitch, "0"},
         {DoorSlot::PassDoorType, "Дверцята з порогом 120мм"},
         {DoorSlot::WindowType, ""},
         {DoorSlot::WindowQuantity, ""},
@@ -60,7 +60,7 @@ orders::ItemBuffers storedDoor() {
         {DoorSlot::MotorDiscount, "-3"},
         {DoorSlot::LintelToTrack, "0"},
         {DoorSlot::RemoteQuantity, "1"},
-        {DoorSlot::PanelColorRal, "RAL 9016 транспортний білий"},
+        {DoorSlot::PanelColorRal, ""},
         {DoorSlot::DiscountAdd, "0"},
         {DoorSlot::PanelStructure, "вудгрейн"},
         {DoorSlot::PanelsWeight, "61,4"},
@@ -68,13 +68,13 @@ orders::ItemBuffers storedDoor() {
         {DoorSlot::PassDoorSide, "ліві"},
         {DoorSlot::SpringCycles, "23,4"},
         {DoorSlot::SpringsQuantity, "2"},
-        {DoorSlot::Drum, "D 102"},
+        {DoorSlot::Drum, "FF05NL12"},
         {DoorSlot::TopProfile, "1038BL"},
         {DoorSlot::Panel1, "500"},
         {DoorSlot::Panel2, "610"},
         {DoorSlot::Panel3, "610"},
         {DoorSlot::Panel4, "610"},
-        {DoorSlot::BottomProfile, "1038"},
+        {DoorSlot::BottomProfile, "1038BL"}, // the pass door's
         {DoorSlot::BottomSeal, "1035F"},
         {DoorSlot::PanelCut, "45"},
         {DoorSlot::HiddenPart, "20"},
@@ -84,19 +84,21 @@ orders::ItemBuffers storedDoor() {
         {DoorSlot::Vws, "12"},
         {DoorSlot::Bws, "0"},
         {DoorSlot::DoorWeight, "88,2"},
-        {DoorSlot::PanelType2, "алю"},
-        {DoorSlot::TopBottomProfileColor, "RAL 7016 антрацитово-сірий"},
+
+        {DoorSlot::TopBottomProfileColor, ""},
         {DoorSlot::PassDoorProfileColor, ""},
         {DoorSlot::AlumSectionColor, ""},
-        {DoorSlot::AngleBracketsQuantity, "4"},
+        {DoorSlot::AngleBracketsQuantity, "0"},
         {DoorSlot::VentilationGrillType, "Решітка регульована 344x138, біла"},
         {DoorSlot::AlumSectionWarning, "Панорамна секція не нижче другої панелі"},
-        {DoorSlot::AlumSectionGlassType, "подвійний"},
+        {DoorSlot::AlumSectionGlassType, ""},
         {DoorSlot::Spring, "6,0 x 67 x 1180  ( 23,4K )"},
         {DoorSlot::SpringType, "торсіон"},
     };
     for (const auto& t : texts)
         item.setFormDetail(t.slot, u8(t.text));
+    for (int slot = DoorSlot::PanelType1; slot <= DoorSlot::PanelType15; ++slot)
+        item.setFormDetail(slot, QString()); // no panoramic sections
     for (const int ticked :
          {DoorSlot::Lock, DoorSlot::PassDoor, DoorSlot::DefaultHiddenPart, DoorSlot::Struts,
           DoorSlot::TandemRollers, DoorSlot::LengthenShaft, DoorSlot::PackBy2Panels})
@@ -194,7 +196,7 @@ TEST_F(GdOrderTest, EditRestoresEverySlotExactlyAndOkHandsTheDoorOver) {
         EXPECT_EQ(shown.formDetail(slot), stored.formDetail(slot)) << "slot " << slot;
     EXPECT_TRUE(w->cbxPassdoor->isChecked());
     EXPECT_FALSE(w->cbxWinch->isChecked());
-    EXPECT_EQ(w->cbPanelColorRal->currentText(), u8("RAL 9016 транспортний білий"));
+    EXPECT_FALSE(w->cbPanelColorRal->isEnabled()) << "a white panel takes no RAL colour";
     EXPECT_EQ(w->cbSpring->count(), 2) << "the item's spring choices";
     EXPECT_EQ(w->lblAlumSectionWarning->text(), u8("Панорамна секція не нижче другої панелі"));
 
@@ -264,7 +266,8 @@ TEST_F(GdOrderTest, ARefusedCalculationLeavesTheItemAsItWas) {
     WriteRegString(GeneralKey, u8("calcBrevaskOption"), u8("0"));
     orders::ItemBuffers cassette = storedDoor();
     cassette.setFormDetail(DoorSlot::Panel, u8("Q-Type: касета (фільонка)"));
-    cassette.setFormDetail(DoorSlot::PanelColor, u8("антрацит")); // the price list has no class for it
+    // The lists offer the panel, but the price list has no class for it.
+    data.database().exec(u8("DELETE FROM gd WHERE gd_Panel = 5"));
     const int row = appendDoor(cassette);
     QPointer<TfrmGd> w = reopen(row, &TfrmNewOrder::paEditItemClick);
     ASSERT_TRUE(w);

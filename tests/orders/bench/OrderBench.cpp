@@ -134,6 +134,17 @@ void removeOrder(RawConnection& connection, int orderId) {
         remove.execute();
     }
     connection.commit();
+    // Reading the tables through collects the deleted rows here and now, so every pass saves into
+    // the same state whatever the engine's background collector did meanwhile.
+    for (const char* sql : {"select count(*) from orders", "select count(*) from orderDetail",
+                            "select count(*) from orderCalc", "select count(*) from formDetail"}) {
+        RawStatement sweep(&connection.db, &connection.tr, sql);
+        sweep.execute();
+        while (sweep.fetch())
+            benchmark::ClobberMemory();
+        sweep.closeCursor();
+    }
+    connection.commit();
 }
 
 void OrderSave_Ours(benchmark::State& state) {

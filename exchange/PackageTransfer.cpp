@@ -1,0 +1,190 @@
+#include "exchange/PackageTransfer.h"
+
+#include "exchange/PacketJournal.h"
+#include "exchange/UpdatePackages.h"
+#include "platform/net/FtpThread.h"
+#include "platform/win/Dialogs.h"
+#include "shell/ExchangeServer.h"
+#include "shell/dmProg.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <iostream>
+
+namespace exchange {
+
+PackageTransfer::PackageTransfer(Log log, QObject* parent) : QObject(parent), m_log(std::move(log)) {}
+
+PackageTransfer::~PackageTransfer() = default;
+
+bool PackageTransfer::connect() {
+    m_ftp.reset();
+    std::optional<FtpLoginRows> login;
+    try {
+        login = readFtpLoginRows();
+    } catch (const std::exception& error) {
+        std::cerr << "FTP login rows: " << error.what() << std::endl;
+        return false;
+    }
+    if (!login) {
+        win::showError(UnreadableFtpPasswordText);
+        return false;
+    }
+    auto ftp = std::make_unique<net::FtpThread>(net::FtpLogin{login->server, login->user, login->password});
+    try {
+        ftp->run([](net::FtpClient& client) { client.connect(); });
+    } catch (const net::EFtpError& error) {
+        std::cerr << "FTP connection: " << error.what() << std::endl;
+        return false;
+    }
+    m_ftp = std::move(ftp);
+    return true;
+}
+
+bool PackageTransfer::connected() const {
+    return m_ftp != nullptr;
+}
+
+void PackageTransfer::disconnect() {
+    m_ftp.reset();
+}
+
+PackageUploadOutcome PackageTransfer::upload(const QString& fileName, const QString& localFolder,
+                                             const QString& kind, qint64 expectedSize) {
+    if (!connect()) {
+        m_log(NoConnectionText);
+        return {};
+    }
+    const QString localPath = QDir(localFolder).filePath(fileName);
+    const qint64 size = expectedSize >= 0 ? expectedSize : QFileInfo(localPath).size();
+    PackageUploadOutcome outcome;
+    try {
+        outcome.confirmed = m_ftp->call<bool>([&](net::FtpClient& client) {
+            client.changeDir(kindFolder(kind));
+            client.put(localPath, fileName);
+            const bool listed = !client.list(QStringLiteral("-la ") + fileName).empty();
+            const std::optional<qint64> serverSize = client.size(fileName);
+            client.quit();
+            return listed && serverSize == size;
+        });
+        outcome.transferred = true;
+    } catch (const net::EFtpError& error) {
+        std::cerr << "FTP upload of " << fileName.toStdString() << ": " << error.what() << std::endl;
+    }
+    disconnect();
+    return outcome;
+}
+
+DownloadOutcome PackageTransfer::download(const QString& localFolder, const QString& kind,
+                                          const std::function<bool(const QString&)>& isNew) {
+    DownloadOutcome outcome;
+    if (!m_ftp && !connect()) {
+        m_log(NoConnectionText);
+        m_log(QStringLiteral("Кількість нових файлів: 0"));
+        return outcome;
+    }
+    m_log(QStringLiteral("Перевірка наявності оновлень на Сервері..."));
+    const std::vector<net::FtpEntry> entries =
+        m_ftp->call<std::vector<net::FtpEntry>>([&](net::FtpClient& client) {
+            client.changeDir(kindFolder(kind));
+            return client.list();
+        });
+    if (!QDir().mkpath(localFolder))
+        throw net::EFtpError(QStringLiteral("Не вдається створити теку %1").arg(localFolder));
+    for (const net::FtpEntry& entry : entries) {
+        if (entry.isFolder)
+            continue;
+        m_log(QStringLiteral("%1 = %2 byte").arg(entry.name).arg(entry.size));
+        if (!isAcceptableServerName(entry.name, kind)) {
+            m_log(QStringLiteral("Пропущено файл із недопустимим ім'ям: %1").arg(entry.name));
+            continue;
+        }
+        if (!isNew(entry.name))
+            continue;
+        const QString localPath = QDir(localFolder).filePath(entry.name);
+        m_ftp->run([&](net::FtpClient& client) { client.get(entry.name, localPath); });
+        if (QFileInfo(localPath).size() != entry.size) {
+            m_log(PackageDownloadFailedText);
+            return outcome;
+        }
+        ++outcome.newFiles;
+        outcome.lastFile = entry.name;
+    }
+    m_log(QStringLiteral("Кількість нових файлів: %1").arg(outcome.newFiles));
+    return outcome;
+}
+
+bool PackageTransfer::testConnection(const QString& kind) {
+    if (!connect()) {
+        m_log(NoConnectionText);
+        return false;
+    }
+    m_log(QStringLiteral("З’єднання з Сервером встановлено"));
+    bool listed = true;
+    try {
+        const std::vector<net::FtpEntry> entries =
+            m_ftp->call<std::vector<net::FtpEntry>>([&](net::FtpClient& client) {
+                client.changeDir(kindFolder(kind));
+                return client.list();
+            });
+        for (const net::FtpEntry& entry : entries) {
+            if (!entry.isFolder)
+                m_log(QStringLiteral("%1 = %2 byte").arg(entry.name).arg(entry.size));
+        }
+    } catch (const net::EFtpError& error) {
+        std::cerr << "FTP listing of " << kind.toStdString() << ": " << error.what() << std::endl;
+        listed = false;
+    }
+    disconnect();
+    return listed;
+}
+
+bool PackageTransfer::clearFolder(const QString& kind, const QString& keep) {
+    if (!m_ftp && !connect()) {
+        m_log(NoConnectionText);
+        return false;
+    }
+    m_log(QStringLiteral("Список файлів в папці на Сервері..."));
+    // The job runs on the session's thread: it only collects, the log is written here.
+    std::vector<net::FtpEntry> removed;
+    bool cleared = true;
+    try {
+        m_ftp->run([&](net::FtpClient& client) {
+            client.changeDir(kindFolder(kind));
+            for (const net::FtpEntry& entry : client.list()) {
+                if (entry.isFolder || entry.name == keep)
+                    continue;
+                client.remove(entry.name);
+                removed.push_back(entry);
+            }
+        });
+    } catch (const net::EFtpError& error) {
+        std::cerr << "FTP folder " << kind.toStdString() << ": " << error.what() << std::endl;
+        cleared = false;
+    }
+    for (const net::FtpEntry& entry : removed)
+        m_log(QStringLiteral("Вилучено файл: %1 = %2 byte").arg(entry.name).arg(entry.size));
+    return cleared;
+}
+
+bool isAppUpdateUploaded(const QString& fileName) {
+    TIBQuery& q = dm->q2;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) FROM packets WHERE ptFile = :file AND ptIO = :io"));
+    q.ParamByName(QStringLiteral("file")).AsString(fileName);
+    q.ParamByName(QStringLiteral("io")).AsInteger(int(PacketDirection::Sent));
+    q.Open();
+    return q.Fields(0).AsInteger() > 0;
+}
+
+void unpackPackages(const QString& folder, const QString& mask, const QByteArray& publicKey) {
+    const QFileInfoList packages = QDir(folder).entryInfoList({mask}, QDir::Files, QDir::Name);
+    // Every package is checked before any of them is unpacked.
+    for (const QFileInfo& package : packages)
+        verifyPackage(package.absoluteFilePath(), publicKey);
+    for (const QFileInfo& package : packages)
+        unpackVerifiedPackage(package.absoluteFilePath(), folder, publicKey);
+}
+
+} // namespace exchange

@@ -1,0 +1,87 @@
+#pragma once
+// The transfers of update packages between an installation and the server's kind folders: connect
+// with the FTP login of the settings, upload one file and ask the server to confirm it, download
+// the new files of a kind folder, empty a kind folder, and unpack the packages that arrived (each
+// checked against its signature first). One object per window; every routine writes its lines to
+// the window's log. The FTP work runs on the session's own thread, so the window keeps painting.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+namespace net {
+class FtpThread;
+}
+
+namespace exchange {
+
+inline const QString NoConnectionText = QStringLiteral("Помилка при з’єднанні з Сервером");
+inline const QString PackageUploadFailedText = QStringLiteral("Помилка при завантаженні даних на Сервер");
+inline const QString PackageDownloadFailedText = QStringLiteral("Помилка при завантаженні даних із Сервера!");
+inline const QString UploadNotConfirmedText =
+    QStringLiteral("Сервер не підтвердив завантаження: файл на Сервері відсутній або має інший розмір");
+
+// What an upload came to: the transfer ran without error, and the server then listed the file
+// with the expected size.
+struct PackageUploadOutcome {
+    bool transferred = false;
+    bool confirmed = false;
+};
+
+// What a download brought: how many new files arrived whole, and the last of them.
+struct DownloadOutcome {
+    int newFiles = 0;
+    QString lastFile;
+};
+
+class PackageTransfer : public QObject {
+    Q_OBJECT
+public:
+    using Log = std::function<void(const QString&)>;
+    explicit PackageTransfer(Log log, QObject* parent = nullptr);
+    ~PackageTransfer() override;
+
+    // Connects with the options rows "FTP server", "FTP user", "FTP password"; false on any
+    // failure (the reason goes to standard error, never the password).
+    bool connect();
+    bool connected() const;
+    void disconnect();
+
+    // Uploads localFolder + fileName into the kind folder and asks for its listing and size, then
+    // ends the session. Without a connection logs NoConnectionText. confirmed needs the server to
+    // list the file with expectedSize bytes (with expectedSize < 0: with the local file's size).
+    PackageUploadOutcome upload(const QString& fileName, const QString& localFolder, const QString& kind,
+                                qint64 expectedSize = -1);
+
+    // Fetches into localFolder every file of the kind folder for which isNew holds, in listing
+    // order; a file whose size differs from the listing ends the walk (logged, it stays
+    // uncounted). Names that are not plain file names are skipped. Connects unless connected.
+    // Throws net::EFtpError when a transfer fails.
+    DownloadOutcome download(const QString& localFolder, const QString& kind,
+                             const std::function<bool(const QString&)>& isNew);
+
+    // Connects, lists the kind folder into the log and disconnects, uploading nothing. False
+    // without a connection (logged) or when the listing fails.
+    bool testConnection(const QString& kind);
+
+    // Deletes every file of the kind folder except keep, logging each. False without a
+    // connection or when the server refuses; the session stays open.
+    bool clearFolder(const QString& kind, const QString& keep = QString());
+
+private:
+    Log m_log;
+    std::unique_ptr<net::FtpThread> m_ftp;
+};
+
+// Whether the journal holds the package as published (sent). On dm->q2.
+bool isAppUpdateUploaded(const QString& fileName);
+
+// Unpacks every package of folder matching mask ("*.upd") into folder once every one of them has
+// passed verifyPackage against publicKey (and each again as unpackVerifiedPackage does). Throws
+// EPackageError.
+void unpackPackages(const QString& folder, const QString& mask, const QByteArray& publicKey);
+
+} // namespace exchange

@@ -1,0 +1,44 @@
+#pragma once
+// What the package windows share at their edge: the progress of a build or a load on a gauge and
+// two labels, and running a command so that a refused package shows its own message.
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QWidget;
+
+namespace exchange {
+
+// A log memo that shows the lines it is given in batches (at the latest a quarter of a second
+// later, and all of them at flush()), so a build that logs every value does not spend its time
+// redrawing the memo. The destructor flushes.
+class MemoLog {
+public:
+    explicit MemoLog(QPlainTextEdit* memo) : m_memo(memo) { m_sinceFlush.start(); }
+    ~MemoLog() { flush(); }
+    MemoLog(const MemoLog&) = delete;
+    MemoLog& operator=(const MemoLog&) = delete;
+    void add(const QString& line);
+    void flush();
+
+private:
+    QPlainTextEdit* m_memo;
+    QStringList m_pending;
+    QElapsedTimer m_sinceFlush;
+};
+
+// gauge = done × 100 / total, truncated, held to 0..100; lblTime "Time: [h]:nn:ss:zzz" since
+// started; lblRow "Processing: done / total"; then lets pending window messages through.
+void showDumpProgress(QProgressBar* gauge, QLabel* lblTime, QLabel* lblRow, qint64 done, qint64 total,
+                      const QElapsedTimer& started);
+
+// Runs a window command: a refused package shows its user text, any other failure as
+// runGuarded shows it. False when the work failed.
+bool runPackageCommand(QWidget* parent, const std::function<void()>& work);
+
+} // namespace exchange

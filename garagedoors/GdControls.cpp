@@ -1,0 +1,451 @@
+#include "garagedoors/GdControls.h"
+
+#include "calculators/FormModel.h"
+#include "garagedoors/GdCatalogue.h"
+#include "garagedoors/GdDrums.h"
+#include "garagedoors/GdLists.h"
+#include "garagedoors/GdSlotTable.h"
+
+#include <stdexcept>
+
+namespace gd {
+
+namespace {
+
+using calculators::texts;
+
+const QString StandardLift = QStringLiteral("стандартний");
+const QString Manual = QStringLiteral("ручний");
+
+bool isHighLift(const QString& lift) {
+    return lift.startsWith(QStringLiteral("високий")) || lift.startsWith(QStringLiteral("похилий високий"));
+}
+
+// What the brand and door type do to an option.
+enum class Effect { Keep, On, Off, OffUnticked, OnTickedWhenNew };
+
+struct OptionRow {
+    const char* control;
+    Effect brevaskGarage, quelmoGarage, brevaskIndustrial;
+};
+
+constexpr Effect K = Effect::Keep, On = Effect::On, Off = Effect::Off, Out = Effect::OffUnticked;
+constexpr OptionRow OptionRows[] = {
+    {"cbxLock", On, On, On},
+    {"cbxInternalBolt", Out, On, Out},
+    {"cbxHandle", On, On, Out},
+    {"cbxTandemRollers", On, Out, Out},
+    {"cbxAntiRust", On, Out, On},
+    {"cbxCableBreakDevice", Out, Out, On},
+    {"cbxCprofile", Out, Effect::OnTickedWhenNew, Out},
+    {"cbxAntiJack", Out, Out, On},
+    {"cbxAlumSection", On, On, On},
+    {"cbxPassdoor", On, On, On},
+    {"cbxWindow", On, On, On},
+    {"cbxVentilationGrill", On, On, On},
+    {"cbxReinforcedTorsionSprings", On, On, On},
+    {"cbxStruts", On, On, On},
+    {"lblSpringsQuantity", On, On, On},
+    {"cbSpringsQuantity", On, On, On},
+    {"cbxTopBottomProfileColor", Out, Out, On},
+    {"cbxSpringBumper", On, On, Out},
+    {"cbxLintelWithSealForIndustrialDoor", Off, Off, K},
+    {"cbxAngleNotBracket", K, K, Out},
+};
+
+void apply(FormEditor& form, const char* control, Effect effect, bool isNew) {
+    switch (effect) {
+    case Effect::Keep:
+        return;
+    case Effect::On:
+        form.enable(control, true);
+        return;
+    case Effect::Off:
+        form.enable(control, false);
+        return;
+    case Effect::OffUnticked:
+        form.lockOff(control);
+        return;
+    case Effect::OnTickedWhenNew:
+        form.enable(control, true);
+        if (isNew)
+            form.tick(control, true);
+        return;
+    }
+}
+
+void brandRules(FormEditor& form, const ControlInputs& inputs) {
+    const GdFormState& s = form.state();
+    if (s.brand() != Brevask && s.brand() != Quelmo)
+        return;
+    form.lockOff("cbxPacking");
+    form.lockOff("cbxDelivery");
+    for (const char* on :
+         {"cbDrum", "cbSpringsQuantity", "cbxAngleBrackets", "cbxDoNotInstallHandle", "cbxPackBy2Panels"})
+        form.enable(on, true);
+    form.enable("cbTorsionSpringType", false);
+    form.enable("cbxOptimizePanelSet", false);
+    for (const char* shown : {"edtPanelsWeightLbl", "edtPanelsWeight", "edtTurnsLbl", "edtSpringTurns"})
+        form.show(shown, true);
+
+    const bool garage = s.doorType() == GarageDoor;
+    const bool industrial = s.doorType() == IndustrialDoor;
+    const bool brevask = s.brand() == Brevask;
+    if (!garage && !(industrial && brevask))
+        return; // a Quelmo industrial door keeps what its options were
+    const bool isNew = inputs.mode == u"new";
+    for (const OptionRow& row : OptionRows) {
+        const Effect effect = !garage   ? row.brevaskIndustrial
+                              : brevask ? row.brevaskGarage
+                                        : row.quelmoGarage;
+        apply(form, row.control, effect, isNew);
+    }
+    if (garage) {
+        form.enable("cbPitch", false);
+        form.setText("cbPitch", QStringLiteral("0"));
+    }
+}
+
+void highLiftRule(FormEditor& form) {
+    const bool high = isHighLift(form.text("cbHeadroomType"));
+    for (const char* control : {"lblHL", "edtHL", "lblHlcomment"})
+        form.enable(control, high);
+    if (high) {
+        showHlRange(form);
+        return;
+    }
+    form.setText("lblHlcomment", QString());
+    form.setText("edtHL", QStringLiteral("0"));
+    form.mark("edtHL", false);
+    form.state().hlOutOfRange = false;
+}
+
+void controlTypeRule(FormEditor& form) {
+    const QString control = form.text("cbControlType");
+    if (control == Manual) {
+        form.enable("cbMotor", false);
+        form.lockOff("cbxManualOverride");
+        form.enable("cbSideCT", true);
+        form.enable("lblRemoteQuantity", false);
+        form.enable("edtRemoteQuantity", false);
+    } else if (control == Automatic) {
+        for (const char* on : {"cbMotor", "cbxManualOverride", "lblRemoteQuantity", "edtRemoteQuantity"})
+            form.enable(on, true);
+        form.enable("cbSideCT", form.ticked("cbxLock"));
+    }
+}
+
+void optionListRules(FormEditor& form, const ControlInputs& inputs) {
+    const GdFormState& s = form.state();
+    if (form.ticked("cbxWindow")) {
+        form.enable("cbWindowType", true);
+        form.enable("edtWindowQuantity", true);
+        form.refill("cbWindowType", texts({u"Вікно прямокутне 633х334, чорне",
+                                           u"Вікно прямокутне із заокругленими кутами 610х203, чорне",
+                                           u"Вікно прямокутне із заокругленими кутами 663х343, чорне",
+                                           u"Вікно кругле діаметр 330, срібний металік",
+                                           u"Вікно квадратне 310х310, срібний металік"}));
+    } else {
+        form.refill("cbWindowType", {});
+        form.enable("cbWindowType", false);
+        form.enable("edtWindowQuantity", false);
+    }
+
+    // The pass door sets the bottom profile unless one was picked by hand, or restored with a
+    // stored item, since the pass door was last ticked or unticked.
+    const bool keepBottomProfile = inputs.chosenByUser.contains(QStringLiteral("cbBottomProfile"));
+    if (form.ticked("cbxPassdoor")) {
+        for (const char* on :
+             {"cbPassdoorType", "cbPassdoorSide", "cbxOpenPassdoorSensor", "cbxPassdoorProfileColor"})
+            form.enable(on, true);
+        if (!keepBottomProfile)
+            form.setText("cbBottomProfile", bottomProfiles().at(3));
+        form.refill("cbPassdoorType",
+                    texts({u"Дверцята з порогом 120мм", u"Дверцята з низьким порогом 30мм"}));
+        if (sizeOrZero(s.text(DoorSlot::Width)) > 5000)
+            form.addFault(PassDoorWarrantyWarning);
+    } else {
+        form.refill("cbPassdoorType", {});
+        form.enable("cbPassdoorType", false);
+        form.enable("cbPassdoorSide", false);
+        form.lockOff("cbxPassdoorProfileColor");
+        form.enable("cbxOpenPassdoorSensor", false);
+        if (!keepBottomProfile && (s.doorType() == IndustrialDoor || s.doorType() == GarageDoor))
+            form.setText("cbBottomProfile", bottomProfiles().at(0));
+    }
+
+    const bool grill = form.ticked("cbxVentilationGrill");
+    form.enable("edtVentilationGrillQuantity", grill);
+    form.enable("cbVentilationGrillType", grill);
+    if (grill)
+        form.refill("cbVentilationGrillType",
+                    texts({u"Решітка регульована 344x138, біла", u"Решітка регульована 344x138, чорна"}));
+
+    const bool struts = form.ticked("cbxStruts");
+    form.enable("lblStrutQuantity", struts);
+    form.enable("cbStrutQuantity", struts);
+    if (!struts)
+        form.setText("cbStrutQuantity", QStringLiteral("0"));
+
+    const bool brackets = form.ticked("cbxAngleBrackets");
+    form.enable("lblAngleBracketsQuantity", brackets);
+    form.enable("edtAngleBracketsQuantity", brackets);
+    if (!brackets)
+        form.setText("edtAngleBracketsQuantity", QStringLiteral("0"));
+}
+
+const char* const PanelPlaces[15] = {"cbPanel1",  "cbPanel2",  "cbPanel3",  "cbPanel4",  "cbPanel5",
+                                     "cbPanel6",  "cbPanel7",  "cbPanel8",  "cbPanel9",  "cbPanel10",
+                                     "cbPanel11", "cbPanel12", "cbPanel13", "cbPanel14", "cbPanel15"};
+const char* const PanelKinds[15] = {"cbPanelType1",  "cbPanelType2",  "cbPanelType3",  "cbPanelType4",
+                                    "cbPanelType5",  "cbPanelType6",  "cbPanelType7",  "cbPanelType8",
+                                    "cbPanelType9",  "cbPanelType10", "cbPanelType11", "cbPanelType12",
+                                    "cbPanelType13", "cbPanelType14", "cbPanelType15"};
+
+// The height of a panoramic section at panel place n (1 to 15); 0 when that place holds none.
+int alumHeight(const FormEditor& form, int n) {
+    if (n < 1 || n > 15 || form.text(PanelKinds[n - 1]) != AlumPanelType)
+        return 0;
+    return sizeOrZero(form.text(PanelPlaces[n - 1]));
+}
+
+void panoramicRule(FormEditor& form, const ControlInputs& inputs) {
+    if (!form.ticked("cbxAlumSection")) {
+        form.enable("cbxAlumSectionColor", false);
+        form.enable("cbAlumSectionWindowGlassType", false);
+        form.setText("cbAlumSectionWindowGlassType", QString());
+        form.enable("lblAlumSectionWindowGlassType", false);
+        for (const char* kind : PanelKinds) {
+            form.show(kind, false);
+            form.enable(kind, false);
+            form.setText(kind, QString());
+        }
+        return;
+    }
+    for (const char* on :
+         {"cbxAlumSectionColor", "cbAlumSectionWindowGlassType", "lblAlumSectionWindowGlassType"})
+        form.enable(on, true);
+    // The kinds are offered above the last enabled place, which is the bottom panel.
+    int firstDisabled = 0;
+    for (int n = 1; n <= 15; ++n) {
+        if (!inputs.panelPlaceEnabled.at(size_t(n - 1))) {
+            firstDisabled = n;
+            break;
+        }
+    }
+    for (int n = 1; n <= 15; ++n) {
+        const char* kind = PanelKinds[n - 1];
+        form.refill(kind, {QString(), AlumPanelType});
+        const bool offered = n < firstDisabled - 1;
+        form.show(kind, offered);
+        form.enable(kind, offered);
+    }
+    form.refill("cbAlumSectionWindowGlassType", texts({u"3-15-3", u"2-17-2"}));
+    const int bottom = alumHeight(form, firstDisabled - 2);
+    const int top = alumHeight(form, 1);
+    QString warning;
+    if (bottom >= 1) {
+        warning = QStringLiteral("Висота нижньої панорамної секції без зуба - %1 мм").arg(bottom + 24);
+        if (top > 0)
+            warning += QStringLiteral(", \rвисота верхньої панорамної секції без зуба - %1 мм").arg(top - 24);
+    }
+    form.setText("lblAlumSectionWarning", warning);
+}
+
+void shaftRule(FormEditor& form, const ControlInputs& inputs) {
+    if (form.ticked("cbxWinch") || inputs.motorNeedsLongShaft) {
+        form.enable("cbxLengthenTheShaft", false);
+        form.tick("cbxLengthenTheShaft", true);
+        form.changes().longShaftChosen = false; // the forced tick is not the user's choice
+        return;
+    }
+    const bool chosen = form.changes().longShaftChosen.value_or(inputs.longShaftChosen);
+    form.enable("cbxLengthenTheShaft", true);
+    form.tick("cbxLengthenTheShaft", chosen);
+}
+
+void brevaskIndustrialRule(FormEditor& form) {
+    const GdFormState& s = form.state();
+    if (s.brand() != Brevask || s.doorType() != IndustrialDoor)
+        return;
+    form.lockOff("cbxHandle");
+    const double areaM2 =
+        double(sizeOrZero(s.text(DoorSlot::Width))) * sizeOrZero(s.text(DoorSlot::Height)) / 1e6;
+    if (areaM2 >= 12) {
+        form.enable("cbxCableBreakDevice", false);
+        form.tick("cbxCableBreakDevice", true);
+    } else {
+        form.enable("cbxCableBreakDevice", true);
+    }
+    const QString lift = s.text(DoorSlot::HeadroomType);
+    const bool sloped = lift.startsWith(QStringLiteral("похилий"));
+    form.enable("lblPitch", sloped);
+    form.enable("cbPitch", sloped);
+    if (!sloped)
+        form.setText("cbPitch", QStringLiteral("0"));
+    const bool lintelNotMade =
+        form.ticked("cbxPassdoor") && (isHighLift(lift) || lift.startsWith(QStringLiteral("вертикальний")));
+    if (lintelNotMade)
+        form.lockOff("cbxLintelWithSealForIndustrialDoor");
+    else
+        form.enable("cbxLintelWithSealForIndustrialDoor", true);
+}
+
+void ralRules(FormEditor& form, GdCatalogue& catalogue) {
+    std::optional<QStringList> ral;
+    const auto fill = [&](const char* list, bool on) {
+        form.enable(list, on);
+        if (!on) {
+            form.refill(list, {});
+            return;
+        }
+        if (!ral)
+            ral = catalogue.ralColors();
+        form.refill(list, *ral);
+    };
+    fill("cbPanelColorRal", form.text("cbPanelColor") == RalOfChoice);
+    fill("cbTopBottomProfileColor", form.ticked("cbxTopBottomProfileColor"));
+    fill("cbPassdoorProfileColor", form.ticked("cbxPassdoorProfileColor"));
+    fill("cbAlumSectionColor", form.ticked("cbxAlumSectionColor"));
+}
+
+} // namespace
+
+QString FormEditor::text(const char* control) const {
+    const int slot = slotOfControl(control);
+    return slot ? m_state.text(slot) : QString();
+}
+
+bool FormEditor::ticked(const char* control) const {
+    const int slot = slotOfControl(control);
+    return slot && m_state.ticked(slot);
+}
+
+ControlChange& FormEditor::change(const char* control) {
+    return m_changes.controls[QString::fromLatin1(control)];
+}
+
+void FormEditor::enable(const char* control, bool on) {
+    change(control).enabled = on;
+}
+
+void FormEditor::show(const char* control, bool visible) {
+    change(control).visible = visible;
+}
+
+void FormEditor::tick(const char* control, bool ticked) {
+    if (const int slot = slotOfControl(control))
+        m_state.setTicked(slot, ticked);
+    change(control).checked = ticked;
+}
+
+void FormEditor::lockOff(const char* control) {
+    enable(control, false);
+    tick(control, false);
+}
+
+void FormEditor::setText(const char* control, const QString& text) {
+    if (const int slot = slotOfControl(control))
+        m_state.setText(slot, text);
+    change(control).text = text;
+}
+
+void FormEditor::mark(const char* control, bool red) {
+    change(control).marked = red;
+}
+
+void FormEditor::refill(const char* control, const QStringList& items, int fallback) {
+    calculators::Combo combo;
+    calculators::keepChoice(combo, items, text(control), fallback);
+    change(control).items = items;
+    setText(control, combo.text);
+}
+
+void FormEditor::addFault(const QString& line) {
+    calculators::addFault(m_changes.faults, line);
+}
+
+void updateControls(FormEditor& form, GdCatalogue& catalogue, const ControlInputs& inputs) {
+    brandRules(form, inputs);
+    form.enable("cbxAlumSection", form.state().supplier);
+    highLiftRule(form);
+
+    const GdFormState& s = form.state();
+    if (s.doorType() == GarageDoor) {
+        const bool standard = s.text(DoorSlot::HeadroomType) == StandardLift;
+        form.enable("cbxWinch", standard);
+        if (!standard)
+            form.tick("cbxWinch", false);
+    } else if (s.doorType() == IndustrialDoor) {
+        form.enable("cbxWinch", true);
+    }
+    controlTypeRule(form);
+    optionListRules(form, inputs);
+    panoramicRule(form, inputs);
+    form.enable("cbTorsionSpringType", form.ticked("cbxReinforcedTorsionSprings"));
+    shaftRule(form, inputs);
+    form.enable("cbxAngleNotBracket", s.doorType() == GarageDoor);
+    if (form.ticked("cbxManualSelection") && s.doorType() == GarageDoor) {
+        form.enable("cbxOptimizePanelSet", true);
+    } else {
+        form.lockOff("cbxOptimizePanelSet");
+    }
+    brevaskIndustrialRule(form);
+    ralRules(form, catalogue);
+}
+
+void showHlRange(FormEditor& form) {
+    const std::optional<HlRange> range = hlRange(form.state());
+    if (!range)
+        return;
+    form.setText("lblHlcomment", range->comment);
+    form.mark("edtHL", range->outOfRange);
+    form.state().hlOutOfRange = range->outOfRange;
+}
+
+void hlChanged(FormEditor& form) {
+    if (form.text("edtHL").isEmpty())
+        form.setText("edtHL", QStringLiteral("0"));
+    const GdFormState& s = form.state();
+    if (s.brand() != Brevask && s.brand() != Quelmo)
+        return;
+    const QString lift = s.text(DoorSlot::HeadroomType);
+    if (lift.startsWith(QStringLiteral("високий з")) ||
+        (lift.startsWith(QStringLiteral("похилий високий")) && sizeOrZero(s.text(DoorSlot::Pitch)) < 40))
+        showHlRange(form);
+}
+
+void springChosen(FormEditor& form, const QString& entry, int entryIndex) {
+    const QStringList classes = torsionSpringTypes(form.state().brand());
+    if (entryIndex <= 0) {
+        form.tick("cbxReinforcedTorsionSprings", false);
+        const int standard = form.state().brand() == Brevask ? 1 : 0;
+        form.setText("cbTorsionSpringType", classes.value(standard));
+        return;
+    }
+    form.tick("cbxReinforcedTorsionSprings", true);
+    // "6,0 x 67 x 1180  ( 23,4K )": the cycles in thousands stand between "( " and "K".
+    const qsizetype open = entry.indexOf(QLatin1Char('('));
+    const qsizetype k = entry.indexOf(QLatin1Char('K'));
+    bool ok = false;
+    const double cycles = open < 0 || k < open + 2 ? 0
+                                                   : entry.mid(open + 2, k - open - 2)
+                                                         .trimmed()
+                                                         .replace(QLatin1Char(','), QLatin1Char('.'))
+                                                         .toDouble(&ok);
+    if (!ok)
+        return;
+    if (cycles == 100) {
+        form.setText("cbTorsionSpringType", classes.value(classes.size() - 1));
+        return;
+    }
+    for (qsizetype i = 0; i < classes.size(); ++i) {
+        const double bound = classes.at(i).section(QStringLiteral("тис"), 0, 0).trimmed().toDouble();
+        if (cycles <= bound) {
+            form.setText("cbTorsionSpringType", i > 0 ? classes.at(i - 1) : QString());
+            return;
+        }
+    }
+}
+
+} // namespace gd

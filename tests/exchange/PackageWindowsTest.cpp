@@ -1,0 +1,184 @@
+#include "exchange/BackupData.h"
+#include "exchange/PackageBuild.h"
+#include "exchange/PackageTransfer.h"
+#include "exchange/TableDumps.h"
+#include "exchange/UpdatePackages.h"
+#include "exchange/UploadAppUpdate.h"
+#include "platform/win/Formats.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Registry.h"
+#include "shell/ExchangeServer.h"
+#include "shell/helpers.h"
+#include "tests/exchange/ExchangeFixture.h"
+#include "tests/exchange/PackageKeys.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/QueryValues.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace exchange;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(content), content.size());
+}
+
+QStringList entryNames(const std::vector<PackageEntry>& entries) {
+    QStringList names;
+    for (const PackageEntry& entry : entries)
+        names.append(entry.name);
+    return names;
+}
+
+int unitsWithId(int id) {
+    TIBQuery& q = dm->q4;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) FROM units WHERE unitId = :id"));
+    q.ParamByName(QStringLiteral("id")).AsInteger(id);
+    q.Open();
+    return int(q.Fields(0).AsInteger());
+}
+
+// A supplier's installation with its signing key, the dealers' public key, a program file and the
+// prepared script, and the server's update folder.
+class PackageWindows : public ::testing::Test {
+protected:
+    explicit PackageWindows(FtpTestServer::Options options = {}) : fixture(FixtureRole::Supplier, options) {
+        keys = makeTestKeyPair(fixture.env.path(QStringLiteral("keys/supplier.pem")));
+        win::writeRegistryString(PackagesKey, QStringLiteral("SigningKeyFile"), keys.privateKeyFile);
+        win::writeRegistryString(PackagesKey, QStringLiteral("PublicKey"), keys.publicKeyText());
+        writeFile(win::appFilePath(), "the program");
+        writeFile(scriptFolder() + QStringLiteral("script.dat"), "select 1 from rdb$database;");
+    }
+    QString packageName() const { return packageFileName(GetAppVersion()); }
+    QString onServer(const QString& name) const {
+        return fixture.server.localPath(kindFolder(QStringLiteral("update")) + name);
+    }
+    QStringList serverPackages() const {
+        return fixture.server.fileNames(kindFolder(QStringLiteral("update")));
+    }
+
+    ExchangeFixture fixture;
+    TestKeyPair keys;
+};
+
+class UnconfirmingServer : public PackageWindows {
+protected:
+    UnconfirmingServer() : PackageWindows(FtpTestServer::Options{false, {}}) {}
+};
+
+} // namespace
+
+TEST_F(PackageWindows, BackupBuildsASignedPackageUploadsItAndTestLoadsIt) {
+    TfrmBackupData window;
+    window.btnBackupClick();
+
+    ASSERT_EQ(serverPackages(), QStringList{packageName()});
+    const QStringList entries = entryNames(verifyPackage(onServer(packageName()), keys.publicKey));
+    for (const char* expected :
+         {"orvenix", "script.dat", "CURRENCY.bcp", "RAL.bcp", "UNITS.bcp", "GDSPRINGS.bcp"})
+        EXPECT_TRUE(entries.contains(QLatin1String(expected))) << expected;
+    EXPECT_FALSE(entries.contains(QStringLiteral("ORDERS.bcp")));
+    EXPECT_FALSE(entries.contains(QStringLiteral("OPTIONS.bcp")));
+    EXPECT_EQ(fixture.journalCount(2), 0) << "the backup window journals nothing";
+    EXPECT_EQ(win::dateSeparator(), QLatin1Char('.'));
+    EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{packageName()});
+    EXPECT_TRUE(window.mm->toPlainText().endsWith(QStringLiteral("Експорт закінчено!")));
+
+    execWithValues(dm->q2, QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (:p0, :p1)"),
+                   {999, QStringLiteral("zz")});
+    window.btnRestoreClick();
+    EXPECT_EQ(unitsWithId(999), 0) << "the package's units replaced the table";
+    EXPECT_EQ(foreignKeyNames().size(), 7);
+    EXPECT_FALSE(QFileInfo::exists(restoreFolder()));
+    EXPECT_TRUE(window.mm->toPlainText().endsWith(QStringLiteral("Імпорт закінчено!")));
+    EXPECT_EQ(fixture.env.dialogs().messages().size(), 0)
+        << fixture.env.dialogs().texts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PackageWindows, BackupLeavesOlderPackagesAndARestoreRefusesATamperedOne) {
+    fixture.server.putFile(kindFolder(QStringLiteral("update")) + QStringLiteral("orvenix_4.17.1.0.upd"),
+                           "not a zip");
+    TfrmBackupData window;
+    window.btnBackup->click();
+    EXPECT_EQ(serverPackages().size(), 2);
+
+    execWithValues(dm->q2, QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (:p0, :p1)"),
+                   {999, QStringLiteral("zz")});
+    window.btnRestore->click();
+    EXPECT_EQ(fixture.env.dialogs().texts(),
+              QStringList{AlteredPackageText.arg(QStringLiteral("orvenix_4.17.1.0.upd"))});
+    EXPECT_EQ(unitsWithId(999), 1) << "nothing was loaded";
+    EXPECT_TRUE(window.btnRestore->isEnabled());
+}
+
+TEST_F(PackageWindows, BackupWithoutASigningKeyBuildsNothing) {
+    win::writeRegistryString(PackagesKey, QStringLiteral("SigningKeyFile"),
+                             fixture.env.path(QStringLiteral("none.pem")));
+    TfrmBackupData window;
+    window.btnBackup->click();
+    EXPECT_EQ(fixture.env.dialogs().texts(), QStringList{NoSigningKeyText});
+    EXPECT_TRUE(serverPackages().isEmpty());
+    EXPECT_EQ(win::dateSeparator(), QLatin1Char('.'));
+}
+
+TEST_F(PackageWindows, ConnectionTestUploadsNothing) {
+    fixture.server.putFile(kindFolder(QStringLiteral("update")) + QStringLiteral("orvenix_4.17.1.0.upd"),
+                           "x");
+    TfrmBackupData window;
+    window.btnConnectClick();
+    EXPECT_EQ(serverPackages(), QStringList{QStringLiteral("orvenix_4.17.1.0.upd")});
+    EXPECT_TRUE(window.mm->toPlainText().contains(QStringLiteral("orvenix_4.17.1.0.upd = 1 byte")));
+
+    fixture.setOption(QStringLiteral("FTP server"), QStringLiteral("127.0.0.1:1"));
+    window.btnConnectClick();
+    EXPECT_TRUE(window.mm->toPlainText().endsWith(NoConnectionText));
+}
+
+TEST_F(PackageWindows, PublishingReplacesTheOlderPackagesAndAsksBeforeSendingAVersionAgain) {
+    fixture.server.putFile(kindFolder(QStringLiteral("update")) + QStringLiteral("orvenix_4.17.1.0.upd"),
+                           "old");
+    TfrmUploadAppUpdate window;
+    window.show();
+    window.btnOkClick();
+    EXPECT_EQ(serverPackages(), QStringList{packageName()});
+    EXPECT_EQ(fixture.journalCount(2), 1);
+    EXPECT_NO_THROW(verifyPackage(onServer(packageName()), keys.publicKey));
+
+    fixture.env.dialogs().answer(win::mbNo);
+    window.btnOkClick();
+    ASSERT_EQ(fixture.env.dialogs().messages().size(), 1);
+    const win::MessageRequest asked = fixture.env.dialogs().messages().front();
+    EXPECT_EQ(asked.title, QStringLiteral("Вихід"));
+    EXPECT_EQ(
+        asked.text,
+        QStringLiteral("Оновлення %1 вже завантажено на Сервер. Виконати повторно?").arg(GetAppVersion()));
+    EXPECT_EQ(asked.buttons, win::mbYes | win::mbNo);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(fixture.journalCount(2), 1);
+
+    fixture.env.dialogs().answer(win::mbYes);
+    window.btnOkClick();
+    EXPECT_EQ(fixture.journalCount(2), 2);
+    EXPECT_EQ(serverPackages(), QStringList{packageName()});
+}
+
+TEST_F(UnconfirmingServer, AnUnconfirmedPublicationIsSaidAndRemovesNothing) {
+    fixture.server.putFile(kindFolder(QStringLiteral("update")) + QStringLiteral("orvenix_4.17.1.0.upd"),
+                           "old");
+    TfrmUploadAppUpdate window;
+    window.btnOkClick();
+    EXPECT_EQ(fixture.journalCount(2), 0);
+    EXPECT_EQ(serverPackages().size(), 2);
+    EXPECT_TRUE(window.mm->toPlainText().contains(UploadNotConfirmedText));
+    EXPECT_TRUE(window.mm->toPlainText().endsWith(QStringLiteral("Експорт закінчено!")));
+}

@@ -1,0 +1,408 @@
+// The door window's dependent controls as rule code: what brand, door type, lift type, control
+// type and the options do to the other controls, the shaft that a chain hoist or a motor forces,
+// the pass-door, panoramic-section, high-lift and RAL rules, and the choice of a spring entry.
+#include "garagedoors/GdControls.h"
+#include "FakeGdCatalogue.h"
+#include "garagedoors/GdLists.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+using namespace gd;
+
+namespace {
+
+GdFormState door(const char* brand, const char* doorType, const char* lift = "стандартний") {
+    GdFormState s;
+    for (int slot = 1; slot <= DoorSlot::Count; ++slot)
+        s.setText(slot, orders::SlotFalse);
+    const struct {
+        int slot;
+        const char* text;
+    } texts[] = {
+        {DoorSlot::Width, "3000"},
+        {DoorSlot::Height, "2500"},
+        {DoorSlot::Headroom, "400"},
+        {DoorSlot::ControlType, "ручний"},
+        {DoorSlot::LintelToTrack, "0"},
+        {DoorSlot::Pitch, "15"},
+        {DoorSlot::PanelColor, "білий"},
+        {DoorSlot::BottomProfile, "1038"},
+        {DoorSlot::Panel1, "500"},
+        {DoorSlot::Panel2, "610"},
+        {DoorSlot::Panel3, "610"},
+        {DoorSlot::Panel4, "610"},
+        {DoorSlot::Panel5, "610"},
+        {DoorSlot::StrutQuantity, "3"},
+        {DoorSlot::AngleBracketsQuantity, "4"},
+    };
+    for (const auto& t : texts)
+        s.setText(t.slot, u8(t.text));
+    for (int slot = DoorSlot::PanelType1; slot <= DoorSlot::PanelType15; ++slot)
+        s.setText(slot, QString());
+    s.setText(DoorSlot::Manufacturer, u8(brand));
+    s.setText(DoorSlot::DoorType, u8(doorType));
+    s.setText(DoorSlot::HeadroomType, u8(lift));
+    return s;
+}
+
+ControlInputs inputs(const char* mode = "edit") {
+    ControlInputs in;
+    in.mode = u8(mode);
+    in.panelPlaceEnabled.fill(true);
+    return in;
+}
+
+// The rules run on s; the changes they recorded.
+FormChanges rulesOn(GdFormState& s, const ControlInputs& in = inputs()) {
+    FakeGdCatalogue catalogue;
+    catalogue.ral = u8s({"RAL 9016 транспортний білий", "RAL 9005 чорний"});
+    FormChanges changes;
+    FormEditor form(s, changes);
+    updateControls(form, catalogue, in);
+    return changes;
+}
+
+std::optional<bool> enabled(FormChanges& c, const char* control) {
+    return c.controls[u8(control)].enabled;
+}
+
+TEST(GdControlsTest, BrandAndDoorTypeSetTheOptions) {
+    enum Tri { Keep, On, OffUnticked };
+    struct Row {
+        const char* control;
+        Tri brevaskGarage, quelmoGarage, brevaskIndustrial;
+    };
+    const Row rows[] = {
+        {"cbxInternalBolt", OffUnticked, On, OffUnticked},
+        {"cbxTandemRollers", On, OffUnticked, OffUnticked},
+        {"cbxAntiRust", On, OffUnticked, On},
+        {"cbxAntiJack", OffUnticked, OffUnticked, On},
+        {"cbxSpringBumper", On, On, OffUnticked},
+        {"cbxTopBottomProfileColor", OffUnticked, OffUnticked, On},
+        {"cbxHandle", On, On, OffUnticked},
+        {"cbxPacking", OffUnticked, OffUnticked, OffUnticked},
+    };
+    const struct {
+        const char* brand;
+        const char* type;
+    } columns[] = {{"Brevask", "гаражні"}, {"Quelmo", "гаражні"}, {"Brevask", "промислові"}};
+    for (int column = 0; column < 3; ++column) {
+        GdFormState s = door(columns[column].brand, columns[column].type);
+        s.setTicked(DoorSlot::Packing, true);
+        for (const char* ticked : {"cbxInternalBolt", "cbxTandemRollers", "cbxAntiRust", "cbxAntiJack",
+                                   "cbxSpringBumper", "cbxTopBottomProfileColor", "cbxHandle"}) {
+            FormChanges scratch;
+            FormEditor(s, scratch).tick(ticked, true);
+        }
+        FormChanges c = rulesOn(s);
+        for (const Row& row : rows) {
+            const Tri want = column == 0   ? row.brevaskGarage
+                             : column == 1 ? row.quelmoGarage
+                                           : row.brevaskIndustrial;
+            const std::string where =
+                std::string(row.control) + " of " + columns[column].brand + " " + columns[column].type;
+            EXPECT_EQ(enabled(c, row.control), std::optional<bool>(want == On)) << where;
+            if (want == OffUnticked) {
+                EXPECT_EQ(c.controls[u8(row.control)].checked, std::optional<bool>(false)) << where;
+            }
+        }
+    }
+    GdFormState garage = door("Brevask", "гаражні");
+    FormChanges c = rulesOn(garage);
+    EXPECT_EQ(garage.text(DoorSlot::Pitch), u8("0")) << "garage doors have no guide angle";
+    EXPECT_EQ(enabled(c, "cbPitch"), std::optional<bool>(false));
+
+    GdFormState quelmo = door("Quelmo", "гаражні");
+    EXPECT_FALSE(quelmo.ticked(DoorSlot::CProfile));
+    rulesOn(quelmo, inputs("new"));
+    EXPECT_TRUE(quelmo.ticked(DoorSlot::CProfile)) << "a new Quelmo garage door gets the C profile";
+    GdFormState edited = door("Quelmo", "гаражні");
+    rulesOn(edited);
+    EXPECT_FALSE(edited.ticked(DoorSlot::CProfile)) << "an edited one keeps its choice";
+}
+
+TEST(GdControlsTest, AQuelmoIndustrialDoorKeepsItsOptionStates) {
+    GdFormState s = door("Quelmo", "промислові");
+    FormChanges c = rulesOn(s);
+    for (const char* untouched : {"cbxInternalBolt", "cbxHandle", "cbxTandemRollers", "cbxAntiRust",
+                                  "cbxCprofile", "cbxSpringBumper", "cbxCableBreakDevice"})
+        EXPECT_FALSE(c.controls.count(u8(untouched))) << untouched;
+    EXPECT_EQ(enabled(c, "cbDrum"), std::optional<bool>(true)) << "the brand's own rules still apply";
+    EXPECT_EQ(enabled(c, "cbxWinch"), std::optional<bool>(true));
+}
+
+TEST(GdControlsTest, AChainHoistOrAType2MotorForcesTheLengthenedShaft) {
+    GdFormState s = door("Brevask", "гаражні");
+    ControlInputs in = inputs();
+    in.longShaftChosen = true;
+    s.setTicked(DoorSlot::Winch, true);
+    FormChanges c = rulesOn(s, in);
+    EXPECT_EQ(enabled(c, "cbxLengthenTheShaft"), std::optional<bool>(false));
+    EXPECT_TRUE(s.ticked(DoorSlot::LengthenShaft));
+    EXPECT_EQ(c.longShaftChosen, std::optional<bool>(false)) << "the forced tick is not the user's";
+
+    // Unticking the hoist frees the box, unticked, although the user had ticked it before.
+    s.setTicked(DoorSlot::Winch, false);
+    in.longShaftChosen = *c.longShaftChosen;
+    c = rulesOn(s, in);
+    EXPECT_EQ(enabled(c, "cbxLengthenTheShaft"), std::optional<bool>(true));
+    EXPECT_FALSE(s.ticked(DoorSlot::LengthenShaft));
+
+    in.longShaftChosen = true;
+    rulesOn(s, in);
+    EXPECT_TRUE(s.ticked(DoorSlot::LengthenShaft)) << "the user's own choice";
+
+    in.longShaftChosen = false;
+    in.motorNeedsLongShaft = true;
+    c = rulesOn(s, in);
+    EXPECT_EQ(enabled(c, "cbxLengthenTheShaft"), std::optional<bool>(false));
+    EXPECT_TRUE(s.ticked(DoorSlot::LengthenShaft));
+
+    GdFormState low = door("Brevask", "гаражні", "низький");
+    low.setTicked(DoorSlot::Winch, true);
+    c = rulesOn(low);
+    EXPECT_EQ(enabled(c, "cbxWinch"), std::optional<bool>(false)) << "a chain hoist needs the standard lift";
+    EXPECT_FALSE(low.ticked(DoorSlot::Winch));
+}
+
+TEST(GdControlsTest, ControlTypeEnablesTheMotorAndTheRemotes) {
+    GdFormState s = door("Brevask", "гаражні");
+    s.setTicked(DoorSlot::ManualOverride, true);
+    FormChanges c = rulesOn(s);
+    EXPECT_EQ(enabled(c, "cbMotor"), std::optional<bool>(false));
+    EXPECT_FALSE(s.ticked(DoorSlot::ManualOverride));
+    EXPECT_EQ(enabled(c, "cbSideCT"), std::optional<bool>(true));
+    EXPECT_EQ(enabled(c, "edtRemoteQuantity"), std::optional<bool>(false));
+
+    s.setText(DoorSlot::ControlType, Automatic);
+    c = rulesOn(s);
+    EXPECT_EQ(enabled(c, "cbMotor"), std::optional<bool>(true));
+    EXPECT_EQ(enabled(c, "lblRemoteQuantity"), std::optional<bool>(true));
+    EXPECT_EQ(enabled(c, "cbSideCT"), std::optional<bool>(false)) << "without a lock";
+    s.setTicked(DoorSlot::Lock, true);
+    c = rulesOn(s);
+    EXPECT_EQ(enabled(c, "cbSideCT"), std::optional<bool>(true));
+}
+
+TEST(GdControlsTest, APassDoorTakesTheTallBottomProfileAndWarnsAbove5000) {
+    GdFormState s = door("Brevask", "гаражні");
+    s.setTicked(DoorSlot::PassDoor, true);
+    FormChanges c = rulesOn(s);
+    EXPECT_EQ(s.text(DoorSlot::BottomProfile), u8("1038BL"));
+    EXPECT_EQ(
+        c.controls[u8("cbPassdoorType")].items,
+        std::optional<QStringList>(u8s({"Дверцята з порогом 120мм", "Дверцята з низьким порогом 30мм"})));
+    EXPECT_TRUE(c.faults.isEmpty());
+    s.setText(DoorSlot::Width, u8("5001"));
+    c = rulesOn(s);
+    EXPECT_EQ(c.faults, QStringList{PassDoorWarrantyWarning});
+    c = rulesOn(s);
+    EXPECT_EQ(c.faults, QStringList{PassDoorWarrantyWarning}) << "each time the rules run";
+
+    s.setTicked(DoorSlot::PassDoor, false);
+    s.setTicked(DoorSlot::PassDoorProfileOwnColor, true);
+    c = rulesOn(s);
+    EXPECT_EQ(s.text(DoorSlot::BottomProfile), u8("1031RES"));
+    EXPECT_FALSE(s.ticked(DoorSlot::PassDoorProfileOwnColor));
+    EXPECT_EQ(c.controls[u8("cbPassdoorType")].items, std::optional<QStringList>(QStringList()));
+}
+
+TEST(GdControlsTest, OptionListsKeepTheirChoiceAndQuantitiesResetWhenUnticked) {
+    GdFormState s = door("Brevask", "гаражні");
+    s.setTicked(DoorSlot::VentilationGrill, true);
+    s.setText(DoorSlot::VentilationGrillType, u8("Решітка регульована 344x138, чорна"));
+    s.setTicked(DoorSlot::Window, true);
+    FormChanges c = rulesOn(s);
+    s.setTicked(DoorSlot::AntiRust, true); // another option
+    c = rulesOn(s);
+    EXPECT_EQ(s.text(DoorSlot::VentilationGrillType), u8("Решітка регульована 344x138, чорна"));
+    EXPECT_EQ(s.text(DoorSlot::WindowType), u8("Вікно прямокутне 633х334, чорне")) << "the first window";
+    EXPECT_EQ(s.text(DoorSlot::StrutQuantity), u8("0")) << "no struts";
+    EXPECT_EQ(s.text(DoorSlot::AngleBracketsQuantity), u8("0")) << "no angle brackets";
+
+    s.setTicked(DoorSlot::VentilationGrill, false);
+    s.setTicked(DoorSlot::Window, false);
+    c = rulesOn(s);
+    EXPECT_EQ(enabled(c, "cbVentilationGrillType"), std::optional<bool>(false));
+    EXPECT_EQ(s.text(DoorSlot::VentilationGrillType), u8("Решітка регульована 344x138, чорна"))
+        << "the grill list keeps its items";
+    EXPECT_TRUE(s.text(DoorSlot::WindowType).isEmpty()) << "the window list is emptied";
+}
+
+TEST(GdControlsTest, PanoramicSectionsOfferKindsAboveTheBottomPanelAndWarnOfTheirHeights) {
+    GdFormState s = door("Brevask", "гаражні");
+    s.setTicked(DoorSlot::AlumSection, true);
+    s.setText(DoorSlot::Panel5, u8("610"));
+    s.setText(DoorSlot::PanelType5, AlumPanelType);
+    s.setText(DoorSlot::PanelType1, AlumPanelType);
+    ControlInputs in = inputs();
+    for (size_t n = 6; n < 15; ++n)
+        in.panelPlaceEnabled.at(n) = false; // panels 1 to 6 enabled, 7 the first disabled
+    FormChanges c = rulesOn(s, in);
+    for (int n = 1; n <= 15; ++n) {
+        const QString kind = QStringLiteral("cbPanelType%1").arg(n);
+        EXPECT_EQ(c.controls[kind].visible, std::optional<bool>(n <= 5)) << n;
+    }
+    EXPECT_EQ(
+        s.text(DoorSlot::AlumSectionWarning),
+        u8("Висота нижньої панорамної секції без зуба - 634 мм, \rвисота верхньої панорамної секції без "
+           "зуба - 476 мм"));
+    EXPECT_EQ(c.controls[u8("cbAlumSectionWindowGlassType")].items,
+              std::optional<QStringList>(u8s({"3-15-3", "2-17-2"})));
+
+    s.setText(DoorSlot::PanelType1, QString());
+    rulesOn(s, in);
+    EXPECT_EQ(s.text(DoorSlot::AlumSectionWarning), u8("Висота нижньої панорамної секції без зуба - 634 мм"));
+    s.setText(DoorSlot::PanelType5, QString());
+    rulesOn(s, in);
+    EXPECT_TRUE(s.text(DoorSlot::AlumSectionWarning).isEmpty());
+
+    s.setTicked(DoorSlot::AlumSection, false);
+    s.setText(DoorSlot::PanelType3, AlumPanelType);
+    c = rulesOn(s, in);
+    EXPECT_TRUE(s.text(DoorSlot::PanelType3).isEmpty());
+    EXPECT_EQ(c.controls[u8("cbPanelType3")].visible, std::optional<bool>(false));
+    EXPECT_TRUE(s.text(DoorSlot::AlumSectionGlassType).isEmpty());
+
+    s.supplier = false;
+    c = rulesOn(s, in);
+    EXPECT_EQ(enabled(c, "cbxAlumSection"), std::optional<bool>(false))
+        << "dealers order no panoramic sections";
+}
+
+TEST(GdControlsTest, BrevaskIndustrialDoorsOf12SquareMetresGetTheCableBreakDevice) {
+    struct Case {
+        const char* name;
+        const char* width;
+        bool locked;
+    };
+    for (const Case& c : {Case{"4000 x 3000", "4000", true}, Case{"3999 x 3000", "3999", false}}) {
+        GdFormState s = door("Brevask", "промислові");
+        s.setText(DoorSlot::Width, u8(c.width));
+        s.setText(DoorSlot::Height, u8("3000"));
+        FormChanges changes = rulesOn(s);
+        EXPECT_EQ(enabled(changes, "cbxCableBreakDevice"), std::optional<bool>(!c.locked)) << c.name;
+        EXPECT_EQ(s.ticked(DoorSlot::CableBreakDevice), c.locked) << c.name;
+    }
+    GdFormState sloped = door("Brevask", "промислові", "похилий");
+    FormChanges c = rulesOn(sloped);
+    EXPECT_EQ(enabled(c, "cbPitch"), std::optional<bool>(true));
+    EXPECT_EQ(sloped.text(DoorSlot::Pitch), u8("15"));
+    GdFormState straight = door("Brevask", "промислові");
+    rulesOn(straight);
+    EXPECT_EQ(straight.text(DoorSlot::Pitch), u8("0"));
+
+    GdFormState vertical = door("Brevask", "промислові", "вертикальний з нижнім розміщенням валу");
+    vertical.setTicked(DoorSlot::PassDoor, true);
+    vertical.setTicked(DoorSlot::LintelWithSeal, true);
+    c = rulesOn(vertical);
+    EXPECT_EQ(enabled(c, "cbxLintelWithSealForIndustrialDoor"), std::optional<bool>(false));
+    EXPECT_FALSE(vertical.ticked(DoorSlot::LintelWithSeal));
+}
+
+TEST(GdControlsTest, AHighLiftShowsItsRangeAndOtherLiftsResetTheValue) {
+    GdFormState s = door("Brevask", "промислові", "високий з верхнім розміщенням валу");
+    s.setText(DoorSlot::Headroom, u8("3500"));
+    s.setText(DoorSlot::LintelToTrack, u8("1500"));
+    FormChanges c = rulesOn(s);
+    EXPECT_EQ(enabled(c, "edtHL"), std::optional<bool>(true));
+    EXPECT_EQ(c.controls[u8("lblHlcomment")].text,
+              std::optional<QString>(u8("Допустимі розміри HL: 1700-3142 мм")));
+    EXPECT_EQ(c.controls[u8("edtHL")].marked, std::optional<bool>(true));
+    EXPECT_TRUE(s.hlOutOfRange);
+    EXPECT_FALSE(checkRequiredFields(s)) << "a red HL is not a complete door";
+
+    s.setText(DoorSlot::LintelToTrack, QString());
+    {
+        FormChanges typed;
+        FormEditor form(s, typed);
+        hlChanged(form);
+    }
+    EXPECT_EQ(s.text(DoorSlot::LintelToTrack), u8("0")) << "an empty HL becomes 0";
+
+    s.setText(DoorSlot::HeadroomType, u8("стандартний"));
+    s.setText(DoorSlot::LintelToTrack, u8("2000"));
+    c = rulesOn(s);
+    EXPECT_EQ(s.text(DoorSlot::LintelToTrack), u8("0"));
+    EXPECT_EQ(c.controls[u8("lblHlcomment")].text, std::optional<QString>(QString()));
+    EXPECT_EQ(c.controls[u8("edtHL")].marked, std::optional<bool>(false));
+    EXPECT_FALSE(s.hlOutOfRange);
+}
+
+TEST(GdControlsTest, RalListsAreFilledOnlyWhenARalColourIsAskedFor) {
+    GdFormState s = door("Brevask", "гаражні");
+    s.setText(DoorSlot::PanelColorRal, u8("RAL 9005 чорний"));
+    FormChanges c = rulesOn(s);
+    EXPECT_EQ(enabled(c, "cbPanelColorRal"), std::optional<bool>(false));
+    EXPECT_TRUE(s.text(DoorSlot::PanelColorRal).isEmpty());
+
+    s.setText(DoorSlot::PanelColor, RalOfChoice);
+    s.setText(DoorSlot::PanelColorRal, u8("RAL 9005 чорний"));
+    s.setTicked(DoorSlot::AlumSectionOwnColor, true);
+    c = rulesOn(s);
+    EXPECT_EQ(enabled(c, "cbPanelColorRal"), std::optional<bool>(true));
+    EXPECT_EQ(s.text(DoorSlot::PanelColorRal), u8("RAL 9005 чорний"));
+    EXPECT_EQ(s.text(DoorSlot::AlumSectionColor), u8("RAL 9016 транспортний білий"));
+    EXPECT_EQ(c.controls[u8("cbTopBottomProfileColor")].items, std::optional<QStringList>(QStringList()));
+}
+
+TEST(GdControlsTest, ASpringEntrySelectsTheCycleClassBelowIt) {
+    struct Case {
+        const char* name;
+        const char* brand;
+        const char* entry;
+        int index;
+        bool reinforced;
+        const char* cycles;
+    };
+    const Case cases[] = {
+        {"25 thousand", "Brevask", "6,0 x 67 x 1180  ( 25K )", 1, true, "20 тис. циклів"},
+        {"23,4 thousand", "Brevask", "6,0 x 67 x 1180  ( 23,4K )", 2, true, "20 тис. циклів"},
+        {"100 thousand", "Quelmo", "6,0 x 67 x 1180  ( 100K+ )", 1, true, "100 тис. циклів"},
+        {"60 thousand", "Quelmo", "6,0 x 67 x 1180  ( 60K )", 1, true, "50 тис. циклів"},
+        {"10 thousand has no class", "Brevask", "6,0 x 67 x 1180  ( 10K )", 1, true, ""},
+        {"the first entry, Brevask", "Brevask", "6,0 x 67 x 1180  ( 25K )", 0, false, "20 тис. циклів"},
+        {"the first entry, Quelmo", "Quelmo", "6,0 x 67 x 1180  ( 25K )", 0, false, "15 тис. циклів"},
+        {"none", "Brevask", "", -1, false, "20 тис. циклів"},
+    };
+    for (const Case& c : cases) {
+        GdFormState s = door(c.brand, "гаражні");
+        s.setText(DoorSlot::TorsionSpringType, u8("35 тис. циклів"));
+        FormChanges changes;
+        FormEditor form(s, changes);
+        springChosen(form, u8(c.entry), c.index);
+        EXPECT_EQ(s.ticked(DoorSlot::ReinforcedTorsionSprings), c.reinforced) << c.name;
+        EXPECT_EQ(s.text(DoorSlot::TorsionSpringType), u8(c.cycles)) << c.name;
+    }
+    GdFormState s = door("Brevask", "гаражні");
+    s.setTicked(DoorSlot::ReinforcedTorsionSprings, true);
+    FormChanges c = rulesOn(s);
+    EXPECT_EQ(enabled(c, "cbTorsionSpringType"), std::optional<bool>(true))
+        << "reinforced springs choose a class";
+}
+
+TEST(GdControlsTest, TheOptimisedPanelSetNeedsAManualGarageSelection) {
+    GdFormState s = door("Brevask", "гаражні");
+    s.setTicked(DoorSlot::OptimizePanelSet, true);
+    FormChanges c = rulesOn(s);
+    EXPECT_EQ(enabled(c, "cbxOptimizePanelSet"), std::optional<bool>(false));
+    EXPECT_FALSE(s.ticked(DoorSlot::OptimizePanelSet));
+    s.setTicked(DoorSlot::ManualSelection, true);
+    c = rulesOn(s);
+    EXPECT_EQ(enabled(c, "cbxOptimizePanelSet"), std::optional<bool>(true));
+    EXPECT_EQ(enabled(c, "cbxAngleNotBracket"), std::optional<bool>(true));
+    GdFormState industrial = door("Brevask", "промислові");
+    industrial.setTicked(DoorSlot::ManualSelection, true);
+    c = rulesOn(industrial);
+    EXPECT_EQ(enabled(c, "cbxOptimizePanelSet"), std::optional<bool>(false));
+    EXPECT_EQ(enabled(c, "cbxAngleNotBracket"), std::optional<bool>(false));
+}
+
+TEST(GdControlsTest, ADamagedStoredSizeStopsTheRules) {
+    GdFormState s = door("Brevask", "промислові");
+    s.setText(DoorSlot::Width, u8("40x0"));
+    EXPECT_THROW(rulesOn(s), std::exception);
+}
+
+} // namespace

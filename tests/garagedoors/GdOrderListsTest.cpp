@@ -1,0 +1,167 @@
+// The door window's refresh chain on the demo catalogue: typing the sizes fills every list, a
+// second run changes nothing the user chose, a heavier panel set gives up a drum it is too heavy
+// for, and the brand's lists and dependent controls follow the user's choices.
+#include "garagedoors/GdOrder.h"
+#include "garagedoors/GdSlotTable.h"
+#include "orders/ItemChoise.h"
+#include "platform/win/RegistryKeys.h"
+#include "shell/helpers.h"
+#include "tests/support/CalculatorWindowFixture.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/TestText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList itemsOf(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+class GdOrderListsTest : public CalculatorWindowTest {
+protected:
+    void registerCalculator() override { registerGdCalculator(); }
+
+    // A new door window with its sizes typed.
+    QPointer<TfrmGd> newDoor(const char* width, const char* height, const char* headroom) {
+        QPointer<TfrmGd> w = addItem<TfrmGd>(&TfrmItemChoise::rbGd);
+        if (w) {
+            w->edtWidth->setText(u8(width));
+            w->edtHeight->setText(u8(height));
+            w->edtHeadroom->setText(u8(headroom));
+        }
+        return w;
+    }
+
+    static orders::ItemBuffers slotsOf(const TfrmGd& w) {
+        orders::ItemBuffers item;
+        w.saveFormDetails(item);
+        return item;
+    }
+
+    win::DialogRecorder dialogs;
+};
+
+TEST_F(GdOrderListsTest, TypingTheSizesFillsEveryListAndASecondRunChangesNothing) {
+    WriteRegString(GeneralKey, u8("brevaskDiscount"), u8("7,6"));
+    QPointer<TfrmGd> w = newDoor("3000", "2440", "300");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(itemsOf(w->cbManufacturer), u8s({"Brevask", "Quelmo"}));
+    EXPECT_EQ(itemsOf(w->cbGdType), u8s({"гаражні", "промислові"}));
+    EXPECT_EQ(w->cbGdType->currentText(), u8("гаражні"));
+    EXPECT_EQ(w->cbHeadroomType->currentText(), u8("стандартний"));
+    EXPECT_EQ(w->cbPanel->currentText(), u8("S-Type: вузька вагонка"));
+    EXPECT_FALSE(w->cbPanelColor->currentText().isEmpty());
+    EXPECT_FALSE(w->cbPanelStructure->currentText().isEmpty());
+    EXPECT_EQ(w->cbMotor->currentText(), u8("Nice Spin 6031"));
+    EXPECT_EQ(w->edtGdSquare->text(), u8("7,320"));
+    EXPECT_EQ(itemsOf(w->cbDrum), u8s({"FF05NL8", "FF05NL12", "FFNL10"}));
+    EXPECT_EQ(w->cbTopProfile->currentText(), u8("1038"));
+    EXPECT_EQ(w->cbBottomSeal->currentText(), u8("1035"));
+    EXPECT_EQ(w->cbTorsionSpringType->currentText(), u8("20 тис. циклів"));
+    EXPECT_EQ(w->edtPanelDiscount->text(), u8("8"));
+    EXPECT_FALSE(w->cbxPacking->isEnabled()) << "the dependent rules ran after the panels";
+    EXPECT_TRUE(w->mmFaults->toPlainText().isEmpty()) << w->mmFaults->toPlainText().toStdString();
+
+    // The user's own choices, then the chain again.
+    choose(w->cbPanel, u8("L-Type: широка вагонка"));
+    choose(w->cbPanelColor, w->cbPanelColor->itemText(w->cbPanelColor->count() - 1));
+    choose(w->cbHeadroomType, u8("низький"));
+    choose(w->cbTopProfile, u8("1030L"));
+    choose(w->cbDrum, u8("FFNL10"));
+    w->cbxLock->click();
+    w->edtPanelDiscount->setText(u8("12"));
+    Q_EMIT w->edtPanelDiscount->textEdited(w->edtPanelDiscount->text());
+    const orders::ItemBuffers chosen = slotsOf(*w);
+    choose(w->cbPanelStructure, w->cbPanelStructure->currentText());
+    const orders::ItemBuffers again = slotsOf(*w);
+    for (int slot = 1; slot <= DoorSlot::Count; ++slot)
+        EXPECT_EQ(again.formDetail(slot), chosen.formDetail(slot)) << "slot " << slot;
+    EXPECT_EQ(w->cbTopProfile->currentText(), u8("1030L"));
+    EXPECT_EQ(w->edtPanelDiscount->text(), u8("12"));
+
+    // A panel set heavier than the chosen drum carries: 11 panels of 610 weigh 3028 mm x 11 x
+    // 6.3 kg/m = 209.8 kg, above FFNL10's 192 kg.
+    for (int n = 0; n < 11; ++n)
+        w->cbPanels.at(size_t(n))->setCurrentText(u8("610"));
+    choose(w->cbPanelStructure, w->cbPanelStructure->currentText());
+    EXPECT_FALSE(itemsOf(w->cbDrum).contains(u8("FFNL10")));
+    EXPECT_EQ(w->cbDrum->currentText(), w->cbDrum->itemText(0));
+    const orders::ItemBuffers heavier = slotsOf(*w);
+    for (int slot = 1; slot <= DoorSlot::Count; ++slot) {
+        if (slot != DoorSlot::Drum && (slot < DoorSlot::Panel1 || slot > DoorSlot::Panel9) &&
+            (slot < DoorSlot::Panel10 || slot > DoorSlot::Panel15)) {
+            EXPECT_EQ(heavier.formDetail(slot), chosen.formDetail(slot)) << "slot " << slot;
+        }
+    }
+}
+
+TEST_F(GdOrderListsTest, ThreeCharactersOfWidthRunNoChain) {
+    QPointer<TfrmGd> w = newDoor("300", "2440", "300");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->cbGdType->count(), 0);
+    EXPECT_EQ(w->cbMotor->count(), 0);
+}
+
+TEST_F(GdOrderListsTest, ChangingTheBrandMakesANewDoorWithItsOwnDefaults) {
+    QPointer<TfrmGd> w = newDoor("3000", "2440", "300");
+    ASSERT_TRUE(w);
+    choose(w->cbTopProfile, u8("1030L"));
+    choose(w->cbManufacturer, u8("Quelmo"));
+    EXPECT_EQ(w->mode(), u8("new"));
+    EXPECT_EQ(w->cbTopProfile->currentText(), u8("1038BL")) << "Quelmo's default";
+    EXPECT_EQ(w->cbBottomSeal->currentText(), u8("1035F"));
+    EXPECT_EQ(w->cbTorsionSpringType->currentText(), u8("15 тис. циклів"));
+    EXPECT_FALSE(w->cbxTandemRollers->isEnabled());
+    EXPECT_TRUE(w->cbxCprofile->isChecked()) << "a new Quelmo garage door gets the C profile";
+    EXPECT_EQ(itemsOf(w->cbSpringType), u8s({"торсіон", "розтяг"}));
+
+    choose(w->cbGdType, u8("промислові"));
+    EXPECT_EQ(w->cbGdType->currentText(), u8("промислові"));
+    EXPECT_FALSE(itemsOf(w->cbHeadroomType).contains(u8("стандартний"))) << "300 is too low for it";
+}
+
+TEST_F(GdOrderListsTest, ChainHoistAndMotorLockTheLengthenedShaft) {
+    QPointer<TfrmGd> w = newDoor("3000", "2440", "300");
+    ASSERT_TRUE(w);
+    w->cbxWinch->click();
+    EXPECT_TRUE(w->cbxLengthenTheShaft->isChecked());
+    EXPECT_FALSE(w->cbxLengthenTheShaft->isEnabled());
+    w->cbxWinch->click();
+    EXPECT_FALSE(w->cbxLengthenTheShaft->isChecked());
+    EXPECT_TRUE(w->cbxLengthenTheShaft->isEnabled());
+
+    choose(w->cbControlType, u8("автоматика"));
+    EXPECT_TRUE(w->cbMotor->isEnabled());
+    choose(w->cbMotor, u8("Nice SU 2000")); // of type 2
+    EXPECT_TRUE(w->cbxLengthenTheShaft->isChecked());
+    EXPECT_FALSE(w->cbxLengthenTheShaft->isEnabled());
+}
+
+TEST_F(GdOrderListsTest, HighLiftRangeAndPassDoorWarningShowInTheWindow) {
+    QPointer<TfrmGd> w = newDoor("5001", "4000", "3500");
+    ASSERT_TRUE(w);
+    choose(w->cbGdType, u8("промислові"));
+    choose(w->cbHeadroomType, u8("високий з верхнім розміщенням валу"));
+    EXPECT_TRUE(w->edtHL->isEnabled());
+    w->edtHL->setText(u8("1500"));
+    EXPECT_EQ(w->lblHlcomment->text(), u8("Допустимі розміри HL: 1700-3142 мм"));
+    EXPECT_TRUE(w->edtHL->styleSheet().contains(u8("red")));
+    w->edtHL->setText(u8("2000"));
+    EXPECT_FALSE(w->edtHL->styleSheet().contains(u8("red")));
+
+    w->cbxPassdoor->click();
+    EXPECT_EQ(w->cbPassdoorType->currentText(), u8("Дверцята з порогом 120мм"));
+    EXPECT_TRUE(w->mmFaults->toPlainText().contains(
+        u8("На ворота з дверцятами шириною понад 5000 мм гарантія не розповсюджується!")));
+}
+
+} // namespace
