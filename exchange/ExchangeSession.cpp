@@ -165,17 +165,23 @@ QStringList ExchangeSession::downloadNewPackets(const QString& kind) {
     return fetched;
 }
 
-void ExchangeSession::PurgeOldServerFiles(const QString& kind, const QDate& today) {
+QStringList ExchangeSession::PurgeOldServerFiles(const QString& kind, const QDate& today) {
+    QStringList kept;
     if (!m_ftp)
-        return;
+        return kept;
     const QString prefix = exchangeDateText(today);
     m_ftp->run([&](net::FtpClient& client) {
         client.changeDir(kindFolder(kind));
         for (const net::FtpEntry& entry : client.list()) {
-            if (!entry.isFolder && entry.name.left(10) != prefix)
+            if (entry.isFolder)
+                continue;
+            if (entry.name.left(10) != prefix)
                 client.remove(entry.name);
+            else
+                kept.append(entry.name);
         }
     });
+    return kept;
 }
 
 } // namespace exchange

@@ -94,12 +94,15 @@ private:
     void prepare(const QString& url);
     // acceptPartial: a transfer that ended before the size the server announced is no error.
     void perform(const char* what, bool acceptPartial = false);
+    // Runs the prepared command to its end; the library's result (int: CURLcode).
+    int transfer();
     QString urlOf(const QString& folder, const QString& name = QString()) const;
 
     FtpLogin m_login;
     FtpAddress m_address;
     FtpTimeouts m_timeouts;
     void* m_handle = nullptr; // CURL*
+    void* m_multi = nullptr;  // CURLM*: runs the transfers of m_handle and keeps their connection
     QString m_dir = QStringLiteral("/");
     Progress m_progress;
     const std::atomic<bool>* m_cancelled = nullptr;
