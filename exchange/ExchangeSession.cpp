@@ -108,10 +108,8 @@ bool ExchangeSession::sendPacket(const QString& archiveName, const QString& kind
 }
 
 std::vector<net::FtpEntry> ExchangeSession::listKindFolder(const QString& kind) {
-    return m_ftp->call<std::vector<net::FtpEntry>>([&](net::FtpClient& client) {
-        client.changeDir(kindFolder(kind));
-        return client.list();
-    });
+    return m_ftp->call<std::vector<net::FtpEntry>>(
+        [&](net::FtpClient& client) { return client.listFolder(kindFolder(kind)); });
 }
 
 QStringList ExchangeSession::serverFileNames(const QString& kind) {
@@ -171,8 +169,7 @@ QStringList ExchangeSession::PurgeOldServerFiles(const QString& kind, const QDat
         return kept;
     const QString prefix = exchangeDateText(today);
     m_ftp->run([&](net::FtpClient& client) {
-        client.changeDir(kindFolder(kind));
-        for (const net::FtpEntry& entry : client.list()) {
+        for (const net::FtpEntry& entry : client.listFolder(kindFolder(kind))) {
             if (entry.isFolder)
                 continue;
             if (entry.name.left(10) != prefix)

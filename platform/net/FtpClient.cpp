@@ -178,9 +178,10 @@ int FtpClient::transfer() {
         return CURLE_FAILED_INIT;
     // The library's own loop (curl_easy_perform) may sleep a whole second with a server's answer
     // already read, before it opens a data connection. Here the library is asked again after a
-    // short wait, which grows while nothing arrives and starts short again once something does.
-    constexpr int FirstWaitMs = 1;
-    constexpr int LongestWaitMs = 64;
+    // short wait (longer than a server on the same network takes to answer), which grows while
+    // nothing arrives and starts short again once something does.
+    constexpr int FirstWaitMs = 10;
+    constexpr int LongestWaitMs = 160;
     int wait = FirstWaitMs;
     int running = 0;
     CURLMcode status = curl_multi_perform(multi, &running);
@@ -273,12 +274,27 @@ void FtpClient::changeDir(const QString& folder) {
     m_dir = target;
 }
 
+std::vector<FtpEntry> FtpClient::listFolder(const QString& folder) {
+    if (!m_handle)
+        throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+    refuseLineBreaks(folder);
+    const QString target = joinFolder(m_dir, folder);
+    // The listing's own path changes to the folder, or fails when it is missing.
+    std::vector<FtpEntry> entries = listIn(target, QString());
+    m_dir = target;
+    return entries;
+}
+
 std::vector<FtpEntry> FtpClient::list(const QString& argument) {
     if (!m_handle)
         throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+    return listIn(m_dir, argument);
+}
+
+std::vector<FtpEntry> FtpClient::listIn(const QString& folder, const QString& argument) {
     refuseLineBreaks(argument);
     QByteArray listing;
-    prepare(urlOf(m_dir));
+    prepare(urlOf(folder));
     const QByteArray command = argument.isEmpty() ? QByteArray("LIST") : "LIST " + argument.toUtf8();
     curl_easy_setopt(handleOf(m_handle), CURLOPT_CUSTOMREQUEST, command.constData());
     curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEFUNCTION, &appendToBytes);
