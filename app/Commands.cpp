@@ -14,7 +14,9 @@
 #include "exchange/Firm.h"
 #include "exchange/FirmRegList.h"
 #include "exchange/InfoMessages.h"
+#include "exchange/Rollback.h"
 #include "exchange/ServerSync.h"
+#include "exchange/UpdateApp.h"
 #include "exchange/UploadAppUpdate.h"
 #include "garagedoors/GdOrder.h"
 #include "orders/ExportToExcel.h"
@@ -27,11 +29,6 @@
 #include "shell/Options.h"
 
 namespace {
-
-// The window of this command is not built yet: the command only looks for an open one. Every
-// command of the main window that does nothing yet is a row with this factory, except the
-// "Файл" commands and "Мінімізувати всі вікна", which have no action at all (Main.cpp's menu).
-const WindowFactory NotBuiltYet;
 
 // A window whose opener shows it (and does its own lookup): the command has nothing left to show.
 WindowFactory shownByItself(void (*open)()) {
@@ -92,10 +89,10 @@ std::vector<WindowCommand> buildCommands() {
          QStringLiteral("Інформаційні повідомлення"), G::Anyone, P::OwnedWindow,
          [](TfrmMain&) -> QWidget* { return createMessagesWindow(); }},
         {&TfrmMain::mmUpdateApp, QStringLiteral("frmUpdateApp"), QStringLiteral("Оновлення програми"),
-         G::Dealer, P::OwnedWindow, NotBuiltYet}, // TfrmUpdateApp into frmUpdateApp
+         G::Dealer, P::OwnedWindow, [](TfrmMain&) -> QWidget* { return createUpdateAppWindow(nullptr); }},
         {&TfrmMain::mmRollback, QStringLiteral("frmRollback"),
          QStringLiteral("Відкотитися до попередньої версії"), G::Dealer, P::OwnedWindow,
-         NotBuiltYet}, // TfrmRollback
+         [](TfrmMain&) -> QWidget* { return createRollbackWindow(nullptr); }},
         {&TfrmMain::mmUploadApp, QStringLiteral("frmUploadAppUpdate"),
          QStringLiteral("Завантажити оновлення програми на сервер"), G::SupplierAdmin, P::OwnedWindow,
          [](TfrmMain&) -> QWidget* { return createUploadAppUpdateWindow(); }},

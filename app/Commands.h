@@ -51,8 +51,8 @@ struct WindowCommand {
     QString caption;
     CommandGate gate;
     WindowPlace place;
-    // Makes the window; the command shows it by `place`. Empty (NotBuiltYet): the window does not
-    // exist yet and the command does nothing after its lookup. A factory may return nullptr.
+    // Makes the window; the command shows it by `place`. Empty: the command does nothing after its
+    // lookup. A factory may return nullptr.
     WindowFactory make;
     // Runs once the window is shown (the quick calculations start their calculator here).
     WindowShown shown = {};

@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "exchange/UpdateApp.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
@@ -32,6 +33,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <memory>
 #include <span>
 
 TfrmMain* frmMain = nullptr;
@@ -313,8 +315,15 @@ void TfrmMain::FormCreate() {
     // user's workbooks and drawings and is kept.
     ShellDelete(QDir(win::appDir()).filePath(QStringLiteral("Import")));
 
-    // TODO: on a dealer's installation the program-update window asks the supplier's server
-    // for a waiting update (appNeedToUpdate) and shows itself when there is one.
+    // A dealer's installation asks the supplier's server for a waiting update and shows the
+    // update window when there is one (a window that is not shown is not kept).
+    if (!m_supplier) {
+        auto window = std::make_unique<TfrmUpdateApp>(this);
+        if (window->appNeedToUpdate()) {
+            frmUpdateApp = window.release();
+            ShowOwnedWindow(frmUpdateApp);
+        }
+    }
 
     const std::pair<const char*, const char*> defaults[] = {
         {"calcBSSealAL", "1"},          {"calcBSSealMotor", "1"},   {"calcGuideSeal", "1"},

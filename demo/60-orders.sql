@@ -32,11 +32,12 @@ INSERT INTO orderDetail (odOrder, odItemNumber, odItemGroup, odItemName, odQuant
 INSERT INTO orders (orId, orClient, orCost, orState, orDate, orMargin, orDiscount, orInstall, orInstallSum,
                     orDetail, orExport, orIDImport, orDateImport, orDateInWork, orAuthor, orCurrency, orUser,
                     orCheckDel, orNeedSync, orExchangeRate)
-    VALUES (2, 3, 1452, 4, '2025-03-03', 10, 0, 10, 0, 'Монтаж у квітні', 1, 77, '2025-03-04 10:15:00',
+    VALUES (2, 3, 1479.23, 4, '2025-03-03', 10, 0, 10, 0, 'Монтаж у квітні', 1, 77, '2025-03-04 10:15:00',
             '2025-03-05 09:00:00', 11111111, 978, 2, 0, 0, 45.5);
 INSERT INTO orderDetail (odOrder, odItemNumber, odItemGroup, odItemName, odQuantity, odItemPrice,
                          odItemDiscount, odER, odItemCost)
-    VALUES (2, 1, 1, 'Гаражні ворота Brevask, 2500x2125/гофра, ручний', 1, 1200, 0, 45.5, 1320);
+    VALUES (2, 1, 1, 'Гаражні ворота Brevask, 2500x2125/S-Type: вузька вагонка, ручний', 1, 1222.5, 0, 45.5,
+            1344.75);
 
 -- 3: a dealer's order that was sent, three pieces at a price that does not divide evenly.
 INSERT INTO orders (orId, orClient, orCost, orState, orDate, orMargin, orDiscount, orInstall, orInstallSum,
@@ -59,15 +60,213 @@ INSERT INTO orders (orId, orClient, orCost, orState, orDate, orMargin, orDiscoun
                     orDetail, orExport, orAuthor, orCurrency, orUser, orCheckDel, orNeedSync, orExchangeRate)
     VALUES (5, 2, 0, 7, '2025-06-02', 20, 0, 0, 0, 'Клієнт відмовився', 0, 11111111, 980, 1, 0, 0, 47.2);
 
--- The door: one line and its size and brand (the door calculator stores more once it exists).
-INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity,
-                       orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc,
-                       orCalcCalcPW, orCalcCalcBPW)
-    VALUES (2, 1, 1, 'BVK PANEL', 0, 1, 1, 1200, 0, 0, 0, 0, 0, 0, 0);
+-- The door: every line and every input slot the door calculator stores for it on the demo
+-- catalogue, priced from the price list (prices in the product's currency, as the calculator
+-- writes them). The door tests recompute it and print these statements anew when the catalogue or
+-- the rules change.
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 1, 'PNL SWG 500', 1, 3, 2.528, 18, 2, 10, 5.2, 1, 1, 1, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 2, 'PNL SWG 610', 1, 1, 2.528, 21.5, 2, 10, 6.3, 1, 1, 1, 1);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 3, '40TM500L', 0, 3, 1, 0.9, 0, 12, 0.15, 1, 1, 1, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 4, '40TM500R', 0, 3, 1, 0.9, 0, 12, 0.15, 1, 1, 1, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 5, '40TM610L', 0, 1, 1, 0.9, 0, 12, 0.15, 1, 1, 1, 1);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 6, '40TM610R', 0, 1, 1, 0.9, 0, 12, 0.15, 1, 1, 1, 1);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 7, '1031RES-6090', 0, 1, 2.528, 6.5, 2, 12, 0.9, 1, 1, 1, 1);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 8, '1038-6090', 0, 1, 2.528, 7.9, 0, 0, 0, 1, 1, 1, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 9, '1035', 7, 1, 2.528, 3.1, 0, 0, 0, 1, 1, 1, 1);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 10, '417', 0, 2, 1, 1.6, 0, 12, 0.25, 1, 1, 1, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 11, '420RZ10R', 0, 6, 1, 1.5, 0, 12, 0.25, 1, 1, 1, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 12, '450SZ', 0, 6, 1, 1.2, 0, 12, 0.2, 1, 1, 1, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 13, '420HZ10R', 0, 3, 1, 1.1, 0, 12, 0.2, 1, 1, 1, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 14, '428TAI-S', 0, 1, 1, 2.2, 0, 12, 0.3, 1, 1, 1, 1);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 15, '574RES', 0, 10, 1, 1.1, 0, 12, 0.12, 1, 1, 1, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 16, '643BL', 7, 1, 1, 3.2, 0, 12, 0.2, 4, 1, 1, 1);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 17, '200EKO', 0, 1, 1, 3.5, 0, 12, 0.3, 4, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 18, '1056-8', 0, 1, 2.325, 0.4, 2, 12, 0.02, 4, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 19, 'RSCHT20', 0, 1, 1, 38, 0, 12, 9, 2, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 20, 'RSCVB20Z', 0, 1, 1, 34, 0, 12, 8, 2, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 21, '1085-2260', 7, 2, 1, 4.5, 0, 12, 0.6, 2, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 22, '915VRA5490', 0, 1, 2.505, 2.8, 2, 12, 0.3, 2, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 23, '1085-2535', 7, 1, 1, 4.5, 0, 12, 0.6, 2, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 24, '215C-B6500', 0, 1, 2.63, 5.5, 2, 12, 1, 2, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 25, '2602', 0, 2, 1, 1.8, 0, 12, 0.3, 2, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 26, '3022HD', 0, 4, 1, 1.8, 0, 12, 0.3, 2, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 27, '3021HL', 0, 4, 1, 1.8, 0, 12, 0.3, 2, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 28, '3021S', 0, 4, 1, 1.8, 0, 12, 0.3, 2, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 29, '2100S', 7, 1, 1, 2, 0, 12, 0.2, 2, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 30, '870RS', 0, 2, 1, 1.8, 0, 12, 0.3, 2, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 31, '702GBL6000', 0, 1, 2.7, 9, 2, 12, 2.2, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 32, '310K', 0, 1, 1, 5, 0, 12, 0.4, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 33, '325', 0, 2, 1, 1.5, 0, 12, 0.4, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 34, 'USA-B', 0, 2, 1, 2.2, 0, 12, 0.4, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 35, '1065', 0, 2, 1, 0.3, 0, 12, 0.4, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 36, '563SL', 0, 1, 1, 4.2, 0, 12, 0.4, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 37, '563SR', 0, 1, 1, 4.2, 0, 12, 0.4, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 38, '656SL', 0, 1, 1, 2.8, 0, 12, 0.4, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 39, '656SR', 0, 1, 1, 2.8, 0, 12, 0.4, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 40, 'FF05NL8', 0, 1, 1, 18, 0, 12, 1.2, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 41, '711A-75', 0, 2, 1, 0.8, 0, 12, 0.4, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 42, '503-PP-250', 0, 2, 2.97, 0.6, 2, 12, 0.05, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 43, '521', 0, 2, 1, 0.9, 0, 12, 0.4, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 44, '516', 0, 2, 1, 0.4, 0, 12, 0.4, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 45, '511', 0, 2, 1, 0.3, 0, 12, 0.4, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 46, 'VL45-1-710PS', 0, 1, 0.6, 27, 0, 12, 2.43, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 47, 'VR45-1-710PS', 0, 1, 0.6, 27, 0, 12, 2.43, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 48, 'FF200', 0, 1, 1, 3.2, 0, 12, 0.4, 3, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 49, '2066-10P', 0, 8, 1, 0.05, 0, 12, 0.005, 5, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 50, '1052BV', 0, 88, 1, 0.05, 0, 12, 0.005, 5, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 51, '1062B', 0, 12, 1, 0.05, 0, 12, 0.005, 5, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 52, '1062BF12', 0, 18, 1, 0.05, 0, 12, 0.005, 5, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 53, '1062M', 0, 30, 1, 0.05, 0, 12, 0.005, 5, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 54, '1006B12', 0, 2, 1, 0.05, 0, 12, 0.005, 5, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 55, '1070BF', 0, 24, 1, 0.05, 0, 12, 0.005, 5, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 56, '1068M', 0, 30, 1, 0.05, 0, 12, 0.005, 5, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 57, 'LBL BRV 9030', 0, 1, 1, 0.1, 0, 12, 0, 5, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 58, 'LBL BRV TECH', 0, 1, 1, 0.1, 0, 12, 0, 5, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 59, 'LBL BRV ATNT', 0, 1, 1, 0.1, 0, 12, 0, 5, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 60, 'LBL DOOR LBR', 0, 1, 1, 0.1, 0, 12, 0, 5, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 61, 'BRV MNL NL', 0, 1, 1, 0.3, 0, 12, 0.05, 5, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 62, 'BRV MNL', 0, 1, 1, 0.3, 0, 12, 0.05, 5, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 63, 'BOX 372519', 0, 1, 1, 3, 0, 12, 1, 5, 1, 0, 0);
+INSERT INTO orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW)
+    VALUES (2, 1, 64, 'BVK PANEL', 0, 1, 1, 1222.5, 0, 0, 0, 0, 1, 0, 0);
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 1, '2500');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 2, '2125');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 3, '300');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 4, '1');
 INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 5, 'Brevask');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 6, 'гаражні');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 7, 'стандартний');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 8, 'S-Type: вузька вагонка');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 9, 'білий');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 10, 'ручний');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 11, 'справа');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 13, '0');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 14, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 15, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 16, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 17, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 18, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 19, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 20, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 21, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 26, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 27, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 28, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 29, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 30, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 31, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 32, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 33, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 34, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 35, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 36, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 37, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 38, '15 тис. циклів');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 39, '0');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 40, '0');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 41, '0');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 42, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 43, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 44, '0');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 46, '0');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 47, 'вудгрейн');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 48, '54,7');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 49, '8,4');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 50, 'праві');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 51, '100K');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 52, '2');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 53, 'FF05NL8');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 54, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 55, '1038');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 56, '500');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 57, '500');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 58, '500');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 59, '610');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 65, '1031RES');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 66, '1035');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 67, '35');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 68, 'true');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 69, '20');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 70, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 71, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 72, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 73, '0');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 75, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 76, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 77, '0');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 81, '111,5');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 87, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 103, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 110, '3-15-3');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 111, '4,5 x 51 x 600  ( 100K+ )');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 112, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 113, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 114, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 115, 'false');
+INSERT INTO formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) VALUES (2, 1, 116, 'торсіон');
 
 -- The roller shutters: every line and every input slot the roller-shutter calculator stores for
 -- them on the demo catalogue (prices in the product's currency, as the calculator writes them).

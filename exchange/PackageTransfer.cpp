@@ -110,9 +110,30 @@ DownloadOutcome PackageTransfer::download(const QString& localFolder, const QStr
         }
         ++outcome.newFiles;
         outcome.lastFile = entry.name;
+        outcome.files.append(entry.name);
     }
     m_log(QStringLiteral("Кількість нових файлів: %1").arg(outcome.newFiles));
     return outcome;
+}
+
+std::optional<std::vector<ServerFile>> PackageTransfer::listFiles(const QString& kind) {
+    if (!m_ftp && !connect()) {
+        m_log(NoConnectionText);
+        return std::nullopt;
+    }
+    const std::vector<net::FtpEntry> entries =
+        m_ftp->call<std::vector<net::FtpEntry>>([&](net::FtpClient& client) {
+            client.changeDir(kindFolder(kind));
+            return client.list();
+        });
+    std::vector<ServerFile> files;
+    for (const net::FtpEntry& entry : entries) {
+        if (entry.isFolder)
+            continue;
+        m_log(QStringLiteral("%1 = %2 byte").arg(entry.name).arg(entry.size));
+        files.push_back({entry.name, entry.size});
+    }
+    return files;
 }
 
 bool PackageTransfer::testConnection(const QString& kind) {

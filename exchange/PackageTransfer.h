@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace net {
 class FtpThread;
@@ -35,6 +37,13 @@ struct PackageUploadOutcome {
 struct DownloadOutcome {
     int newFiles = 0;
     QString lastFile;
+    QStringList files; // every file that arrived whole, in listing order
+};
+
+// A file of a server folder's listing.
+struct ServerFile {
+    QString name;
+    qint64 size = 0;
 };
 
 class PackageTransfer : public QObject {
@@ -62,6 +71,11 @@ public:
     // Throws net::EFtpError when a transfer fails.
     DownloadOutcome download(const QString& localFolder, const QString& kind,
                              const std::function<bool(const QString&)>& isNew);
+
+    // Connects unless connected and lists the files (not the folders) of the kind folder, each
+    // into the log as "name = size byte". Without a connection logs NoConnectionText and returns
+    // nothing. Throws net::EFtpError when the listing fails.
+    std::optional<std::vector<ServerFile>> listFiles(const QString& kind);
 
     // Connects, lists the kind folder into the log and disconnects, uploading nothing. False
     // without a connection (logged) or when the listing fails.

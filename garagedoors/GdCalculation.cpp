@@ -1,8 +1,13 @@
 #include "garagedoors/GdCalculation.h"
 
 #include "calculators/FormModel.h"
+#include "garagedoors/GdBrevaskGarage.h"
 #include "garagedoors/GdCatalogue.h"
+#include "garagedoors/GdIndustrial.h"
 #include "garagedoors/GdLines.h"
+#include "garagedoors/GdPanels.h"
+
+#include "platform/win/Formats.h"
 
 #include <exception>
 #include <iostream>
@@ -11,9 +16,22 @@ namespace gd {
 
 namespace {
 
-// TODO: the bills of materials of the four doors take these rows' places; until they are built a
-// door lists no components, so it is priced from the price list or at its product margin alone.
+// TODO: the bills of materials of the other doors take these rows' places; until they are built
+// such a door lists no components, so it is priced from the price list or at its product margin
+// alone.
 void listsNoComponentsYet(BuildContext&) {}
+
+// The door's weight the build summed, into the slot the window shows it in.
+void writeDoorWeight(const BuildContext& context, orders::ItemBuffers& item) {
+    if (context.doorWeightKg != 0)
+        item.setFormDetail(DoorSlot::DoorWeight, win::formatFloat(context.doorWeightKg, 1));
+}
+
+// The other values a builder shows (the industrial door's track values and drum).
+void writeShownSlots(const BuildContext& context, orders::ItemBuffers& item) {
+    for (const auto& [slot, text] : context.shownSlots)
+        item.setFormDetail(slot, text);
+}
 
 struct BuilderRow {
     const char16_t* brand;
@@ -22,10 +40,10 @@ struct BuilderRow {
 };
 
 const BuilderRow Builders[] = {
-    {u"Brevask", u"гаражні", listsNoComponentsYet},
-    {u"Brevask", u"промислові", listsNoComponentsYet},
+    {u"Brevask", u"гаражні", buildBrevaskGarageDoor},
+    {u"Brevask", u"промислові", buildBrevaskIndustrialDoor},
     {u"Quelmo", u"гаражні", listsNoComponentsYet},
-    {u"Quelmo", u"промислові", listsNoComponentsYet},
+    {u"Quelmo", u"промислові", buildQuelmoIndustrialDoor},
 };
 
 // The item keeps what the spring search showed: the turns, the leaf weight, the chosen entry and
@@ -62,15 +80,24 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
         // refusal gives the same lines.
         draft.clearLines();
         GdLineWriter lines(draft, catalogue);
-        BuildContext context{s, lines, draft, catalogue, 0, std::nullopt};
+        BuildContext context{s, lines, draft, catalogue};
         const DoorBuilder build = doorBuilder(s.brand(), s.doorType());
         PricingStatus priced = PricingStatus::Done;
         if (build) {
-            build(context);
+            try {
+                build(context);
+            } catch (const std::exception& error) {
+                // The build's own warnings (a lift type it refuses, say) still reach the user.
+                std::cerr << "garage-door calculation: " << error.what() << '\n';
+                result.warnings = lines.warnings() + context.warnings;
+                return result;
+            }
             priced = calcGdPrice(s, terms, lines, draft, catalogue);
         }
-        result.warnings = lines.warnings();
+        result.warnings = lines.warnings() + context.warnings;
+        result.faults = context.faults;
         result.leafWeightKg = context.leafWeightKg;
+        result.doorWeightKg = context.doorWeightKg;
         result.springs = context.springs;
         if (priced == PricingStatus::Failed || lines.isFull())
             return result;
@@ -90,10 +117,15 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
             return result;
         draft.row = *row;
         withSprings(s, context.springs).writeTo(draft);
+        writeDoorWeight(context, draft);
+        writeShownSlots(context, draft);
         result.status = Calculation::Status::Ready;
     } catch (const SpringError& error) {
         result.status = Calculation::Status::SpringsRefused;
         result.message = error.message();
+    } catch (const PanelSetError&) {
+        result.status = Calculation::Status::PanelSetRefused;
+        result.message = PanelSetFault;
     } catch (const std::exception& error) {
         std::cerr << "garage-door calculation: " << error.what() << '\n';
         result.status = Calculation::Status::Failed;

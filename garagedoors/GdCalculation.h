@@ -7,6 +7,8 @@
 #include "garagedoors/GdSprings.h"
 
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace gd {
 
@@ -20,9 +22,16 @@ struct BuildContext {
     orders::ItemBuffers& item;
     GdCatalogue& catalogue;
     double leafWeightKg = 0; // the leaf's weight summed over the lines that make it
+    double doorWeightKg = 0; // the whole door's weight over every line (0 until a builder sums it)
+    double bottomPanelWeightKg = 0;
+    QStringList faults{};   // lines for the window's fault list (mmFaults)
+    QStringList warnings{}; // messages for the user beyond the line writer's
     // What the torsion-spring search found, when the builder ran it (searchTorsionSprings puts
     // the entries into item's spring choices); a SpringError it throws refuses the calculation.
-    std::optional<TorsionSprings> springs;
+    std::optional<TorsionSprings> springs{};
+    // Slots the builder sets for the window (the values it shows), stored with the item in place
+    // of the window's texts.
+    std::vector<std::pair<int, QString>> shownSlots{};
 };
 using DoorBuilder = void (*)(BuildContext& context);
 
@@ -35,14 +44,17 @@ struct Calculation {
         LeafWeightRefused, // the built leaf is too heavy for the size: LeafWeightWarning
         Failed,            // CostingFault: a lookup or a figure failed, or the lines ran out of places
         SpringsRefused,    // the spring search cannot work with the door's figures: message
+        PanelSetRefused,   // the panel places cannot be built into a leaf: message (PanelSetFault)
     };
     Status status = Status::Failed;
     orders::ItemDraft draft; // the item as built: lines, row (column 0 is the order's), slots
-    QStringList warnings;    // the line writer's, in the order they came up
+    QStringList warnings;    // the line writer's and the builder's, in the order they came up
+    QStringList faults;      // lines for the window's fault list
     double total = 0;        // the item's cost for its whole quantity
     double leafWeightKg = 0;
+    double doorWeightKg = 0;
     std::optional<TorsionSprings> springs; // the springs the builder found
-    QString message;                       // why the springs were refused
+    QString message;                       // why the springs or the panel set were refused
 };
 
 // Builds the item from the window's state into a copy of start (which keeps the item's spring

@@ -49,6 +49,27 @@ struct SpringRow {
 };
 // ------------------------------------------------------------------------------------------
 
+// --- Option kits and automation ----------------------------------------------------------
+// What gdMotors says of a motor's remote controls: how many come with it (the last row; 0 without
+// one) and the kit code of its remote (the last row; empty without one).
+struct MotorRemote {
+    int remoteQuantity = 0;
+    QString remoteCode;
+};
+// ------------------------------------------------------------------------------------------
+
+// --- Industrial doors --------------------------------------------------------------------
+// What an industrial door reads of its drum: the shaft centre heights (mm) for the standard,
+// the low and the 150 mm case, the drum's high moment and the cable it adds (mm).
+struct DrumFigures {
+    int hoh = 0;
+    int hohLowHeadroom = 0;
+    int hoh150 = 0;
+    double highMoment = 0;
+    int addedCableMm = 0;
+};
+// ------------------------------------------------------------------------------------------
+
 // --- Preview and drawing -------------------------------------------------------------------
 // A colour as the colors and ral rows hold it: red, green and blue from 0 to 255.
 struct Rgb {
@@ -105,6 +126,20 @@ public:
     // The code of the first active tension spring (by gdtsId) whose height and weight ranges
     // hold both; empty when none does.
     virtual QString tensionSpring(int heightMm, double weightKg) = 0;
+
+    // --- Option kits and automation --------------------------------------------------------
+    // The standard struts of a leaf of panelQuantity steel sections: gdsStrutQuantity of the first
+    // gdStrut row (by gdsId) whose width range (above the minimum, up to the maximum) holds the
+    // width; 0 without one.
+    virtual int strutQuantity(int panelQuantity, int widthMm) = 0;
+    // The remote controls of a motor code.
+    virtual MotorRemote motorRemote(const QString& motor) = 0;
+
+    // --- Industrial doors ----------------------------------------------------------------
+    // The drum's figures; all 0 for a drum gdDrums lacks.
+    virtual DrumFigures drumFigures(const QString& drumName) = 0;
+    // The shaft height (mm) of a lift type for a drum centre; 0 when gdHoh has none.
+    virtual int shaftHeight(const QString& liftType, int drumCentreMm) = 0;
 
     // --- Preview and drawing -------------------------------------------------------------
     // The colour of the colors row of that name (the last row read); none without one.

@@ -220,6 +220,64 @@ QString GdCatalogueDb::tensionSpring(int heightMm, double weightKg) {
     return m_query.Eof() ? QString() : m_query.Fields(0).AsString();
 }
 
+// --- Option kits and automation ------------------------------------------------------------
+
+int GdCatalogueDb::strutQuantity(int panelQuantity, int widthMm) {
+    setStatement(m_query,
+                 QStringLiteral("SELECT gdsStrutQuantity FROM gdStrut WHERE gdsPanelQuantity=:panelQuantity "
+                                " AND gdsMinWidth<:width AND gdsMaxWidth>=:width ORDER BY gdsId"));
+    m_query.ParamByName(QStringLiteral("panelQuantity")).AsInteger(panelQuantity);
+    m_query.ParamByName(QStringLiteral("width")).AsInteger(widthMm);
+    m_query.Open();
+    return m_query.Eof() ? 0 : int(m_query.Fields(0).AsInteger());
+}
+
+MotorRemote GdCatalogueDb::motorRemote(const QString& motor) {
+    MotorRemote remote;
+    setStatement(m_query,
+                 QStringLiteral("SELECT gdmotors_RemoteQuantity FROM gdMotors WHERE gdMotors_Code=:motor"));
+    m_query.ParamByName(QStringLiteral("motor")).AsString(motor);
+    m_query.Open();
+    for (; !m_query.Eof(); m_query.Next())
+        remote.remoteQuantity = int(m_query.Fields(0).AsInteger());
+    setStatement(m_query, QStringLiteral("SELECT kCode FROM gdMotors, kits WHERE gdMotors_Code=:motor"
+                                         " AND gdmotors_Remote=kID"));
+    m_query.ParamByName(QStringLiteral("motor")).AsString(motor);
+    m_query.Open();
+    for (; !m_query.Eof(); m_query.Next())
+        remote.remoteCode = m_query.Fields(0).AsString();
+    return remote;
+}
+
+// --- Industrial doors ------------------------------------------------------------------------
+
+DrumFigures GdCatalogueDb::drumFigures(const QString& drumName) {
+    setStatement(m_query,
+                 QStringLiteral("SELECT gdDrums_hoh, gdDrums_hoh_lhr, gdDrums_hoh_150, gdDrums_high_moment,"
+                                " gdDrums_add_cable FROM gdDrums WHERE gdDrums_Name=:drum"));
+    m_query.ParamByName(QStringLiteral("drum")).AsString(drumName);
+    m_query.Open();
+    DrumFigures figures;
+    if (m_query.Eof())
+        return figures;
+    figures.hoh = int(m_query.Fields(0).AsInteger());
+    figures.hohLowHeadroom = int(m_query.Fields(1).AsInteger());
+    figures.hoh150 = int(m_query.Fields(2).AsInteger());
+    figures.highMoment = m_query.Fields(3).AsFloat();
+    figures.addedCableMm = int(m_query.Fields(4).AsInteger());
+    return figures;
+}
+
+int GdCatalogueDb::shaftHeight(const QString& liftType, int drumCentreMm) {
+    setStatement(m_query,
+                 QStringLiteral("SELECT gdHoh_shaft_height FROM gdHoh, gdHeadroom\n"
+                                "WHERE gdHoh_headroom=GDHID AND GDHNAME=:headroom AND gdHoh_hoh=:hoh"));
+    m_query.ParamByName(QStringLiteral("headroom")).AsString(liftType);
+    m_query.ParamByName(QStringLiteral("hoh")).AsInteger(drumCentreMm);
+    m_query.Open();
+    return m_query.Eof() ? 0 : int(m_query.Fields(0).AsInteger());
+}
+
 // --- Preview and drawing ---------------------------------------------------------------
 
 namespace {

@@ -27,6 +27,14 @@ public:
     std::optional<double> springFullLength(double wireDiam, int innerDiam, double length) override;
     QString tensionSpring(int heightMm, double weightKg) override;
 
+    // Option kits and automation.
+    int strutQuantity(int panelQuantity, int widthMm) override;
+    MotorRemote motorRemote(const QString& motor) override;
+
+    // Industrial doors.
+    DrumFigures drumFigures(const QString& drumName) override;
+    int shaftHeight(const QString& liftType, int drumCentreMm) override;
+
     // Preview and drawing.
     std::optional<Rgb> colorRgb(const QString& colorName) override;
     std::optional<Rgb> ralRgb(const QString& ralName) override;

@@ -78,6 +78,28 @@ void GdLineWriter::next() {
     m_line = m_lineIndex <= LastLinePlace ? m_item.line(m_lineIndex) : orders::TOrderCalcLine{};
 }
 
+void GdLineWriter::refillLine(int place, const QString& code, const QString& colorName, double qunt,
+                              int quantity) {
+    if (m_full || place < 1 || place >= m_lineIndex)
+        return;
+    const orders::TOrderCalcLine old = m_item.line(place);
+    const int index = m_lineIndex;
+    const orders::TOrderCalcLine pending = m_line;
+    m_lineIndex = place;
+    m_line = orders::TOrderCalcLine{};
+    m_line.qunt = qunt;
+    m_line.quantity = quantity;
+    addCalcLine(code, colorName, qunt);
+    m_line.group = old.group;
+    m_line.calc = old.calc;
+    m_line.calcPW = old.calcPW;
+    m_line.calcBPW = old.calcBPW;
+    m_line.number = place;
+    m_item.setLine(place, m_line);
+    m_lineIndex = index;
+    m_line = pending;
+}
+
 int findCalcLine(const orders::ItemBuffers& item, const QString& code) {
     for (int place = 0; place < orders::MaxCalcLines; ++place) {
         if (item.line(place).code == code)

@@ -46,11 +46,17 @@ public:
     // Puts the line at its place and moves on to a cleared line.
     void next();
 
+    // Fills an earlier line (1 to lineIndex - 1) again for another kit, by the same lookup and
+    // "ERROR" rule as a new line, with qunt and quantity as given; its group and flags stay.
+    void refillLine(int place, const QString& code, const QString& colorName, double qunt, int quantity);
+
     // True once a line would have passed place 129: nothing more is written and the item must
     // not be handed over.
     bool isFull() const { return m_full; }
     // The warnings in the order they came up.
     const QStringList& warnings() const { return m_warnings; }
+    // A warning of the step that writes the lines, in its place among the lookups' warnings.
+    void addWarning(const QString& warning) { m_warnings << warning; }
 
 private:
     orders::ItemBuffers& m_item;

@@ -169,8 +169,11 @@ void TfrmGd::saveOrderItem() {
     for (const QString& warning : item.warnings)
         win::showWarning(warning, this);
     showSprings(item.draft, item.springs);
+    for (const QString& fault : item.faults)
+        mmFaults->appendPlainText(fault);
     switch (item.status) {
     case gd::Calculation::Status::SpringsRefused:
+    case gd::Calculation::Status::PanelSetRefused:
         win::showWarning(item.message, this);
         return;
     case gd::Calculation::Status::LeafWeightRefused:

@@ -242,8 +242,8 @@ private:
     // The refresh chain: every list, the panel set, the drum list and the preview.
     void getGdParams();
     void fillDrumList();
-    // TODO: the panel-set choice hooks in here; until then the chain keeps the panel set the
-    // window shows.
+    // The chain's panel step: the set chosen (automatically, one-size or as the places hold it by
+    // hand) and checked.
     void chainSelectsPanelSet();
     void chainRedrawsPreview();
     void userChose(QWidget* control);

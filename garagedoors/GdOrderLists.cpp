@@ -136,7 +136,8 @@ void TfrmGd::connectListHandlers() {
                 calculators::setComboText(box, box->itemText(0));
         }
         runRules([this](gd::FormEditor& form) { gd::fillHeadroomTypes(form, *m_catalogue); }, gd::ChainFault);
-        chainSelectsPanelSet();
+        // The pass door changes how the chosen panels are arranged, not which are chosen.
+        runPanelStep([this] { getPanelArrangement(); });
         chainRedrawsPreview();
     });
     const auto oneIfEmpty = [](QLineEdit* box) {
@@ -247,7 +248,12 @@ void TfrmGd::fillDrumList() {
     runRules([this](gd::FormEditor& form) { gd::fillDrumList(form, *m_catalogue); }, gd::ChainFault);
 }
 
-void TfrmGd::chainSelectsPanelSet() {}
+void TfrmGd::chainSelectsPanelSet() {
+    runPanelStep([this] {
+        selectPanelSet();
+        checkPanelSet();
+    });
+}
 
 void TfrmGd::chainRedrawsPreview() {
     // One repaint for all the chain changed, after it.

@@ -1,12 +1,11 @@
 // The garage-door window's panel set: choosing it (automatic, one-size or by hand), checking it
 // and the handlers of the technical tab. The rules are in GdPanels; this part reads the window
-// into a form state, runs them and puts the result back.
-//
-// TODO: the handlers below run the dependent-control rules first once the window has them, and the
-// bottom-profile handler refills the bottom seals first; until then a panel-set change leaves the
-// other controls and the seal list as they are.
+// into a form state, runs them and puts the result back. The boxes react to the user's choice
+// only (activated), never to being filled or set by code.
 #include "garagedoors/GdOrder.h"
 
+#include "calculators/ComboBoxes.h"
+#include "garagedoors/GdLists.h"
 #include "platform/win/Dialogs.h"
 
 #include <QCheckBox>
@@ -42,13 +41,12 @@ const QStringList PanelHeights{QStringLiteral("500"), QStringLiteral("610")};
 
 void TfrmGd::connectPanelHandlers() {
     for (QComboBox* place : cbPanels)
-        connect(place, &QComboBox::currentIndexChanged, this,
-                [this] { runPanelStep([this] { panelPlaceChange(); }); });
-    connect(cbTopProfile, &QComboBox::currentIndexChanged, this,
+        connect(place, &QComboBox::activated, this, [this] { runPanelStep([this] { panelPlaceChange(); }); });
+    connect(cbTopProfile, &QComboBox::activated, this,
             [this] { runPanelStep([this] { cbTopProfileChange(); }); });
-    connect(cbBottomProfile, &QComboBox::currentIndexChanged, this,
+    connect(cbBottomProfile, &QComboBox::activated, this,
             [this] { runPanelStep([this] { cbBottomProfileChange(); }); });
-    connect(cbBottomSeal, &QComboBox::currentIndexChanged, this,
+    connect(cbBottomSeal, &QComboBox::activated, this,
             [this] { runPanelStep([this] { cbBottomSealChange(); }); });
     connect(cbxDefaultHiddenPart, &QCheckBox::clicked, this,
             [this] { runPanelStep([this] { cbxDefaultHiddenPartClick(); }); });
@@ -174,6 +172,7 @@ void TfrmGd::checkPanelSet() {
 }
 
 void TfrmGd::panelPlaceChange() {
+    updateControls();
     if (cbxManualSelection->isChecked())
         selectPanelSet();
     drawPreview();
@@ -189,6 +188,8 @@ void TfrmGd::cbTopProfileChange() {
 }
 
 void TfrmGd::cbBottomProfileChange() {
+    calculators::refill(cbBottomSeal,
+                        gd::bottomSeals(cbManufacturer->currentText(), cbBottomProfile->currentText()));
     selectPanelSet();
     drawPreview();
     checkPanelSet();
@@ -222,6 +223,7 @@ void TfrmGd::cbxManualSelectionClick() {
     else if (m_lastManualSelection && !ticked)
         m_mode = QStringLiteral("new");
     m_lastManualSelection = ticked;
+    updateControls();
     selectPanelSet();
     drawPreview();
     checkPanelSet();

@@ -364,7 +364,7 @@ PanelCounts countPanels(const GdFormState& s) {
     return c;
 }
 
-std::optional<int> calcHingeQuantity(const GdFormState& s, int panelCount, int widthMm) {
+int calcHingeQuantity(const GdFormState& s, int panelCount, int widthMm) {
     const int joints = panelCount - 1;
     const bool passDoor = s.ticked(DoorSlot::PassDoor);
     const bool panoramic = s.ticked(DoorSlot::AlumSection);
@@ -382,9 +382,8 @@ std::optional<int> calcHingeQuantity(const GdFormState& s, int panelCount, int w
         } Bands[] = {{2749, 1}, {3999, 2}, {4999, 3}, {5999, 4}, {6999, 5}, {7999, 6}, {8999, 7}};
         const auto band = std::find_if(std::begin(Bands), std::end(Bands),
                                        [widthMm](const auto& row) { return widthMm <= row.maxWidth; });
-        if (band == std::end(Bands))
-            return std::nullopt;
-        hinges = band->perJoint * joints;
+        const int perJoint = band != std::end(Bands) ? band->perJoint : widthMm / 1000 - 1;
+        hinges = perJoint * joints;
     }
     return std::max(hinges, 0);
 }

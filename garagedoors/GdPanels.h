@@ -89,10 +89,10 @@ struct PanelCounts {
 };
 PanelCounts countPanels(const GdFormState& s);
 
-// The intermediate hinges of a leaf of panelCount panels and the door's width; none for a width
-// of 9000 mm or more, for which no band exists (the builder stops with PanelSetFault). Never
-// below zero.
-std::optional<int> calcHingeQuantity(const GdFormState& s, int panelCount, int widthMm);
+// The intermediate hinges of a leaf of panelCount panels and the door's width, never below zero.
+// From 4000 mm each further thousand adds one hinge per joint, also from 9000 mm on, where the
+// table of bands ends although the size check admits a leaf that wide.
+int calcHingeQuantity(const GdFormState& s, int panelCount, int widthMm);
 
 // True when the current cuts keep every remainder limit; panelSetCount is the size of the chosen
 // set (the pass-door rule applies to sets of at most four panels).

@@ -16,13 +16,17 @@ struct PriceTerms {
     bool costByComponents = true;
 };
 
+inline const QString PanoramicCostWarning = QStringLiteral(
+    "Помилка при прорахунку вартості панорамних секцій! Не вибрано кількість панорамних секцій!");
+
 enum class PricingStatus {
     Done,
     Failed, // no price-list row for the door, or a discount or quantity text that is no number
 };
 
-// The door-set line ("BVK PANEL" or "QEV PANEL") and the surcharges, then clears the places the
-// pricing left behind up to line 99.
+// The door-set line ("BVK PANEL" or "QEV PANEL"), the option surcharges and the automation
+// lines, then clears the places the pricing left behind up to line 99. Throws
+// std::invalid_argument for a size or count that is no whole number.
 PricingStatus calcGdPrice(const GdFormState& s, const PriceTerms& terms, GdLineWriter& lines,
                           orders::ItemBuffers& item, GdCatalogue& catalogue);
 

@@ -172,6 +172,9 @@ std::optional<bool> isDoorSizeAllowed(const GdFormState& s, double leafWeightKg)
 std::optional<QString> okRefusal(const GdFormState& s) {
     if (!checkRequiredFields(s))
         return calculators::RequiredFieldsWarning;
+    // A door is never built without its panels.
+    if (s.text(DoorSlot::Panel1).isEmpty())
+        return calculators::RequiredFieldsWarning;
     const std::optional<int> quantity = toInt(s.text(DoorSlot::Quantity));
     if (!quantity || *quantity < 1)
         return QStringLiteral("Кількість воріт має бути не менше 1!");

@@ -318,6 +318,28 @@ public:
     void ModifyUserPassword(const QString& userName, const QString& password);
 
 private:
+    friend class TIBBackupService;
     struct Impl;
     std::unique_ptr<Impl> m_impl;
+};
+
+// A server's own backup and restore of a database through the services interface: the files
+// are the server's (paths as the server names them), read and written by the server's account.
+// ServerName: "host" or "host/port". Params: "user_name=sysdba", "password=...".
+class TIBBackupService {
+public:
+    QString ServerName = QStringLiteral("127.0.0.1");
+    QStringList Params;
+
+    void Attach(); // throws EDatabaseError
+    void Detach(); // never throws
+    // Writes a backup of databaseFile into backupFile (replacing it), a consistent copy even while
+    // the database is in use; returns once the server has finished. Throws EDatabaseError.
+    void Backup(const QString& databaseFile, const QString& backupFile);
+    // Restores backupFile into databaseFile, replacing the database there; the server refuses while
+    // anything is attached to it. Throws EDatabaseError.
+    void Restore(const QString& backupFile, const QString& databaseFile);
+
+private:
+    TIBSecurityService m_service; // the attachment to the service manager
 };

@@ -4,6 +4,7 @@
 #include "platform/db/FbClient.h"
 
 #include <QByteArray>
+#include <QThread>
 #include <array>
 
 namespace {
@@ -162,6 +163,18 @@ struct TIBSecurityService::Impl {
         throw EDatabaseError(QStringLiteral("The server did not finish the service request"));
     }
 
+    // Waits for a long action (a backup, a restore) to end, reading its output away; the server
+    // may answer "not ready yet" for as long as the action runs.
+    void waitForEnd() {
+        for (;;) {
+            const Output piece = queryItem(isc_info_svc_to_eof);
+            if (piece.bytes.isEmpty() && !piece.more)
+                return;
+            if (piece.bytes.isEmpty())
+                QThread::msleep(20);
+        }
+    }
+
     // Adds a user or changes one, waiting for the server's verdict.
     void runUserAction(char action, const QString& userName, const QString& password) {
         ParameterBlock request;
@@ -236,4 +249,37 @@ void TIBSecurityService::AddUser(const QString& userName, const QString& passwor
 
 void TIBSecurityService::ModifyUserPassword(const QString& userName, const QString& password) {
     m_impl->runUserAction(isc_action_svc_modify_user, userName, password);
+}
+
+void TIBBackupService::Attach() {
+    m_service.ServerName = ServerName;
+    m_service.Params = Params;
+    m_service.Attach();
+}
+
+void TIBBackupService::Detach() {
+    m_service.Detach();
+}
+
+void TIBBackupService::Backup(const QString& databaseFile, const QString& backupFile) {
+    ParameterBlock request;
+    request.addByte(isc_action_svc_backup);
+    request.addString(isc_spb_dbname, databaseFile.toLocal8Bit());
+    request.addString(isc_spb_bkp_file, backupFile.toLocal8Bit());
+    m_service.m_impl->start(request);
+    // The output comes to its end when the backup is done; a failure is reported on the way.
+    m_service.m_impl->waitForEnd();
+}
+
+void TIBBackupService::Restore(const QString& backupFile, const QString& databaseFile) {
+    ParameterBlock request;
+    request.addByte(isc_action_svc_restore);
+    request.addString(isc_spb_bkp_file, backupFile.toLocal8Bit());
+    request.addString(isc_spb_dbname, databaseFile.toLocal8Bit());
+    request.addByte(isc_spb_options);
+    const quint32 options = isc_spb_res_replace;
+    for (int shift = 0; shift < 32; shift += 8)
+        request.addByte(char((options >> shift) & 0xFF));
+    m_service.m_impl->start(request);
+    m_service.m_impl->waitForEnd();
 }

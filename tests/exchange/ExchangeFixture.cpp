@@ -3,7 +3,7 @@
 #include "shell/ExchangeServer.h"
 
 ExchangeFixture::ExchangeFixture(FixtureRole role, FtpTestServer::Options serverOptions)
-    : data(role), server(serverOptions) {
+    : server(serverOptions), data(role) {
     setOption(QStringLiteral("FTP server"), server.address());
     setOption(QStringLiteral("FTP user"), server.user());
     setOption(QStringLiteral("FTP password"), server.password());

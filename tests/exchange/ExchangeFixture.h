@@ -20,6 +20,8 @@ public:
     int journalCount(int direction);
 
     TestEnvironment env;
-    DataModuleFixture data;
+    // Started before the database is opened, so that the server's process holds none of the
+    // engine's files (the program closes and opens its connection again while it runs).
     FtpTestServer server;
+    DataModuleFixture data;
 };

@@ -149,6 +149,15 @@ public:
         return QString();
     }
 
+    // --- Industrial doors -----------------------------------------------------------------
+    QHash<QString, gd::DrumFigures> drumFigureRows; // by drum name
+    QHash<QString, int> shaftHeights;               // by lift type + "|" + drum centre
+
+    gd::DrumFigures drumFigures(const QString& name) override { return drumFigureRows.value(name); }
+    int shaftHeight(const QString& liftType, int centre) override {
+        return shaftHeights.value(liftType + QLatin1Char('|') + QString::number(centre), 0);
+    }
+
     // --- Preview and drawing -----------------------------------------------------------
     QHash<QString, gd::Rgb> colors;    // colors rows by name
     QHash<QString, gd::Rgb> ralShades; // active ral rows by name
@@ -299,4 +308,21 @@ private:
         return rows;
     }
     static QString key(const QString& code, const QString& color) { return code + QLatin1Char('|') + color; }
+
+public:
+    // --- Option kits and automation --------------------------------------------------------
+    struct StrutRow {
+        int panelQuantity, minWidth, maxWidth, strutQuantity;
+    };
+    std::vector<StrutRow> struts;                 // in gdsId order
+    QHash<QString, gd::MotorRemote> motorRemotes; // by motor code
+
+    int strutQuantity(int panelQuantity, int widthMm) override {
+        for (const StrutRow& row : struts) {
+            if (row.panelQuantity == panelQuantity && row.minWidth < widthMm && row.maxWidth >= widthMm)
+                return row.strutQuantity;
+        }
+        return 0;
+    }
+    gd::MotorRemote motorRemote(const QString& motor) override { return motorRemotes.value(motor); }
 };

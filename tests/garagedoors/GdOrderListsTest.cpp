@@ -2,6 +2,7 @@
 // second run changes nothing the user chose, a heavier panel set gives up a drum it is too heavy
 // for, and the brand's lists and dependent controls follow the user's choices.
 #include "garagedoors/GdOrder.h"
+#include "garagedoors/GdPanels.h"
 #include "garagedoors/GdSlotTable.h"
 #include "orders/ItemChoise.h"
 #include "platform/win/RegistryKeys.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -88,17 +90,31 @@ TEST_F(GdOrderListsTest, TypingTheSizesFillsEveryListAndASecondRunChangesNothing
     EXPECT_EQ(w->cbTopProfile->currentText(), u8("1030L"));
     EXPECT_EQ(w->edtPanelDiscount->text(), u8("12"));
 
-    // A panel set heavier than the chosen drum carries: 11 panels of 610 weigh 3028 mm x 11 x
-    // 6.3 kg/m = 209.8 kg, above FFNL10's 192 kg.
+    // The automatic panel set is chosen again by the same rules: the same set.
+    for (int place = 1; place <= gd::PanelPlaces; ++place)
+        EXPECT_EQ(again.formDetail(gd::panelPlaceSlot(place)), chosen.formDetail(gd::panelPlaceSlot(place)));
+
+    // A panel set picked by hand that is heavier than the chosen drum carries: 11 panels of 610
+    // weigh 3028 mm x 11 x 6.3 kg/m = 209.8 kg, above FFNL10's 192 kg.
+    w->cbxManualSelection->click();
     for (int n = 0; n < 11; ++n)
         w->cbPanels.at(size_t(n))->setCurrentText(u8("610"));
     choose(w->cbPanelStructure, w->cbPanelStructure->currentText());
+    for (int n = 0; n < 11; ++n)
+        EXPECT_EQ(w->cbPanels.at(size_t(n))->currentText(), u8("610"))
+            << "the chain keeps a set picked by hand";
     EXPECT_FALSE(itemsOf(w->cbDrum).contains(u8("FFNL10")));
     EXPECT_EQ(w->cbDrum->currentText(), w->cbDrum->itemText(0));
     const orders::ItemBuffers heavier = slotsOf(*w);
+    const std::set<int> panelSlots = [] {
+        std::set<int> slots{DoorSlot::Drum, DoorSlot::ManualSelection, DoorSlot::PanelCut,
+                            DoorSlot::BottomPanelCut};
+        for (int place = 1; place <= gd::PanelPlaces; ++place)
+            slots.insert(gd::panelPlaceSlot(place));
+        return slots;
+    }();
     for (int slot = 1; slot <= DoorSlot::Count; ++slot) {
-        if (slot != DoorSlot::Drum && (slot < DoorSlot::Panel1 || slot > DoorSlot::Panel9) &&
-            (slot < DoorSlot::Panel10 || slot > DoorSlot::Panel15)) {
+        if (!panelSlots.contains(slot)) {
             EXPECT_EQ(heavier.formDetail(slot), chosen.formDetail(slot)) << "slot " << slot;
         }
     }
@@ -160,6 +176,35 @@ TEST_F(GdOrderListsTest, HighLiftRangeAndPassDoorWarningShowInTheWindow) {
 
     w->cbxPassdoor->click();
     EXPECT_EQ(w->cbPassdoorType->currentText(), u8("Дверцята з порогом 120мм"));
+    EXPECT_TRUE(w->mmFaults->toPlainText().contains(
+        u8("На ворота з дверцятами шириною понад 5000 мм гарантія не розповсюджується!")));
+}
+
+TEST_F(GdOrderListsTest, TheTechnicalTabFollowsTheUsersPanelChoices) {
+    QPointer<TfrmGd> w = newDoor("3000", "2440", "300");
+    ASSERT_TRUE(w);
+    ASSERT_FALSE(w->cbPanels.front()->currentText().isEmpty()) << "the chain chose a panel set";
+
+    // A bottom profile of its own list of seals: 1031RES offers no 1039 and 3103.
+    choose(w->cbBottomProfile, u8("1031RES"));
+    EXPECT_EQ(itemsOf(w->cbBottomSeal), u8s({"1035", "1035F", "1035SR", "1035RES", "1039-52"}));
+    EXPECT_EQ(w->cbBottomSeal->currentText(), u8("1035")) << "the seal shown is still offered";
+    choose(w->cbBottomProfile, u8("1038"));
+    EXPECT_EQ(itemsOf(w->cbBottomSeal).mid(5), u8s({"1039", "3103"}));
+
+    // The pass door rearranges the chosen panels; it does not choose another set, and its
+    // warning stays in the fault list.
+    w->edtWidth->setText(u8("5001"));
+    QStringList heights;
+    for (QComboBox* place : w->cbPanels)
+        heights << place->currentText();
+    heights.sort();
+    w->cbxPassdoor->click();
+    QStringList arranged;
+    for (QComboBox* place : w->cbPanels)
+        arranged << place->currentText();
+    arranged.sort();
+    EXPECT_EQ(arranged, heights);
     EXPECT_TRUE(w->mmFaults->toPlainText().contains(
         u8("На ворота з дверцятами шириною понад 5000 мм гарантія не розповсюджується!")));
 }

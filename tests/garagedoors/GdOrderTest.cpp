@@ -2,6 +2,7 @@
 // dialog and from the order's item commands in its four modes, the 116 slots restored exactly, OK
 // handing a door over with its row, lines and slots, and the refusals that leave the item as it was.
 #include "garagedoors/GdOrder.h"
+#include "garagedoors/GdLines.h"
 #include "orders/AccountingExport.h"
 #include "orders/AccountingExportRules.h"
 #include "orders/ItemChoise.h"
@@ -24,6 +25,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace gd;
 
@@ -71,13 +73,14 @@ orders::ItemBuffers storedDoor() {
         {DoorSlot::Drum, "FF05NL12"},
         {DoorSlot::TopProfile, "1038BL"},
         {DoorSlot::Panel1, "500"},
-        {DoorSlot::Panel2, "610"},
-        {DoorSlot::Panel3, "610"},
-        {DoorSlot::Panel4, "610"},
+        {DoorSlot::Panel2, "500"},
+        {DoorSlot::Panel3, "500"},
+        {DoorSlot::Panel4, "500"},
+        {DoorSlot::Panel5, "500"},
         {DoorSlot::BottomProfile, "1038BL"}, // the pass door's
         {DoorSlot::BottomSeal, "1035F"},
-        {DoorSlot::PanelCut, "45"},
-        {DoorSlot::HiddenPart, "20"},
+        {DoorSlot::PanelCut, "65"},
+        {DoorSlot::HiddenPart, "10"}, // the top profile's
         {DoorSlot::BottomPanelCut, "0"},
         {DoorSlot::StrutQuantity, "3"},
         {DoorSlot::Uws, "0"},
@@ -99,9 +102,12 @@ orders::ItemBuffers storedDoor() {
         item.setFormDetail(t.slot, u8(t.text));
     for (int slot = DoorSlot::PanelType1; slot <= DoorSlot::PanelType15; ++slot)
         item.setFormDetail(slot, QString()); // no panoramic sections
+    for (int place = 6; place <= PanelPlaces; ++place)
+        item.setFormDetail(PanelPlaceSlots[place - 1], QString()); // the empty places below the set
     for (const int ticked :
          {DoorSlot::Lock, DoorSlot::PassDoor, DoorSlot::DefaultHiddenPart, DoorSlot::Struts,
-          DoorSlot::TandemRollers, DoorSlot::LengthenShaft, DoorSlot::PackBy2Panels})
+          DoorSlot::TandemRollers, DoorSlot::LengthenShaft, DoorSlot::PackBy2Panels,
+          DoorSlot::ManualSelection}) // the panel set was picked by hand
         item.setFormDetail(ticked, orders::SlotTrue);
     return item;
 }
@@ -210,18 +216,21 @@ TEST_F(GdOrderTest, EditRestoresEverySlotExactlyAndOkHandsTheDoorOver) {
               u8("Гаражні ворота Brevask, 3200x2500/S-Type: вузька вагонка, ручний, "
                  "дверцята ліві"));
     EXPECT_EQ(cell(row, orders::colQuantity), u8("1,000"));
-    ASSERT_GE(item.lineCount(), 1);
-    EXPECT_EQ(item.line(1).code, u8("BVK PANEL"));
-    EXPECT_EQ(item.line(1).number, 1);
-    EXPECT_GT(item.line(1).price, 1000) << "the price list's 3500 wide class";
-    EXPECT_NEAR(item.line(1).margin, -5, 1e-9);
+    const int doorSet = findCalcLine(item, u8("BVK PANEL"));
+    ASSERT_NE(doorSet, NoLine);
+    EXPECT_GT(doorSet, 1) << "behind the door's component lines";
+    EXPECT_GT(item.line(doorSet).price, 1000) << "the price list's 3500 wide class";
+    EXPECT_NEAR(item.line(doorSet).margin, -5, 1e-9);
     EXPECT_EQ(item.formDetail(DoorSlot::Width), u8("3200"));
+    // The calculation writes what it computed: the weights, the spring search's figures and choice.
+    const std::set<int> computed{DoorSlot::Width,        DoorSlot::PanelsWeight, DoorSlot::SpringTurns,
+                                 DoorSlot::SpringCycles, DoorSlot::DoorWeight,   DoorSlot::Spring};
     for (int slot = 1; slot <= DoorSlot::Count; ++slot) {
-        if (slot != DoorSlot::Width) {
+        if (!computed.count(slot)) {
             EXPECT_EQ(item.formDetail(slot), stored.formDetail(slot)) << "slot " << slot;
         }
     }
-    EXPECT_EQ(item.springChoices.size(), 2);
+    EXPECT_FALSE(item.springChoices.isEmpty()) << "the spring search's choices";
 }
 
 TEST_F(GdOrderTest, ViewLetsNothingBeTypedButOkRewritesTheRow) {
@@ -237,8 +246,10 @@ TEST_F(GdOrderTest, ViewLetsNothingBeTypedButOkRewritesTheRow) {
     w->bbOk->click();
     flushEvents();
     EXPECT_FALSE(w);
-    EXPECT_EQ(order->document().buffers(row).line(1).code, u8("BVK PANEL"));
-    EXPECT_NE(order->document().buffers(row).line(1).price, 1000) << "priced anew";
+    const orders::ItemBuffers& item = order->document().buffers(row);
+    const int doorSet = findCalcLine(item, u8("BVK PANEL"));
+    ASSERT_NE(doorSet, NoLine);
+    EXPECT_NE(item.line(doorSet).price, 1000) << "priced anew";
 }
 
 TEST_F(GdOrderTest, CopyWritesANewRowFromTheSourcesSlots) {
@@ -275,7 +286,13 @@ TEST_F(GdOrderTest, ARefusedCalculationLeavesTheItemAsItWas) {
     w->bbOk->click();
     flushEvents();
     EXPECT_TRUE(w);
-    EXPECT_EQ(dialogs.texts(), QStringList{u8("Помилка при підрахунку вартості воріт!")});
+    // The catalogue has no cassette panel in that colour either: its lines are error lines, each
+    // told, before the price list's refusal.
+    const QStringList texts = dialogs.texts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.last(), u8("Помилка при підрахунку вартості воріт!"));
+    for (qsizetype i = 0; i + 1 < texts.size(); ++i)
+        EXPECT_TRUE(texts[i].contains(u8("код - PNL QWG"))) << texts[i].toStdString();
     EXPECT_EQ(order->document().row(row).cells, before.cells);
     EXPECT_EQ(order->document().buffers(row).lineCount(), 1);
     EXPECT_EQ(order->document().buffers(row).line(1).price, 1000);

@@ -352,15 +352,15 @@ TEST(GdPanelCountTest, HingesFollowTheWidthBandPassDoorAndPanoramicSections) {
     struct Case {
         const char* name;
         bool passDoor, panoramic;
-        int panels, width;
-        std::optional<int> hinges;
+        int panels, width, hinges;
     };
     const Case cases[] = {
         {"one per joint up to 2749", false, false, 5, 2749, 4},
         {"two per joint from 2750", false, false, 5, 2750, 8},
         {"three per joint from 4000", false, false, 5, 4000, 12},
         {"seven per joint up to 8999", false, false, 5, 8999, 28},
-        {"no band from 9000", false, false, 5, 9000, std::nullopt},
+        {"eight per joint from 9000, one more for every further thousand", false, false, 5, 9000, 32},
+        {"nine per joint from 10000", false, false, 5, 10028, 36},
         // 4 x ceil(3000 / 1200 - 1) = 4 x 2.
         {"panoramic sections", false, true, 5, 3000, 8},
         // 2 x 4 x ceil(2100 / 2000 - 1) + 2 x (5 - 4).

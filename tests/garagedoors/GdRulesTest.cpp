@@ -11,7 +11,10 @@ using namespace gd;
 namespace {
 
 GdFormState completeDoor() {
-    return doorState(Brevask, GarageDoor, "S-Type: вузька вагонка", "білий");
+    GdFormState s = doorState(Brevask, GarageDoor, "S-Type: вузька вагонка", "білий");
+    for (const int slot : {DoorSlot::Panel1, DoorSlot::Panel2, DoorSlot::Panel3, DoorSlot::Panel4})
+        s.setText(slot, u8("610"));
+    return s;
 }
 
 TEST(GdRulesTest, ItemTextNamesBrandSizePanelControlAndPassDoor) {
@@ -228,6 +231,7 @@ TEST(GdRulesTest, OkRefusesAnIncompleteItemNoDoorsAndDiscountsAboveAHundred) {
     const Case cases[] = {
         {"complete", DoorSlot::PanelDiscount, "0", std::nullopt},
         {"no headroom", DoorSlot::Headroom, "", "Ви не заповнили всі необхідні поля!"},
+        {"no panel set", DoorSlot::Panel1, "", "Ви не заповнили всі необхідні поля!"},
         {"no doors", DoorSlot::Quantity, "0", "Кількість воріт має бути не менше 1!"},
         {"a panel discount of 100", DoorSlot::PanelDiscount, "100", std::nullopt},
         {"a panel discount of 101", DoorSlot::PanelDiscount, "101",

@@ -1,0 +1,65 @@
+#pragma once
+// A dealer's program update: the window finds the packages on the server's update folder that are
+// not installed yet, downloads and verifies them, keeps a rollback point of the database and the
+// program, unpacks the packages in version order, runs their script, stages the new program file
+// for the updater, reloads the reference tables, records every package it applied, then starts
+// the updater with "update" and ends the program. Stays on top; closing hides it, and it lives
+// until the program ends.
+#include <QWidget>
+
+#include <memory>
+
+class QCloseEvent;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QShowEvent;
+
+namespace exchange {
+class MemoLog;
+class PackageTransfer;
+} // namespace exchange
+
+class TfrmUpdateApp : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmUpdateApp(QWidget* owner = nullptr);
+    ~TfrmUpdateApp() override;
+
+    QLabel* lblHeader = nullptr;
+    QProgressBar* processGauge = nullptr;
+    QPushButton* btnUpdate = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QPlainTextEdit* mm = nullptr;
+    QPlainTextEdit* mmCurrentTable = nullptr;
+
+    // True when the server's update folder holds a package that waits (named like a package,
+    // not installed, no older than the installed version); the header then names the newest.
+    // False without a connection.
+    bool appNeedToUpdate();
+    void FormShow();
+    void btnUpdateClick();
+    void btnCancelClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void log(const QString& line);
+    void setHeader(const QString& text);
+    // The update run; throws on any failure.
+    void updateRun();
+
+    exchange::PackageTransfer* m_transfer = nullptr;
+    std::unique_ptr<exchange::MemoLog> m_log;
+    std::unique_ptr<exchange::MemoLog> m_tableLog;
+    bool m_running = false;
+};
+
+// The window the main window made at start-up, or the last one its command made.
+extern TfrmUpdateApp* frmUpdateApp;
+
+// The main window's command: a new window, owned by the main window, kept in frmUpdateApp.
+QWidget* createUpdateAppWindow(QWidget* owner);

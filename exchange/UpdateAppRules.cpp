@@ -1,0 +1,96 @@
+#include "exchange/UpdateAppRules.h"
+
+#include "platform/win/CodePage.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace exchange {
+
+namespace {
+
+QList<qint64> versionParts(const QString& version) {
+    QList<qint64> parts;
+    for (const QString& part : version.split(QLatin1Char('.')))
+        parts.append(part.toLongLong());
+    return parts;
+}
+
+} // namespace
+
+bool isPackageName(const QString& name) {
+    static const QRegularExpression pattern(QStringLiteral("^orvenix_[0-9]{1,9}(\\.[0-9]{1,9}){0,3}\\.upd$"));
+    return pattern.match(name).hasMatch();
+}
+
+QString getAppLastVersion(const QString& fileName) {
+    const qsizetype underscore = fileName.indexOf(QLatin1Char('_'));
+    const QString rest = fileName.mid(underscore + 1);
+    return rest.left(std::max<qsizetype>(0, rest.size() - 4));
+}
+
+int compareVersions(const QString& a, const QString& b) {
+    const QList<qint64> left = versionParts(a);
+    const QList<qint64> right = versionParts(b);
+    for (qsizetype i = 0; i < std::max(left.size(), right.size()); ++i) {
+        const qint64 l = i < left.size() ? left[i] : 0;
+        const qint64 r = i < right.size() ? right[i] : 0;
+        if (l != r)
+            return l < r ? -1 : 1;
+    }
+    return 0;
+}
+
+QString installedVersion(const QString& runningVersion, const QStringList& installedPackages) {
+    QString newest = runningVersion;
+    for (const QString& package : installedPackages) {
+        if (isPackageName(package) && compareVersions(getAppLastVersion(package), newest) > 0)
+            newest = getAppLastVersion(package);
+    }
+    return newest;
+}
+
+QStringList waitingPackages(const QStringList& serverFiles, const QStringList& installedPackages,
+                            const QString& installed) {
+    QStringList waiting;
+    for (const QString& name : serverFiles) {
+        if (isPackageName(name) && !installedPackages.contains(name) && !waiting.contains(name) &&
+            compareVersions(getAppLastVersion(name), installed) >= 0)
+            waiting.append(name);
+    }
+    std::stable_sort(waiting.begin(), waiting.end(), [](const QString& a, const QString& b) {
+        return compareVersions(getAppLastVersion(a), getAppLastVersion(b)) < 0;
+    });
+    return waiting;
+}
+
+QStringList scriptStatements(const QByteArray& script) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(script);
+    if (utf8.hasError())
+        text = win::fromCp1251(script);
+    QStringList statements;
+    qsizetype start = 0;
+    for (qsizetype end = text.indexOf(QLatin1Char(';')); end >= 0;
+         end = text.indexOf(QLatin1Char(';'), start)) {
+        const QString statement = text.mid(start, end + 1 - start);
+        if (!statement.chopped(1).trimmed().isEmpty())
+            statements.append(statement);
+        start = end + 1;
+    }
+    return statements;
+}
+
+QString createdTable(const QString& statement) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\"([^\"]+)\"|([A-Za-z][A-Za-z0-9_$]*))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(statement);
+    if (!match.hasMatch())
+        return {};
+    return match.captured(2).isEmpty() ? match.captured(3).toUpper() : match.captured(2);
+}
+
+} // namespace exchange

@@ -1,0 +1,186 @@
+#include "garagedoors/GdToolkit.h"
+
+#include "calculators/FormModel.h"
+#include "garagedoors/GdLines.h"
+#include "shell/helpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace gd {
+
+namespace {} // namespace
+
+QString pickBand(double value, std::span<const Band> bands) {
+    for (const Band& band : bands) {
+        if (value <= band.upTo)
+            return QString::fromUtf16(band.code);
+    }
+    return QString();
+}
+
+std::optional<int> pickClass(double value, std::span<const int> classes) {
+    if (value < 1)
+        return std::nullopt;
+    for (const int bound : classes) {
+        if (value <= bound)
+            return bound;
+    }
+    return std::nullopt;
+}
+
+int slotInt(const GdFormState& s, int slot, bool emptyAsZero) {
+    const QString& text = s.text(slot);
+    if (emptyAsZero && text.trimmed().isEmpty())
+        return 0;
+    const std::optional<int> value = calculators::toInt(text);
+    if (!value)
+        throw std::invalid_argument("'" + text.toStdString() + "' is not a whole number (slot " +
+                                    std::to_string(slot) + ")");
+    return *value;
+}
+
+int roundHalfEven(double value) {
+    return int(std::nearbyint(value)); // the default rounding mode takes halves to the even neighbour
+}
+
+SpringSplit springSplit(int springs) {
+    static constexpr int Left[] = {1, 1, 2, 2, 3, 3};
+    if (springs < 1 || springs > 6)
+        return {0, springs};
+    const int left = Left[springs - 1];
+    return {left, springs - left};
+}
+
+QString springConeCode(const QString& diameterCode) {
+    static const std::pair<const char*, const char*> Cones[] = {
+        {"1", "FF200"}, {"2", "FF263"}, {"3", "FF375"}, {"6", "FF600N"}};
+    for (const auto& [code, cone] : Cones) {
+        if (diameterCode == QLatin1String(code))
+            return QString::fromLatin1(cone);
+    }
+    return QString();
+}
+
+std::array<PanelPlace, 15> panelPlaces(const GdFormState& s) {
+    std::array<PanelPlace, 15> places;
+    for (int n = 0; n < PanelPlaces; ++n)
+        places[size_t(n)] = {s.text(PanelPlaceSlots[n]), s.text(PanelTypeSlots[n])};
+    return places;
+}
+
+DoorWork::DoorWork(BuildContext& build, int lengthAllowance)
+    : context(build), s(build.state), lift(build.state.text(DoorSlot::HeadroomType)) {
+    width = slotInt(s, DoorSlot::Width);
+    height = slotInt(s, DoorSlot::Height);
+    headroom = slotInt(s, DoorSlot::Headroom);
+    hl = slotInt(s, DoorSlot::LintelToTrack, true);
+    topPanelCut = slotInt(s, DoorSlot::PanelCut, true);
+    bottomPanelCut = slotInt(s, DoorSlot::BottomPanelCut, true);
+    area = double(width) * height / 1000000;
+    panelLength = width + lengthAllowance;
+    panels = countPanels(s);
+    sectionCount = panels.panelCount();
+    remainder = -(topPanelCut + bottomPanelCut);
+}
+
+std::optional<orders::TOrderCalcLine> DoorWork::writeLine(QStringView code, QStringView color, double qunt,
+                                                          int quantity, LineFlags flags) {
+    GdLineWriter& writer = lines();
+    if (code.isEmpty() || quantity <= 0 || writer.isFull())
+        return std::nullopt;
+    orders::TOrderCalcLine& line = writer.line();
+    line.qunt = qunt;
+    line.quantity = quantity;
+    writer.addCalcLine(code.toString(), color.toString(), qunt);
+    if (writer.isFull())
+        return std::nullopt;
+    line.group = flags.group;
+    line.calc = flags.calc;
+    line.calcPW = flags.calcPW;
+    line.calcBPW = flags.calcBPW;
+    line.number = writer.lineIndex();
+    const orders::TOrderCalcLine written = line;
+    writer.next();
+    if (writer.isFull())
+        return std::nullopt;
+    return written;
+}
+
+int DoorWork::addToLine(int place, int quantity) {
+    orders::TOrderCalcLine line = item().line(place);
+    line.quantity += quantity;
+    item().setLine(place, line);
+    return line.quantity;
+}
+
+QString panelCode(const DoorWork& work, int height) {
+    return QStringLiteral("PNL ") + work.text(DoorSlot::Panel).left(1) + work.panels.panelSurfaceCode +
+           QLatin1Char(' ') + QString::number(height);
+}
+
+void addPanelLines(DoorWork& work) {
+    const QString& color = work.text(DoorSlot::PanelColor);
+    const PanelCounts& p = work.panels;
+    for (const auto& [height, count] : {std::pair{500, p.steelPanels500}, std::pair{610, p.steelPanels610}}) {
+        const std::optional<orders::TOrderCalcLine> line =
+            work.writeLine(panelCode(work, height), color, work.lengthM(), count,
+                           {1, 1, 1, p.bottomPanelHeight == height ? 1 : 0});
+        if (!line)
+            continue;
+        const double pieces =
+            p.topPanelHeight == height ? line->quantity + double(work.remainder) / height : line->quantity;
+        work.leafWeight += pieces * line->qunt * line->weight;
+        if (p.bottomPanelHeight == height)
+            work.bottomPanelWeight = line->qunt * line->weight;
+    }
+    for (const auto& [height, count] : {std::pair{500, p.alumPanels500}, std::pair{610, p.alumPanels610}}) {
+        const std::optional<orders::TOrderCalcLine> line =
+            work.writeLine(panelCode(work, height), color, work.lengthM(), count, {1, 1, 0, 0});
+        if (!line)
+            continue;
+        orders::TOrderCalcLine surcharge = *line;
+        surcharge.code = QStringLiteral("ALU %1 COST").arg(height);
+        surcharge.kitName = QStringLiteral("Доплата за панораму %1").arg(height);
+        surcharge.weight = 0;
+        work.item().setLine(line->number, surcharge);
+    }
+}
+
+void addEndCaps(DoorWork& work, bool large, bool countInLeaf) {
+    const PanelCounts& p = work.panels;
+    const QString size = large ? QStringLiteral("40TL") : QStringLiteral("40TM");
+    for (const auto& [height, count] : {std::pair{500, p.steelPanels500 + p.alumPanels500},
+                                        std::pair{610, p.steelPanels610 + p.alumPanels610}}) {
+        for (const char side : {'L', 'R'}) {
+            const bool bottom = p.bottomPanelHeight == height;
+            const std::optional<orders::TOrderCalcLine> line =
+                work.writeLine(size + QString::number(height) + QLatin1Char(side), {}, 1.0, count,
+                               {1, 1, 1, bottom ? 1 : 0});
+            if (!line)
+                continue;
+            if (countInLeaf)
+                work.addLeaf(*line);
+            if (bottom)
+                work.addBottom(*line);
+        }
+    }
+}
+
+double doorWeight(const orders::ItemBuffers& item, int endPlace, const PanelCounts& panels, int remainder) {
+    double weight = 0;
+    for (int place = 1; place < std::min(endPlace, orders::MaxCalcLines); ++place) {
+        const orders::TOrderCalcLine& line = item.line(place);
+        double pieces = line.quantity;
+        for (const int height : {500, 610}) {
+            if (panels.topPanelHeight == height && line.code.startsWith(QStringLiteral("PNL")) &&
+                line.code.endsWith(QString::number(height)))
+                pieces = line.quantity + double(remainder) / height;
+        }
+        weight += pieces * line.qunt * line.weight;
+    }
+    return weight;
+}
+
+} // namespace gd

@@ -1,0 +1,192 @@
+#pragma once
+// What the four door builders and the option kits share beyond the line writer: the lift-type
+// classifier, the band and class pickers, the spring split, the panel places, the door's working values
+// (sizes, panel counts, weights, strut bookkeeping), the one-line rule writer and the closing door weight.
+//
+//     DoorWork work(context, 28);                  // L = W + 28
+//     addPanelLines(work);                         // the steel and panoramic panel lines
+//     work.writeLine(u"417", {}, 1.0, 2, {1, 1, 1, 0});
+//     const QString shaft = pickBand(work.width, ShaftBands);
+#include "garagedoors/GdCalculation.h"
+#include "garagedoors/GdPanels.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace gd {
+
+class GdLineWriter;
+
+// --- Lift types ----------------------------------------------------------------------------
+inline const QString StandardLift = QStringLiteral("стандартний");
+inline const QString LoweredLift = QStringLiteral("стандартний понижений");
+inline const QString LowLift = QStringLiteral("низький");
+inline const QString InclinedLift = QStringLiteral("похилий");
+inline const QString InclinedLowLift = QStringLiteral("похилий низький");
+inline const QString HighTopShaftLift = QStringLiteral("високий з верхнім розміщенням валу");
+inline const QString HighBottomShaftLift = QStringLiteral("високий з нижнім розміщенням валу");
+inline const QString InclinedHighTopShaftLift = QStringLiteral("похилий високий з верхнім розміщенням валу");
+inline const QString InclinedHighBottomShaftLift =
+    QStringLiteral("похилий високий з нижнім розміщенням валу");
+inline const QString VerticalTopShaftLift = QStringLiteral("вертикальний з верхнім розміщенням валу");
+inline const QString VerticalBottomShaftLift = QStringLiteral("вертикальний з нижнім розміщенням валу");
+
+// A lift type as the rules test it: by its exact name, or by a fixed number of leading or
+// trailing characters.
+class LiftType {
+public:
+    explicit LiftType(QString name) : m_name(std::move(name)) {}
+    const QString& name() const { return m_name; }
+
+    bool standard() const { return m_name == StandardLift; } // exactly "стандартний"
+    bool lowered() const { return m_name == LoweredLift; } // exactly "стандартний понижений"
+    bool low() const { return m_name == LowLift; }         // exactly "низький"
+    bool inclined() const { return m_name == InclinedLift; }       // exactly "похилий"
+    bool inclinedLow() const { return m_name == InclinedLowLift; } // exactly "похилий низький"
+    bool lowHeadroom() const { return low() || lowered(); }
+    // The first 11 characters are "стандартний" (standard and lowered).
+    bool standardFamily() const { return m_name.startsWith(StandardLift); }
+    // The first 7 characters are "низький".
+    bool lowFamily() const { return m_name.startsWith(LowLift); }
+    // The first 7 characters are "похилий": inclined, inclined-low and both inclined-high types.
+    bool inclinedFamily() const { return m_name.startsWith(InclinedLift); }
+    // The first 15 characters are "похилий високий".
+    bool inclinedHigh() const { return m_name.startsWith(QStringLiteral("похилий високий")); }
+    // The first 7 characters are "високий".
+    bool high() const { return m_name.startsWith(QStringLiteral("високий")); }
+    // The first 12 characters are "вертикальний".
+    bool vertical() const { return m_name.startsWith(QStringLiteral("вертикальний")); }
+    // The last 25 characters are "з нижнім розміщенням валу".
+    bool bottomShaft() const { return m_name.endsWith(QStringLiteral("з нижнім розміщенням валу")); }
+    // Exactly the high or the vertical lift with the shaft on top (the chain rules).
+    bool highOrVerticalTopShaft() const {
+        return m_name == HighTopShaftLift || m_name == VerticalTopShaftLift;
+    }
+
+private:
+    QString m_name;
+};
+
+// --- Band and class pickers ------------------------------------------------------------------
+// One band of a table "code by value": it covers the values above the previous band's bound and
+// up to its own (the bound included).
+struct Band {
+    double upTo;
+    const char16_t* code;
+};
+// The code of the band that holds the value; empty above the last bound. The first band also
+// covers every value below it.
+QString pickBand(double value, std::span<const Band> bands);
+// The smallest class that is not below the value; none for a value below 1 or above the last
+// class. Classes ascend.
+std::optional<int> pickClass(double value, std::span<const int> classes);
+
+// --- Numbers --------------------------------------------------------------------------------
+// The whole number in a slot; throws std::invalid_argument for a text that is no whole number
+// (an empty one too, unless emptyAsZero), which the calculation reports as a costing fault.
+int slotInt(const GdFormState& s, int slot, bool emptyAsZero = false);
+// The nearest whole number, an exact half going to the even neighbour.
+int roundHalfEven(double value);
+// The spring split of n torsion springs: left 1, 1, 2, 2, 3, 3 for n = 1 to 6 (0 otherwise),
+// right the rest.
+struct SpringSplit {
+    int left = 0;
+    int right = 0;
+};
+SpringSplit springSplit(int springs);
+// The spring cone of a spring's inner-diameter code: "1" FF200, "2" FF263, "3" FF375, "6" FF600N;
+// empty for any other code.
+QString springConeCode(const QString& diameterCode);
+
+// --- Panels ---------------------------------------------------------------------------------
+// One panel place of the item (cbPanel1..15 from the top, with its kind cbPanelType1..15).
+struct PanelPlace {
+    QString height; // "500", "610" or empty
+    QString kind;   // AlumPanelType for a panoramic section
+};
+std::array<PanelPlace, 15> panelPlaces(const GdFormState& s);
+
+// --- The door's working values ---------------------------------------------------------------
+// The line's production group and flags, as the rule tables give them (group / calc / calcPW /
+// calcBPW).
+struct LineFlags {
+    int group = 0;
+    int calc = 0;
+    int calcPW = 0;
+    int calcBPW = 0;
+};
+
+// What addStruts leaves for the builder's screw rule.
+struct StrutBook {
+    int line = 0; // the place of the first strut line written; 0 for none
+    QString code; // the standard struts' code (the pass-door struts' when only those were written)
+    QString passdoorCode;
+    int count = 0;
+};
+
+// The door's working sizes and sums during one build, set at the builder's start.
+struct DoorWork {
+    // Reads the sizes (throws std::invalid_argument for a size that is no whole number), counts
+    // the panels and sets L = W + lengthAllowance.
+    DoorWork(BuildContext& context, int lengthAllowance);
+
+    BuildContext& context;
+    const GdFormState& s;
+    int width = 0;          // W
+    int height = 0;         // H
+    int headroom = 0;       // HR
+    int hl = 0;             // edtHL (empty counts 0)
+    int topPanelCut = 0;    // edtPanelCut (empty counts 0)
+    int bottomPanelCut = 0; // edtBottomPanelCut (empty counts 0)
+    double area = 0;        // W x H in m2
+    int panelLength = 0;    // L
+    PanelCounts panels;
+    int sectionCount = 0; // N
+    int remainder = 0;    // minus the top and bottom cuts the panel selection wrote
+    LiftType lift;
+    double leafWeight = 0;
+    double bottomPanelWeight = 0;
+    double doorWeight = 0;
+    StrutBook struts;
+
+    // L in metres.
+    double lengthM() const { return panelLength / 1000.0; }
+    bool ticked(int slot) const { return s.ticked(slot); }
+    const QString& text(int slot) const { return s.text(slot); }
+    GdLineWriter& lines() { return context.lines; }
+    orders::ItemBuffers& item() { return context.item; }
+    GdCatalogue& catalogue() { return context.catalogue; }
+
+    // Writes one line: qunt and quantity, the catalogue lookup by code and colour (empty: the
+    // uncoloured kit) with qunt as the length, then the flags. Nothing is written for an empty
+    // code, a quantity of 0 or less, or once the item is full. The line as written (number is its
+    // place) or none.
+    std::optional<orders::TOrderCalcLine> writeLine(QStringView code, QStringView color, double qunt,
+                                                    int quantity, LineFlags flags);
+    // Adds to the quantity of the line at a place; its new quantity.
+    int addToLine(int place, int quantity);
+    // quantity x qunt x kit weight of a written line into the leaf weight.
+    void addLeaf(const orders::TOrderCalcLine& line) {
+        leafWeight += line.quantity * line.qunt * line.weight;
+    }
+    // qunt x kit weight (one piece) into the bottom section's weight.
+    void addBottom(const orders::TOrderCalcLine& line) { bottomPanelWeight += line.qunt * line.weight; }
+};
+
+// The panel code: "PNL " + the panel's first character + the surface code + " 500" or " 610".
+QString panelCode(const DoorWork& work, int height);
+// Lines of the steel panels (LW with the cut-off remainder taken off the top panel's height, BP
+// set by the bottom panel's height) and the panoramic surcharge lines "ALU 500 COST" and
+// "ALU 610 COST" (priced as the steel panel, weight 0).
+void addPanelLines(DoorWork& work);
+// The four end-cap lines of 500 and 610: "40TL…" when large, else "40TM…"; BP and calcBPW by the
+// bottom panel's height, LW when countInLeaf.
+void addEndCaps(DoorWork& work, bool large, bool countInLeaf);
+
+// The weight of the item's lines 1 to endPlace - 1: quantity x qunt x weight, the panel lines of
+// the top panel's height counting the cut-off remainder off.
+double doorWeight(const orders::ItemBuffers& item, int endPlace, const PanelCounts& panels, int remainder);
+
+} // namespace gd

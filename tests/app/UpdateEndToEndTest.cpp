@@ -1,0 +1,227 @@
+// A program update from end to end on loopback: the supplier publishes a package, a dealer's
+// installation on the same FTP server is shown the update window at start-up and applies the
+// package, the real updater puts the new program in place while the old one still runs and starts
+// it, and a rollback brings back the previous program and database.
+#include "app/Main.h"
+#include "exchange/PackageBuild.h"
+#include "exchange/ProgramUpdate.h"
+#include "exchange/Rollback.h"
+#include "exchange/UpdateApp.h"
+#include "exchange/UpdatePackages.h"
+#include "exchange/UploadAppUpdate.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Registry.h"
+#include "platform/win/RegistryKeys.h"
+#include "platform/win/Shell.h"
+#include "shell/ExchangeServer.h"
+#include "shell/auth.h"
+#include "shell/helpers.h"
+#include "tests/exchange/PackageKeys.h"
+#include "tests/support/DataModuleFixture.h"
+#include "tests/support/FtpTestServer.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/QueryValues.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace exchange;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content, bool executable = false) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(content), content.size());
+    file.close();
+    if (executable)
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A stand-in main program: started with "wait" it keeps running; otherwise it leaves a mark.
+QByteArray standIn(const char* version) {
+    return QByteArray("#!/bin/sh\nif [ \"$1\" = wait ]; then exec sleep 30; fi\necho ") + version +
+           " > \"$(dirname \"$0\")/started\"\n";
+}
+
+bool waitForFile(const QString& path) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFileInfo::exists(path) && timer.elapsed() < 15000)
+        QThread::msleep(20);
+    return QFileInfo::exists(path);
+}
+
+qint64 countOf(const QString& sql) {
+    TIBQuery& q = dm->q4;
+    q.SQL.Clear();
+    q.SQL.Add(sql);
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
+void setOption(const QString& name, const QString& value) {
+    execWithValues(dm->q4, QStringLiteral("UPDATE options SET optValue = :p0 WHERE optName = :p1"),
+                   {value, name});
+}
+
+class ProgramUpdateEndToEnd : public ::testing::Test {
+protected:
+    ProgramUpdateEndToEnd() : m_pause(stagePauseMs), m_start(startUpdaterHook), m_end(endProgramHook) {
+        for (const char* kind : {"info", "currency", "update", "test"})
+            server.makeFolder(kindFolder(QString::fromLatin1(kind)));
+        keys = makeTestKeyPair(env.path(QStringLiteral("keys/supplier.pem")));
+        win::writeRegistryString(PackagesKey, QStringLiteral("SigningKeyFile"), keys.privateKeyFile);
+        win::writeRegistryString(PackagesKey, QStringLiteral("PublicKey"), keys.publicKeyText());
+        stagePauseMs = 0;
+        startUpdaterHook = [this](const QString& program, const QStringList& arguments) {
+            updater = program;
+            updaterArguments = arguments;
+            return true;
+        };
+        endProgramHook = [this] { ++ended; };
+    }
+    ~ProgramUpdateEndToEnd() override {
+        main.reset();
+        frmUpdateApp = nullptr;
+        frmMain = nullptr;
+        data.reset();
+        setCurrentUser(QString());
+        stagePauseMs = m_pause;
+        startUpdaterHook = m_start;
+        endProgramHook = m_end;
+    }
+    void openDatabase(FixtureRole role) {
+        data.reset();
+        data = std::make_unique<DataModuleFixture>(role);
+        setOption(QStringLiteral("FTP server"), server.address());
+        setOption(QStringLiteral("FTP user"), server.user());
+        setOption(QStringLiteral("FTP password"), server.password());
+    }
+    // Runs the real updater as the program starts it, in this test's settings and folders.
+    void runUpdater() {
+        const QString installed = env.appDir() + QStringLiteral("/updater");
+        if (!QFileInfo::exists(installed)) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(ORVENIX_UPDATER), installed));
+        }
+        ASSERT_EQ(updater, installed);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), env.registryUserDir());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), env.appDataDir());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), env.tempDir());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(installed, updaterArguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+    QString program() const { return env.appDir() + QStringLiteral("/orvenix"); }
+    QString started() const { return env.appDir() + QStringLiteral("/started"); }
+
+    TestEnvironment env;
+    FtpTestServer server; // started before any database is open
+    std::unique_ptr<DataModuleFixture> data;
+    std::unique_ptr<TfrmMain> main;
+    TestKeyPair keys;
+    QString updater;
+    QStringList updaterArguments;
+    int ended = 0;
+
+private:
+    int m_pause;
+    std::function<bool(const QString&, const QStringList&)> m_start;
+    std::function<void()> m_end;
+};
+
+} // namespace
+
+TEST_F(ProgramUpdateEndToEnd, PublishInstallAndRollBack) {
+    const QString package = packageFileName(GetAppVersion());
+    // The supplier publishes the running program, here the new stand-in.
+    openDatabase(FixtureRole::Supplier);
+    writeFile(win::appFilePath(), standIn("new"), true);
+    writeFile(scriptFolder() + QStringLiteral("script.dat"), "UPDATE firms SET fName = fName WHERE 1 = 0;");
+    {
+        TfrmUploadAppUpdate upload;
+        upload.btnOkClick();
+    }
+    ASSERT_EQ(server.fileNames(kindFolder(QStringLiteral("update"))), QStringList{package});
+    win::deleteTree(backupFolder());
+    QFile::remove(win::appFilePath());
+
+    // The dealer's installation, chosen with "...": its program is the old stand-in.
+    openDatabase(FixtureRole::Dealer);
+    const QString database = data->database().path();
+    win::writeRegistryString(GeneralKey, QStringLiteral("dbPath"), database);
+    win::writeRegistryString(GeneralKey, QStringLiteral("appPath"), program());
+    writeFile(program(), standIn("old"), true);
+    execWithValues(dm->q2, QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (:p0, :p1)"),
+                   {999, QStringLiteral("dealer's own")});
+    setCurrentUser(QStringLiteral("admin"));
+    main = std::make_unique<TfrmMain>();
+    frmMain = main.get();
+    ASSERT_NE(frmUpdateApp, nullptr) << "the start-up check found the package";
+    EXPECT_TRUE(frmUpdateApp->isVisible());
+    EXPECT_EQ(frmUpdateApp->lblHeader->text(),
+              QStringLiteral("Доступне оновлення до версії ") + GetAppVersion());
+
+    frmUpdateApp->btnUpdate->click();
+    ASSERT_EQ(ended, 1) << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_TRUE(env.dialogs().messages().isEmpty()) << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(updaterArguments, QStringList{QStringLiteral("update")});
+    dm->db.Open();
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units WHERE unitId = 999")), 0)
+        << "tables reloaded";
+    EXPECT_EQ(
+        countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp' AND updCode = '") +
+                package + QLatin1Char('\'')),
+        1);
+    dm->db.Close();
+
+    // The old program still runs while the updater replaces its file.
+    QProcess running;
+    running.start(program(), {QStringLiteral("wait")});
+    ASSERT_TRUE(running.waitForStarted());
+    runUpdater();
+    EXPECT_EQ(contentOf(program()), standIn("new"));
+    EXPECT_TRUE(QFileInfo(program()).isExecutable());
+    ASSERT_TRUE(waitForFile(started()));
+    EXPECT_EQ(contentOf(started()), "new\n");
+    EXPECT_FALSE(QFileInfo::exists(lastAppFolder()));
+    EXPECT_EQ(running.state(), QProcess::Running);
+    running.kill();
+    running.waitForFinished();
+    QFile::remove(started());
+
+    // The rollback brings back the program and the database as they were before the update.
+    dm->db.Open();
+    TfrmRollback rollback;
+    env.dialogs().answer(win::mbYes);
+    rollback.btnOk->click();
+    EXPECT_EQ(updaterArguments, (QStringList{QStringLiteral("rollback"), GetAppVersion()}));
+    EXPECT_FALSE(dm->db.Connected());
+    runUpdater();
+    EXPECT_EQ(contentOf(program()), standIn("old"));
+    EXPECT_TRUE(QFileInfo(program()).isExecutable());
+    ASSERT_TRUE(waitForFile(started()));
+    EXPECT_EQ(contentOf(started()), "old\n");
+    dm->db.Open();
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units WHERE unitId = 999")), 1);
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'")), 0);
+}

@@ -1,0 +1,357 @@
+// A dealer's program update and rollback windows on a loopback FTP server, with small signed
+// packages, and the rules behind them.
+#include "exchange/UpdateApp.h"
+#include "exchange/PackageBuild.h"
+#include "exchange/ProgramUpdate.h"
+#include "exchange/Rollback.h"
+#include "exchange/TableDumps.h"
+#include "exchange/UpdateAppRules.h"
+#include "exchange/UpdatePackages.h"
+#include "platform/win/Formats.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Registry.h"
+#include "platform/win/Shell.h"
+#include "shell/ExchangeServer.h"
+#include "shell/helpers.h"
+#include "tests/exchange/ExchangeFixture.h"
+#include "tests/exchange/PackageKeys.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/QueryValues.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace exchange;
+
+TEST(UpdateAppRules, PackageNamesVersionsAndTheirOrder) {
+    struct NameCase {
+        const char* name;
+        bool package;
+    };
+    const NameCase names[] = {
+        {"orvenix_1.0.0.1.upd", true},    {"orvenix_4.20.11.0.upd", true},
+        {"orvenix_5.upd", true},          {"readme.txt", false},
+        {"orvenix_1.0.0.1.zip", false},   {"orvenix_.upd", false},
+        {"orvenix_1.0.0.0.1.upd", false}, {"Orvenix_1.0.upd", false},
+        {"orvenix_1.0.upd.tmp", false},   {"orvenix_1..0.upd", false},
+    };
+    for (const NameCase& c : names)
+        EXPECT_EQ(isPackageName(QString::fromLatin1(c.name)), c.package) << c.name;
+    EXPECT_EQ(getAppLastVersion(QStringLiteral("orvenix_4.20.11.0.upd")), QStringLiteral("4.20.11.0"));
+    EXPECT_LT(compareVersions(QStringLiteral("1.9.0.0"), QStringLiteral("1.10.0.0")), 0);
+    EXPECT_EQ(compareVersions(QStringLiteral("1.2"), QStringLiteral("1.2.0.0")), 0);
+    EXPECT_GT(compareVersions(QStringLiteral("2.0.0.0"), QStringLiteral("1.99.99.99")), 0);
+    EXPECT_EQ(installedVersion(QStringLiteral("1.0.0.1"), {QStringLiteral("orvenix_1.2.0.0.upd")}),
+              QStringLiteral("1.2.0.0"));
+
+    const QStringList server{QStringLiteral("orvenix_1.10.0.0.upd"), QStringLiteral("notes.txt"),
+                             QStringLiteral("orvenix_1.9.0.0.upd"),  QStringLiteral("orvenix_1.2.0.0.upd"),
+                             QStringLiteral("orvenix_0.9.0.0.upd"),  QStringLiteral("orvenix_1.3.0.0.upd")};
+    EXPECT_EQ(waitingPackages(server, {QStringLiteral("orvenix_1.3.0.0.upd")}, QStringLiteral("1.2.0.0")),
+              (QStringList{QStringLiteral("orvenix_1.2.0.0.upd"), QStringLiteral("orvenix_1.9.0.0.upd"),
+                           QStringLiteral("orvenix_1.10.0.0.upd")}));
+}
+
+TEST(UpdateAppRules, ScriptStatementsEndAtTheirSemicolon) {
+    EXPECT_EQ(
+        scriptStatements("UPDATE a SET b = 1;\r\n  ;\nINSERT INTO c VALUES (2);\nDELETE FROM d"),
+        (QStringList{QStringLiteral("UPDATE a SET b = 1;"), QStringLiteral("\nINSERT INTO c VALUES (2);")}));
+    EXPECT_EQ(scriptStatements("UPDATE t SET n = '\xd0\x94';"),
+              QStringList{QStringLiteral("UPDATE t SET n = 'Д';")});
+    EXPECT_EQ(scriptStatements("UPDATE t SET n = '\xc4';"),
+              QStringList{QStringLiteral("UPDATE t SET n = 'Д';")})
+        << "Windows-1251 where the bytes are not UTF-8";
+    EXPECT_EQ(createdTable(QStringLiteral("\n create table rollSecublock (a INTEGER);")),
+              QStringLiteral("ROLLSECUBLOCK"));
+    EXPECT_EQ(createdTable(QStringLiteral("CREATE TABLE \"Mixed\" (a INTEGER);")), QStringLiteral("Mixed"));
+    EXPECT_TRUE(createdTable(QStringLiteral("CREATE INDEX x ON t (a);")).isEmpty());
+}
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(content), content.size());
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+qint64 countOf(const QString& sql) {
+    TIBQuery& q = dm->q4;
+    q.SQL.Clear();
+    q.SQL.Add(sql);
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
+// A dealer's installation, the supplier's key, and the hooks that would start the updater and
+// end the program, recorded instead.
+class DealerUpdate : public ::testing::Test {
+protected:
+    DealerUpdate()
+        : fixture(FixtureRole::Dealer), m_pause(stagePauseMs), m_start(startUpdaterHook),
+          m_end(endProgramHook) {
+        keys = makeTestKeyPair(fixture.env.path(QStringLiteral("keys/supplier.pem")));
+        win::writeRegistryString(PackagesKey, QStringLiteral("PublicKey"), keys.publicKeyText());
+        win::writeRegistryString(GeneralKey, QStringLiteral("dbPath"), fixture.data.database().path());
+        writeFile(win::appFilePath(), "the running program");
+        stagePauseMs = 0;
+        startUpdaterHook = [this](const QString& program, const QStringList& arguments) {
+            started.append(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
+            return true;
+        };
+        // The program would end here; the test goes on with the database.
+        endProgramHook = [this] {
+            ++ended;
+            EXPECT_FALSE(dm->db.Connected()) << "closed before the updater starts";
+            dm->db.Open();
+        };
+    }
+    ~DealerUpdate() override {
+        stagePauseMs = m_pause;
+        startUpdaterHook = m_start;
+        endProgramHook = m_end;
+    }
+    QString updateFolder() const { return kindFolder(QStringLiteral("update")); }
+    // A signed package of the given version on the server, holding a program file and a script.
+    void publish(const QString& version, const QByteArray& script, const QString& serverName = QString()) {
+        const QString name = packageFileName(version);
+        const QString work = fixture.env.path(QStringLiteral("build/") + version + QLatin1Char('/'));
+        writeFile(work + QStringLiteral("orvenix"), "program " + version.toLatin1());
+        std::vector<zipfile::ZipSource> files{{QStringLiteral("orvenix"), work + QStringLiteral("orvenix")}};
+        if (!script.isEmpty()) {
+            writeFile(work + QStringLiteral("script.dat"), script);
+            files.push_back({QStringLiteral("script.dat"), work + QStringLiteral("script.dat")});
+        }
+        writeSignedPackage(work + name, files, keys.privateKeyFile);
+        fixture.server.putFile(updateFolder() + (serverName.isEmpty() ? name : serverName),
+                               contentOf(work + name));
+    }
+    QString point() const { return backupFolder() + GetAppVersion() + QLatin1Char('/'); }
+
+    ExchangeFixture fixture;
+    TestKeyPair keys;
+    QStringList started;
+    int ended = 0;
+
+private:
+    int m_pause;
+    std::function<bool(const QString&, const QStringList&)> m_start;
+    std::function<void()> m_end;
+};
+
+} // namespace
+
+TEST_F(DealerUpdate, TheCheckOffersOnlyWaitingPackagesAndTheWindowSaysWhenThereIsNone) {
+    fixture.server.putFile(updateFolder() + QStringLiteral("notes.txt"), "not a package");
+    fixture.server.putFile(updateFolder() + QStringLiteral("orvenix_0.9.0.0.upd"), "older");
+    fixture.server.makeFolder(updateFolder() + QStringLiteral("orvenix_9.0.0.0.upd"));
+    {
+        TfrmUpdateApp window;
+        EXPECT_FALSE(window.appNeedToUpdate());
+        window.show();
+        EXPECT_EQ(window.lblHeader->text(), QStringLiteral("У Вас встановлена остання версія програми"));
+        EXPECT_FALSE(window.btnUpdate->isEnabled());
+        EXPECT_EQ(window.btnCancel->text(), QStringLiteral("Закрити"));
+        EXPECT_TRUE(window.processGauge->isHidden());
+        EXPECT_TRUE(window.mm->toPlainText().contains(QStringLiteral("notes.txt = 13 byte")));
+    }
+    publish(QStringLiteral("1.0.0.7"), {});
+    publish(QStringLiteral("1.0.0.8"), {});
+    {
+        TfrmUpdateApp window;
+        EXPECT_TRUE(window.appNeedToUpdate());
+        EXPECT_EQ(window.lblHeader->text(), QStringLiteral("Доступне оновлення до версії 1.0.0.8"));
+        window.show();
+        EXPECT_TRUE(window.btnUpdate->isEnabled());
+        EXPECT_EQ(window.btnCancel->text(), QStringLiteral("Відміна"));
+    }
+    recordInstalledPackage(QStringLiteral("orvenix_1.0.0.8.upd"));
+    EXPECT_FALSE(TfrmUpdateApp().appNeedToUpdate()) << "1.0.0.7 is older than what is installed";
+
+    fixture.setOption(QStringLiteral("FTP server"), QStringLiteral("127.0.0.1:1"));
+    EXPECT_FALSE(TfrmUpdateApp().appNeedToUpdate());
+    EXPECT_TRUE(fixture.env.dialogs().messages().isEmpty())
+        << fixture.env.dialogs().texts().join(u'|').toStdString();
+}
+
+TEST_F(DealerUpdate, AnUpdateAppliesEveryWaitingPackageInVersionOrderAndStartsTheUpdater) {
+    execWithValues(dm->q2, QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (:p0, :p1)"),
+                   {999, QStringLiteral("zz")});
+    // Listed newest first; applied oldest first, so the newer program file is the one staged.
+    publish(QStringLiteral("1.0.0.9"), "UPDATE units SET unitName = 'nine' WHERE unitId = 999;");
+    publish(QStringLiteral("1.0.0.3"), "CREATE TABLE rollSecublock (rsbId INTEGER);\nUPDATE units SET "
+                                       "unitName = 'three' WHERE unitId = 999;\n"
+                                       "DELETE FROM units WHERE unitId = 999");
+    writeFile(point() + QStringLiteral("stale"), "an older rollback point");
+    writeFile(backupFolder() + QStringLiteral("0.1.0.0/orvenix"), "older");
+
+    TfrmUpdateApp window;
+    window.show();
+    window.btnUpdate->click();
+
+    EXPECT_TRUE(fixture.env.dialogs().messages().isEmpty())
+        << fixture.env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(started, QStringList{win::appDir() + QStringLiteral("/updater update")});
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(window.lblHeader->text(), QStringLiteral("Виконується перезавантаження програми!"));
+    EXPECT_EQ(contentOf(lastAppFolder() + QStringLiteral("orvenix")), "program 1.0.0.9");
+    EXPECT_FALSE(QFileInfo::exists(restoreFolder()));
+    // The scripts ran in order, the last statement without its ";" did not.
+    TIBQuery& q = dm->q4;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT unitName FROM units WHERE unitId = 999"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("nine"));
+    EXPECT_EQ(
+        countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp' AND updDtl = 1 "
+                               "AND updCode IN ('orvenix_1.0.0.3.upd', 'orvenix_1.0.0.9.upd')")),
+        2);
+    // The rollback point: only this version's, the program and a whole copy of the database.
+    EXPECT_EQ(QDir(backupFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{GetAppVersion()});
+    EXPECT_EQ(contentOf(point() + QStringLiteral("orvenix")), "the running program");
+    const QString copy = point() + QFileInfo(fixture.data.database().path()).fileName();
+    EXPECT_GT(QFileInfo(copy).size(), 0);
+    EXPECT_TRUE(dm->db.Connected());
+
+    TfrmUpdateApp again;
+    EXPECT_FALSE(again.appNeedToUpdate()) << "both packages are recorded";
+}
+
+TEST_F(DealerUpdate, ATamperedOrRenamedPackageIsRefusedAndNothingChanges) {
+    writeFile(point() + QStringLiteral("orvenix"), "the rollback point of the last update");
+    publish(QStringLiteral("1.0.0.5"), "DELETE FROM units;");
+    QByteArray tampered = fixture.server.fileContent(updateFolder() + QStringLiteral("orvenix_1.0.0.5.upd"));
+    tampered.replace("program 1.0.0.5", "program 6.6.6.6");
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"tampered",
+         [&] { fixture.server.putFile(updateFolder() + QStringLiteral("orvenix_1.0.0.5.upd"), tampered); }},
+        {"renamed",
+         [&] {
+             fixture.server.putFile(updateFolder() + QStringLiteral("orvenix_1.0.0.5.upd"), QByteArray());
+             QFile::remove(fixture.server.localPath(updateFolder() + QStringLiteral("orvenix_1.0.0.5.upd")));
+             publish(QStringLiteral("1.0.0.5"), "DELETE FROM units;", QStringLiteral("orvenix_1.0.0.6.upd"));
+         }},
+    };
+    const qint64 units = countOf(QStringLiteral("SELECT COUNT(*) FROM units"));
+    for (const auto& c : cases) {
+        c.arrange();
+        const qsizetype shown = fixture.env.dialogs().messages().size();
+        TfrmUpdateApp window;
+        window.show();
+        window.btnUpdate->click();
+        ASSERT_EQ(fixture.env.dialogs().messages().size(), shown + 1) << c.what;
+        EXPECT_TRUE(fixture.env.dialogs().texts().back().startsWith(UpdateFailedText)) << c.what;
+        EXPECT_TRUE(started.isEmpty()) << c.what;
+        EXPECT_EQ(ended, 0) << c.what;
+        EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units")), units) << c.what;
+        EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'")), 0)
+            << c.what;
+        EXPECT_EQ(contentOf(point() + QStringLiteral("orvenix")), "the rollback point of the last update")
+            << c.what;
+        EXPECT_FALSE(QFileInfo::exists(lastAppFolder())) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(restoreFolder())) << c.what;
+    }
+}
+
+TEST_F(DealerUpdate, NoWaitingPackageAtTheRunKeepsEverything) {
+    writeFile(point() + QStringLiteral("orvenix"), "kept");
+    TfrmUpdateApp window;
+    window.btnUpdateClick();
+    EXPECT_EQ(window.lblHeader->text(), QStringLiteral("Програма оновлена до останньої версії"));
+    EXPECT_FALSE(window.btnUpdate->isEnabled());
+    EXPECT_EQ(contentOf(point() + QStringLiteral("orvenix")), "kept");
+    EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(DealerUpdate, RollbackNamesTheRollbackPointAndStartsTheUpdaterOnYes) {
+    writeFile(point() + QStringLiteral("orvenix"), "previous");
+    const QString time = win::formatDateTime(QFileInfo(point()).lastModified());
+    TfrmRollback window;
+    window.show();
+    fixture.env.dialogs().answer(win::mbNo);
+    window.btnOk->click();
+    ASSERT_EQ(fixture.env.dialogs().messages().size(), 1);
+    const win::MessageRequest question = fixture.env.dialogs().messages().front();
+    EXPECT_EQ(question.title, QStringLiteral("Вихід"));
+    EXPECT_EQ(
+        question.text,
+        QStringLiteral("Відкотитися до версії %1 (база даних станом на: %2)?").arg(GetAppVersion(), time));
+    EXPECT_EQ(question.buttons, win::mbYes | win::mbNo);
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_FALSE(window.isVisible());
+
+    fixture.env.dialogs().answer(win::mbYes);
+    window.btnOk->click();
+    EXPECT_EQ(started, QStringList{win::appDir() + QStringLiteral("/updater rollback ") + GetAppVersion()});
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(window.lblHeader->text(), QStringLiteral("Виконується перезавантаження програми!"));
+
+    // With no rollback point the updater gets "rollback" alone and changes nothing.
+    win::deleteTree(backupFolder());
+    win::writeRegistryString(GeneralKey, QStringLiteral("appPath"),
+                             fixture.env.path(QStringLiteral("chosen/orvenix")));
+    fixture.env.dialogs().answer(win::mbYes);
+    window.btnOk->click();
+    EXPECT_EQ(started.back(),
+              fixture.env.path(QStringLiteral("chosen/updater")) + QStringLiteral(" rollback"));
+    EXPECT_EQ(fixture.env.dialogs().messages().back().text,
+              QStringLiteral("Відкотитися до версії  (база даних станом на: )?"));
+}
+
+TEST_F(DealerUpdate, ARollbackPointThatCannotBeMadeKeepsTheOldOneAndAppliesNothing) {
+    writeFile(point() + QStringLiteral("orvenix"), "the rollback point of the last update");
+    publish(QStringLiteral("1.0.0.5"), "DELETE FROM units;");
+    const qint64 units = countOf(QStringLiteral("SELECT COUNT(*) FROM units"));
+    // As the program names a database on a server that does not answer: its backup fails.
+    const QString embedded = dm->db.DatabaseName;
+    dm->db.DatabaseName = QStringLiteral("127.0.0.1/1:") + embedded;
+    TfrmUpdateApp window;
+    window.btnUpdateClick();
+    dm->db.DatabaseName = embedded;
+
+    EXPECT_EQ(fixture.env.dialogs().texts(), QStringList{UpdateFailedText});
+    EXPECT_EQ(contentOf(point() + QStringLiteral("orvenix")), "the rollback point of the last update");
+    EXPECT_EQ(QDir(QFileInfo(QDir::cleanPath(backupFolder())).path())
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("Backup")}))
+        << "nothing of the unfinished point is left";
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units")), units);
+    EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(DealerUpdate, RollbackOfADatabaseOnAServerNeedsTheServersBackup) {
+    writeFile(point() + QStringLiteral("orvenix"), "previous");
+    const QString embedded = dm->db.DatabaseName;
+    dm->db.DatabaseName = QStringLiteral("127.0.0.1/1:") + embedded;
+    TfrmRollback window;
+    fixture.env.dialogs().answer(win::mbYes);
+    window.btnOkClick();
+    EXPECT_EQ(fixture.env.dialogs().texts().back(), ServerDatabaseRestoreText);
+
+    // A point of another database is refused before anything is closed.
+    writeFile(point() + ServerBackupEntry,
+              "127.0.0.1:/elsewhere/other.fdb\n/elsewhere/other.fdb.rollback.fbk\n");
+    fixture.env.dialogs().answer(win::mbYes);
+    window.btnOkClick();
+    EXPECT_EQ(fixture.env.dialogs().texts().back(),
+              RollbackFailedText + QLatin1Char('\n') + OtherDatabaseRestoreText);
+    EXPECT_TRUE(dm->db.Connected());
+    dm->db.DatabaseName = embedded;
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(ended, 0);
+}

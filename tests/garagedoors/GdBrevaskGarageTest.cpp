@@ -1,0 +1,329 @@
+// The Brevask garage door's bill of materials on the demo catalogue: the full line lists of a
+// standard, a low and a lowered door (written from the rule tables), their weights, and the same
+// door priced by components and by the price list.
+#include "garagedoors/GdBrevaskGarage.h"
+#include "garagedoors/GdCatalogueDb.h"
+#include "garagedoors/GdLines.h"
+#include "garagedoors/GdToolkit.h"
+#include "platform/win/Formats.h"
+#include "shell/dmProg.h"
+#include "tests/garagedoors/DoorState.h"
+#include "tests/support/DataModuleFixture.h"
+#include "tests/support/TestText.h"
+
+#include <gtest/gtest.h>
+
+using namespace gd;
+
+namespace {
+
+// One expected line: code (a trailing "*" matches by prefix), quantity, group / calc / calcPW /
+// calcBPW, and the length (negative: not checked).
+struct Expected {
+    const char* code;
+    int quantity;
+    int group, calc, calcPW, calcBPW;
+    double qunt = -1;
+};
+
+// A Brevask garage door of 3000 x 2500 with four 610 panels, a 45 mm top cut, profiles 1038 on
+// top and 1031RES below, seal 1035, drum FF05NL8 and two springs.
+GdFormState standardDoor() {
+    GdFormState s = doorState(Brevask, GarageDoor, "S-Type: вузька вагонка", "білий");
+    const struct {
+        int slot;
+        const char* text;
+    } texts[] = {
+        {DoorSlot::TopProfile, "1038"},   {DoorSlot::BottomProfile, "1031RES"},
+        {DoorSlot::BottomSeal, "1035"},   {DoorSlot::Drum, "FF05NL8"},
+        {DoorSlot::SpringsQuantity, "2"}, {DoorSlot::TorsionSpringType, "10 тис. циклів"},
+        {DoorSlot::PanelCut, "45"},       {DoorSlot::BottomPanelCut, "0"},
+        {DoorSlot::Panel1, "610"},        {DoorSlot::Panel2, "610"},
+        {DoorSlot::Panel3, "610"},        {DoorSlot::Panel4, "610"},
+        {DoorSlot::Pitch, "0"},
+    };
+    for (const auto& t : texts)
+        s.setText(t.slot, u8(t.text));
+    return s;
+}
+
+class GdBrevaskGarageTest : public DataModuleTest {
+protected:
+    GdCatalogueDb catalogue{dm->q1};
+
+    struct Built {
+        orders::ItemDraft item;
+        double leafWeight = 0;
+        double doorWeight = 0;
+        QStringList warnings;
+    };
+
+    Built build(const GdFormState& s) {
+        Built built;
+        GdLineWriter lines(built.item, catalogue);
+        BuildContext context{s, lines, built.item, catalogue};
+        buildBrevaskGarageDoor(context);
+        built.leafWeight = context.leafWeightKg;
+        built.doorWeight = context.doorWeightKg;
+        built.warnings = lines.warnings() + context.warnings;
+        return built;
+    }
+
+    static void expectLines(const orders::ItemBuffers& item, std::initializer_list<Expected> expected,
+                            const char* door) {
+        int place = 1;
+        for (const Expected& e : expected) {
+            const orders::TOrderCalcLine& line = item.line(place);
+            const QString code = u8(e.code);
+            const std::string at = std::string(door) + ", line " + std::to_string(place) + " " + e.code;
+            if (code.endsWith(QLatin1Char('*')))
+                EXPECT_TRUE(line.code.startsWith(code.chopped(1))) << at << ": " << line.code.toStdString();
+            else
+                EXPECT_EQ(line.code, code) << at;
+            EXPECT_EQ(line.number, place) << at;
+            EXPECT_EQ(line.quantity, e.quantity) << at;
+            EXPECT_EQ(line.group, e.group) << at;
+            EXPECT_EQ(line.calc, e.calc) << at;
+            EXPECT_EQ(line.calcPW, e.calcPW) << at;
+            EXPECT_EQ(line.calcBPW, e.calcBPW) << at;
+            if (e.qunt >= 0) {
+                EXPECT_NEAR(line.qunt, e.qunt, 1e-9) << at;
+            }
+            ++place;
+        }
+        EXPECT_EQ(item.line(place).code, QString()) << door << ": nothing after line " << place - 1;
+    }
+};
+
+TEST_F(GdBrevaskGarageTest, StandardManualDoorListsEverySectionInOrder) {
+    const Built door = build(standardDoor());
+    EXPECT_TRUE(door.warnings.isEmpty()) << door.warnings.join(u8(" | ")).toStdString();
+    expectLines(door.item,
+                {
+                    // Leaf panels and end caps (L = 3028).
+                    {"PNL SWG 610", 4, 1, 1, 1, 1, 3.028},
+                    {"40TM610L", 4, 1, 1, 1, 1, 1},
+                    {"40TM610R", 4, 1, 1, 1, 1, 1},
+                    // Leaf profiles and hardware.
+                    {"1031RES-6090", 1, 1, 1, 1, 1, 3.028},
+                    {"1038-6090", 1, 1, 1, 1, 0, 3.028},
+                    {"1035", 1, 1, 1, 1, 1, 3.028},
+                    {"417", 2, 1, 1, 1, 0, 1},
+                    {"420RZ10R", 6, 1, 1, 1, 0},
+                    {"450SZ", 6, 1, 1, 1, 0},
+                    {"420HZ10R", 6, 1, 1, 1, 0},
+                    {"428TAI-S", 1, 1, 1, 1, 1},
+                    {"574RES", 10, 1, 1, 1, 0}, // 2, the middle rollers' 6 and the bottom pair's 2
+                    {"643BL", 1, 4, 1, 1, 1},
+                    // Locks and options.
+                    {"200EKO", 1, 4, 1, 0, 0},
+                    {"1056-8", 1, 4, 1, 0, 0, 2.7},
+                    // Tracks and suspension.
+                    {"RSCHT50", 1, 2, 1, 0, 0},
+                    {"RSCVB50Z", 1, 2, 1, 0, 0},
+                    {"1085-2535", 2, 2, 1, 0, 0},
+                    {"915VRA5490", 1, 2, 1, 0, 0, 3.005},
+                    {"1085-3060", 1, 2, 1, 0, 0},
+                    {"215C-B6500", 1, 2, 1, 0, 0, 3.13},
+                    {"2602", 2, 2, 1, 0, 0},
+                    {"3022HD", 4, 2, 1, 0, 0},
+                    {"3021HL", 4, 2, 1, 0, 0},
+                    {"3021S", 4, 2, 1, 0, 0},
+                    {"2100S", 1, 2, 1, 0, 0},
+                    {"870RS", 2, 2, 1, 0, 0},
+                    // Shaft, drums, cables and springs.
+                    {"702GBL6000", 1, 3, 1, 0, 0, 3.2},
+                    {"310K", 1, 3, 1, 0, 0},
+                    {"325", 2, 3, 1, 0, 0},
+                    {"USA-B", 2, 3, 1, 0, 0},
+                    {"1065", 2, 3, 1, 0, 0},
+                    {"563SL", 1, 3, 1, 0, 0},
+                    {"563SR", 1, 3, 1, 0, 0},
+                    {"656SL", 1, 3, 1, 0, 0},
+                    {"656SR", 1, 3, 1, 0, 0},
+                    {"FF05NL8", 1, 3, 1, 0, 0},
+                    {"711A-75", 2, 3, 1, 0, 0},
+                    {"503-PP-250", 2, 3, 1, 0, 0, 3.345},
+                    {"521", 2, 3, 1, 0, 0},
+                    {"516", 2, 3, 1, 0, 0},
+                    {"511", 2, 3, 1, 0, 0},
+                    {"VL*", 1, 3, 1, 0, 0},
+                    {"VR*", 1, 3, 1, 0, 0},
+                    {"FF*", 1, 3, 1, 0, 0, 1.0},
+                    // Fasteners.
+                    {"2066-10P", 8, 5, 1, 0, 0},
+                    {"1052BV", 100, 5, 1, 0, 0}, // 6 x 6 + 4 x 6 + 16 + 4 x 2 + 4 x 1 + 12
+                    {"1062B", 12, 5, 1, 0, 0},
+                    {"1062BF12", 18, 5, 1, 0, 0},
+                    {"1062M", 30, 5, 1, 0, 0},
+                    {"1006B12", 2, 5, 1, 0, 0},
+                    {"1070BF", 24, 5, 1, 0, 0},
+                    {"1068M", 30, 5, 1, 0, 0},
+                    // Labels, manuals and packing.
+                    {"LBL BRV 9030", 1, 5, 1, 0, 0},
+                    {"LBL BRV TECH", 1, 5, 1, 0, 0},
+                    {"LBL BRV ATNT", 1, 5, 1, 0, 0},
+                    {"LBL DOOR LBR", 1, 5, 1, 0, 0},
+                    {"BRV MNL NL", 1, 5, 1, 0, 0},
+                    {"BRV MNL", 1, 5, 1, 0, 0},
+                    {"BOX 372519", 1, 5, 1, 0, 0},
+                },
+                "standard door");
+
+    // The leaf: the panels less the cut-off part of the top panel and the top rollers.
+    const double l = 3.028;
+    const orders::TOrderCalcLine& rollers = door.item.line(findCalcLine(door.item, u8("574RES")));
+    EXPECT_NEAR(door.leafWeight, (4 - 45.0 / 610) * l * 6.3 + 2 * rollers.weight, 1e-9);
+    EXPECT_NEAR(door.doorWeight,
+                doorWeight(door.item, door.item.lineCount() + 1, countPanels(standardDoor()), -45), 1e-9);
+    EXPECT_GT(door.doorWeight, door.leafWeight);
+}
+
+TEST_F(GdBrevaskGarageTest, LowLiftMotorDoorWithTandemRollersAndAntiRust) {
+    GdFormState s = standardDoor();
+    s.setText(DoorSlot::Width, u8("5000"));
+    s.setText(DoorSlot::Height, u8("2200"));
+    s.setText(DoorSlot::Headroom, u8("150"));
+    s.setText(DoorSlot::HeadroomType, u8("низький"));
+    s.setText(DoorSlot::ControlType, u8("автоматика"));
+    s.setText(DoorSlot::Motor, u8("Nice SU 2000"));
+    s.setText(DoorSlot::Panel1, u8("500"));
+    s.setText(DoorSlot::Panel2, u8("500"));
+    s.setText(DoorSlot::PanelCut, u8("20"));
+    for (const int ticked : {DoorSlot::TandemRollers, DoorSlot::AntiRust, DoorSlot::Lock,
+                             DoorSlot::ManualOverride, DoorSlot::Handle, DoorSlot::LengthenShaft})
+        s.setTicked(ticked, true);
+    const Built door = build(s);
+    EXPECT_TRUE(door.warnings.isEmpty()) << door.warnings.join(u8(" | ")).toStdString();
+    expectLines(door.item,
+                {
+                    // L = 5016; top 500, bottom 610.
+                    {"PNL SWG 500", 2, 1, 1, 1, 0, 5.016},
+                    {"PNL SWG 610", 2, 1, 1, 1, 1, 5.016},
+                    {"40TM500L", 2, 1, 1, 1, 0},
+                    {"40TM500R", 2, 1, 1, 1, 0},
+                    {"40TM610L", 2, 1, 1, 1, 1},
+                    {"40TM610R", 2, 1, 1, 1, 1},
+                    {"1031RES-6090", 1, 1, 1, 1, 1},
+                    {"1038-6090", 1, 1, 1, 1, 0},
+                    {"1035", 1, 1, 1, 1, 1},
+                    {"419SD", 2, 1, 1, 1, 0},
+                    {"419CB", 2, 1, 1, 0, 0},
+                    {"450FZB", 12, 1, 1, 1, 0},
+                    {"420HZ10R", 24, 1, 1, 1, 0}, // 4 x 3 joints and the 12 double carriers
+                    {"421N", 1, 1, 1, 1, 1},
+                    {"574S", 2, 1, 1, 1, 0},
+                    {"596-11HD", 6, 1, 1, 1, 0},
+                    {"574SSH", 2, 1, 1, 1, 0},
+                    {"68SC5020", 1, 1, 1, 1, 1, 5.02},
+                    {"641-B", 1, 4, 1, 1, 1},
+                    {"LCK KASTEL 5", 1, 4, 0, 1, 0},
+                    {"HT56x9", 1, 4, 0, 1, 0},
+                    {"1056-8", 1, 4, 1, 0, 0, 2.4},
+                    {"RSCHT20", 1, 2, 1, 0, 0},
+                    {"RSC560L", 1, 2, 1, 0, 0},
+                    {"RSC560R", 1, 2, 1, 0, 0},
+                    {"RSCVB30Z", 1, 2, 1, 0, 0},
+                    {"1085-2260", 2, 2, 1, 0, 0},
+                    {"915VRA5490", 1, 2, 1, 0, 0, 5.045},
+                    {"1085-5060", 1, 2, 1, 0, 0},
+                    {"50SU6000", 1, 2, 1, 0, 0, 5.18},
+                    {"340S", 2, 2, 1, 0, 0},
+                    {"3022HD", 4, 2, 1, 0, 0},
+                    {"3021H", 5, 2, 1, 0, 0},
+                    {"3021S", 5, 2, 1, 0, 0},
+                    {"2100-15", 2, 2, 1, 0, 0},
+                    {"870RS", 2, 2, 1, 0, 0},
+                    {"705GB-6000", 1, 3, 1, 0, 0, 5.4},
+                    {"708S90", 1, 3, 1, 0, 0},
+                    {"310K", 1, 3, 1, 0, 0},
+                    {"325", 2, 3, 1, 0, 0},
+                    {"USA-B", 2, 3, 1, 0, 0},
+                    {"1065", 2, 3, 1, 0, 0},
+                    {"340SL", 1, 3, 1, 0, 0},
+                    {"340SR", 1, 3, 1, 0, 0},
+                    {"656SL", 1, 3, 1, 0, 0},
+                    {"656SR", 1, 3, 1, 0, 0},
+                    {"FF05NL8", 1, 3, 1, 0, 0},
+                    {"711A-75", 1, 3, 1, 0, 0},
+                    {"503-PP-250-RVS", 2, 3, 1, 0, 0, 5.62}, // 2200 + 2125 + 600 + 695
+                    {"519", 2, 3, 1, 0, 0},
+                    {"516", 2, 3, 1, 0, 0},
+                    {"511", 2, 3, 1, 0, 0},
+                    {"VL*", 1, 3, 1, 0, 0},
+                    {"VR*", 1, 3, 1, 0, 0},
+                    {"FF*", 1, 3, 1, 0, 0, 1.0},
+                    {"2060B27", 2, 3, 1, 0, 0},
+                    {"570-60", 2, 3, 1, 0, 0},
+                    {"RX60L", 1, 3, 1, 0, 0},
+                    {"RX60R", 1, 3, 1, 0, 0},
+                    {"2066-10P", 8, 5, 1, 0, 0},
+                    // 4 x 12 + 4 x 24 + 16 + 12, and (10 x 2 + 4) for the one strut of a wide door.
+                    {"1055BV-RVS", 196, 5, 1, 0, 0},
+                    {"1062B-RVS", 50, 5, 1, 0, 0}, // 2 x 12, and 18 + 6 + 2 of the short screws
+                    {"1062M-RVS", 54, 5, 1, 0, 0},
+                    {"1006B12", 6, 5, 1, 0, 0},
+                    {"1070BF", 36, 5, 1, 0, 0},
+                    {"1068M-RVS", 44, 5, 1, 0, 0},
+                    {"1008B", 2, 5, 1, 0, 0},
+                    {"LBL BRV 9030", 1, 5, 1, 0, 0},
+                    {"LBL BRV TECH", 1, 5, 1, 0, 0},
+                    {"LBL BRV ATNT", 1, 5, 1, 0, 0},
+                    {"LBL DOOR LBR", 1, 5, 1, 0, 0},
+                    {"BRV MNL LHR", 1, 5, 1, 0, 0},
+                    {"BRV MNL", 1, 5, 1, 0, 0},
+                    {"BRV MNL RFP", 1, 5, 1, 0, 0},
+                    {"BOX 372519", 1, 5, 1, 0, 0},
+                },
+                "low door");
+    EXPECT_GT(door.leafWeight, 0);
+}
+
+TEST_F(GdBrevaskGarageTest, LoweredLiftTakesItsOwnShaftParts) {
+    GdFormState s = standardDoor();
+    s.setText(DoorSlot::HeadroomType, u8("стандартний понижений"));
+    s.setText(DoorSlot::Headroom, u8("800"));
+    s.setText(DoorSlot::SpringsQuantity, u8("1"));
+    const Built door = build(s);
+    const auto has = [&](const char* code) { return findCalcLine(door.item, u8(code)) != NoLine; };
+    for (const char* code : {"312RC", "563SCL", "563SCR", "656SCL", "BRV MNL NL"})
+        EXPECT_TRUE(has(code)) << code;
+    for (const char* code : {"310K", "325", "656SCR", "656SR", "3021S", "BRV MNL LHR"})
+        EXPECT_FALSE(has(code)) << code << ": one spring has no right side, a lowered lift no bearing";
+    // Headroom 800: three mounting angles instead of hangers; no bearings for the fasteners.
+    const orders::TOrderCalcLine angles = door.item.line(findCalcLine(door.item, u8("30B20-3000-S")));
+    EXPECT_EQ(angles.quantity, 3);
+    EXPECT_EQ(door.item.line(findCalcLine(door.item, u8("1070BF"))).quantity, 24);
+    EXPECT_EQ(door.item.line(findCalcLine(door.item, u8("1068M"))).quantity, 30);
+    for (int place = 1; place <= door.item.lineCount(); ++place) {
+        if (door.item.line(place).code.startsWith(u8("FF2")) ||
+            door.item.line(place).code.startsWith(u8("FF3"))) {
+            EXPECT_NEAR(door.item.line(place).qunt, 0.5, 1e-9) << "one spring: half a cone set";
+        }
+    }
+}
+
+TEST_F(GdBrevaskGarageTest, TheSameDoorPricedByComponentsAndByThePriceList) {
+    const GdFormState s = standardDoor();
+    orders::ItemDraft start;
+    const Calculation byList = calculateItem(s, start, catalogue, PriceTerms{20, false}, 1);
+    const Calculation byParts = calculateItem(s, start, catalogue, PriceTerms{20, true}, 1);
+    ASSERT_EQ(byList.status, Calculation::Status::Ready);
+    ASSERT_EQ(byParts.status, Calculation::Status::Ready);
+    const int listPlace = findCalcLine(byList.draft, u8("BVK PANEL"));
+    const int partsPlace = findCalcLine(byParts.draft, u8("BVK PANEL"));
+    EXPECT_EQ(listPlace, partsPlace) << "the door set follows the same component lines";
+    // The price list's 3000 x 2500 class of the micro-wave panel name.
+    EXPECT_DOUBLE_EQ(byList.draft.line(listPlace).price, 1375);
+    double costed = 0;
+    for (int place = 1; place < partsPlace; ++place) {
+        if (byParts.draft.line(place).calc == 1)
+            costed += orders::lineValue(byParts.draft.line(place));
+    }
+    EXPECT_NEAR(byParts.draft.line(partsPlace).price, 1.2 * costed, 1e-6);
+    EXPECT_NEAR(byParts.total, byParts.draft.line(partsPlace).price, 1e-6) << "only the door set is priced";
+    EXPECT_NEAR(byList.total, 1375, 1e-6);
+    EXPECT_EQ(byParts.draft.formDetail(DoorSlot::DoorWeight), win::formatFloat(byParts.doorWeightKg, 1));
+}
+
+} // namespace

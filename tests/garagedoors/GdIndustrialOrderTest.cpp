@@ -1,0 +1,150 @@
+// An industrial door of each brand priced in the window on the demo catalogue, handed over into
+// an order, stored, and printed as an industrial door in the order confirmation and the
+// production sheet.
+#include "garagedoors/GdLines.h"
+#include "garagedoors/GdOrder.h"
+#include "orders/NewOrder.h"
+#include "orders/OrderStore.h"
+#include "orders/OrderWorkbooks.h"
+#include "shell/dmProg.h"
+#include "tests/support/CalculatorWindowFixture.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/TestText.h"
+#include "tests/support/XlsxReader.h"
+
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace gd;
+
+namespace {
+
+// The slots of an industrial door of 3000 x 3000 with five 610 panels, as the window stores it.
+orders::ItemBuffers industrialDoor(const char* brand) {
+    orders::ItemBuffers item;
+    for (int slot = 1; slot <= DoorSlot::Count; ++slot)
+        item.setFormDetail(slot, orders::SlotFalse);
+    const struct {
+        int slot;
+        const char* text;
+    } texts[] = {
+        {DoorSlot::Width, "3000"},
+        {DoorSlot::Height, "3000"},
+        {DoorSlot::Headroom, "500"},
+        {DoorSlot::Quantity, "1"},
+        {DoorSlot::Manufacturer, brand},
+        {DoorSlot::DoorType, "промислові"},
+        {DoorSlot::HeadroomType, "стандартний"},
+        {DoorSlot::Panel, "S-Type: вузька вагонка"},
+        {DoorSlot::PanelColor, "білий"},
+        {DoorSlot::ControlType, "ручний"},
+        {DoorSlot::ControlSide, "зліва"},
+        {DoorSlot::Motor, ""},
+        {DoorSlot::Pitch, "0"},
+        {DoorSlot::TorsionSpringType, "20 тис. циклів"},
+        {DoorSlot::PanelDiscount, "0"},
+        {DoorSlot::MotorDiscount, "0"},
+        {DoorSlot::LintelToTrack, "0"},
+        {DoorSlot::DiscountAdd, "0"},
+        {DoorSlot::PanelStructure, "вудгрейн"},
+        {DoorSlot::PassDoorSide, "праві"},
+        {DoorSlot::SpringsQuantity, "2"},
+        {DoorSlot::Drum, "FFNL18"},
+        {DoorSlot::TopProfile, "1038"},
+        {DoorSlot::Panel1, "610"},
+        {DoorSlot::Panel2, "610"},
+        {DoorSlot::Panel3, "610"},
+        {DoorSlot::Panel4, "610"},
+        {DoorSlot::Panel5, "610"},
+        {DoorSlot::BottomProfile, "1038"},
+        {DoorSlot::BottomSeal, "1035"},
+        {DoorSlot::PanelCut, "125"},
+        {DoorSlot::BottomPanelCut, "0"},
+        {DoorSlot::SpringType, "торсіон"},
+    };
+    for (const auto& t : texts)
+        item.setFormDetail(t.slot, u8(t.text));
+    for (int place = 6; place <= PanelPlaces; ++place)
+        item.setFormDetail(PanelPlaceSlots[place - 1], QString()); // the empty places below the set
+    return item;
+}
+
+bool holdsText(const XlsxContent& sheet, const QString& text) {
+    for (const auto& [address, cell] : sheet.cells) {
+        if (cell.value.toString().contains(text))
+            return true;
+    }
+    return false;
+}
+
+class GdIndustrialOrderTest : public CalculatorWindowTest {
+protected:
+    void registerCalculator() override { registerGdCalculator(); }
+
+    int appendDoor(const orders::ItemBuffers& item, const QString& name) {
+        orders::OrderGridRow row;
+        const QString cells[] = {u8("1"),       name,          u8("1,000"), u8("шт."),   u8("1000,00"),
+                                 u8("1000,00"), u8("1000,00"), u8("0,00"),  u8("47,35"), u8("1000,000")};
+        for (int column = 0; column < orders::GridColumnCount; ++column)
+            row[column] = cells[column];
+        EXPECT_TRUE(order->document().appendItem(row, item));
+        order->documentChanged();
+        return order->document().itemCount();
+    }
+    QPointer<TfrmGd> reopen(int row) {
+        order->setSelectedCell(row, orders::colName);
+        order->paEditItemClick();
+        for (QMdiSubWindow* frame : area.subWindowList()) {
+            if (auto* calculator = qobject_cast<TfrmGd*>(frame->widget()))
+                return calculator;
+        }
+        return nullptr;
+    }
+    win::DialogRecorder dialogs;
+};
+
+TEST_F(GdIndustrialOrderTest, AnIndustrialDoorOfEachBrandIsHandedOverStoredAndPrintedAsIndustrial) {
+    for (const char* brand : {"Brevask", "Quelmo"}) {
+        const int row =
+            appendDoor(industrialDoor(brand), u8("Гаражні ворота %1 Industrial, 3000x3000").arg(u8(brand)));
+        QPointer<TfrmGd> w = reopen(row);
+        ASSERT_TRUE(w) << brand;
+        w->bbOk->click();
+        flushEvents();
+        ASSERT_FALSE(w) << brand << ": " << dialogs.texts().join(u'\n').toStdString();
+        const orders::ItemBuffers& stored = order->document().buffers(row);
+        EXPECT_EQ(stored.line(1).code, u8("PNL SWG 610")) << brand;
+        EXPECT_EQ(findCalcLine(stored, ErrorLineCode), NoLine) << brand;
+        EXPECT_EQ(stored.formDetail(DoorSlot::Uws), u8("104")) << brand;
+        EXPECT_EQ(stored.formDetail(DoorSlot::Bws), u8("53")) << brand;
+        EXPECT_FALSE(stored.formDetail(DoorSlot::DoorWeight).isEmpty()) << brand;
+    }
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+
+    orders::OrderHeaderToSave header;
+    header.id = order->edtNumber->text().toInt();
+    header.clientId = 2;
+    header.date = QDate::currentDate();
+    header.currencyId = 980;
+    header.userId = 1;
+    ASSERT_EQ(orders::saveOrder(header, order->document(), true), orders::SaveOutcome::Saved);
+
+    QTemporaryDir folder;
+    const orders::WorkbookFolders folders{folder.path(), folder.path()};
+    orders::OrderWorkbookInput input = order->workbookInput();
+    input.orderNumber = QString::number(header.id);
+    const XlsxContent confirmation = readXlsx(orders::writeOrderConfirmation(input, folders));
+    const XlsxContent production = readXlsx(orders::writeProductionSheet(input, folders));
+    for (const char* brand : {"Brevask", "Quelmo"}) {
+        EXPECT_TRUE(
+            holdsText(confirmation, u8("Промислові ворота %1 3000x3000 (ширина х висота)").arg(u8(brand))))
+            << brand;
+        EXPECT_TRUE(holdsText(production, u8("Промислові ворота %1 3000x3000").arg(u8(brand)))) << brand;
+    }
+    EXPECT_TRUE(holdsText(confirmation, u8("Колір верхнього профілю воріт - чорний RAL 9005")));
+}
+
+} // namespace

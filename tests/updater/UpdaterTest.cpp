@@ -1,0 +1,229 @@
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/TestEnvironment.h"
+#include "updater/UpdaterWindow.h"
+#include "updater/UpdaterWork.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace updater;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content,
+               QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(content), content.size());
+    file.close();
+    ASSERT_TRUE(QFile::setPermissions(path, permissions));
+}
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+constexpr QFileDevice::Permissions Executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                                QFileDevice::WriteUser | QFileDevice::ExeUser;
+
+// A stand-in main program that leaves a mark beside itself when it is started.
+QByteArray standIn(const char* version) {
+    return QByteArray("#!/bin/sh\necho ") + version + " > \"$(dirname \"$0\")/started\"\n";
+}
+
+bool waitForFile(const QString& path, int ms = 10000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFileInfo::exists(path) && timer.elapsed() < ms)
+        QThread::msleep(20);
+    return QFileInfo::exists(path);
+}
+
+class Updater : public ::testing::Test {
+protected:
+    Updater() {
+        places.programFolder = env.appDir();
+        places.dataFolder = env.appDataDir();
+        places.databaseFile = env.path(QStringLiteral("db/base.fdb"));
+        writeFile(places.programFile(), standIn("old"), Executable);
+        writeFile(places.databaseFile, "database now");
+    }
+    QString staged() const { return places.stagingFolder() + QStringLiteral("/orvenix"); }
+    QString point(const QString& name = QStringLiteral("1.0.0.1")) const {
+        return places.rollbackPoint(name);
+    }
+    void makePoint(const QString& name = QStringLiteral("1.0.0.1")) {
+        writeFile(point(name) + QStringLiteral("/orvenix"), standIn("previous"));
+        writeFile(point(name) + QStringLiteral("/base.fdb"), "database then");
+    }
+
+    TestEnvironment env;
+    Places places;
+};
+
+} // namespace
+
+TEST(UpdaterCommandLine, AcceptsUpdateAndRollbackToOnePlainFolderOnly) {
+    struct Case {
+        QStringList arguments;
+        Command command;
+        QString point;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("update")}, Command::Update, {}},
+        {{QStringLiteral("rollback"), QStringLiteral("4.19.0.0")},
+         Command::Rollback,
+         QStringLiteral("4.19.0.0")},
+        {{QStringLiteral("rollback")}, Command::Rollback, {}},
+        {{}, Command::None, {}},
+        {{QStringLiteral("Update")}, Command::None, {}},
+        {{QStringLiteral("/update")}, Command::None, {}},
+        {{QStringLiteral("rollback"), QStringLiteral("..")}, Command::None, {}},
+        {{QStringLiteral("rollback"), QStringLiteral(".")}, Command::None, {}},
+        {{QStringLiteral("rollback"), QStringLiteral("../../etc")}, Command::None, {}},
+        {{QStringLiteral("rollback"), QStringLiteral("/tmp/x")}, Command::None, {}},
+        {{QStringLiteral("rollback"), QStringLiteral("a\\b")}, Command::None, {}},
+        {{QStringLiteral("rollback"), QStringLiteral("4.19"), QStringLiteral("x")}, Command::None, {}},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.arguments);
+        EXPECT_EQ(line.command, c.command) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(line.point, c.point) << c.arguments.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST_F(Updater, UpdateReplacesARunningProgramKeepsItExecutableAndDeletesTheStaging) {
+    // The old program runs: a real executable, which cannot be written while it runs.
+    QFile::remove(places.programFile());
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), places.programFile()));
+    QProcess running;
+    running.start(places.programFile(), {QStringLiteral("30")});
+    ASSERT_TRUE(running.waitForStarted());
+    // Unpacked from a package: not executable.
+    writeFile(staged(), standIn("new"));
+
+    const Outcome outcome = installStagedProgram(places);
+    EXPECT_TRUE(outcome.ok) << outcome.error.toStdString();
+    EXPECT_EQ(contentOf(places.programFile()), standIn("new"));
+    EXPECT_TRUE(QFileInfo(places.programFile()).isExecutable());
+    EXPECT_FALSE(QFileInfo::exists(places.stagingFolder()));
+    EXPECT_EQ(running.state(), QProcess::Running) << "the old process goes on with its own file";
+    EXPECT_EQ(QDir(env.appDir()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("orvenix")})
+        << "no temporary file is left";
+    running.kill();
+    running.waitForFinished();
+
+    // A second update finds nothing staged and changes nothing.
+    const Outcome again = installStagedProgram(places);
+    EXPECT_TRUE(again.ok);
+    EXPECT_TRUE(again.replaced.isEmpty());
+    EXPECT_EQ(contentOf(places.programFile()), standIn("new"));
+}
+
+TEST_F(Updater, AFailedUpdateKeepsTheOldProgramAndTheStaging) {
+    // A staged "file" that cannot be read as one.
+    QDir().mkpath(staged());
+    const Outcome outcome = installStagedProgram(places);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(contentOf(places.programFile()), standIn("old"));
+    EXPECT_TRUE(QFileInfo(places.programFile()).isExecutable());
+    EXPECT_TRUE(QFileInfo::exists(places.stagingFolder()));
+}
+
+TEST_F(Updater, RollbackRestoresTheProgramAndTheDatabase) {
+    makePoint();
+    QFile::setPermissions(places.databaseFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+    const QFileDevice::Permissions databasePermissions = QFile::permissions(places.databaseFile);
+
+    const Outcome outcome = restoreRollbackPoint(places, QStringLiteral("1.0.0.1"));
+    EXPECT_TRUE(outcome.ok) << outcome.error.toStdString();
+    EXPECT_EQ(outcome.replaced, (QStringList{places.programFile(), places.databaseFile}));
+    EXPECT_EQ(contentOf(places.programFile()), standIn("previous"));
+    EXPECT_TRUE(QFileInfo(places.programFile()).isExecutable());
+    EXPECT_EQ(contentOf(places.databaseFile), "database then");
+    EXPECT_EQ(QFile::permissions(places.databaseFile), databasePermissions);
+    EXPECT_TRUE(QFileInfo::exists(point() + QStringLiteral("/base.fdb"))) << "the rollback point stays";
+    EXPECT_EQ(QDir(QFileInfo(places.databaseFile).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("base.fdb")});
+}
+
+TEST_F(Updater, RollbackWithoutAPointOrWithOneOfAnotherDatabaseChangesOnlyWhatItHas) {
+    for (const QString& name : {QString(), QStringLiteral("9.9.9.9")}) {
+        const Outcome outcome = restoreRollbackPoint(places, name);
+        EXPECT_TRUE(outcome.ok);
+        EXPECT_TRUE(outcome.replaced.isEmpty());
+    }
+    makePoint();
+    places.databaseFile = env.path(QStringLiteral("db/other.fdb"));
+    writeFile(places.databaseFile, "other now");
+    const Outcome outcome = restoreRollbackPoint(places, QStringLiteral("1.0.0.1"));
+    EXPECT_TRUE(outcome.ok);
+    EXPECT_EQ(outcome.replaced, QStringList{places.programFile()});
+    EXPECT_EQ(contentOf(places.databaseFile), "other now");
+}
+
+TEST_F(Updater, AFailedRollbackKeepsBothOldFiles) {
+    // The database copy cannot be staged: nothing is replaced.
+    writeFile(point() + QStringLiteral("/orvenix"), standIn("previous"));
+    QDir().mkpath(point() + QStringLiteral("/base.fdb"));
+    Outcome outcome = restoreRollbackPoint(places, QStringLiteral("1.0.0.1"));
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(contentOf(places.programFile()), standIn("old"));
+    EXPECT_EQ(contentOf(places.databaseFile), "database now");
+
+    // The database cannot be replaced after the program was: the program is put back.
+    QDir(point() + QStringLiteral("/base.fdb")).removeRecursively();
+    writeFile(point() + QStringLiteral("/base.fdb"), "database then");
+    QFile::remove(places.databaseFile);
+    QDir().mkpath(places.databaseFile + QStringLiteral("/held"));
+    outcome = restoreRollbackPoint(places, QStringLiteral("1.0.0.1"));
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(contentOf(places.programFile()), standIn("old"));
+    EXPECT_TRUE(QFileInfo(places.programFile()).isExecutable());
+    EXPECT_EQ(QDir(env.appDir()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("orvenix")});
+}
+
+TEST_F(Updater, WindowUpdatesAndStartsTheProgram) {
+    writeFile(staged(), standIn("new"));
+    TfrmMain window({QStringLiteral("update")}, places);
+    EXPECT_TRUE(window.finished());
+    EXPECT_EQ(window.lblHeader->text(), QStringLiteral("Виконується оновлення програми ..."));
+    EXPECT_TRUE(waitForFile(env.appDir() + QStringLiteral("/started")));
+    EXPECT_EQ(contentOf(env.appDir() + QStringLiteral("/started")), "new\n");
+    EXPECT_TRUE(env.dialogs().messages().isEmpty());
+}
+
+TEST_F(Updater, WindowWithAnotherCommandLineDoesNothingAndStaysOpen) {
+    writeFile(staged(), standIn("new"));
+    for (const QString& argument : {QStringLiteral("Update"), QStringLiteral("/update")}) {
+        TfrmMain window({argument}, places);
+        EXPECT_FALSE(window.finished());
+        EXPECT_EQ(window.lblHeader->text(), QStringLiteral("Оновлення програми ..."));
+    }
+    EXPECT_EQ(contentOf(places.programFile()), standIn("old"));
+    EXPECT_TRUE(QFileInfo::exists(staged()));
+}
+
+TEST_F(Updater, WindowSaysSoWhenARollbackFailsAndStartsNothing) {
+    writeFile(point() + QStringLiteral("/orvenix"), standIn("previous"));
+    QDir().mkpath(point() + QStringLiteral("/base.fdb"));
+    TfrmMain window({QStringLiteral("rollback"), QStringLiteral("1.0.0.1")}, places);
+    EXPECT_FALSE(window.finished());
+    EXPECT_EQ(env.dialogs().texts(), QStringList{RollbackFailedText});
+    EXPECT_EQ(window.lblHeader->text(),
+              QStringLiteral("Виконується відкат програми до попередньої версії ..."));
+    QThread::msleep(200);
+    EXPECT_FALSE(QFileInfo::exists(env.appDir() + QStringLiteral("/started")));
+}

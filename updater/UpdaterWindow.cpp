@@ -1,0 +1,114 @@
+#include "updater/UpdaterWindow.h"
+
+#include "platform/win/Dialogs.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Registry.h"
+#include "platform/win/RegistryKeys.h"
+#include "platform/win/Shell.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLabel>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <iostream>
+
+namespace updater {
+
+namespace {
+
+void letMessagesThrough() {
+    QCoreApplication::processEvents();
+}
+
+// Waits until no running main program holds its lock (it ends right after starting us), so it
+// is gone before its files are replaced and the new one is started. Gives up after waitMs: the
+// files are replaced by renaming, which a running program does not stop.
+void waitForProgramToEnd(const QString& lockFile, int waitMs) {
+    if (lockFile.isEmpty() || !QFileInfo::exists(lockFile))
+        return;
+    QLockFile lock(lockFile);
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(waitMs))
+        lock.unlock();
+    else
+        std::cerr << "The running program still holds " << lockFile.toStdString() << std::endl;
+}
+
+} // namespace
+
+QString programLockFile() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return QDir(runtime.isEmpty() ? win::tempDir() : runtime).filePath(QStringLiteral("orvenix.lock"));
+}
+
+Places placesOfThisRun() {
+    Places places;
+    places.programFolder = win::appDir();
+    places.dataFolder = win::localAppDataDir();
+    try {
+        places.databaseFile = win::readRegistryString(GeneralKey, QStringLiteral("dbPath"));
+    } catch (const win::ERegistryError& error) {
+        std::cerr << "dbPath: " << error.what() << std::endl;
+    }
+    return places;
+}
+
+TfrmMain::TfrmMain(const QStringList& arguments, const Places& places, const QString& lockFile,
+                   int lockWaitMs, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Оновлення Orvenix"));
+    resize(420, 90);
+    lblHeader = new QLabel(QStringLiteral("Оновлення програми ..."), this);
+    lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblHeader);
+
+    const CommandLine command = parseCommandLine(arguments);
+    if (command.command == Command::None)
+        return;
+    show();
+    letMessagesThrough();
+    waitForProgramToEnd(lockFile, lockWaitMs);
+    if (command.command == Command::Update)
+        update(places);
+    else
+        rollback(places, command.point);
+}
+
+void TfrmMain::update(const Places& places) {
+    lblHeader->setText(QStringLiteral("Виконується оновлення програми ..."));
+    letMessagesThrough();
+    const Outcome outcome = installStagedProgram(places);
+    if (!outcome.ok) {
+        std::cerr << "Update: " << outcome.error.toStdString() << std::endl;
+        win::showWarning(UpdateFailedText, this);
+    }
+    // The program in place runs again, the new one or, after a failure, the old one.
+    startProgram(places);
+}
+
+void TfrmMain::rollback(const Places& places, const QString& point) {
+    lblHeader->setText(QStringLiteral("Виконується відкат програми до попередньої версії ..."));
+    letMessagesThrough();
+    const Outcome outcome = restoreRollbackPoint(places, point);
+    if (!outcome.ok) {
+        std::cerr << "Rollback: " << outcome.error.toStdString() << std::endl;
+        win::showWarning(RollbackFailedText, this);
+        return;
+    }
+    startProgram(places);
+}
+
+void TfrmMain::startProgram(const Places& places) {
+    if (!win::startProgram(places.programFile(), {}))
+        std::cerr << "Cannot start " << places.programFile().toStdString() << std::endl;
+    m_finished = true;
+}
+
+} // namespace updater
