@@ -19,28 +19,6 @@ constexpr LineFlags Track{2, 1, 0, 0};
 constexpr LineFlags Shaft{3, 1, 0, 0};
 constexpr LineFlags Fastener{5, 1, 0, 0};
 
-// A profile designation and its kit.
-struct ProfileKit {
-    const char16_t* profile;
-    const char16_t* code;
-};
-constexpr ProfileKit BottomProfiles[] = {{u"1038", u"1038-6090"},       {u"1038ABS", u"1038ABS-6100"},
-                                         {u"1038H", u"1038H6090"},      {u"1030L", u"1030L-S6090"},
-                                         {u"1031RES", u"1031RES-6090"}, {u"1038BL", u"1038BL-6100"}};
-constexpr ProfileKit TopProfiles[] = {{u"1038", u"1038-6090"},
-                                      {u"1038ABS", u"1038ABS-6100"},
-                                      {u"1038H", u"1038H6090"},
-                                      {u"1030L", u"1030L-S6090"},
-                                      {u"1038BL", u"1038BL-6100"}};
-
-QString profileKit(const QString& profile, std::span<const ProfileKit> kits) {
-    for (const ProfileKit& kit : kits) {
-        if (profile == QStringView(kit.profile))
-            return QString::fromUtf16(kit.code);
-    }
-    return QString();
-}
-
 constexpr Band TrackSets[] = {{2000, u"RSCHT05"}, {2100, u"RSCHT10"}, {2225, u"RSCHT20"},
                               {2350, u"RSCHT30"}, {2450, u"RSCHT40"}, {2600, u"RSCHT50"},
                               {2850, u"RSCHT60"}, {3250, u"RSCHT70"}, {3500, u"RSCHT80"}};
@@ -57,35 +35,6 @@ constexpr Band WidthAngles[] = {{2035, u"1085-2035"}, {2135, u"1085-2135"}, {226
 // The cable allowance B of a low-lift door by its height.
 constexpr Band LowLiftCableAllowance[] = {{2100, u"2000"}, {2225, u"2125"}, {2350, u"2225"}, {2450, u"2325"},
                                           {2600, u"2500"}, {2850, u"2750"}, {3100, u"3000"}};
-
-// The suspension of rule 4.10: the code and the count by headroom, lift type and the
-// one-angle box.
-std::pair<QString, int> suspension(const DoorWork& work) {
-    const int hr = work.headroom;
-    const bool oneAngle = work.ticked(DoorSlot::AngleNotBracket);
-    const QString angle = QStringLiteral("30B20-3000-S");
-    QString code;
-    int count = 0;
-    if (hr <= 170 && !oneAngle)
-        code = QStringLiteral("3021H");
-    else if (hr <= 380 && !oneAngle)
-        code = QStringLiteral("3021HL");
-    else if (hr <= 380)
-        code = angle;
-    else if (hr <= 700)
-        code = angle, count = 2;
-    else if (hr <= 1000)
-        code = angle, count = 3;
-    else if (hr <= 1500)
-        code = angle, count = 4;
-    if (work.lift.low() && hr <= 380)
-        count = 5;
-    else if (work.lift.standardFamily() && hr <= 380 && !oneAngle)
-        count = 4;
-    else if (oneAngle)
-        count = 1;
-    return {code, count};
-}
 
 } // namespace
 
@@ -126,17 +75,14 @@ void buildBrevaskGarageDoor(BuildContext& context) {
     addEndCaps(work, !tandem && w >= 5000, false);
 
     // Leaf profiles and leaf hardware.
-    const auto profileColor = [&](const QString& code) {
-        return code.contains(QStringLiteral("BL")) ? Black : QString();
-    };
     if (!panels.bottomPanelIsAlum) {
-        const QString code = profileKit(s.text(DoorSlot::BottomProfile), BottomProfiles);
-        if (const auto line = work.writeLine(code, profileColor(code), lm, 1, {1, 1, 1, 1}))
+        const QString code = bottomProfileKit(s.text(DoorSlot::BottomProfile));
+        if (const auto line = work.writeLine(code, profileKitColor(code), lm, 1, {1, 1, 1, 1}))
             work.addBottom(*line);
     }
     if (!panels.topPanelIsAlum) {
-        const QString code = profileKit(s.text(DoorSlot::TopProfile), TopProfiles);
-        work.writeLine(code, profileColor(code), lm, 1, Leaf);
+        const QString code = topProfileKit(s.text(DoorSlot::TopProfile));
+        work.writeLine(code, profileKitColor(code), lm, 1, Leaf);
     }
     if (const auto seal = work.writeLine(s.text(DoorSlot::BottomSeal), Black, lm, 1, {1, 1, 1, 1}))
         work.addBottom(*seal);
@@ -219,8 +165,8 @@ void buildBrevaskGarageDoor(BuildContext& context) {
         work.writeLine(u"215C-B6500", {}, (w + 130) / 1000.0, 1, Track);
     work.writeLine(low ? u"340S" : u"2602", {}, 1.0, 2, Track);
     work.writeLine(u"3022HD", {}, 1.0, 4, Track);
-    const auto [hanger, hangers] = suspension(work);
-    work.writeLine(hanger, {}, 1.0, hangers, Track);
+    const Suspension hangers = garageSuspension(hr, lift, work.ticked(DoorSlot::AngleNotBracket));
+    work.writeLine(hangers.code, {}, 1.0, hangers.count, Track);
     if (work.ticked(DoorSlot::AngleBrackets))
         work.writeLine(u"30B20-3000-S", {}, 1.0, slotInt(s, DoorSlot::AngleBracketsQuantity, true),
                        {2, 0, 0, 0});

@@ -6,6 +6,7 @@
 #include "garagedoors/GdIndustrial.h"
 #include "garagedoors/GdLines.h"
 #include "garagedoors/GdPanels.h"
+#include "garagedoors/GdQuelmoGarage.h"
 
 #include "platform/win/Formats.h"
 
@@ -15,11 +16,6 @@
 namespace gd {
 
 namespace {
-
-// TODO: the bills of materials of the other doors take these rows' places; until they are built
-// such a door lists no components, so it is priced from the price list or at its product margin
-// alone.
-void listsNoComponentsYet(BuildContext&) {}
 
 // The door's weight the build summed, into the slot the window shows it in.
 void writeDoorWeight(const BuildContext& context, orders::ItemBuffers& item) {
@@ -42,7 +38,7 @@ struct BuilderRow {
 const BuilderRow Builders[] = {
     {u"Brevask", u"гаражні", buildBrevaskGarageDoor},
     {u"Brevask", u"промислові", buildBrevaskIndustrialDoor},
-    {u"Quelmo", u"гаражні", listsNoComponentsYet},
+    {u"Quelmo", u"гаражні", buildQuelmoGarageDoor},
     {u"Quelmo", u"промислові", buildQuelmoIndustrialDoor},
 };
 

@@ -63,6 +63,69 @@ QString springConeCode(const QString& diameterCode) {
     return QString();
 }
 
+namespace {
+
+// A profile designation and its kit.
+struct ProfileKit {
+    const char16_t* profile;
+    const char16_t* code;
+};
+constexpr ProfileKit BottomProfiles[] = {{u"1038", u"1038-6090"},       {u"1038ABS", u"1038ABS-6100"},
+                                         {u"1038H", u"1038H6090"},      {u"1030L", u"1030L-S6090"},
+                                         {u"1031RES", u"1031RES-6090"}, {u"1038BL", u"1038BL-6100"}};
+constexpr ProfileKit TopProfiles[] = {{u"1038", u"1038-6090"},
+                                      {u"1038ABS", u"1038ABS-6100"},
+                                      {u"1038H", u"1038H6090"},
+                                      {u"1030L", u"1030L-S6090"},
+                                      {u"1038BL", u"1038BL-6100"}};
+
+QString profileKit(const QString& profile, std::span<const ProfileKit> kits) {
+    for (const ProfileKit& kit : kits) {
+        if (profile == QStringView(kit.profile))
+            return QString::fromUtf16(kit.code);
+    }
+    return QString();
+}
+
+} // namespace
+
+QString bottomProfileKit(const QString& profile) {
+    return profileKit(profile, BottomProfiles);
+}
+
+QString topProfileKit(const QString& profile) {
+    return profileKit(profile, TopProfiles);
+}
+
+QString profileKitColor(const QString& code) {
+    return code.contains(QStringLiteral("BL")) ? QStringLiteral("чорний") : QString();
+}
+
+Suspension garageSuspension(int headroom, const LiftType& lift, bool oneAngle) {
+    const int hr = headroom;
+    const QString angle = QStringLiteral("30B20-3000-S");
+    Suspension result;
+    if (hr <= 170 && !oneAngle)
+        result.code = QStringLiteral("3021H");
+    else if (hr <= 380 && !oneAngle)
+        result.code = QStringLiteral("3021HL");
+    else if (hr <= 380)
+        result.code = angle;
+    else if (hr <= 700)
+        result = {angle, 2};
+    else if (hr <= 1000)
+        result = {angle, 3};
+    else if (hr <= 1500)
+        result = {angle, 4};
+    if (lift.low() && hr <= 380)
+        result.count = 5;
+    else if (lift.standardFamily() && hr <= 380 && !oneAngle)
+        result.count = 4;
+    else if (oneAngle)
+        result.count = 1;
+    return result;
+}
+
 std::array<PanelPlace, 15> panelPlaces(const GdFormState& s) {
     std::array<PanelPlace, 15> places;
     for (int n = 0; n < PanelPlaces; ++n)
@@ -87,8 +150,15 @@ DoorWork::DoorWork(BuildContext& build, int lengthAllowance)
 
 std::optional<orders::TOrderCalcLine> DoorWork::writeLine(QStringView code, QStringView color, double qunt,
                                                           int quantity, LineFlags flags) {
+    if (code.isEmpty())
+        return std::nullopt;
+    return writeRequiredLine(code, color, qunt, quantity, flags);
+}
+
+std::optional<orders::TOrderCalcLine>
+DoorWork::writeRequiredLine(QStringView code, QStringView color, double qunt, int quantity, LineFlags flags) {
     GdLineWriter& writer = lines();
-    if (code.isEmpty() || quantity <= 0 || writer.isFull())
+    if (quantity <= 0 || writer.isFull())
         return std::nullopt;
     orders::TOrderCalcLine& line = writer.line();
     line.qunt = qunt;

@@ -100,6 +100,21 @@ SpringSplit springSplit(int springs);
 // empty for any other code.
 QString springConeCode(const QString& diameterCode);
 
+// --- Garage-door parts -------------------------------------------------------------------------
+// The kit of a bottom profile ("1038" 1038-6090, "1038ABS", "1038H", "1030L", "1031RES", "1038BL")
+// and of a top profile (the same but "1031RES"); empty for a profile the tables do not list.
+QString bottomProfileKit(const QString& profile);
+QString topProfileKit(const QString& profile);
+// The colour a profile kit is listed in: black for the "BL" kits, else none (the uncoloured kit).
+QString profileKitColor(const QString& code);
+// The suspension of a garage door: the hanger or mounting-angle code and its count, by headroom,
+// lift type and the one-angle box. No line is due when the code is empty or the count is 0.
+struct Suspension {
+    QString code;
+    int count = 0;
+};
+Suspension garageSuspension(int headroom, const LiftType& lift, bool oneAngle);
+
 // --- Panels ---------------------------------------------------------------------------------
 // One panel place of the item (cbPanel1..15 from the top, with its kind cbPanelType1..15).
 struct PanelPlace {
@@ -165,6 +180,10 @@ struct DoorWork {
     // place) or none.
     std::optional<orders::TOrderCalcLine> writeLine(QStringView code, QStringView color, double qunt,
                                                     int quantity, LineFlags flags);
+    // The same for a line that is due even when its code comes out empty: the catalogue has no
+    // kit for it, so it becomes an error line with its warning.
+    std::optional<orders::TOrderCalcLine> writeRequiredLine(QStringView code, QStringView color, double qunt,
+                                                            int quantity, LineFlags flags);
     // Adds to the quantity of the line at a place; its new quantity.
     int addToLine(int place, int quantity);
     // quantity x qunt x kit weight of a written line into the leaf weight.

@@ -8,6 +8,7 @@
 #include "platform/win/Formats.h"
 #include "shell/dmProg.h"
 #include "tests/garagedoors/DoorState.h"
+#include "tests/garagedoors/ExpectedLines.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestText.h"
 
@@ -16,15 +17,6 @@
 using namespace gd;
 
 namespace {
-
-// One expected line: code (a trailing "*" matches by prefix), quantity, group / calc / calcPW /
-// calcBPW, and the length (negative: not checked).
-struct Expected {
-    const char* code;
-    int quantity;
-    int group, calc, calcPW, calcBPW;
-    double qunt = -1;
-};
 
 // A Brevask garage door of 3000 x 2500 with four 610 panels, a 45 mm top cut, profiles 1038 on
 // top and 1031RES below, seal 1035, drum FF05NL8 and two springs.
@@ -67,31 +59,6 @@ protected:
         built.doorWeight = context.doorWeightKg;
         built.warnings = lines.warnings() + context.warnings;
         return built;
-    }
-
-    static void expectLines(const orders::ItemBuffers& item, std::initializer_list<Expected> expected,
-                            const char* door) {
-        int place = 1;
-        for (const Expected& e : expected) {
-            const orders::TOrderCalcLine& line = item.line(place);
-            const QString code = u8(e.code);
-            const std::string at = std::string(door) + ", line " + std::to_string(place) + " " + e.code;
-            if (code.endsWith(QLatin1Char('*')))
-                EXPECT_TRUE(line.code.startsWith(code.chopped(1))) << at << ": " << line.code.toStdString();
-            else
-                EXPECT_EQ(line.code, code) << at;
-            EXPECT_EQ(line.number, place) << at;
-            EXPECT_EQ(line.quantity, e.quantity) << at;
-            EXPECT_EQ(line.group, e.group) << at;
-            EXPECT_EQ(line.calc, e.calc) << at;
-            EXPECT_EQ(line.calcPW, e.calcPW) << at;
-            EXPECT_EQ(line.calcBPW, e.calcBPW) << at;
-            if (e.qunt >= 0) {
-                EXPECT_NEAR(line.qunt, e.qunt, 1e-9) << at;
-            }
-            ++place;
-        }
-        EXPECT_EQ(item.line(place).code, QString()) << door << ": nothing after line " << place - 1;
     }
 };
 

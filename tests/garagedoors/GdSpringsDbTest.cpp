@@ -63,7 +63,8 @@ TEST_F(GdSpringsDbTest, ReadsDrumsPanelWeightsSpringsAndTensionSprings) {
 
     EXPECT_EQ(catalogue.tensionSpring(2000, 70), u8("TS 60"));
     EXPECT_EQ(catalogue.tensionSpring(2300, 80), u8("TS 60")) << "the first by id whose ranges hold both";
-    EXPECT_TRUE(catalogue.tensionSpring(2000, 95).isEmpty());
+    EXPECT_TRUE(catalogue.tensionSpring(2000, 400).isEmpty()) << "no spring carries so heavy a leaf";
+    EXPECT_TRUE(catalogue.tensionSpring(2700, 70).isEmpty()) << "none for so high a door";
     const TensionSpring tension = tensionSpring(catalogue, 2400, 79.96);
     EXPECT_EQ(tension.code, u8("TS 80"));
     EXPECT_EQ(tension.panelsWeightText, u8("80,0"));

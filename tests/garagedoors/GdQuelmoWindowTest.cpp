@@ -1,0 +1,180 @@
+// A Quelmo garage door with tension springs priced in the door window on the demo catalogue and
+// handed to an order while the costing switch asks for the price list: the door is costed by its
+// components all the same, its door set leads the priced lines, and the order's confirmation shows
+// it as a Quelmo door with its options and motor.
+#include "garagedoors/GdLines.h"
+#include "garagedoors/GdOrder.h"
+#include "garagedoors/GdRules.h"
+#include "orders/CalculationRules.h"
+#include "orders/ItemChoise.h"
+#include "orders/NewOrder.h"
+#include "orders/OrderStore.h"
+#include "orders/OrderWorkbooks.h"
+#include "platform/win/RegistryKeys.h"
+#include "shell/dmProg.h"
+#include "shell/helpers.h"
+#include "tests/support/CalculatorWindowFixture.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/TestText.h"
+#include "tests/support/XlsxReader.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace gd;
+
+namespace {
+
+// A Quelmo garage door of 3000 x 2250 with tension springs, a motor, two extra remotes and a lock,
+// as the window stores it; the panel set is set by hand as the panel selection leaves it.
+orders::ItemBuffers tensionDoor() {
+    orders::ItemBuffers item;
+    for (int slot = 1; slot <= DoorSlot::Count; ++slot)
+        item.setFormDetail(slot, orders::SlotFalse);
+    const struct {
+        int slot;
+        const char* text;
+    } texts[] = {
+        {DoorSlot::Width, "3000"},
+        {DoorSlot::Height, "2250"},
+        {DoorSlot::Headroom, "450"},
+        {DoorSlot::Quantity, "1"},
+        {DoorSlot::Manufacturer, "Quelmo"},
+        {DoorSlot::DoorType, "гаражні"},
+        {DoorSlot::HeadroomType, "стандартний"},
+        {DoorSlot::Panel, "S-Type: вузька вагонка"},
+        {DoorSlot::PanelColor, "білий"},
+        {DoorSlot::ControlType, "автоматика"},
+        {DoorSlot::ControlSide, "справа"},
+        {DoorSlot::Motor, "Nice SU 2000"},
+        {DoorSlot::Pitch, "0"},
+        {DoorSlot::PassDoorType, ""},
+        {DoorSlot::WindowQuantity, ""},
+        {DoorSlot::VentilationGrillQuantity, ""},
+        {DoorSlot::TorsionSpringType, "15 тис. циклів"},
+        {DoorSlot::PanelDiscount, "0"},
+        {DoorSlot::MotorDiscount, "0"},
+        {DoorSlot::LintelToTrack, "0"},
+        {DoorSlot::RemoteQuantity, "2"},
+        {DoorSlot::DiscountAdd, "0"},
+        {DoorSlot::PanelStructure, "вудгрейн"},
+        {DoorSlot::PassDoorSide, "праві"},
+        {DoorSlot::SpringsQuantity, "2"},
+        {DoorSlot::Drum, "FF05NL12"},
+        {DoorSlot::TopProfile, "1038"},
+        {DoorSlot::Panel1, "500"},
+        {DoorSlot::Panel2, "610"},
+        {DoorSlot::Panel3, "610"},
+        {DoorSlot::Panel4, "500"},
+        {DoorSlot::BottomProfile, "1031RES"},
+        {DoorSlot::BottomSeal, "1035"},
+        {DoorSlot::PanelCut, "20"},
+        {DoorSlot::HiddenPart, "20"},
+        {DoorSlot::BottomPanelCut, "0"},
+        {DoorSlot::StrutQuantity, "0"},
+        {DoorSlot::AngleBracketsQuantity, "0"},
+        {DoorSlot::AlumSectionGlassType, "3-15-3"},
+        {DoorSlot::SpringType, "розтяг"},
+        {DoorSlot::Spring, ""},
+    };
+    for (const auto& t : texts)
+        item.setFormDetail(t.slot, u8(t.text));
+    for (const int ticked : {DoorSlot::Lock, DoorSlot::ManualOverride, DoorSlot::DefaultHiddenPart})
+        item.setFormDetail(ticked, orders::SlotTrue);
+    for (int place = 5; place <= PanelPlaces; ++place)
+        item.setFormDetail(PanelPlaceSlots[place - 1], QString()); // the empty places below the set
+    return item;
+}
+
+bool holdsText(const XlsxContent& sheet, const QString& text) {
+    for (const auto& [address, cell] : sheet.cells) {
+        if (cell.value.toString().contains(text))
+            return true;
+    }
+    return false;
+}
+
+class GdQuelmoWindowTest : public CalculatorWindowTest {
+protected:
+    void registerCalculator() override { registerGdCalculator(); }
+    win::DialogRecorder dialogs;
+};
+
+TEST_F(GdQuelmoWindowTest, ATensionDoorIsCostedByItsComponentsAndPrintedAsAQuelmoDoor) {
+    WriteRegString(GeneralKey, u8("calcBrevaskOption"), u8("0")); // the price list for Brevask doors
+    orders::ItemBuffers stored = tensionDoor();
+    orders::TOrderCalcLine placeholder;
+    placeholder.code = u8("QEV PANEL");
+    placeholder.qunt = 1;
+    placeholder.quantity = 1;
+    placeholder.price = 1;
+    ASSERT_TRUE(stored.addLine(placeholder));
+    orders::OrderGridRow row;
+    const QString cells[] = {
+        u8("1"),     u8("Гаражні ворота Quelmo, 3000x2250/S-Type: вузька вагонка, автоматика"),
+        u8("1,000"), u8("шт."),
+        u8("1,00"),  u8("1,00"),
+        u8("1,00"),  u8("0,00"),
+        u8("45,50"), u8("1,000")};
+    for (int column = 0; column < orders::GridColumnCount; ++column)
+        row[column] = cells[column];
+    ASSERT_TRUE(order->document().appendItem(row, stored));
+    order->documentChanged();
+
+    order->setSelectedCell(1, orders::colName);
+    order->paEditItemClick();
+    QPointer<TfrmGd> w;
+    for (QMdiSubWindow* frame : area.subWindowList()) {
+        if (auto* calculator = qobject_cast<TfrmGd*>(frame->widget()))
+            w = calculator;
+    }
+    ASSERT_TRUE(w);
+    w->bbOk->click();
+    flushEvents();
+    ASSERT_FALSE(w) << dialogs.texts().join(u8(" | ")).toStdString();
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u8(" | ")).toStdString();
+
+    // The components, then the door set costed from them with the product's margin.
+    const orders::ItemBuffers& item = order->document().buffers(1);
+    const int doorSet = findCalcLine(item, u8("QEV PANEL"));
+    ASSERT_NE(doorSet, NoLine);
+    double costed = 0;
+    for (int place = 1; place < doorSet; ++place) {
+        EXPECT_NE(item.line(place).group, 0) << "the door set is the first priced line";
+        if (item.line(place).calc == 1)
+            costed += orders::lineValue(item.line(place));
+    }
+    EXPECT_GT(costed, 100);
+    EXPECT_NEAR(item.line(doorSet).price, (1 + GetProductMargin(productName(Quelmo)) / 100) * costed, 1e-6);
+    EXPECT_EQ(findCalcLine(item, u8("BVK PANEL")), NoLine);
+    EXPECT_EQ(findCalcLine(item, ErrorLineCode), NoLine);
+    for (const char* code : {"TS417L", "TST1PL", "K24-5500TS", "LCK KASTEL 5T", "BVK ZR5T", "LBL QEV 7035"})
+        EXPECT_NE(findCalcLine(item, u8(code)), NoLine) << code;
+    EXPECT_FALSE(item.formDetail(DoorSlot::PanelsWeight).isEmpty()) << "the leaf weight of the spring choice";
+    EXPECT_NE(cell(1, orders::colPrice), u8("1,00")) << "priced anew";
+
+    orders::OrderHeaderToSave header;
+    header.id = order->edtNumber->text().toInt();
+    header.clientId = 2;
+    header.date = QDate::currentDate();
+    header.currencyId = 978;
+    header.userId = 1;
+    ASSERT_EQ(orders::saveOrder(header, order->document(), true), orders::SaveOutcome::Saved);
+
+    QTemporaryDir folder;
+    const orders::WorkbookFolders folders{folder.path(), folder.path()};
+    orders::OrderWorkbookInput input = order->workbookInput();
+    input.orderNumber = QString::number(header.id);
+    const XlsxContent confirmation = readXlsx(orders::writeOrderConfirmation(input, folders));
+    EXPECT_TRUE(holdsText(confirmation, u8("Гаражні ворота Quelmo 3000x2250")));
+    EXPECT_FALSE(holdsText(confirmation, u8("Brevask")));
+    EXPECT_TRUE(holdsText(confirmation, u8("Замок ригельний")));
+    EXPECT_TRUE(holdsText(confirmation, u8("Двигун Nice SU 2000")));
+    EXPECT_TRUE(holdsText(confirmation, u8("к-сть пультів - 2 шт.")));
+}
+
+} // namespace
