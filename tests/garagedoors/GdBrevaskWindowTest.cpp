@@ -11,6 +11,7 @@
 #include "platform/win/RegistryKeys.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "tests/garagedoors/DoorOrderSheets.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/TestText.h"
@@ -90,14 +91,6 @@ orders::ItemBuffers motorDoor() {
     return item;
 }
 
-bool holdsText(const XlsxContent& sheet, const QString& text) {
-    for (const auto& [address, cell] : sheet.cells) {
-        if (cell.value.toString().contains(text))
-            return true;
-    }
-    return false;
-}
-
 class GdBrevaskWindowTest : public CalculatorWindowTest {
 protected:
     void registerCalculator() override { registerGdCalculator(); }
@@ -173,19 +166,9 @@ TEST_F(GdBrevaskWindowTest, APricedDoorPrintsItsBlockAndItsProductionGroups) {
     w->close();
     flushEvents();
 
-    orders::OrderHeaderToSave header;
-    header.id = order->edtNumber->text().toInt();
-    header.clientId = 2;
-    header.date = QDate::currentDate();
-    header.currencyId = 978;
-    header.userId = 1;
-    ASSERT_EQ(orders::saveOrder(header, order->document(), true), orders::SaveOutcome::Saved);
-
-    QTemporaryDir folder;
-    const orders::WorkbookFolders folders{folder.path(), folder.path()};
-    orders::OrderWorkbookInput input = order->workbookInput();
-    input.orderNumber = QString::number(header.id);
-    const XlsxContent confirmation = readXlsx(orders::writeOrderConfirmation(input, folders));
+    const std::optional<DoorOrderSheets> sheets = saveAndPrintOrder(*order, 978);
+    ASSERT_TRUE(sheets);
+    const XlsxContent& confirmation = sheets->confirmation;
     EXPECT_TRUE(holdsText(confirmation, u8("Гаражні ворота Brevask 3000x2250")));
     EXPECT_TRUE(holdsText(confirmation, u8("Доплата за тип підйому")));
     EXPECT_TRUE(holdsText(confirmation, u8("Замок ригельний")));

@@ -7,6 +7,7 @@
 #include "orders/OrderStore.h"
 #include "orders/OrderWorkbooks.h"
 #include "shell/dmProg.h"
+#include "tests/garagedoors/DoorOrderSheets.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/TestText.h"
@@ -72,14 +73,6 @@ orders::ItemBuffers industrialDoor(const char* brand) {
     return item;
 }
 
-bool holdsText(const XlsxContent& sheet, const QString& text) {
-    for (const auto& [address, cell] : sheet.cells) {
-        if (cell.value.toString().contains(text))
-            return true;
-    }
-    return false;
-}
-
 class GdIndustrialOrderTest : public CalculatorWindowTest {
 protected:
     void registerCalculator() override { registerGdCalculator(); }
@@ -124,20 +117,10 @@ TEST_F(GdIndustrialOrderTest, AnIndustrialDoorOfEachBrandIsHandedOverStoredAndPr
     }
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
 
-    orders::OrderHeaderToSave header;
-    header.id = order->edtNumber->text().toInt();
-    header.clientId = 2;
-    header.date = QDate::currentDate();
-    header.currencyId = 980;
-    header.userId = 1;
-    ASSERT_EQ(orders::saveOrder(header, order->document(), true), orders::SaveOutcome::Saved);
-
-    QTemporaryDir folder;
-    const orders::WorkbookFolders folders{folder.path(), folder.path()};
-    orders::OrderWorkbookInput input = order->workbookInput();
-    input.orderNumber = QString::number(header.id);
-    const XlsxContent confirmation = readXlsx(orders::writeOrderConfirmation(input, folders));
-    const XlsxContent production = readXlsx(orders::writeProductionSheet(input, folders));
+    const std::optional<DoorOrderSheets> sheets = saveAndPrintOrder(*order, 980);
+    ASSERT_TRUE(sheets);
+    const XlsxContent& confirmation = sheets->confirmation;
+    const XlsxContent& production = sheets->production;
     for (const char* brand : {"Brevask", "Quelmo"}) {
         EXPECT_TRUE(
             holdsText(confirmation, u8("Промислові ворота %1 3000x3000 (ширина х висота)").arg(u8(brand))))

@@ -12,6 +12,7 @@
 #include "platform/win/RegistryKeys.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "tests/garagedoors/DoorOrderSheets.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/TestText.h"
@@ -309,14 +310,6 @@ TEST_F(GdOrderTest, ARefusedCalculationLeavesTheItemAsItWas) {
     EXPECT_EQ(order->document().row(row).cells, before.cells);
 }
 
-bool holdsText(const XlsxContent& sheet, const QString& text) {
-    for (const auto& [address, cell] : sheet.cells) {
-        if (cell.value.toString().contains(text))
-            return true;
-    }
-    return false;
-}
-
 TEST_F(GdOrderTest, AHandedOverDoorPrintsAndExportsFromItsStoredSlots) {
     WriteRegString(GeneralKey, u8("calcBrevaskOption"), u8("0"));
     const int row = appendDoor(storedDoor());
@@ -327,25 +320,15 @@ TEST_F(GdOrderTest, AHandedOverDoorPrintsAndExportsFromItsStoredSlots) {
     flushEvents();
     ASSERT_FALSE(w);
 
-    orders::OrderHeaderToSave header;
-    header.id = order->edtNumber->text().toInt();
-    header.clientId = 2;
-    header.date = QDate::currentDate();
-    header.currencyId = 980;
-    header.userId = 1;
-    ASSERT_EQ(orders::saveOrder(header, order->document(), true), orders::SaveOutcome::Saved);
-
-    QTemporaryDir folder;
-    const orders::WorkbookFolders folders{folder.path(), folder.path()};
-    orders::OrderWorkbookInput input = order->workbookInput();
-    input.orderNumber = QString::number(header.id);
-    const XlsxContent confirmation = readXlsx(orders::writeOrderConfirmation(input, folders));
+    const std::optional<DoorOrderSheets> sheets = saveAndPrintOrder(*order, 980);
+    ASSERT_TRUE(sheets);
+    const XlsxContent& confirmation = sheets->confirmation;
     EXPECT_TRUE(holdsText(confirmation, u8("Гаражні ворота Brevask 3200x2500 (ширина х висота)")));
     EXPECT_TRUE(holdsText(confirmation, u8("Перемичка: 300 мм")));
-    const XlsxContent production = readXlsx(orders::writeProductionSheet(input, folders));
+    const XlsxContent& production = sheets->production;
     EXPECT_TRUE(holdsText(production, u8("Гаражні ворота Brevask 3200x2500")));
 
-    std::optional<orders::ExportOrder> exported = orders::readExportOrder(dm->q1, header.id);
+    std::optional<orders::ExportOrder> exported = orders::readExportOrder(dm->q1, sheets->orderId);
     ASSERT_TRUE(exported);
     orders::readExportItems(dm->q1, *exported);
     ASSERT_EQ(exported->items.size(), 1u);

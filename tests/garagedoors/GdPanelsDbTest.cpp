@@ -12,6 +12,7 @@
 #include "platform/win/RegistryKeys.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "tests/garagedoors/DoorOrderSheets.h"
 #include "tests/garagedoors/DoorState.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DataModuleFixture.h"
@@ -191,18 +192,9 @@ TEST_F(GdOrderPanelsTest, AHandedOverDoorPrintsItsPanelSetWithItsCuts) {
     flushEvents();
     ASSERT_FALSE(w);
 
-    orders::OrderHeaderToSave header;
-    header.id = order->edtNumber->text().toInt();
-    header.clientId = 2;
-    header.date = QDate::currentDate();
-    header.currencyId = 980;
-    header.userId = 1;
-    ASSERT_EQ(orders::saveOrder(header, order->document(), true), orders::SaveOutcome::Saved);
-    QTemporaryDir folder;
-    const orders::WorkbookFolders folders{folder.path(), folder.path()};
-    orders::OrderWorkbookInput input = order->workbookInput();
-    input.orderNumber = QString::number(header.id);
-    const XlsxContent sheet = readXlsx(orders::writeProductionSheet(input, folders));
+    const std::optional<DoorOrderSheets> sheets = saveAndPrintOrder(*order, 980);
+    ASSERT_TRUE(sheets);
+    const XlsxContent& sheet = sheets->production;
 
     QString block;
     for (const auto& [address, cell] : sheet.cells) {

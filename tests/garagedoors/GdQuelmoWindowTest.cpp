@@ -13,6 +13,7 @@
 #include "platform/win/RegistryKeys.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "tests/garagedoors/DoorOrderSheets.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/TestText.h"
@@ -90,14 +91,6 @@ orders::ItemBuffers tensionDoor() {
     return item;
 }
 
-bool holdsText(const XlsxContent& sheet, const QString& text) {
-    for (const auto& [address, cell] : sheet.cells) {
-        if (cell.value.toString().contains(text))
-            return true;
-    }
-    return false;
-}
-
 class GdQuelmoWindowTest : public CalculatorWindowTest {
 protected:
     void registerCalculator() override { registerGdCalculator(); }
@@ -157,19 +150,9 @@ TEST_F(GdQuelmoWindowTest, ATensionDoorIsCostedByItsComponentsAndPrintedAsAQuelm
     EXPECT_FALSE(item.formDetail(DoorSlot::PanelsWeight).isEmpty()) << "the leaf weight of the spring choice";
     EXPECT_NE(cell(1, orders::colPrice), u8("1,00")) << "priced anew";
 
-    orders::OrderHeaderToSave header;
-    header.id = order->edtNumber->text().toInt();
-    header.clientId = 2;
-    header.date = QDate::currentDate();
-    header.currencyId = 978;
-    header.userId = 1;
-    ASSERT_EQ(orders::saveOrder(header, order->document(), true), orders::SaveOutcome::Saved);
-
-    QTemporaryDir folder;
-    const orders::WorkbookFolders folders{folder.path(), folder.path()};
-    orders::OrderWorkbookInput input = order->workbookInput();
-    input.orderNumber = QString::number(header.id);
-    const XlsxContent confirmation = readXlsx(orders::writeOrderConfirmation(input, folders));
+    const std::optional<DoorOrderSheets> sheets = saveAndPrintOrder(*order, 978);
+    ASSERT_TRUE(sheets);
+    const XlsxContent& confirmation = sheets->confirmation;
     EXPECT_TRUE(holdsText(confirmation, u8("Гаражні ворота Quelmo 3000x2250")));
     EXPECT_FALSE(holdsText(confirmation, u8("Brevask")));
     EXPECT_TRUE(holdsText(confirmation, u8("Замок ригельний")));
