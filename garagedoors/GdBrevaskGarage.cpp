@@ -279,22 +279,8 @@ void buildBrevaskGarageDoor(BuildContext& context) {
         work.writeLine(u"1008B", {}, 1.0, 2, Fastener);
 
     // Labels, manuals and packing.
-    for (const char16_t* label : {u"LBL BRV 9030", u"LBL BRV TECH", u"LBL BRV ATNT", u"LBL DOOR LBR"})
-        work.writeLine(label, {}, 1.0, 1, Fastener);
-    if (lift.standard() || lowered)
-        work.writeLine(u"BRV MNL NL", {}, 1.0, 1, Fastener);
-    else if (low)
-        work.writeLine(u"BRV MNL LHR", {}, 1.0, 1, Fastener);
-    work.writeLine(u"BRV MNL", {}, 1.0, 1, Fastener);
-    if (w > 4500)
-        work.writeLine(u"BRV MNL RFP", {}, 1.0, 1, Fastener);
-    work.writeLine(u"BOX 372519", {}, 1.0, 1, Fastener);
-
-    // Closing: the item ends at the last line written.
-    clearCalcLines(work.item(), work.lines().lineIndex(), LastLinePlace);
-    context.leafWeightKg = work.leafWeight;
-    context.bottomPanelWeightKg = work.bottomPanelWeight;
-    context.doorWeightKg = doorWeight(work.item(), work.lines().lineIndex(), panels, work.remainder);
+    addGarageLabels(work, QStringLiteral("BRV"), QStringLiteral("9030"));
+    closeGarageDoor(work);
 }
 
 } // namespace gd

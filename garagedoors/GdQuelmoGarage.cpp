@@ -342,22 +342,8 @@ void buildQuelmoGarageDoor(BuildContext& context) {
         work.writeLine(u"1008B", {}, 1.0, 2, Fastener);
 
     // Labels, manuals and packing.
-    for (const char16_t* label : {u"LBL QEV 7035", u"LBL QEV TECH", u"LBL QEV ATNT", u"LBL DOOR LBR"})
-        work.writeLine(label, {}, 1.0, 1, Fastener);
-    if (lift.standard() || lowered)
-        work.writeLine(u"QEV MNL NL", {}, 1.0, 1, Fastener);
-    else if (low)
-        work.writeLine(u"QEV MNL LHR", {}, 1.0, 1, Fastener);
-    work.writeLine(u"QEV MNL", {}, 1.0, 1, Fastener);
-    if (w > 4500)
-        work.writeLine(u"BRV MNL RFP", {}, 1.0, 1, Fastener);
-    work.writeLine(u"BOX 372519", {}, 1.0, 1, Fastener);
-
-    // Closing: the item ends at the last line written.
-    clearCalcLines(work.item(), work.lines().lineIndex(), LastLinePlace);
-    context.leafWeightKg = work.leafWeight;
-    context.bottomPanelWeightKg = work.bottomPanelWeight;
-    context.doorWeightKg = doorWeight(work.item(), work.lines().lineIndex(), panels, work.remainder);
+    addGarageLabels(work, QStringLiteral("QEV"), QStringLiteral("7035"));
+    closeGarageDoor(work);
 }
 
 } // namespace gd

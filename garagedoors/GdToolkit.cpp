@@ -253,4 +253,28 @@ double doorWeight(const orders::ItemBuffers& item, int endPlace, const PanelCoun
     return weight;
 }
 
+void addGarageLabels(DoorWork& work, const QString& brand, const QString& labelColour) {
+    constexpr LineFlags Fastener{5, 1, 0, 0};
+    const auto code = [&brand](const char* rest) { return brand + QString::fromLatin1(rest); };
+    for (const QString& label : {code(" ") + labelColour, code(" TECH"), code(" ATNT")})
+        work.writeLine(QStringLiteral("LBL ") + label, {}, 1.0, 1, Fastener);
+    work.writeLine(u"LBL DOOR LBR", {}, 1.0, 1, Fastener);
+    if (work.lift.standard() || work.lift.lowered())
+        work.writeLine(code(" MNL NL"), {}, 1.0, 1, Fastener);
+    else if (work.lift.low())
+        work.writeLine(code(" MNL LHR"), {}, 1.0, 1, Fastener);
+    work.writeLine(code(" MNL"), {}, 1.0, 1, Fastener);
+    if (work.width > 4500)
+        work.writeLine(u"BRV MNL RFP", {}, 1.0, 1, Fastener);
+    work.writeLine(u"BOX 372519", {}, 1.0, 1, Fastener);
+}
+
+void closeGarageDoor(DoorWork& work) {
+    clearCalcLines(work.item(), work.lines().lineIndex(), LastLinePlace);
+    work.context.leafWeightKg = work.leafWeight;
+    work.context.bottomPanelWeightKg = work.bottomPanelWeight;
+    work.context.doorWeightKg =
+        doorWeight(work.item(), work.lines().lineIndex(), work.panels, work.remainder);
+}
+
 } // namespace gd

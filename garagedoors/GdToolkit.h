@@ -208,4 +208,12 @@ void addEndCaps(DoorWork& work, bool large, bool countInLeaf);
 // the top panel's height counting the cut-off remainder off.
 double doorWeight(const orders::ItemBuffers& item, int endPlace, const PanelCounts& panels, int remainder);
 
+// The labels, manuals and box of a garage door, by the brand's label prefix ("BRV", "QEV") and
+// the colour code of its first label ("9030", "7035"); a door wider than 4500 mm also gets the
+// reinforced fittings' manual, which is the same for both brands.
+void addGarageLabels(DoorWork& work, const QString& brand, const QString& labelColour);
+// The end of a garage door's build: the item ends at the last line written, and the leaf, bottom
+// section and door weights go to the build.
+void closeGarageDoor(DoorWork& work);
+
 } // namespace gd
