@@ -64,10 +64,9 @@ public:
     bool downloadFailed() const { return m_downloadFailed; }
 
     // Deletes from the kind folder every file whose name does not begin with today's date in its
-    // exchange form (exchangeDateText), and returns the names of the files it keeps (as
-    // serverFileNames would list them now); empty without a connection.
+    // exchange form (exchangeDateText).
     // Throws net::EFtpError.
-    QStringList PurgeOldServerFiles(const QString& kind, const QDate& today = QDate::currentDate());
+    void PurgeOldServerFiles(const QString& kind, const QDate& today = QDate::currentDate());
 
     // The names the kind folder lists (files only); empty without a connection. Throws
     // net::EFtpError.
