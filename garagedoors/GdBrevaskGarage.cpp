@@ -135,16 +135,7 @@ void buildBrevaskGarageDoor(BuildContext& context) {
         q200 += quantityOf(work.writeLine(u"200EKO", {}, 1.0, 1, {4, 1, 0, 0}));
     if (work.ticked(DoorSlot::InternalBolt))
         q200 += quantityOf(work.writeLine(u"200EKO", {}, 1.0, 1, {4, 0, 0, 0}));
-    work.writeLine(u"1056-8", {}, (h + 200) / 1000.0, 1, {4, 1, 0, 0});
-    addPassdoorKit(work);
-    addWindows(work);
-    addVentilationGrills(work);
-    if (work.ticked(DoorSlot::Winch))
-        work.writeLine(u"CH-5013", {}, 1.0, 1, {4, 0, 0, 0});
-    if (work.ticked(DoorSlot::Switch))
-        work.writeLine(u"OSE-KIT-BS", {}, 1.0, 1, {4, 0, 1, 0});
-    if (work.ticked(DoorSlot::SpringBumper))
-        work.writeLine(u"719C", {}, 1.0, 2, {4, 0, 1, 0});
+    addGarageOptions(work);
 
     // Tracks and suspension.
     if (h <= 3500) {

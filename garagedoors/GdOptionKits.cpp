@@ -116,6 +116,19 @@ void addVentilationGrills(DoorWork& work) {
                DoorSlot::VentilationGrillQuantity, GrillKinds, 10);
 }
 
+void addGarageOptions(DoorWork& work) {
+    work.writeLine(u"1056-8", {}, (work.height + 200) / 1000.0, 1, {4, 1, 0, 0});
+    addPassdoorKit(work);
+    addWindows(work);
+    addVentilationGrills(work);
+    if (work.ticked(DoorSlot::Winch))
+        work.writeLine(u"CH-5013", {}, 1.0, 1, {4, 0, 0, 0});
+    if (work.ticked(DoorSlot::Switch))
+        work.writeLine(u"OSE-KIT-BS", {}, 1.0, 1, {4, 0, 1, 0});
+    if (work.ticked(DoorSlot::SpringBumper))
+        work.writeLine(u"719C", {}, 1.0, 2, {4, 0, 1, 0});
+}
+
 void addStruts(DoorWork& work) {
     StrutBook& book = work.struts;
     book = StrutBook{};

@@ -17,6 +17,9 @@ void addPassdoorKit(DoorWork& work);
 void addWindows(DoorWork& work);
 // The ventilation grills (grills ticked), like the windows.
 void addVentilationGrills(DoorWork& work);
+// What a garage door of either brand adds after its locks: the "1056-8" line by the height, the pass
+// door, windows and grills, the chain hoist, the switch and the spring bumpers.
+void addGarageOptions(DoorWork& work);
 // The standard struts of a wide door, the pass door's struts and the optional struts; leaves
 // work.struts for the screw rules (count: the total of the strut lines written).
 void addStruts(DoorWork& work);
