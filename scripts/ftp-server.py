@@ -2,15 +2,19 @@
 """An FTP server on 127.0.0.1 over Debian's pyftpdlib, for the exchange tests and the demo.
 
 Usage: ftp-server.py ROOT [--port N] [--user NAME] [--no-size] [--short-download NAME]...
+                        [--die-with-parent]
   ROOT       the folder the login sees as "/"
   --port N   0 (the default) takes a free port; the port in use is printed first ("port N")
   --no-size  the server does not know the SIZE command
   --short-download NAME  a download of a file of that name sends only its first half, while the
              listing shows its whole size (a transfer cut short)
+  --die-with-parent  the server ends when the process that started it ends, even by a crash (a
+             test's server must not outlive the test and hold its output open)
 The login's password is read from the environment variable ORVENIX_FTP_PASSWORD, so that it never
 shows in a process list. The server runs until it is sent SIGTERM or SIGINT.
 """
 import argparse
+import ctypes
 import logging
 import os
 import re
@@ -53,6 +57,17 @@ def stop(*_):
     raise KeyboardInterrupt
 
 
+def die_with_parent():
+    parent = os.getppid()
+    pr_set_pdeathsig = 1
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.prctl(pr_set_pdeathsig, signal.SIGTERM, 0, 0, 0) != 0:
+        print("ftp-server: prctl failed (errno %d)" % ctypes.get_errno(), file=sys.stderr)
+        sys.exit(2)
+    if os.getppid() != parent:  # the parent ended before the signal was asked for
+        sys.exit(0)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("root")
@@ -60,7 +75,10 @@ def main():
     parser.add_argument("--user", default="orvenix")
     parser.add_argument("--no-size", action="store_true")
     parser.add_argument("--short-download", action="append", default=[])
+    parser.add_argument("--die-with-parent", action="store_true")
     args = parser.parse_args()
+    if args.die_with_parent:
+        die_with_parent()
     password = os.environ.get("ORVENIX_FTP_PASSWORD")
     if not password:
         print("ftp-server: ORVENIX_FTP_PASSWORD is not set", file=sys.stderr)

@@ -13,7 +13,8 @@ FtpTestServer::FtpTestServer(Options options)
     : m_password(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     if (!m_root.isValid())
         throw std::runtime_error("FTP test server: no temporary root");
-    QStringList arguments{QStringLiteral(ORVENIX_SOURCE_DIR "/scripts/ftp-server.py"), m_root.path()};
+    QStringList arguments{QStringLiteral(ORVENIX_SOURCE_DIR "/scripts/ftp-server.py"), m_root.path(),
+                          QStringLiteral("--die-with-parent")};
     if (!options.knowsSize)
         arguments.append(QStringLiteral("--no-size"));
     for (const QString& name : options.shortDownloads)

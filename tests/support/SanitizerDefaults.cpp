@@ -8,8 +8,10 @@ extern "C" {
 // The leak check stays off by default (ASAN_OPTIONS=detect_leaks=1 turns it on for a run): its
 // tracer still crashes (signal 11) now and then at exit, also in a test that never opened a
 // database, which fails a test that passed.
+// The strict string check reports a false alarm in libcurl, which the suppressions file names.
 const char* __asan_default_options() {
-    return "abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:detect_leaks=0";
+    return "abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:detect_leaks=0:"
+           "suppressions=" ORVENIX_ADDRESS_SUPPRESSIONS;
 }
 
 const char* __ubsan_default_options() {
