@@ -33,6 +33,7 @@
 #include <curl/curl.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 
@@ -180,12 +181,21 @@ struct World {
         }
     }
 
+    // Reads the tables a reset changed, so the engine collects the old record versions the reset
+    // left while the clock stands; otherwise whichever side runs next pays for them.
+    static void collectGarbage(std::initializer_list<const char*> tables) {
+        for (const char* table : tables)
+            count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table)));
+        dm->IBTransaction.Commit();
+    }
+
     // Back to the state before a publication: every message marked, nothing journalled, nothing
     // on the server.
     void resetSupplier() {
         exec(QStringLiteral("UPDATE messages SET msgNeedToSend=1"));
         exec(QStringLiteral("DELETE FROM packets"));
         dm->IBTransaction.Commit();
+        collectGarbage({"messages", "packets"});
         clearServer();
     }
 
@@ -235,6 +245,7 @@ struct World {
         exec(QStringLiteral("DELETE FROM packets"));
         exec(QStringLiteral("DELETE FROM exchangeRates WHERE erAsk=1 AND erBid=1"));
         dm->IBTransaction.Commit();
+        collectGarbage({"messages", "packets", "exchangeRates"});
     }
 
     void import() {
