@@ -93,21 +93,23 @@ ImportResult importKind(ExchangeSession& session, const QString& kind, const Rec
             refuse(error);
         }
     }
-    if (QDir(folder).isEmpty())
-        QDir().rmdir(folder);
+    QDir().rmdir(folder); // only when empty: an archive that stayed keeps its folder
     return result;
 }
 
 bool addMessage(const QStringList& record) {
     const int id = wholeNumber(record[0]);
     const QDate date = win::parseDate(record[1]);
-    TIBQuery& q = dm->qMessages;
-    q.SQL.Clear();
-    q.SQL.Add(QStringLiteral("SELECT msgID FROM messages WHERE msgID=:id"));
-    q.ParamByName(QStringLiteral("id")).AsInteger(id);
-    q.Open();
-    if (!q.Eof())
+    // The lookup and the insert each keep a query of their own, so neither statement's text is
+    // read anew for every record.
+    TIBQuery& known = dm->q3;
+    known.SQL.Clear();
+    known.SQL.Add(QStringLiteral("SELECT msgID FROM messages WHERE msgID=:id"));
+    known.ParamByName(QStringLiteral("id")).AsInteger(id);
+    known.Open();
+    if (!known.Eof())
         return false;
+    TIBQuery& q = dm->qMessages;
     q.SQL.Clear();
     q.SQL.Add(
         QStringLiteral("INSERT INTO messages (msgId,msgDate,msgTitle,msgDetail,msgRecipient,msgNeedToSend,"

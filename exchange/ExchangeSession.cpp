@@ -108,10 +108,8 @@ bool ExchangeSession::sendPacket(const QString& archiveName, const QString& kind
 }
 
 std::vector<net::FtpEntry> ExchangeSession::listKindFolder(const QString& kind) {
-    return m_ftp->call<std::vector<net::FtpEntry>>([&](net::FtpClient& client) {
-        client.changeDir(kindFolder(kind));
-        return client.list();
-    });
+    return m_ftp->call<std::vector<net::FtpEntry>>(
+        [&](net::FtpClient& client) { return client.listFolder(kindFolder(kind)); });
 }
 
 QStringList ExchangeSession::serverFileNames(const QString& kind) {
@@ -165,17 +163,22 @@ QStringList ExchangeSession::downloadNewPackets(const QString& kind) {
     return fetched;
 }
 
-void ExchangeSession::PurgeOldServerFiles(const QString& kind, const QDate& today) {
+QStringList ExchangeSession::PurgeOldServerFiles(const QString& kind, const QDate& today) {
+    QStringList kept;
     if (!m_ftp)
-        return;
+        return kept;
     const QString prefix = exchangeDateText(today);
     m_ftp->run([&](net::FtpClient& client) {
-        client.changeDir(kindFolder(kind));
-        for (const net::FtpEntry& entry : client.list()) {
-            if (!entry.isFolder && entry.name.left(10) != prefix)
+        for (const net::FtpEntry& entry : client.listFolder(kindFolder(kind))) {
+            if (entry.isFolder)
+                continue;
+            if (entry.name.left(10) != prefix)
                 client.remove(entry.name);
+            else
+                kept.append(entry.name);
         }
     });
+    return kept;
 }
 
 } // namespace exchange

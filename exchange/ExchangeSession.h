@@ -64,9 +64,10 @@ public:
     bool downloadFailed() const { return m_downloadFailed; }
 
     // Deletes from the kind folder every file whose name does not begin with today's date in its
-    // exchange form (exchangeDateText).
+    // exchange form (exchangeDateText), and returns the names of the files it keeps (as
+    // serverFileNames would list them now); empty without a connection.
     // Throws net::EFtpError.
-    void PurgeOldServerFiles(const QString& kind, const QDate& today = QDate::currentDate());
+    QStringList PurgeOldServerFiles(const QString& kind, const QDate& today = QDate::currentDate());
 
     // The names the kind folder lists (files only); empty without a connection. Throws
     // net::EFtpError.

@@ -25,15 +25,21 @@ const QString InfoKind = QStringLiteral("info");
 const QString RateKind = QStringLiteral("currency");
 constexpr int RateValueWidth = 8;
 
-// The name of the day's next packet, stepping past what the server lists already.
+// The name of the day's next packet, stepping past what the server lists already (`listed`, when
+// the step has just read the kind folder; else it is read here).
 QString nameNextPacket(ExchangeSession& session, const QString& tag, const QString& extension,
-                       const QString& kind, const QDate& today) {
+                       const QString& kind, const QDate& today,
+                       const std::optional<QStringList>& listed = std::nullopt) {
     QStringList serverNames;
-    try {
-        serverNames = session.serverFileNames(kind);
-    } catch (const net::EFtpError& error) {
-        // The upload will meet the same fault and say so; the name only may repeat one.
-        std::cerr << "FTP listing of " << kind.toStdString() << ": " << error.what() << std::endl;
+    if (listed) {
+        serverNames = *listed;
+    } else {
+        try {
+            serverNames = session.serverFileNames(kind);
+        } catch (const net::EFtpError& error) {
+            // The upload will meet the same fault and say so; the name only may repeat one.
+            std::cerr << "FTP listing of " << kind.toStdString() << ": " << error.what() << std::endl;
+        }
     }
     return nextPacketFileName(tag, extension, today, serverNames);
 }
@@ -208,8 +214,10 @@ bool ratesSentOn(const QDate& date) {
 RateSending SendExchangeRates(ExchangeSession& session, bool sendAgain, const QDate& today,
                               const SyncLog& log) {
     RateSending result;
+    // What the purge leaves is what the folder lists: the packet's name steps past it.
+    std::optional<QStringList> kept;
     try {
-        session.PurgeOldServerFiles(RateKind, today);
+        kept = session.PurgeOldServerFiles(RateKind, today);
     } catch (const net::EFtpError& error) {
         std::cerr << "FTP purge of the rate folder: " << error.what() << std::endl;
         log(QStringLiteral("Не вдалося видалити з Сервера курси валют минулих днів."));
@@ -219,7 +227,7 @@ RateSending SendExchangeRates(ExchangeSession& session, bool sendAgain, const QD
         return result;
     }
     const QString packetName =
-        nameNextPacket(session, QStringLiteral("er"), QStringLiteral(".er"), RateKind, today);
+        nameNextPacket(session, QStringLiteral("er"), QStringLiteral(".er"), RateKind, today, kept);
     const std::vector<int> products = activeProducts();
     if (products.empty())
         return result;

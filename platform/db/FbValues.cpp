@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace fb {
@@ -125,11 +126,12 @@ QByteArray readBlob(ISC_QUAD id, isc_db_handle* db, isc_tr_handle* transaction) 
     isc_open_blob2(status, db, transaction, &blob, &id, 0, nullptr);
     check(status);
     QByteArray bytes;
-    std::vector<char> segment(BlobSegmentBytes);
+    // Not cleared first: the library writes what it returns, and most blobs are far shorter.
+    const std::unique_ptr<char[]> segment(new char[BlobSegmentBytes]);
     for (;;) {
         unsigned short length = 0;
         const ISC_STATUS result = isc_get_segment(
-            status, &blob, &length, static_cast<unsigned short>(segment.size()), segment.data());
+            status, &blob, &length, static_cast<unsigned short>(BlobSegmentBytes), segment.get());
         if (result != 0 && status[1] != isc_segment) {
             if (status[1] == isc_segstr_eof)
                 break;
@@ -137,7 +139,7 @@ QByteArray readBlob(ISC_QUAD id, isc_db_handle* db, isc_tr_handle* transaction) 
             isc_close_blob(ignored, &blob);
             raise(status);
         }
-        bytes.append(segment.data(), length);
+        bytes.append(segment.get(), length);
     }
     isc_close_blob(status, &blob);
     check(status);

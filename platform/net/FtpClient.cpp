@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <mutex>
 
 namespace net {
@@ -119,9 +121,10 @@ FtpClient::~FtpClient() {
 }
 
 QString FtpClient::urlOf(const QString& folder, const QString& name) const {
-    // "%2F" makes the path absolute on the server rather than relative to the login folder.
+    // "%2F" makes the path absolute on the server rather than relative to the login folder; the
+    // library changes to the whole folder with one CWD (the parts need no command each).
     QString url =
-        QStringLiteral("ftp://%1:%2/").arg(m_address.host).arg(m_address.port) + QStringLiteral("%2F/");
+        QStringLiteral("ftp://%1:%2/").arg(m_address.host).arg(m_address.port) + QStringLiteral("%2F");
     for (const QString& part : folder.split(QLatin1Char('/'), Qt::SkipEmptyParts))
         url += QString::fromLatin1(QUrl::toPercentEncoding(part)) + QLatin1Char('/');
     if (!name.isEmpty())
@@ -145,7 +148,8 @@ void FtpClient::prepare(const QString& url) {
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_timeouts.stallSeconds));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_timeouts.stallSeconds));
-    curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L);        // passive: EPSV, then PASV
+    curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L); // passive: EPSV, then PASV
+    curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);        // image mode
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discard); // never the library's own stdout
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -167,8 +171,42 @@ void FtpClient::prepare(const QString& url) {
         });
 }
 
+int FtpClient::transfer() {
+    CURL* curl = handleOf(m_handle);
+    CURLM* multi = static_cast<CURLM*>(m_multi);
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    // The library's own loop (curl_easy_perform) may sleep a whole second with a server's answer
+    // already read, before it opens a data connection. Here the library is asked again after a
+    // short wait (longer than a server on the same network takes to answer), which grows while
+    // nothing arrives and starts short again once something does.
+    constexpr int FirstWaitMs = 10;
+    constexpr int LongestWaitMs = 160;
+    int wait = FirstWaitMs;
+    int running = 0;
+    CURLMcode status = curl_multi_perform(multi, &running);
+    while (status == CURLM_OK && running > 0) {
+        int ready = 0;
+        status = curl_multi_poll(multi, nullptr, 0, wait, &ready);
+        if (status != CURLM_OK)
+            break;
+        wait = ready > 0 ? FirstWaitMs : std::min(2 * wait, LongestWaitMs);
+        status = curl_multi_perform(multi, &running);
+    }
+    CURLcode result = status == CURLM_OK ? CURLE_OK : CURLE_RECV_ERROR;
+    if (status != CURLM_OK && m_errorText[0] == '\0')
+        std::snprintf(m_errorText, sizeof m_errorText, "%s", curl_multi_strerror(status));
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
+            result = message->data.result;
+    }
+    curl_multi_remove_handle(multi, curl); // the connection stays open for the next command
+    return int(result);
+}
+
 void FtpClient::perform(const char* what, bool acceptPartial) {
-    const CURLcode code = curl_easy_perform(handleOf(m_handle));
+    const auto code = CURLcode(transfer());
     if (code == CURLE_OK || (acceptPartial && code == CURLE_PARTIAL_FILE))
         return;
     if (code == CURLE_ABORTED_BY_CALLBACK)
@@ -185,8 +223,14 @@ void FtpClient::connect() {
         throw EFtpError(QStringLiteral("FTP: недопустима адреса сервера"));
     m_address = *address;
     m_handle = curl_easy_init();
-    if (!m_handle)
+    m_multi = curl_multi_init();
+    if (!m_handle || !m_multi) {
+        curl_easy_cleanup(handleOf(m_handle));
+        curl_multi_cleanup(static_cast<CURLM*>(m_multi));
+        m_handle = nullptr;
+        m_multi = nullptr;
         throw EFtpError(QStringLiteral("FTP: бібліотеку не вдалося запустити"));
+    }
     m_dir = QStringLiteral("/");
     try {
         prepare(urlOf(m_dir));
@@ -194,7 +238,9 @@ void FtpClient::connect() {
         perform("connect");
     } catch (...) {
         curl_easy_cleanup(handleOf(m_handle));
+        curl_multi_cleanup(static_cast<CURLM*>(m_multi));
         m_handle = nullptr;
+        m_multi = nullptr;
         throw;
     }
 }
@@ -202,12 +248,15 @@ void FtpClient::connect() {
 void FtpClient::quit() {
     if (!m_handle)
         return;
-    // Cleaning up sends QUIT on the open connection; a cancel must not stop that.
+    // Cleaning up sends QUIT on the open connection (the transfers' handle keeps it); a cancel
+    // must not stop that.
     const std::atomic<bool>* cancelled = m_cancelled;
     m_cancelled = nullptr;
     curl_easy_cleanup(handleOf(m_handle));
+    curl_multi_cleanup(static_cast<CURLM*>(m_multi));
     m_cancelled = cancelled;
     m_handle = nullptr;
+    m_multi = nullptr;
 }
 
 void FtpClient::changeDir(const QString& folder) {
@@ -215,18 +264,37 @@ void FtpClient::changeDir(const QString& folder) {
         throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
     refuseLineBreaks(folder);
     const QString target = joinFolder(m_dir, folder);
+    // The session's folder is known to exist (the login or the last change found it): the next
+    // command's own path takes the session there, and no command asks again here.
+    if (target == m_dir)
+        return;
     prepare(urlOf(target));
     curl_easy_setopt(handleOf(m_handle), CURLOPT_NOBODY, 1L);
     perform("CWD");
     m_dir = target;
 }
 
+std::vector<FtpEntry> FtpClient::listFolder(const QString& folder) {
+    if (!m_handle)
+        throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+    refuseLineBreaks(folder);
+    const QString target = joinFolder(m_dir, folder);
+    // The listing's own path changes to the folder, or fails when it is missing.
+    std::vector<FtpEntry> entries = listIn(target, QString());
+    m_dir = target;
+    return entries;
+}
+
 std::vector<FtpEntry> FtpClient::list(const QString& argument) {
     if (!m_handle)
         throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+    return listIn(m_dir, argument);
+}
+
+std::vector<FtpEntry> FtpClient::listIn(const QString& folder, const QString& argument) {
     refuseLineBreaks(argument);
     QByteArray listing;
-    prepare(urlOf(m_dir));
+    prepare(urlOf(folder));
     const QByteArray command = argument.isEmpty() ? QByteArray("LIST") : "LIST " + argument.toUtf8();
     curl_easy_setopt(handleOf(m_handle), CURLOPT_CUSTOMREQUEST, command.constData());
     curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEFUNCTION, &appendToBytes);

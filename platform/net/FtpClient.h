@@ -79,6 +79,9 @@ public:
 
     // The detailed listing of the current folder, or the answer to "LIST <argument>" in it.
     std::vector<FtpEntry> list(const QString& argument = QString());
+    // changeDir(folder), then list(), in one command to the library. Throws EFtpError (the
+    // current folder stays when the folder does not exist).
+    std::vector<FtpEntry> listFolder(const QString& folder);
     // Downloads a file of the current folder into localPath (replaced). A transfer the server
     // ends early leaves the part that arrived: the caller compares its size with the listing.
     // Throws EFtpError.
@@ -94,12 +97,16 @@ private:
     void prepare(const QString& url);
     // acceptPartial: a transfer that ended before the size the server announced is no error.
     void perform(const char* what, bool acceptPartial = false);
+    // Runs the prepared command to its end; the library's result (int: CURLcode).
+    int transfer();
     QString urlOf(const QString& folder, const QString& name = QString()) const;
+    std::vector<FtpEntry> listIn(const QString& folder, const QString& argument);
 
     FtpLogin m_login;
     FtpAddress m_address;
     FtpTimeouts m_timeouts;
     void* m_handle = nullptr; // CURL*
+    void* m_multi = nullptr;  // CURLM*: runs the transfers of m_handle and keeps their connection
     QString m_dir = QStringLiteral("/");
     Progress m_progress;
     const std::atomic<bool>* m_cancelled = nullptr;

@@ -1,6 +1,10 @@
 #include "platform/net/FtpThread.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+
+#include <mutex>
+#include <vector>
 
 namespace net {
 
@@ -32,19 +36,78 @@ private:
     std::unique_ptr<FtpClient> m_client;
 };
 
+namespace {
+
+// The running threads of sessions that have ended. They are ended when the application object
+// goes, as its own threads are.
+class IdleThreads {
+public:
+    static QThread* take() {
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        if (!s_registered) {
+            qAddPostRoutine(&IdleThreads::endAll);
+            s_registered = true;
+        }
+        if (!s_threads.empty()) {
+            QThread* thread = s_threads.back();
+            s_threads.pop_back();
+            return thread;
+        }
+        auto* thread = new QThread;
+        thread->setObjectName(QStringLiteral("FTP session"));
+        thread->start();
+        return thread;
+    }
+    static void giveBack(QThread* thread) {
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        if (s_registered) {
+            s_threads.push_back(thread);
+            return;
+        }
+        // The application has gone already: nothing would end the thread later.
+        thread->quit();
+        thread->wait();
+        delete thread;
+    }
+
+private:
+    static void endAll() {
+        std::vector<QThread*> threads;
+        {
+            const std::lock_guard<std::mutex> lock(s_mutex);
+            threads.swap(s_threads);
+            s_registered = false;
+        }
+        for (QThread* thread : threads) {
+            thread->quit();
+            thread->wait();
+            delete thread;
+        }
+    }
+
+    static inline std::mutex s_mutex;
+    static inline std::vector<QThread*> s_threads;
+    static inline bool s_registered = false;
+};
+
+} // namespace
+
 FtpThread::FtpThread(FtpLogin login, FtpTimeouts timeouts, QObject* parent)
-    : QObject(parent), m_worker(new FtpWorker(std::move(login), timeouts)) {
-    m_worker->moveToThread(&m_thread);
-    m_thread.start();
+    : QObject(parent), m_thread(IdleThreads::take()), m_worker(new FtpWorker(std::move(login), timeouts)) {
+    m_worker->moveToThread(m_thread);
 }
 
 FtpThread::~FtpThread() {
     m_cancelled = false;
+    // The session ends and its worker goes on its own thread, which then waits for the next one.
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker] { worker->endSession(); }, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
-    delete m_worker; // its thread has ended, so it is deleted from here
+        m_worker,
+        [worker = m_worker] {
+            worker->endSession();
+            delete worker;
+        },
+        Qt::BlockingQueuedConnection);
+    IdleThreads::giveBack(m_thread);
 }
 
 void FtpThread::run(const std::function<void(FtpClient&)>& job) {

@@ -2,7 +2,9 @@
 // An FTP session on a thread of its own, for windows: run() hands a job to the session's worker
 // and keeps the caller's event loop turning until the job is done, so the window repaints, its
 // timers run and a Cancel button can stop the transfer. The job gets the session and returns plain
-// values; it must not touch widgets or the data module.
+// values; it must not touch widgets or the data module. The thread of a session that has ended
+// waits for the next session (starting one costs more than a short session's commands); the
+// waiting threads end with the application.
 #include "platform/net/FtpClient.h"
 
 #include <QObject>
@@ -40,7 +42,7 @@ Q_SIGNALS:
     void progress(qint64 done, qint64 total);
 
 private:
-    QThread m_thread;
+    QThread* m_thread = nullptr;   // running; back to the idle ones when the session ends
     FtpWorker* m_worker = nullptr; // lives on m_thread
     std::atomic<bool> m_cancelled{false};
     bool m_busy = false;

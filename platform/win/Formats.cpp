@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace win {
 
@@ -30,7 +31,42 @@ struct DateParts {
 
 // Day, month and year with one of the separators ".", "-" or "/" used twice, optionally
 // followed by hh:mm or hh:mm:ss. False for anything else, or a day that does not exist.
+// The usual plain date ("14.12.2026", no spaces, no time), read without the pattern below; false
+// when the text has another shape (the pattern then decides).
+bool splitPlainDate(const QString& text, DateParts& parts) {
+    const qsizetype size = text.size();
+    const auto digit = [&text](qsizetype i) { return text.at(i) >= u'0' && text.at(i) <= u'9'; };
+    const auto number = [&text, size, &digit](qsizetype& at, qsizetype most) {
+        int value = 0;
+        qsizetype digits = 0;
+        while (at < size && digits < most && digit(at)) {
+            value = value * 10 + (text.at(at).unicode() - u'0');
+            ++at;
+            ++digits;
+        }
+        return std::pair{value, digits};
+    };
+    qsizetype at = 0;
+    const auto [day, dayDigits] = number(at, 2);
+    if (dayDigits == 0 || at >= size)
+        return false;
+    const QChar separator = text.at(at++);
+    if (separator != u'.' && separator != u'-' && separator != u'/')
+        return false;
+    const auto [month, monthDigits] = number(at, 2);
+    if (monthDigits == 0 || at >= size || text.at(at++) != separator)
+        return false;
+    const auto [year, yearDigits] = number(at, 4);
+    if (at != size || (yearDigits != 4 && yearDigits != 2))
+        return false;
+    parts.date = QDate(expandYear(year, yearDigits), month, day);
+    parts.time = QTime(0, 0);
+    return true;
+}
+
 bool splitDateTime(const QString& text, DateParts& parts) {
+    if (splitPlainDate(text, parts))
+        return parts.date.isValid();
     static const QRegularExpression pattern(QStringLiteral(
         R"(^\s*(\d{1,2})([./-])(\d{1,2})\2(\d{4}|\d{2})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?\s*$)"));
     const QRegularExpressionMatch match = pattern.match(text);
@@ -61,6 +97,30 @@ QString formatFloat(double value, int decimals) {
 }
 
 bool tryParseFloat(const QString& text, double& value) {
+    // The usual plain number (optional sign, digits with at most one separator of either kind)
+    // is read without the pattern below.
+    {
+        qsizetype at = !text.isEmpty() && (text.front() == u'+' || text.front() == u'-') ? 1 : 0;
+        int digits = 0;
+        int separators = 0;
+        for (; at < text.size(); ++at) {
+            const QChar c = text.at(at);
+            if (c >= u'0' && c <= u'9')
+                ++digits;
+            else if ((c == u'.' || c == u',') && separators == 0)
+                ++separators;
+            else
+                break;
+        }
+        if (at == text.size() && digits > 0) {
+            bool ok = false;
+            const double parsed = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            if (!ok || !std::isfinite(parsed))
+                return false;
+            value = parsed;
+            return true;
+        }
+    }
     // Optional sign, digits with at most one decimal separator (either kind), optional exponent.
     static const QRegularExpression pattern(
         QStringLiteral(R"(^\s*([+-]?(?:\d+[.,]?\d*|[.,]\d+)(?:[eE][+-]?\d+)?)\s*$)"));

@@ -4,6 +4,7 @@
 #include "platform/win/CodePage.h"
 #include "platform/win/Formats.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <algorithm>
 #include <array>
@@ -76,6 +77,17 @@ void RawStatement::setFloat(int index, float value) {
 
 void RawStatement::setDate(int index, const QDate& date) {
     setDate(index, date.year(), date.month(), date.day());
+}
+
+void RawStatement::setTimestamp(int index, const QDate& date, int msecsOfDay) {
+    std::tm time{};
+    time.tm_year = date.year() - 1900;
+    time.tm_mon = date.month() - 1;
+    time.tm_mday = date.day();
+    ISC_TIMESTAMP raw{};
+    isc_encode_timestamp(&time, &raw);
+    raw.timestamp_time = ISC_TIME(msecsOfDay * 10);
+    std::memcpy(m_in->sqlvar[index].sqldata, &raw, sizeof raw);
 }
 
 void RawStatement::setDate(int index, int year, int month, int day) {
@@ -237,8 +249,8 @@ std::vector<ObservedStatement> recordStatements(TIBDatabase& database, const std
     return seen;
 }
 
-StatementReplay::StatementReplay(RawConnection& connection,
-                                 const std::vector<ObservedStatement>& statements) {
+StatementReplay::StatementReplay(RawConnection& connection, const std::vector<ObservedStatement>& statements)
+    : m_connection(&connection) {
     for (const ObservedStatement& seen : statements) {
         std::unique_ptr<RawStatement>& statement = m_statements[seen.text];
         if (!statement)
@@ -271,6 +283,13 @@ StatementReplay::StatementReplay(RawConnection& connection,
                 converted.date =
                     value.typeId() == QMetaType::QString ? win::parseDate(value.toString()) : value.toDate();
                 break;
+            case SQL_BLOB: // a text blob, made anew at each run as our layer does
+                converted.text = win::toCp1251(value.toString());
+                break;
+            case SQL_TIMESTAMP:
+                converted.date = value.toDateTime().date();
+                converted.integer = value.toDateTime().time().msecsSinceStartOfDay();
+                break;
             default:
                 throw std::runtime_error("a parameter type the replay does not bind");
             }
@@ -302,6 +321,22 @@ void StatementReplay::run() {
                 break;
             case SQL_FLOAT:
                 statement.setFloat(i, float(value.number));
+                break;
+            case SQL_BLOB: {
+                ISC_STATUS_ARRAY status{};
+                isc_blob_handle blob = 0;
+                ISC_QUAD id{};
+                isc_create_blob2(status, &m_connection->db, &m_connection->tr, &blob, &id, 0, nullptr);
+                check("create blob", status);
+                isc_put_segment(status, &blob, ushort(value.text.size()), value.text.constData());
+                check("put segment", status);
+                isc_close_blob(status, &blob);
+                check("close blob", status);
+                statement.setBlobId(i, id);
+                break;
+            }
+            case SQL_TIMESTAMP:
+                statement.setTimestamp(i, value.date, int(value.integer));
                 break;
             default:
                 statement.setDate(i, value.date);

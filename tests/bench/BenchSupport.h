@@ -42,6 +42,7 @@ public:
     void setFloat(int index, float value);
     void setDate(int index, const QDate& date);
     void setDate(int index, int year, int month, int day);
+    void setTimestamp(int index, const QDate& date, int msecsOfDay);
     void setBlobId(int index, const ISC_QUAD& id);
     // A VARCHAR parameter, or a CHAR one padded with spaces.
     void setText(int index, const QByteArray& value);
@@ -119,6 +120,7 @@ private:
         std::vector<Value> values;
     };
     std::map<QString, std::unique_ptr<RawStatement>> m_statements;
+    RawConnection* m_connection;
     std::vector<Call> m_calls;
 };
 

@@ -115,6 +115,27 @@ TEST_F(FtpClientTest, PutListSizeGetAndDeleteInAFolder) {
                  EFtpError);
 }
 
+TEST_F(FtpClientTest, ListingAFolderChangesToItAndAMissingOneKeepsTheFolder) {
+    server.makeFolder(QStringLiteral("/x/y/"));
+    server.putFile(QStringLiteral("/x/y/one.arc"), QByteArray("12345"));
+    FtpThread ftp(login());
+    ftp.run([](FtpClient& client) {
+        client.connect();
+        const std::vector<FtpEntry> entries = client.listFolder(QStringLiteral("/x/y/"));
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].name, QStringLiteral("one.arc"));
+        EXPECT_EQ(entries[0].size, 5);
+        EXPECT_EQ(client.currentDir(), QStringLiteral("/x/y/"));
+        EXPECT_THROW(client.listFolder(QStringLiteral("/x/missing/")), EFtpError);
+        EXPECT_EQ(client.currentDir(), QStringLiteral("/x/y/"));
+        // The session goes on in its folder, also after a change to the same folder.
+        client.changeDir(QStringLiteral("/x/y/"));
+        EXPECT_EQ(client.size(QStringLiteral("one.arc")), 5);
+        EXPECT_TRUE(client.listFolder(QStringLiteral("/x/")).size() == 1u);
+        EXPECT_EQ(client.size(QStringLiteral("one.arc")), std::nullopt);
+    });
+}
+
 TEST_F(FtpClientTest, CancelStopsTheTransferAndTheSessionGoesOn) {
     writeLocal(QStringLiteral("big.bin"), QByteArray(20 * 1024 * 1024, 'x'));
     FtpThread ftp(login());

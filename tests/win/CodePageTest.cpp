@@ -1,6 +1,9 @@
 #include "platform/win/CodePage.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <optional>
 
 namespace {
 
@@ -85,4 +88,52 @@ TEST(CodePage, AsciiKeepsItsCodesAndAFailureSpoilsNoLaterConversion) {
         EXPECT_EQ(win::fromCp1251(QByteArray("\x98\xA5")), QStringLiteral("\uFFFDҐ"));
         EXPECT_EQ(win::fromCp1251(QByteArray("\xE0z")), QStringLiteral("аz"));
     }
+}
+
+namespace {
+
+// The system's own converter, as the reference: one text through it, or nothing when it stops.
+std::optional<QByteArray> systemConversion(const char* to, const char* from, const QByteArray& input) {
+    const iconv_t handle = ::iconv_open(to, from);
+    if (handle == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    QByteArray output(input.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(input.constData());
+    size_t inLeft = size_t(input.size());
+    char* out = output.data();
+    size_t outLeft = size_t(output.size());
+    const size_t result = ::iconv(handle, &in, &inLeft, &out, &outLeft);
+    ::iconv_close(handle);
+    if (result == size_t(-1))
+        return std::nullopt;
+    output.truncate(out - output.data());
+    return output;
+}
+
+} // namespace
+
+TEST(CodePage, EveryByteAndEveryCharacterAsTheSystemConverterHasThem) {
+    if (!systemConversion("UTF-8", "WINDOWS-1251", QByteArray("a")))
+        GTEST_SKIP() << "the system has no Windows-1251 converter";
+    for (int byte = 1; byte < 256; ++byte) {
+        const QByteArray one(1, char(byte));
+        const std::optional<QByteArray> utf8 = systemConversion("UTF-8", "WINDOWS-1251", one);
+        const QString expected = utf8 ? QString::fromUtf8(*utf8) : QStringLiteral("\uFFFD");
+        EXPECT_EQ(win::fromCp1251(one), expected) << "byte " << byte;
+    }
+    // Every character of the basic plane, a surrogate alone among them: the text goes to the
+    // code page as its UTF-8 form would.
+    for (int code = 1; code <= 0xFFFF; ++code) {
+        const QString text{QChar(char16_t(code))};
+        const std::optional<QByteArray> expected = systemConversion("WINDOWS-1251", "UTF-8", text.toUtf8());
+        if (expected) {
+            EXPECT_EQ(win::toCp1251(text), *expected) << "U+" << std::hex << code;
+        } else {
+            EXPECT_THROW(win::toCp1251(text), win::ECodePageError) << "U+" << std::hex << code;
+        }
+    }
+    // Beside other text, a lone surrogate of either half.
+    EXPECT_EQ(win::toCp1251(QStringLiteral("а") + QChar(0xD800) + QStringLiteral("б")),
+              QByteArray("\xE0?\xE1"));
+    EXPECT_EQ(win::toCp1251(QChar(0xDC00) + QStringLiteral("я")), QByteArray("?\xFF"));
 }

@@ -40,6 +40,7 @@ TEST_F(Formats, FloatsParseWithEitherSeparator) {
     } cases[] = {
         {"5,5", 5.5}, {"5.5", 5.5}, {"  12,25 ", 12.25}, {"-3,5", -3.5}, {"+2", 2},
         {"7", 7},     {",5", 0.5},  {"8,", 8},           {"1e3", 1000},  {"0,000", 0},
+        {"+,5", 0.5}, {"007", 7},   {"-0", 0},           {"1,5e1", 15},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(win::parseFloat(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -50,8 +51,8 @@ TEST_F(Formats, FloatsParseWithEitherSeparator) {
 }
 
 TEST_F(Formats, TextThatIsNotANumberIsRefused) {
-    for (const char* text :
-         {"", "  ", "abc", "1,2,3", "1.2,3", "1 000", "12a", "--1", ",", "nan", "inf", "1e999"}) {
+    for (const char* text : {"", "  ", "abc", "1,2,3", "1.2,3", "1 000", "12a", "--1", ",", "nan", "inf",
+                             "1e999", "+", "5-", "+-1"}) {
         EXPECT_THROW(win::parseFloat(QString::fromUtf8(text)), win::EConvertError) << text;
         double value = 42;
         EXPECT_FALSE(win::tryParseFloat(QString::fromUtf8(text), value)) << text;
@@ -78,6 +79,7 @@ TEST_F(Formats, DatesParseWithAnyOfTheSeparators) {
         {"07.03.2024", QDate(2024, 3, 7)},         {"07-03-2024", QDate(2024, 3, 7)},
         {"7/3/2024", QDate(2024, 3, 7)},           {" 29.02.2024 ", QDate(2024, 2, 29)},
         {"31.12.1999 13:45", QDate(1999, 12, 31)}, {"01.01.2000 00:00:01", QDate(2000, 1, 1)},
+        {"1.2.2026", QDate(2026, 2, 1)},           {"09/10/2031", QDate(2031, 10, 9)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(win::parseDate(QString::fromUtf8(c.text)), c.date) << c.text;
@@ -105,7 +107,8 @@ TEST_F(Formats, TwoDigitYearsFallWithinFiftyYearsOfToday) {
 
 TEST_F(Formats, TextThatIsNotADateIsRefused) {
     for (const char* text : {"", "31.02.2024", "2024-03-07", "07.03", "07.03-2024", "7.3.24.1", "aa.bb.cccc",
-                             "07.13.2024", "07.03.2024 25:00", "07.03.2024 10"}) {
+                             "07.13.2024", "07.03.2024 25:00", "07.03.2024 10", "1.2.026", "123.1.2026",
+                             "1.2.20266", "01..2026", "01.02/2026", "00.01.2026", "1.2.", ".1.2026"}) {
         EXPECT_THROW(win::parseDate(QString::fromUtf8(text)), win::EConvertError) << text;
         EXPECT_THROW(win::parseDateTime(QString::fromUtf8(text)), win::EConvertError) << text;
         QDate date(2001, 1, 1);

@@ -1,16 +1,21 @@
-// What one synchronisation costs over plain transfers: the supplier's publication of 100 marked
-// messages and the newest rates of 100 active products (1 000 rates in the table) against a real
-// FTP server on loopback (connect, the message and the rate packet written, packed, uploaded,
-// confirmed and journalled, the marks cleared, the old rates purged), and side by side plain
-// uploads of the very same archives through libcurl's own interface on one connection; then the
-// dealer's import of those archives (fetched, unpacked, read, inserted and journalled) beside
-// plain downloads of the same files. Processor time of the whole process, since our transfers run
-// on a thread of their own; the FTP server is another process and counts for neither side.
+// What our data layer, exchange session and FTP layer cost over the raw libraries: the supplier's
+// publication of 100 marked messages and the newest rates of 100 active products (1 000 rates in
+// the table) against a real FTP server on loopback (connect, the message and the rate packet
+// written, packed, uploaded, confirmed and journalled, the marks cleared, the old rates purged),
+// and side by side the same work on the raw libraries: every statement the publication ran,
+// replayed with the same values through the Firebird client library's own prepared statements,
+// the same packet bytes made by the program's format routines (records, scrambling, zlib level 9)
+// and uploaded through libcurl's own interface on one connection. Then the dealer's import of
+// those archives (fetched, unpacked, read, inserted and journalled) beside the replay of its
+// statements and plain downloads of the same files, unpacked and read by the same format
+// routines. Processor time of the whole process, since our transfers run on a thread of their
+// own; the FTP server is another process and counts for neither side.
 //
 // Run in Release: orvenix_sync_bench [--benchmark_filter=...]. The last lines give our time as a
 // multiple of the plain transfers'.
 #include "exchange/ClientSyncRules.h"
 #include "exchange/ExchangeSession.h"
+#include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
 #include "exchange/ServerSyncRules.h"
 #include "shell/ExchangeServer.h"
@@ -24,9 +29,11 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <curl/curl.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 
@@ -68,7 +75,34 @@ struct Archive {
     QString folder; // server folder
     QString name;
     QByteArray bytes;
+    std::vector<QStringList> records; // what the packet holds, as the format routines read it
 };
+
+const exchange::RecordLayout& layoutOf(const QString& archiveName) {
+    return archiveName.endsWith(QStringLiteral(".msg.arc")) ? exchange::InfoMessageLayout()
+                                                            : exchange::ExchangeRateLayout();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// The records of a packet archive, read by the program's format routines in a folder of `scratch`.
+std::vector<QStringList> readArchive(const QString& scratch, const QString& name, const QByteArray& bytes) {
+    const QString path = scratch + QLatin1Char('/') + name;
+    writeFile(path, bytes);
+    const QString packet = exchange::UnpackPacketArchive(path);
+    return exchange::readPacketRecords(readFile(packet), layoutOf(name), packetKey().toLatin1(), name);
+}
 
 // The server, and the supplier's database with the demo catalogue's products replaced by 100
 // active ones, ten rates each, and 100 messages waiting to be sent; then the dealer's database.
@@ -76,7 +110,9 @@ struct World {
     TestEnvironment environment;
     FtpTestServer server;
     std::unique_ptr<DataModuleFixture> data;
-    std::vector<Archive> archives; // what the supplier's publication uploaded
+    std::vector<Archive> archives;                                // what the supplier's publication uploaded
+    std::vector<bench::ObservedStatement> publication, importing; // the statements each ran
+    QTemporaryDir scratch;
     bool dealer = false;
 
     World() {
@@ -145,12 +181,21 @@ struct World {
         }
     }
 
+    // Reads the tables a reset changed, so the engine collects the old record versions the reset
+    // left while the clock stands; otherwise whichever side runs next pays for them.
+    static void collectGarbage(std::initializer_list<const char*> tables) {
+        for (const char* table : tables)
+            count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(table)));
+        dm->IBTransaction.Commit();
+    }
+
     // Back to the state before a publication: every message marked, nothing journalled, nothing
     // on the server.
     void resetSupplier() {
         exec(QStringLiteral("UPDATE messages SET msgNeedToSend=1"));
         exec(QStringLiteral("DELETE FROM packets"));
         dm->IBTransaction.Commit();
+        collectGarbage({"messages", "packets"});
         clearServer();
     }
 
@@ -172,8 +217,10 @@ struct World {
         archives.clear();
         for (const char* kind : {"info", "currency"}) {
             const QString folder = kindFolder(QString::fromLatin1(kind));
-            for (const QString& name : server.fileNames(folder))
-                archives.push_back({folder, name, server.fileContent(folder + name)});
+            for (const QString& name : server.fileNames(folder)) {
+                const QByteArray bytes = server.fileContent(folder + name);
+                archives.push_back({folder, name, bytes, readArchive(scratch.path(), name, bytes)});
+            }
         }
         if (archives.size() != 2)
             throw std::runtime_error("the publication did not leave two archives");
@@ -198,6 +245,7 @@ struct World {
         exec(QStringLiteral("DELETE FROM packets"));
         exec(QStringLiteral("DELETE FROM exchangeRates WHERE erAsk=1 AND erBid=1"));
         dm->IBTransaction.Commit();
+        collectGarbage({"messages", "packets", "exchangeRates"});
     }
 
     void import() {
@@ -211,6 +259,8 @@ struct World {
         session.disconnectFromServer();
         QDir(exchange::importRoot()).removeRecursively();
     }
+
+    QByteArray databasePath() const { return QFile::encodeName(data->database().path()); }
 };
 
 World& world() {
@@ -227,17 +277,19 @@ public:
     }
     ~PlainFtp() { curl_easy_cleanup(m_curl); }
 
-    void upload(const Archive& archive) {
-        Reader reader{&archive.bytes, 0};
+    void upload(const Archive& archive, const QByteArray& bytes) {
+        if (bytes != archive.bytes)
+            throw std::runtime_error("the plain packet differs");
+        Reader reader{&bytes, 0};
         prepare(archive);
         curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &read);
         curl_easy_setopt(m_curl, CURLOPT_READDATA, &reader);
-        curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(archive.bytes.size()));
+        curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(bytes.size()));
         perform();
     }
 
-    void download(const Archive& archive) {
+    QByteArray download(const Archive& archive) {
         QByteArray received;
         prepare(archive);
         curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &write);
@@ -245,6 +297,7 @@ public:
         perform();
         if (received != archive.bytes)
             throw std::runtime_error("the plain download differs");
+        return received;
     }
 
 private:
@@ -293,14 +346,36 @@ void SupplierSync_Ours(benchmark::State& state) {
     }
 }
 
+// The publication on the raw libraries: its statements replayed, the same packets made by the
+// format routines, packed and uploaded.
 void SupplierSync_ClientLibrary(benchmark::State& state) {
     World& w = world();
+    bench::RawConnection connection(w.databasePath());
+    bench::StatementReplay replay(connection, w.publication);
+    state.counters["statements"] = double(replay.size());
+    const QByteArray key = packetKey().toLatin1();
+    const QString folder = w.scratch.path() + QStringLiteral("/out/");
+    QDir().mkpath(folder);
     for (auto _ : state) {
-        bench::untimed(state, [&w] { w.clearServer(); });
+        bench::untimed(state, [&] {
+            connection.commit();
+            w.resetSupplier();
+        });
+        replay.run();
         PlainFtp ftp;
-        for (const Archive& archive : w.archives)
-            ftp.upload(archive);
+        for (const Archive& archive : w.archives) {
+            exchange::PacketFileWriter writer(layoutOf(archive.name), key);
+            for (const QStringList& record : archive.records)
+                writer.add(record);
+            QString path = folder + archive.name;
+            path.chop(4); // ".arc"
+            writeFile(path, writer.bytes());
+            exchange::PackPacketFile(path);
+            ftp.upload(archive, readFile(path + QStringLiteral(".arc")));
+        }
     }
+    connection.commit();
+    w.resetSupplier();
 }
 
 void DealerSync_Ours(benchmark::State& state) {
@@ -312,14 +387,35 @@ void DealerSync_Ours(benchmark::State& state) {
     }
 }
 
+// The import on the raw libraries: its statements replayed, the same archives downloaded,
+// unpacked and read by the format routines.
 void DealerSync_ClientLibrary(benchmark::State& state) {
     World& w = world();
     w.becomeDealer();
+    w.resetDealer();
+    w.importing = bench::recordStatements(dm->db, [&w] { w.import(); });
+    w.resetDealer();
+    bench::RawConnection connection(w.databasePath());
+    bench::StatementReplay replay(connection, w.importing);
+    state.counters["statements"] = double(replay.size());
+    const QString folder = w.scratch.path() + QStringLiteral("/in");
     for (auto _ : state) {
+        bench::untimed(state, [&] {
+            connection.commit();
+            w.resetDealer();
+        });
+        replay.run();
         PlainFtp ftp;
-        for (const Archive& archive : w.archives)
-            ftp.download(archive);
+        QDir().mkpath(folder);
+        for (const Archive& archive : w.archives) {
+            const std::vector<QStringList> records = readArchive(folder, archive.name, ftp.download(archive));
+            if (records.size() != archive.records.size())
+                throw std::runtime_error("the plain import read other records");
+        }
+        QDir(folder).removeRecursively();
     }
+    connection.commit();
+    w.resetDealer();
 }
 
 void settings(benchmark::internal::Benchmark* b) {
@@ -336,7 +432,7 @@ BENCHMARK(DealerSync_ClientLibrary)->Apply(settings);
 void prepare() {
     World& w = world();
     w.resetSupplier();
-    w.publish();
+    w.publication = bench::recordStatements(dm->db, [&w] { w.publish(); });
     w.keepArchives();
 }
 
