@@ -66,9 +66,6 @@ void buildBrevaskGarageDoor(BuildContext& context) {
     const bool antiRust = work.ticked(DoorSlot::AntiRust);
     const bool passdoor = work.ticked(DoorSlot::PassDoor);
     const PanelCounts& panels = work.panels;
-    const auto quantityOf = [](const std::optional<orders::TOrderCalcLine>& line) {
-        return line ? line->quantity : 0;
-    };
 
     // Leaf panels.
     addPanelLines(work);

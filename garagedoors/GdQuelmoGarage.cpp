@@ -99,9 +99,6 @@ void buildQuelmoGarageDoor(BuildContext& context) {
     const bool passdoor = work.ticked(DoorSlot::PassDoor);
     const bool cProfile = work.ticked(DoorSlot::CProfile);
     const PanelCounts& panels = work.panels;
-    const auto quantityOf = [](const std::optional<orders::TOrderCalcLine>& line) {
-        return line ? line->quantity : 0;
-    };
     // A line whose weight counts in the leaf with tension springs only.
     const auto leafWithTension = [&](const std::optional<orders::TOrderCalcLine>& line) {
         if (line && tension)

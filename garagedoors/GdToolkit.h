@@ -194,6 +194,11 @@ struct DoorWork {
     void addBottom(const orders::TOrderCalcLine& line) { bottomPanelWeight += line.qunt * line.weight; }
 };
 
+// The quantity a line was written with; 0 when none was written.
+inline int quantityOf(const std::optional<orders::TOrderCalcLine>& line) {
+    return line ? line->quantity : 0;
+}
+
 // The panel code: "PNL " + the panel's first character + the surface code + " 500" or " 610".
 QString panelCode(const DoorWork& work, int height);
 // Lines of the steel panels (LW with the cut-off remainder taken off the top panel's height, BP
