@@ -12,6 +12,7 @@
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/garagedoors/DoorOrderSheets.h"
+#include "tests/garagedoors/StoredDoor.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/TestText.h"
@@ -32,13 +33,7 @@ namespace {
 // A low-lift Brevask garage door with a motor, its remotes, a lock and the emergency release, as
 // the window stores it; the panel set is set by hand as the panel selection would leave it.
 orders::ItemBuffers motorDoor() {
-    orders::ItemBuffers item;
-    for (int slot = 1; slot <= DoorSlot::Count; ++slot)
-        item.setFormDetail(slot, orders::SlotFalse);
-    const struct {
-        int slot;
-        const char* text;
-    } texts[] = {
+    const SlotText texts[] = {
         {DoorSlot::Width, "3000"},
         {DoorSlot::Height, "2250"},
         {DoorSlot::Headroom, "200"},
@@ -81,13 +76,10 @@ orders::ItemBuffers motorDoor() {
         {DoorSlot::SpringType, "торсіон"},
         {DoorSlot::Spring, ""},
     };
-    for (const auto& t : texts)
-        item.setFormDetail(t.slot, u8(t.text));
+    orders::ItemBuffers item = storedDoorItem(texts, 4);
     for (const int ticked :
          {DoorSlot::Lock, DoorSlot::ManualOverride, DoorSlot::DefaultHiddenPart, DoorSlot::LengthenShaft})
         item.setFormDetail(ticked, orders::SlotTrue);
-    for (int place = 5; place <= PanelPlaces; ++place)
-        item.setFormDetail(PanelPlaceSlots[place - 1], QString()); // the empty places below the set
     return item;
 }
 

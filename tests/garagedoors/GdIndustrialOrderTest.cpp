@@ -8,6 +8,7 @@
 #include "orders/OrderWorkbooks.h"
 #include "shell/dmProg.h"
 #include "tests/garagedoors/DoorOrderSheets.h"
+#include "tests/garagedoors/StoredDoor.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/TestText.h"
@@ -25,13 +26,7 @@ namespace {
 
 // The slots of an industrial door of 3000 x 3000 with five 610 panels, as the window stores it.
 orders::ItemBuffers industrialDoor(const char* brand) {
-    orders::ItemBuffers item;
-    for (int slot = 1; slot <= DoorSlot::Count; ++slot)
-        item.setFormDetail(slot, orders::SlotFalse);
-    const struct {
-        int slot;
-        const char* text;
-    } texts[] = {
+    const SlotText texts[] = {
         {DoorSlot::Width, "3000"},
         {DoorSlot::Height, "3000"},
         {DoorSlot::Headroom, "500"},
@@ -66,10 +61,7 @@ orders::ItemBuffers industrialDoor(const char* brand) {
         {DoorSlot::BottomPanelCut, "0"},
         {DoorSlot::SpringType, "торсіон"},
     };
-    for (const auto& t : texts)
-        item.setFormDetail(t.slot, u8(t.text));
-    for (int place = 6; place <= PanelPlaces; ++place)
-        item.setFormDetail(PanelPlaceSlots[place - 1], QString()); // the empty places below the set
+    orders::ItemBuffers item = storedDoorItem(texts, 5);
     return item;
 }
 

@@ -13,6 +13,7 @@
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/garagedoors/DoorOrderSheets.h"
+#include "tests/garagedoors/StoredDoor.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/TestText.h"
@@ -34,13 +35,7 @@ namespace {
 
 // Every slot of a Brevask garage door of 3000 x 2500 as the window stores it.
 orders::ItemBuffers storedDoor() {
-    orders::ItemBuffers item;
-    for (int slot = 1; slot <= DoorSlot::Count; ++slot)
-        item.setFormDetail(slot, orders::SlotFalse);
-    const struct {
-        int slot;
-        const char* text;
-    } texts[] = {
+    const SlotText texts[] = {
         {DoorSlot::Width, "3000"},
         {DoorSlot::Height, "2500"},
         {DoorSlot::Headroom, "300"},
@@ -99,12 +94,9 @@ orders::ItemBuffers storedDoor() {
         {DoorSlot::Spring, "6,0 x 67 x 1180  ( 23,4K )"},
         {DoorSlot::SpringType, "торсіон"},
     };
-    for (const auto& t : texts)
-        item.setFormDetail(t.slot, u8(t.text));
+    orders::ItemBuffers item = storedDoorItem(texts, 5);
     for (int slot = DoorSlot::PanelType1; slot <= DoorSlot::PanelType15; ++slot)
         item.setFormDetail(slot, QString()); // no panoramic sections
-    for (int place = 6; place <= PanelPlaces; ++place)
-        item.setFormDetail(PanelPlaceSlots[place - 1], QString()); // the empty places below the set
     for (const int ticked :
          {DoorSlot::Lock, DoorSlot::PassDoor, DoorSlot::DefaultHiddenPart, DoorSlot::Struts,
           DoorSlot::TandemRollers, DoorSlot::LengthenShaft, DoorSlot::PackBy2Panels,

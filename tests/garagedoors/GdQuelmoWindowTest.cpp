@@ -14,6 +14,7 @@
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/garagedoors/DoorOrderSheets.h"
+#include "tests/garagedoors/StoredDoor.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/TestText.h"
@@ -33,13 +34,7 @@ namespace {
 // A Quelmo garage door of 3000 x 2250 with tension springs, a motor, two extra remotes and a lock,
 // as the window stores it; the panel set is set by hand as the panel selection leaves it.
 orders::ItemBuffers tensionDoor() {
-    orders::ItemBuffers item;
-    for (int slot = 1; slot <= DoorSlot::Count; ++slot)
-        item.setFormDetail(slot, orders::SlotFalse);
-    const struct {
-        int slot;
-        const char* text;
-    } texts[] = {
+    const SlotText texts[] = {
         {DoorSlot::Width, "3000"},
         {DoorSlot::Height, "2250"},
         {DoorSlot::Headroom, "450"},
@@ -82,12 +77,9 @@ orders::ItemBuffers tensionDoor() {
         {DoorSlot::SpringType, "розтяг"},
         {DoorSlot::Spring, ""},
     };
-    for (const auto& t : texts)
-        item.setFormDetail(t.slot, u8(t.text));
+    orders::ItemBuffers item = storedDoorItem(texts, 4);
     for (const int ticked : {DoorSlot::Lock, DoorSlot::ManualOverride, DoorSlot::DefaultHiddenPart})
         item.setFormDetail(ticked, orders::SlotTrue);
-    for (int place = 5; place <= PanelPlaces; ++place)
-        item.setFormDetail(PanelPlaceSlots[place - 1], QString()); // the empty places below the set
     return item;
 }
 
