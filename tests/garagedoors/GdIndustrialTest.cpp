@@ -568,6 +568,8 @@ TEST_F(GdIndustrialTest, ADoorWithoutAnAcceptedSpringIsNotHandedOver) {
         EXPECT_EQ(result.message, u8("Помилка при підборі пружин для воріт! Змініть кількість пружин!"))
             << brand.toStdString();
         EXPECT_TRUE(result.draft.row[orders::colName].isEmpty()) << brand.toStdString();
+        EXPECT_TRUE(result.warnings.isEmpty())
+            << brand.toStdString() << ": " << result.warnings.join(u8(" | ")).toStdString();
     }
 }
 
