@@ -1,7 +1,8 @@
 // Every workbook of the demo orders and of a new order with a garage and an industrial door of
 // each brand, a roller shutter and blinds, priced in their windows on the demo catalogue, stored
 // and opened again: the order confirmation, the production sheet and both costings of every
-// item show each cell whole.
+// item show each cell whole. (The accounting export is a table for the accounting program to
+// read, not a page to print, and keeps the spreadsheet's default widths.)
 #include "garagedoors/GdOrder.h"
 #include "orders/CalculationRules.h"
 #include "orders/CostingWorkbook.h"
