@@ -5,8 +5,10 @@
 #include "calculators/SlotTable.h"
 #include "garagedoors/GdCalculation.h"
 #include "garagedoors/GdCatalogueDb.h"
+#include "garagedoors/GdPricing.h"
 #include "garagedoors/GdSlotTable.h"
 #include "orders/CalculatorRegistry.h"
+#include "orders/OrderLoad.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "shell/NumberBoxes.h"
@@ -195,6 +197,11 @@ void TfrmGd::bbCloseClick() {
 }
 
 void registerGdCalculator() {
+    static const bool linesNamed = [] {
+        orders::addStoredLineTexts(&gd::restoreLineTexts);
+        return true;
+    }();
+    (void)linesNamed;
     orders::registerCalculator(
         orders::ProductKind::GarageDoors,
         {QStringLiteral("frmGd"), Caption, [](const orders::OrderItemLink& link, QWidget* owner) -> QWidget* {

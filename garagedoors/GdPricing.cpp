@@ -42,13 +42,19 @@ std::optional<QString> priceListColor(const QString& panel, const QString& color
     return std::nullopt;
 }
 
+// The priced lines the pricing names itself: no kit of the catalogue stands behind them.
+const QString DoorSetName = QStringLiteral("Панель воріт");
+const QString LiftSurchargeCode = QStringLiteral("BVK HDR");
+const QString LiftSurchargeName = QStringLiteral("Доплата за тип підйому воріт");
+const QString PieceUnit = QStringLiteral("шт.");
+
 void writeDoorSetLine(GdLineWriter& lines, const QString& code, double price, double margin) {
     orders::TOrderCalcLine& line = lines.line();
     line = orders::TOrderCalcLine{};
     line.code = code;
     line.codeAl = code;
-    line.kitName = QStringLiteral("Панель воріт");
-    line.unitName = QStringLiteral("шт.");
+    line.kitName = DoorSetName;
+    line.unitName = PieceUnit;
     line.qunt = 1.0;
     line.quantity = 1;
     line.price = price;
@@ -90,10 +96,10 @@ void addSurcharge(GdLineWriter& lines, const QString& code, const Surcharges& te
 void addLiftSurcharge(GdLineWriter& lines, double percent, const Surcharges& terms) {
     orders::TOrderCalcLine& line = lines.line();
     line = orders::TOrderCalcLine{};
-    line.code = QStringLiteral("BVK HDR");
+    line.code = LiftSurchargeCode;
     line.codeAl = line.code;
-    line.kitName = QStringLiteral("Доплата за тип підйому воріт");
-    line.unitName = QStringLiteral("шт.");
+    line.kitName = LiftSurchargeName;
+    line.unitName = PieceUnit;
     line.qunt = terms.doorSetCost / 100;
     line.quantity = 1;
     line.price = percent;
@@ -291,7 +297,7 @@ PricingStatus calcGdPrice(const GdFormState& s, const PriceTerms& terms, GdLineW
         if (!cost)
             return PricingStatus::Failed;
         doorSetPlace = lines.lineIndex();
-        writeDoorSetLine(lines, QStringLiteral("BVK PANEL"), *cost, margin);
+        writeDoorSetLine(lines, DoorSetCodes[0], *cost, margin);
         doorSetCost = *cost;
     } else {
         double costed = 0;
@@ -301,7 +307,7 @@ PricingStatus calcGdPrice(const GdFormState& s, const PriceTerms& terms, GdLineW
         }
         costed *= *quantity;
         doorSetPlace = lines.lineIndex();
-        writeDoorSetLine(lines, brevask ? QStringLiteral("BVK PANEL") : QStringLiteral("QEV PANEL"),
+        writeDoorSetLine(lines, brevask ? DoorSetCodes[0] : DoorSetCodes[1],
                          (1 + terms.productMarginPercent / 100) * costed / *quantity, margin);
         // Per door, as in price-list mode: the surcharges are priced per door and the item's
         // total multiplies them by the quantity.
@@ -312,6 +318,22 @@ PricingStatus calcGdPrice(const GdFormState& s, const PriceTerms& terms, GdLineW
     addAutomation(s, lines, catalogue);
     clearCalcLines(item, lines.lineIndex(), 99);
     return PricingStatus::Done;
+}
+
+void restoreLineTexts(orders::ItemBuffers& item) {
+    for (int place = 1; place < orders::MaxCalcLines; ++place) {
+        const orders::TOrderCalcLine& stored = item.line(place);
+        if (stored.code.isEmpty() || stored.group != 0 || !stored.kitName.isEmpty())
+            continue;
+        const bool doorSet = stored.code == DoorSetCodes[0] || stored.code == DoorSetCodes[1];
+        if (!doorSet && stored.code != LiftSurchargeCode)
+            continue;
+        orders::TOrderCalcLine line = stored;
+        line.codeAl = line.code;
+        line.kitName = doorSet ? DoorSetName : LiftSurchargeName;
+        line.unitName = PieceUnit;
+        item.setLine(place, std::move(line));
+    }
 }
 
 } // namespace gd

@@ -30,6 +30,13 @@ enum class PricingStatus {
 PricingStatus calcGdPrice(const GdFormState& s, const PriceTerms& terms, GdLineWriter& lines,
                           orders::ItemBuffers& item, GdCatalogue& catalogue);
 
+// The door-set line's code for Brevask and for Quelmo.
+inline const QString DoorSetCodes[] = {QStringLiteral("BVK PANEL"), QStringLiteral("QEV PANEL")};
+
+// Names the priced lines of a loaded item that the pricing wrote without a kit (the door-set
+// line and the lift surcharge), as the pricing names them; lines with a name are left alone.
+void restoreLineTexts(orders::ItemBuffers& item);
+
 // The door-set line's margin: the panel discount as a negative margin, the additional discount
 // on top of it (an empty box counts as no discount).
 double doorSetMargin(int panelDiscount, std::optional<int> additionalDiscount);

@@ -6,8 +6,11 @@
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <span>
+#include <string_view>
 
 namespace orders {
 
@@ -38,6 +41,21 @@ const WorkbookColumn calculationColumns[] = {
 
 const QString Thousandths = QStringLiteral("# ##0,000");
 const QString Tenths = QStringLiteral("# ##0,0");
+constexpr double defaultWidth = 8.43; // characters: the width of a column the layout leaves alone
+
+// Columns of numbers shown with grouped thousands and fixed decimals.
+struct NumberBlock {
+    const char* first;
+    const char* last;
+    int decimals;
+    const QString& format() const { return decimals == 1 ? Tenths : Thousandths; }
+};
+const NumberBlock productionNumbers[] = {{"I", "I", 3}, {"K", "L", 3}, {"M", "N", 1}, {"O", "O", 3}};
+const NumberBlock calculationNumbers[] = {{"E", "E", 3}, {"G", "H", 3}, {"K", "K", 3}, {"I", "J", 1}};
+
+int columnNumber(const char* letter) {
+    return letter[0] - 'A' + 1;
+}
 
 QString plusWhen(int flag) {
     return flag == 1 ? QStringLiteral("+") : QString();
@@ -58,6 +76,7 @@ public:
             productionFormats(T);
         else
             calculationFormats(T);
+        fitNumberColumns(T);
         pageSetup();
         X.Range(QStringLiteral("A1")).Select();
         m_values.writeTo(X, W, m_production ? 15 : 11);
@@ -98,6 +117,8 @@ private:
         X.Rows(headerRow).RowHeight(50);
         X.Rows(headerRow).HorizontalAlignment(3);
         X.Rows(headerRow).VerticalAlignment(2);
+        // A header wider than its column takes a second line of the row's height.
+        X.Rows(headerRow).WrapText(true);
         X.Range(across(headerRow)).Interior().Color(grey);
 
         m_values.set(1, 1,
@@ -185,22 +206,18 @@ private:
     void productionFormats(int T) {
         X.Range(rowsAddress(QStringLiteral("A"), headerRow, QStringLiteral("O"), T)).Borders().LineStyle(1);
         centre(rowsAddress(QStringLiteral("A"), firstLineRow, QStringLiteral("B"), T));
+        // Long component names wrap, as in the costing of the priced lines.
+        X.Range(rowsAddress(QStringLiteral("C"), firstLineRow, QStringLiteral("C"), T)).WrapText(true);
         centre(rowsAddress(QStringLiteral("D"), firstLineRow, QStringLiteral("O"), T));
         totalRow(T);
         // The total row has no quantities or prices, only its sum.
-        if (hasRows(firstLineRow, T - 1)) {
-            const struct {
-                const char* first;
-                const char* last;
-                const QString& format;
-            } blocks[] = {{"I", "I", Thousandths}, {"K", "L", Thousandths}, {"M", "N", Tenths}};
-            for (const auto& block : blocks)
+        for (const NumberBlock& block : productionNumbers) {
+            const int last = std::string_view(block.first) == "O" ? T : T - 1;
+            if (hasRows(firstLineRow, last))
                 X.Range(rowsAddress(QString::fromLatin1(block.first), firstLineRow,
-                                    QString::fromLatin1(block.last), T - 1))
-                    .NumberFormatLocal(block.format);
+                                    QString::fromLatin1(block.last), last))
+                    .NumberFormatLocal(block.format());
         }
-        X.Range(rowsAddress(QStringLiteral("O"), firstLineRow, QStringLiteral("O"), T))
-            .NumberFormatLocal(Thousandths);
     }
 
     void calculationFormats(int T) {
@@ -209,16 +226,39 @@ private:
         X.Range(rowsAddress(QStringLiteral("C"), firstLineRow, QStringLiteral("C"), T)).WrapText(true);
         centre(rowsAddress(QStringLiteral("D"), firstLineRow, QStringLiteral("K"), T));
         totalRow(T);
-        const struct {
-            const char* first;
-            const char* last;
-            const QString& format;
-        } blocks[] = {
-            {"E", "E", Thousandths}, {"G", "H", Thousandths}, {"K", "K", Thousandths}, {"I", "J", Tenths}};
-        for (const auto& block : blocks)
+        for (const NumberBlock& block : calculationNumbers)
             X.Range(rowsAddress(QString::fromLatin1(block.first), firstLineRow,
                                 QString::fromLatin1(block.last), T))
-                .NumberFormatLocal(block.format);
+                .NumberFormatLocal(block.format());
+    }
+
+    // Each column as wide as its layout says, or as its widest number shown in its row's font
+    // needs (the total row's is bold of 12 points), so that no number prints as "###".
+    void fitNumberColumns(int T) {
+        const auto columns = m_production ? std::span<const WorkbookColumn>(productionColumns)
+                                          : std::span<const WorkbookColumn>(calculationColumns);
+        const auto blocks = m_production ? std::span<const NumberBlock>(productionNumbers)
+                                         : std::span<const NumberBlock>(calculationNumbers);
+        for (int column = 1; column <= int(columns.size()); ++column) {
+            std::optional<int> decimals; // the general format
+            for (const NumberBlock& block : blocks) {
+                if (column >= columnNumber(block.first) && column <= columnNumber(block.last))
+                    decimals = block.decimals;
+            }
+            const double layout = columns[size_t(column - 1)].width;
+            double width = layout > 0 ? layout : defaultWidth;
+            for (int row = firstLineRow; row <= T; ++row) {
+                const QVariant value = m_values.value(row, column);
+                const int type = value.typeId();
+                if (type != QMetaType::Double && type != QMetaType::Int && type != QMetaType::LongLong)
+                    continue;
+                const bool total = row == T;
+                width =
+                    std::max(width, numberColumnWidth(value.toDouble(), decimals, total ? 12 : 11, total));
+            }
+            if (width > (layout > 0 ? layout : defaultWidth))
+                X.Columns(column).ColumnWidth(std::ceil(width));
+        }
     }
 
     sheet::Application& X;

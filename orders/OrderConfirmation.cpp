@@ -212,7 +212,8 @@ struct Width {
     int column;
     double characters;
 };
-const Width columnWidths[] = {{1, 5}, {2, 70}, {3, 7}, {4, 9}, {5, 7}, {6, 9}, {7, 12}};
+// F is a character wider than the sheet's 9, so that its bold "Доставка:" and "Сума, EUR" fit.
+const Width columnWidths[] = {{1, 5}, {2, 70}, {3, 7}, {4, 9}, {5, 7}, {6, 10}, {7, 12}};
 
 const char16_t* const captions[] = {u"№",    u"Товар",     u"К-сть",     u"Ціна, EUR",
                                     u"Курс", u"Сума, EUR", u"Сума, грн."};
@@ -277,6 +278,8 @@ private:
         m_app.Selection().Interior().Color(grey);
         m_app.Selection().Borders().LineStyle(1);
         m_app.Selection().HorizontalAlignment(3);
+        // A caption wider than its column takes a second line of the row's height.
+        m_app.Selection().WrapText(true);
         for (const Width& width : columnWidths)
             m_app.Columns(width.column).ColumnWidth(width.characters);
 
@@ -461,8 +464,8 @@ private:
         sheet::Range caption =
             m_app.Range(rowsAddress(QStringLiteral("C"), totalsRow, QStringLiteral("E"), totalsRow + 2));
         caption.Merge();
-        // One line: at the box's bold 11 points the order number wrapped onto a line of its own.
-        caption.Font().Size(10);
+        // Wrapped in the box's bold: the order number of any length keeps to the three rows.
+        caption.WrapText(true);
         caption.HorizontalAlignment(2);
         caption.VerticalAlignment(2);
         caption.Interior().Color(grey);

@@ -19,11 +19,25 @@ QString ValueBlock::text(int row, int column) const {
     return found == m_values.end() ? QString() : found->second.toString();
 }
 
+QVariant ValueBlock::value(int row, int column) const {
+    const auto found = m_values.find({row, column});
+    return found == m_values.end() ? QVariant() : found->second;
+}
+
 void ValueBlock::writeTo(sheet::Application& X, sheet::Workbook& book, int lastColumn) const {
     sheet::VariantArray table(m_lastRow, lastColumn);
     for (const auto& [cell, value] : m_values)
         table(cell.first, cell.second) = value;
     book.Worksheets(1).Range(X.Cells(1, 1), X.Cells(m_lastRow, lastColumn)).Value(table);
+}
+
+double numberColumnWidth(double value, std::optional<int> decimals, double points, bool bold) {
+    const int places = decimals.value_or(0);
+    const QString digits = QString::number(std::fabs(value), 'f', places).remove(QLatin1Char('.'));
+    const qsizetype wholeDigits = digits.size() - places;
+    const qsizetype separators = (wholeDigits - 1) / 3 + (places > 0 ? 1 : 0) + (value < 0 ? 1 : 0);
+    const double characters = double(digits.size()) + 0.5 * double(separators);
+    return characters * points / 11 * (bold ? 1.1 : 1.0) + 0.25;
 }
 
 qint64 roundEven(double value) {

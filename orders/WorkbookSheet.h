@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace orders::workbook {
 
@@ -17,6 +18,8 @@ public:
     void set(int row, int column, const QVariant& value);
     // The text of a value set before; empty for a cell not set.
     QString text(int row, int column) const;
+    // The value set before; an invalid one for a cell not set.
+    QVariant value(int row, int column) const;
     int lastRow() const { return m_lastRow; }
     // Writes every value into the first worksheet of book in one assignment of a table that
     // reaches from A1 to the last row filled and the given last column.
@@ -26,6 +29,13 @@ private:
     std::map<std::pair<int, int>, QVariant> m_values;
     int m_lastRow = 1;
 };
+
+// The column width, in characters of the standard font, that a number needs to show whole with
+// its thousands grouped and the given decimals, in a font of that size: a digit takes one
+// character, a separator or a minus sign half of one, a bold face a tenth more, and rounding a
+// quarter of one more. With no decimals given only the whole part counts, as the general format
+// shows fewer decimals where the column is narrow.
+double numberColumnWidth(double value, std::optional<int> decimals, double points, bool bold);
 
 // To the nearest whole number, halves to the even neighbour (12.5 -> 12, 13.5 -> 14).
 qint64 roundEven(double value);

@@ -3,6 +3,10 @@
 // fails and prints the statements that bring demo/60-orders.sql back in step.
 #include "garagedoors/GdCalculation.h"
 #include "garagedoors/GdCatalogueDb.h"
+#include "garagedoors/GdOrder.h"
+#include "orders/CalculatorRegistry.h"
+#include "orders/OrderDocument.h"
+#include "orders/OrderLoad.h"
 #include "platform/db/IBDatabase.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
@@ -192,6 +196,32 @@ TEST_F(GdDemoOrderTest, StoredDoorIsWhatTheCalculatorStoresForItsInputs) {
                                           << wanted.join(QLatin1Char('\n')).toStdString() << "\n-- item "
                                           << item.draft.row[orders::colName].toStdString() << ", price "
                                           << item.draft.row[orders::colPrice].toStdString();
+}
+
+// The door set is priced without a kit: the door calculator names it again when the order is
+// opened, so the costing window and its workbooks show it.
+TEST_F(GdDemoOrderTest, TheDoorSetLineKeepsItsNameWhenTheOrderIsOpenedAgain) {
+    registerGdCalculator();
+    orders::OrderDocument document;
+    orders::loadOrderItems(2, 10, document);
+    orders::unregisterCalculator(orders::ProductKind::GarageDoors);
+    ASSERT_EQ(document.itemCount(), 1);
+    const orders::ItemBuffers& door = document.buffers(1);
+    int doorSets = 0;
+    for (int place = 1; place < orders::MaxCalcLines; ++place) {
+        const orders::TOrderCalcLine& line = door.line(place);
+        if (line.code.isEmpty())
+            continue;
+        EXPECT_FALSE(line.kitName.isEmpty()) << place << " " << line.code.toStdString();
+        if (line.code != u8("BVK PANEL"))
+            continue;
+        ++doorSets;
+        EXPECT_EQ(line.kitName, u8("Панель воріт"));
+        EXPECT_EQ(line.codeAl, u8("BVK PANEL"));
+        EXPECT_EQ(line.unitName, u8("шт."));
+        EXPECT_EQ(line.price, 1222.5);
+    }
+    EXPECT_EQ(doorSets, 1);
 }
 
 } // namespace

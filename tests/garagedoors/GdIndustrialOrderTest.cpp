@@ -7,6 +7,7 @@
 #include "orders/OrderStore.h"
 #include "orders/OrderWorkbooks.h"
 #include "shell/dmProg.h"
+#include "tests/garagedoors/DemoDoors.h"
 #include "tests/garagedoors/DoorOrderSheets.h"
 #include "tests/garagedoors/StoredDoor.h"
 #include "tests/support/CalculatorWindowFixture.h"
@@ -23,47 +24,6 @@
 using namespace gd;
 
 namespace {
-
-// The slots of an industrial door of 3000 x 3000 with five 610 panels, as the window stores it.
-orders::ItemBuffers industrialDoor(const char* brand) {
-    const SlotText texts[] = {
-        {DoorSlot::Width, "3000"},
-        {DoorSlot::Height, "3000"},
-        {DoorSlot::Headroom, "500"},
-        {DoorSlot::Quantity, "1"},
-        {DoorSlot::Manufacturer, brand},
-        {DoorSlot::DoorType, "промислові"},
-        {DoorSlot::HeadroomType, "стандартний"},
-        {DoorSlot::Panel, "S-Type: вузька вагонка"},
-        {DoorSlot::PanelColor, "білий"},
-        {DoorSlot::ControlType, "ручний"},
-        {DoorSlot::ControlSide, "зліва"},
-        {DoorSlot::Motor, ""},
-        {DoorSlot::Pitch, "0"},
-        {DoorSlot::TorsionSpringType, "20 тис. циклів"},
-        {DoorSlot::PanelDiscount, "0"},
-        {DoorSlot::MotorDiscount, "0"},
-        {DoorSlot::LintelToTrack, "0"},
-        {DoorSlot::DiscountAdd, "0"},
-        {DoorSlot::PanelStructure, "вудгрейн"},
-        {DoorSlot::PassDoorSide, "праві"},
-        {DoorSlot::SpringsQuantity, "2"},
-        {DoorSlot::Drum, "FFNL18"},
-        {DoorSlot::TopProfile, "1038"},
-        {DoorSlot::Panel1, "610"},
-        {DoorSlot::Panel2, "610"},
-        {DoorSlot::Panel3, "610"},
-        {DoorSlot::Panel4, "610"},
-        {DoorSlot::Panel5, "610"},
-        {DoorSlot::BottomProfile, "1038"},
-        {DoorSlot::BottomSeal, "1035"},
-        {DoorSlot::PanelCut, "125"},
-        {DoorSlot::BottomPanelCut, "0"},
-        {DoorSlot::SpringType, "торсіон"},
-    };
-    orders::ItemBuffers item = storedDoorItem(texts, 5);
-    return item;
-}
 
 class GdIndustrialOrderTest : public CalculatorWindowTest {
 protected:

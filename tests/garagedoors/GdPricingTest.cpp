@@ -329,3 +329,55 @@ TEST_F(GdAutomationTest, RemoteNamesDiscountsAndTheExtensionChain) {
 }
 
 } // namespace
+
+namespace {
+
+// A loaded line: what the order stores, without the texts the catalogue gives its kits.
+orders::TOrderCalcLine storedLine(const char* code, int group, const char* name = "") {
+    orders::TOrderCalcLine line;
+    line.code = u8(code);
+    line.kitName = u8(name);
+    line.qunt = 1;
+    line.quantity = 1;
+    line.price = 100;
+    line.group = group;
+    return line;
+}
+
+} // namespace
+
+TEST(GdStoredLinesTest, TheLinesThePricingNamesItselfGetTheirNamesBackAfterLoading) {
+    const struct {
+        const char* name;
+        orders::TOrderCalcLine stored;
+        const char* kitName;
+        const char* codeAl;
+        const char* unit;
+    } cases[] = {
+        {"Brevask door set", storedLine("BVK PANEL", 0), "Панель воріт", "BVK PANEL", "шт."},
+        {"Quelmo door set", storedLine("QEV PANEL", 0), "Панель воріт", "QEV PANEL", "шт."},
+        {"lift surcharge", storedLine("BVK HDR", 0), "Доплата за тип підйому воріт", "BVK HDR", "шт."},
+        {"a kit the catalogue named", storedLine("BVK ZR5", 0, "Замок"), "Замок", "", ""},
+        {"a catalogue's own door-set kit", storedLine("BVK PANEL", 0, "Панель з каталогу"),
+         "Панель з каталогу", "", ""},
+        {"a production line of that code", storedLine("BVK PANEL", 1), "", "", ""},
+        {"an unknown priced line", storedLine("BVK NONE", 0), "", "", ""},
+    };
+    orders::ItemBuffers item;
+    int place = 0;
+    for (const auto& c : cases) {
+        orders::TOrderCalcLine line = c.stored;
+        line.number = ++place;
+        item.setLine(place, line);
+    }
+    restoreLineTexts(item);
+    place = 0;
+    for (const auto& c : cases) {
+        const orders::TOrderCalcLine& line = item.line(++place);
+        EXPECT_EQ(line.code, c.stored.code) << c.name;
+        EXPECT_EQ(line.kitName, u8(c.kitName)) << c.name;
+        EXPECT_EQ(line.codeAl, u8(c.codeAl)) << c.name;
+        EXPECT_EQ(line.unitName, u8(c.unit)) << c.name;
+        EXPECT_EQ(line.price, 100) << c.name;
+    }
+}

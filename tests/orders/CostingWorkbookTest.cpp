@@ -6,6 +6,7 @@
 #include "tests/orders/CostingFixture.h"
 #include "tests/orders/WorkbookFixture.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/WorkbookFit.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,11 +98,11 @@ TEST_F(CostingWorkbookTest, DoorProductionCostingListsTheProductionLinesInTheirO
             {"A2", "Calibri 12, bold, h center, v center"},
             {"C4", "Calibri 12, bold, h right"},
             {"D4", "Calibri 12, bold"},
-            {"A6", "Calibri 11, bold, fill C0C0C0, h center, v center, borders thin/thin/thin/thin"},
-            {"O6", "Calibri 11, bold, fill C0C0C0, h center, v center, borders thin/thin/thin/thin"},
-            {"P6", "Calibri 11, bold, h center, v center"},
+            {"A6", "Calibri 11, bold, fill C0C0C0, h center, v center, wrap, borders thin/thin/thin/thin"},
+            {"O6", "Calibri 11, bold, fill C0C0C0, h center, v center, wrap, borders thin/thin/thin/thin"},
+            {"P6", "Calibri 11, bold, h center, v center, wrap"},
             {"A7", "Calibri 11, h center, v center, borders thin/thin/thin/thin"},
-            {"C7", "Calibri 11, borders thin/thin/thin/thin"},
+            {"C7", "Calibri 11, wrap, borders thin/thin/thin/thin"},
             {"D7", "Calibri 11, h center, v center, borders thin/thin/thin/thin"},
             {"I7", "Calibri 11, format #,##0.000, h center, v center, borders thin/thin/thin/thin"},
             {"J7", "Calibri 11, h center, v center, borders thin/thin/thin/thin"},
@@ -162,6 +163,21 @@ TEST_F(CostingWorkbookTest, CalculationListsThePricedLinesWithoutGaps) {
             {"L7", "Calibri 11"},
             {"A10", "Calibri 11"},
         });
+}
+
+// Prices and sums of thousands, in the lines and in the bold total, get columns wide enough, and
+// every column header shows whole in its row.
+TEST_F(CostingWorkbookTest, SumsOfThousandsAndEveryHeaderShowWhole) {
+    const ItemBuffers door = costingItem({{"P1", 1, 1, 12345.678, 0, 0, 1},
+                                          {"P2", 2.5, 4, 9999.5, 20, 5, 2, 1234.5},
+                                          {"K1", 1, 1, 23456.789},
+                                          {"K2", 1.5, 2, 4321.25, 10, 2.5}});
+    for (const CostingMode mode : {CostingMode::Production, CostingMode::Calculation}) {
+        const XlsxContent file =
+            readXlsx(writeCostingWorkbook(input(mode, CostingDoorText, door), env.appDir()));
+        EXPECT_EQ(cutCells(file), QStringList())
+            << (mode == CostingMode::Production ? "production" : "calculation");
+    }
 }
 
 TEST_F(CostingWorkbookTest, TheTotalRowFollowsTheLastWrittenLine) {

@@ -17,7 +17,7 @@ TEST_F(FixtureOrderTest, ConfirmationOfRollerAndDoorHasTheLayoutOfTheSheet) {
     QStringList merges = file.merges;
     merges.sort();
     EXPECT_EQ(merges, (QStringList{u8("A1:G1"), u8("A2:G2"), u8("A3:G3"), u8("C35:E37")}));
-    const double widths[] = {5, 70, 7, 9, 7, 9, 12};
+    const double widths[] = {5, 70, 7, 9, 7, 10, 12};
     for (int column = 1; column <= 7; ++column)
         EXPECT_EQ(file.columnWidth(column), widths[column - 1]) << column;
     EXPECT_EQ(file.rowHeight(7), 50.0);
@@ -122,24 +122,25 @@ TEST_F(FixtureOrderTest, ConfirmationOfRollerAndDoorHasTheLayoutOfTheSheet) {
             << qPrintable(value);
 
     expectFormats(
-        file, {
-                  {"A2", "Calibri 14, bold, h center, v center"},
-                  {"B5", "Calibri 12, bold"},
-                  {"D5", "Calibri 12, bold, h left"},
-                  {"A7", "Calibri 11, bold, fill C0C0C0, h center, v center, borders thin/thin/thin/thin"},
-                  {"A8", "Calibri 11, bold, h center, borders thin/thin/thin/thin"},
-                  {"B8", "Calibri 11, bold, h left, borders thin/thin/thin/thin"},
-                  {"C8", "Calibri 11, format #,##0.00, borders thin/thin/thin/thin"},
-                  {"A9", "Calibri 11, h center, borders thin/-/-/-"},
-                  {"B9", "Calibri 11, h left, wrap"},
-                  {"G19", "Calibri 11, format #,##0.00, borders -/thin/-/thin"},
-                  {"A30", "Calibri 11, format @, h center, borders thin/-/-/dotted"},
-                  {"G33", "Calibri 11, bold, format #,##0.00, borders thin/thin/thin/thin"},
-                  {"A33", "Calibri 11, h center, borders -/-/thin/-"},
-                  {"C35", "Calibri 10, bold, fill C0C0C0, h left, v center, borders thin/thin/thin/thin"},
-                  {"G35", "Calibri 11, bold, format #,##0.00, h right, borders thin/thin/thin/thin"},
-                  {"B40", "Calibri 12, bold, h right"},
-                  {"A46", "Calibri 10"},
-                  {"A51", "Calibri 10, bold"},
-              });
+        file,
+        {
+            {"A2", "Calibri 14, bold, h center, v center"},
+            {"B5", "Calibri 12, bold"},
+            {"D5", "Calibri 12, bold, h left"},
+            {"A7", "Calibri 11, bold, fill C0C0C0, h center, v center, wrap, borders thin/thin/thin/thin"},
+            {"A8", "Calibri 11, bold, h center, borders thin/thin/thin/thin"},
+            {"B8", "Calibri 11, bold, h left, borders thin/thin/thin/thin"},
+            {"C8", "Calibri 11, format #,##0.00, borders thin/thin/thin/thin"},
+            {"A9", "Calibri 11, h center, borders thin/-/-/-"},
+            {"B9", "Calibri 11, h left, wrap"},
+            {"G19", "Calibri 11, format #,##0.00, borders -/thin/-/thin"},
+            {"A30", "Calibri 11, format @, h center, borders thin/-/-/dotted"},
+            {"G33", "Calibri 11, bold, format #,##0.00, borders thin/thin/thin/thin"},
+            {"A33", "Calibri 11, h center, borders -/-/thin/-"},
+            {"C35", "Calibri 11, bold, fill C0C0C0, h left, v center, wrap, borders thin/thin/thin/thin"},
+            {"G35", "Calibri 11, bold, format #,##0.00, h right, borders thin/thin/thin/thin"},
+            {"B40", "Calibri 12, bold, h right"},
+            {"A46", "Calibri 10"},
+            {"A51", "Calibri 10, bold"},
+        });
 }

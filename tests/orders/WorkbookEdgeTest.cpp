@@ -126,7 +126,7 @@ TEST_F(WorkbookTest, ConfirmationEdgeCases) {
     EXPECT_TRUE(file.merges.contains(QStringLiteral("C8:E10")));
     EXPECT_EQ(file.page.printArea, QStringLiteral("A1:G18"));
     EXPECT_EQ(describe(file.format(QStringLiteral("A7"))).toStdString(),
-              "Calibri 11, bold, fill C0C0C0, h center, v center, borders thin/thin/thin/thin");
+              "Calibri 11, bold, fill C0C0C0, h center, v center, wrap, borders thin/thin/thin/thin");
 
     // Items not stored: the roller's row with an empty name and three empty framed rows; the door
     // only its total row with 0.
