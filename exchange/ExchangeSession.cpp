@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QWidget>
 
 #include <iostream>
 
@@ -21,6 +22,15 @@ int supplierAuthor() {
 }
 
 } // namespace
+
+bool offerToStopTransfers(QWidget* parent) {
+    if (!net::FtpThread::anyBusy())
+        return false;
+    if (win::showMessage(parent->windowTitle(), StopTransfersText, win::mbYes | win::mbNo,
+                         win::MsgIcon::Question, parent) == win::mbYes)
+        net::FtpThread::stopAll();
+    return true;
+}
 
 ExchangeSession::ExchangeSession(QObject* parent) : QObject(parent) {}
 

@@ -5,6 +5,7 @@
 // thread (the window keeps repainting and can cancel); the journal is written here, on the GUI
 // thread, after each transfer.
 #include <QDate>
+class QWidget;
 #include <QObject>
 #include <QString>
 
@@ -21,6 +22,13 @@ namespace exchange {
 
 inline const QString UploadFailedText = QStringLiteral("Помилка при завантаженні даних на Сервер!");
 inline const QString DownloadFailedText = QStringLiteral("Помилка при завантаженні даних із Сервера!");
+
+inline const QString StopTransfersText = QStringLiteral("Передача даних із Сервером ще триває. Зупинити її?");
+
+// For a window whose transfer runs below its own call (a session of its own routine): while any
+// transfer runs, asks StopTransfersText and on Yes stops every running one. True when a transfer
+// ran: the window then stays open until its call has returned.
+bool offerToStopTransfers(QWidget* parent);
 
 class ExchangeSession : public QObject {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "exchange/PackageWindows.h"
 
+#include "exchange/ExchangeSession.h"
 #include "exchange/PackageTransfer.h"
 #include "exchange/TableDumps.h"
 #include "exchange/UpdatePackages.h"
@@ -50,7 +51,7 @@ bool offerToStopTransfer(PackageTransfer* transfer, QWidget* parent) {
     if (!transfer->busy())
         return false;
     if (!transfer->stopped() &&
-        win::showMessage(parent->windowTitle(), StopTransferQuestion, win::mbYes | win::mbNo,
+        win::showMessage(parent->windowTitle(), StopTransfersText, win::mbYes | win::mbNo,
                          win::MsgIcon::Question, parent) == win::mbYes)
         transfer->stop();
     return true;

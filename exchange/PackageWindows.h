@@ -16,8 +16,6 @@ namespace exchange {
 
 class PackageTransfer;
 
-inline const QString StopTransferQuestion =
-    QStringLiteral("Передача даних із Сервером ще триває. Зупинити її?");
 inline const QString TransferStoppedText = QStringLiteral("Передачу даних зупинено користувачем.");
 
 // A log memo that shows the lines it is given in batches (at the latest a quarter of a second
@@ -45,7 +43,7 @@ void showDumpProgress(QProgressBar* gauge, QLabel* lblTime, QLabel* lblRow, qint
 
 // Shows the bytes of the file in transfer on gauge while the transfer runs.
 void showTransferProgress(PackageTransfer* transfer, QProgressBar* gauge);
-// While the transfer runs: asks StopTransferQuestion and on Yes stops it (its log then says
+// While the transfer runs: asks StopTransfersText (ExchangeSession.h) and on Yes stops it (its log then says
 // TransferStoppedText). True when the transfer ran (the window stays open until it has ended).
 bool offerToStopTransfer(PackageTransfer* transfer, QWidget* parent);
 

@@ -131,14 +131,17 @@ void TfrmUploadAppUpdate::publish() {
 }
 
 void TfrmUploadAppUpdate::btnCancelClick() {
+    // During a run it only stops the upload; the build goes on in sight.
+    if (m_running && !m_transfer->busy())
+        return;
     close();
 }
 
 void TfrmUploadAppUpdate::closeEvent(QCloseEvent* event) {
     // Only hidden; the window lives until the program ends. A running transfer is offered to be
-    // stopped; a running build goes on in sight.
+    // stopped.
     event->ignore();
-    if (exchange::offerToStopTransfer(m_transfer, this) || m_running)
+    if (exchange::offerToStopTransfer(m_transfer, this))
         return;
     hide();
 }

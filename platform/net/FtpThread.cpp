@@ -22,7 +22,10 @@ public:
             m_client->setCancelFlag(cancelled);
             m_client->setProgress([owner, last = qint64(-1)](qint64 done, qint64 total) mutable {
                 // A signal of an object of the GUI thread reaches its receivers there.
-                if (done == last || (done - last < 65536 && done != total))
+                // Every 64 KiB or every hundredth of the file, whichever comes first, and its end.
+                const qint64 step =
+                    total > 0 ? std::min<qint64>(65536, std::max<qint64>(total / 100, 1)) : 65536;
+                if (done == last || (done - last < step && done != total))
                     return;
                 last = done;
                 Q_EMIT owner->progress(done, total);

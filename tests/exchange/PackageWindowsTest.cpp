@@ -1,5 +1,6 @@
 #include "exchange/PackageWindows.h"
 #include "exchange/BackupData.h"
+#include "exchange/ExchangeSession.h"
 #include "exchange/PackageBuild.h"
 #include "exchange/PackageTransfer.h"
 #include "exchange/TableDumps.h"
@@ -208,10 +209,19 @@ TEST(PackageTransferStop, ClosingTheUpdateWindowDuringItsDownloadAsksAndStopsItW
     window.btnUpdate->click();
     ASSERT_TRUE(sinceClose.isValid()) << "the update ended before the window was closed";
     EXPECT_LT(sinceClose.elapsed(), 1000);
-    EXPECT_EQ(fixture.env.dialogs().texts(), QStringList{StopTransferQuestion});
+    EXPECT_EQ(fixture.env.dialogs().texts(), QStringList{StopTransfersText});
     EXPECT_TRUE(window.mm->toPlainText().contains(package + QStringLiteral(" = 40000 byte")));
     EXPECT_TRUE(window.mm->toPlainText().contains(TransferStoppedText));
     EXPECT_EQ(window.lblHeader->text(), TransferStoppedText);
     EXPECT_FALSE(QFile::exists(restoreFolder() + package));
     EXPECT_TRUE(window.isVisible()) << "the window stays, saying so";
+}
+
+TEST(PackageTransferLog, ANameHoldingAPlaceMarkIsLoggedAsItIs) {
+    ExchangeFixture fixture(FixtureRole::Dealer);
+    fixture.server.putFile(kindFolder(QStringLiteral("update")) + QStringLiteral("x%2y%1.txt"), "abc");
+    QStringList lines;
+    PackageTransfer transfer([&lines](const QString& line) { lines.append(line); });
+    ASSERT_TRUE(transfer.listFiles(QStringLiteral("update")).has_value());
+    EXPECT_TRUE(lines.contains(QStringLiteral("x%2y%1.txt = 3 byte"))) << lines.join(u'|').toStdString();
 }
