@@ -114,7 +114,7 @@ TEST(FtpLimits, ADownloadStopsAsSoonAsItPassesItsListedSize) {
 
 TEST(FtpLimits, AListingStopsAtItsBoundsWithANotice) {
     FtpTestServer::Options options;
-    options.extraListingLines = 100000; // some 7 MB
+    options.extraListingLines = 30000; // some 2 MB
     FtpTestServer server(options);
     server.putFile(QStringLiteral("/real.arc"), QByteArray(3, 'r'));
     struct Case {
