@@ -2,6 +2,7 @@
 
 #include "exchange/UpdateApp.h"
 #include "platform/db/IBDatabase.h"
+#include "platform/net/FtpThread.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
@@ -315,16 +316,6 @@ void TfrmMain::FormCreate() {
     // user's workbooks and drawings and is kept.
     ShellDelete(QDir(win::appDir()).filePath(QStringLiteral("Import")));
 
-    // A dealer's installation asks the supplier's server for a waiting update and shows the
-    // update window when there is one (a window that is not shown is not kept).
-    if (!m_supplier) {
-        auto window = std::make_unique<TfrmUpdateApp>(this);
-        if (window->appNeedToUpdate()) {
-            frmUpdateApp = window.release();
-            ShowOwnedWindow(frmUpdateApp);
-        }
-    }
-
     const std::pair<const char*, const char*> defaults[] = {
         {"calcBSSealAL", "1"},          {"calcBSSealMotor", "1"},   {"calcGuideSeal", "1"},
         {"calcGuideWithoutSlide", "1"}, {"calcBrevaskOption", "0"},
@@ -396,6 +387,22 @@ void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
         runGuarded(this, [this] { FormShow(); });
+    if (!m_updateChecked) {
+        // After the window is on screen: a silent server then keeps nobody from working.
+        m_updateChecked = true;
+        QTimer::singleShot(0, this, [this] { runGuarded(this, [this] { checkForUpdate(); }); });
+    }
+}
+
+void TfrmMain::checkForUpdate() {
+    if (m_supplier)
+        return;
+    // The server's work runs on its session's thread meanwhile; a window not shown is not kept.
+    auto window = std::make_unique<TfrmUpdateApp>(this);
+    if (window->appNeedToUpdate()) {
+        frmUpdateApp = window.release();
+        ShowOwnedWindow(frmUpdateApp);
+    }
 }
 
 void TfrmMain::FormShow() {
@@ -422,6 +429,30 @@ void TfrmMain::TimerTimer() {
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
+    if (net::FtpThread::anyBusy()) {
+        // The transfer's window waits below this call: the program ends once it has returned.
+        if (m_closingAfterStop || win::showMessage(ExitTitle, StopTransfersQuestion, win::mbYes | win::mbNo,
+                                                   win::MsgIcon::Question, this) != win::mbYes)
+            return;
+        m_closingAfterStop = true;
+        net::FtpThread::stopAll();
+        auto* wait = new QTimer(this);
+        wait->setInterval(50);
+        connect(wait, &QTimer::timeout, this, [this, wait] {
+            if (net::FtpThread::anyBusy())
+                return;
+            wait->deleteLater();
+            close();
+        });
+        wait->start();
+        return;
+    }
+    if (m_closingAfterStop) {
+        if (CloseMdiChildren())
+            event->accept();
+        m_closingAfterStop = false;
+        return;
+    }
     runGuarded(this, [this, event] {
         const win::MsgButton answer =
             win::showMessage(ExitTitle, QStringLiteral("Ви дійсно бажаєте вийти з Orvenix?"),

@@ -122,7 +122,9 @@ public Q_SLOTS:
 protected:
     void showEvent(QShowEvent* event) override;
     // Asks "Ви дійсно бажаєте вийти з Orvenix?"; on Yes every open child window runs its own
-    // closing step first, and one that stays open keeps the program running.
+    // closing step first, and one that stays open keeps the program running. While a transfer
+    // runs it asks instead whether to stop it, and on Yes stops every transfer and closes once
+    // they have ended.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -132,6 +134,9 @@ private:
     void FormCreate();
     void applyGates();
     void FormShow();
+    // A dealer's installation asks the supplier's server for a waiting update, once the window
+    // is shown, and shows the update window when there is one.
+    void checkForUpdate();
     void TimerTimer();
     void runCommand(const WindowCommand& command);
     void tileChildren(TileMode mode);
@@ -139,9 +144,14 @@ private:
     std::vector<WindowCommand> m_commands;
     QString m_right;
     bool m_supplier = false;
+    bool m_updateChecked = false;
+    bool m_closingAfterStop = false; // the user stopped the transfers to leave
     QMdiArea* m_mdiArea = nullptr;
     std::vector<std::pair<QAction*, QAction*>> m_toolPlaces; // menu action, its tool bar place
 };
+
+inline const QString StopTransfersQuestion =
+    QStringLiteral("Передача даних із Сервером ще триває. Зупинити її та вийти з Orvenix?");
 
 // The one main window, created by the start-up.
 extern TfrmMain* frmMain;

@@ -7,6 +7,7 @@
 #include "exchange/PacketJournal.h"
 #include "exchange/TableDumps.h"
 #include "exchange/UpdatePackages.h"
+#include "platform/net/FtpClient.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
 #include "platform/win/RegistryKeys.h"
@@ -101,6 +102,7 @@ TfrmBackupData::TfrmBackupData(QWidget* owner) : QWidget(owner, Qt::Window) {
     m_log = std::make_unique<exchange::MemoLog>(mm);
     m_tableLog = std::make_unique<exchange::MemoLog>(mmCurrentTable);
     m_transfer = new exchange::PackageTransfer([this](const QString& line) { log(line); }, this);
+    exchange::showTransferProgress(m_transfer, processGauge);
     connect(btnGetTableList, &QPushButton::clicked, this,
             [this] { runCommand(&TfrmBackupData::btnGetTableListClick); });
     connect(btnBackup, &QPushButton::clicked, this, [this] { runCommand(&TfrmBackupData::btnBackupClick); });
@@ -148,7 +150,17 @@ void TfrmBackupData::runCommand(void (TfrmBackupData::*command)()) {
     const QList<QPushButton*> buttons = findChildren<QPushButton*>();
     for (QPushButton* button : buttons)
         button->setEnabled(false);
-    exchange::runPackageCommand(this, [&] { (this->*command)(); });
+    m_transfer->resume();
+    exchange::runPackageCommand(this, [&] {
+        try {
+            (this->*command)();
+        } catch (const net::EFtpError&) {
+            if (!m_transfer->stopped())
+                throw;
+            log(exchange::TransferStoppedText);
+            flushLogs();
+        }
+    });
     for (QPushButton* button : buttons)
         button->setEnabled(true);
 }
@@ -249,8 +261,11 @@ void TfrmBackupData::btnFileClick() {
 }
 
 void TfrmBackupData::closeEvent(QCloseEvent* event) {
-    // Only hidden; the window lives until the program ends.
+    // Only hidden; the window lives until the program ends. A transfer is stopped, or goes on
+    // in sight.
     event->ignore();
+    if (exchange::offerToStopTransfer(m_transfer, this))
+        return;
     hide();
 }
 

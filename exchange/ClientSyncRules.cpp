@@ -41,7 +41,7 @@ QByteArray readWhole(const QString& path) {
 void importArchive(const QString& archivePath, const RecordLayout& layout, const RecordImport& add,
                    ImportResult& result) {
     const QString archiveName = QFileInfo(archivePath).fileName();
-    const QString packetPath = UnpackPacketArchive(archivePath);
+    const QString packetPath = UnpackPacketArchive(archivePath, layout);
     const std::vector<QStringList> records = readPacketRecords(
         readWhole(packetPath), layout, packetKey().toLatin1(), QFileInfo(packetPath).fileName());
     int inserted = 0;

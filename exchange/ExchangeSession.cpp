@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QWidget>
 
 #include <iostream>
 
@@ -21,6 +22,15 @@ int supplierAuthor() {
 }
 
 } // namespace
+
+bool offerToStopTransfers(QWidget* parent) {
+    if (!net::FtpThread::anyBusy())
+        return false;
+    if (win::showMessage(parent->windowTitle(), StopTransfersText, win::mbYes | win::mbNo,
+                         win::MsgIcon::Question, parent) == win::mbYes)
+        net::FtpThread::stopAll();
+    return true;
+}
 
 ExchangeSession::ExchangeSession(QObject* parent) : QObject(parent) {}
 
@@ -35,16 +45,22 @@ bool ExchangeSession::connectToServer() {
         win::showError(UnreadableFtpPasswordText);
         return false;
     }
-    auto ftp = std::make_unique<net::FtpThread>(net::FtpLogin{login->server, login->user, login->password});
-    connect(ftp.get(), &net::FtpThread::progress, this, &ExchangeSession::progress);
+    if (m_stopped) {
+        m_connectError = net::FtpStoppedText;
+        return false;
+    }
+    // Held already while it connects, so that a stop reaches the connection too.
+    m_ftp = std::make_unique<net::FtpThread>(net::FtpLogin{login->server, login->user, login->password});
+    connect(m_ftp.get(), &net::FtpThread::progress, this, &ExchangeSession::progress);
+    connect(m_ftp.get(), &net::FtpThread::notice, this, &ExchangeSession::note);
     try {
-        ftp->run([](net::FtpClient& client) { client.connect(); });
+        m_ftp->run([](net::FtpClient& client) { client.connect(); });
     } catch (const net::EFtpError& error) {
         m_connectError = QString::fromUtf8(error.what());
         std::cerr << "FTP connection: " << error.what() << std::endl;
+        m_ftp.reset();
         return false;
     }
-    m_ftp = std::move(ftp);
     return true;
 }
 
@@ -61,6 +77,12 @@ void ExchangeSession::cancel() {
         m_ftp->cancel();
 }
 
+void ExchangeSession::stop() {
+    m_stopped = true;
+    if (m_ftp)
+        m_ftp->stop();
+}
+
 bool ExchangeSession::busy() const {
     return m_ftp && m_ftp->busy();
 }
@@ -73,10 +95,8 @@ ExchangeSession::UploadResult ExchangeSession::UploadPacket(const QString& fileN
         return m_ftp->call<UploadResult>([&](net::FtpClient& client) {
             client.changeDir(kindFolder(kind));
             client.put(localPath, fileName);
-            UploadResult result;
-            result.listed = !client.list(QStringLiteral("-la ") + fileName).empty();
-            result.serverSize = client.size(fileName);
-            return result;
+            const net::FtpConfirmation confirmation = client.confirmStored(fileName);
+            return UploadResult{confirmation.listed, confirmation.size};
         });
     } catch (const net::EFtpError& error) {
         std::cerr << "FTP upload of " << fileName.toStdString() << ": " << error.what() << std::endl;
@@ -89,14 +109,9 @@ bool ExchangeSession::sendPacket(const QString& archiveName, const QString& kind
     const UploadResult result = UploadPacket(archiveName, kind);
     const bool confirmed = result.listed && result.serverSize == archiveSize;
     const QString folder = exportFolder(kind);
-    const QString packetName =
-        archiveName.endsWith(QLatin1String(".arc")) ? archiveName.chopped(4) : QString();
-    if (!packetName.isEmpty())
-        QFile::remove(folder + packetName);
-    if (!confirmed) {
-        QFile::remove(folder + archiveName);
+    // The packet file stays where it was written; so does an archive the server did not confirm.
+    if (!confirmed)
         return false;
-    }
     journalPacket(
         {archiveName, supplierAuthor(), PacketDirection::Sent, GetComputerNameStr(), GetWindowsUserName()});
     const QString archiveFolder = sentArchiveFolder(kind, QDate::currentDate());
@@ -150,15 +165,23 @@ QStringList ExchangeSession::downloadNewPackets(const QString& kind) {
     const QString folder = importFolder(kind);
     if (!QDir().mkpath(folder))
         throw net::EFtpError(QStringLiteral("Не вдається створити теку %1").arg(folder));
+    int arrived = 0;
+    Q_EMIT files(arrived, int(fresh.size()));
     for (const net::FtpEntry& entry : fresh) {
         const QString localPath = folder + entry.name;
-        m_ftp->run([&](net::FtpClient& client) { client.get(entry.name, localPath); });
+        try {
+            m_ftp->run([&](net::FtpClient& client) { client.get(entry.name, localPath, entry.size); });
+        } catch (const net::EFtpError&) {
+            QFile::remove(localPath); // a part that arrived is never read
+            throw;
+        }
         if (QFileInfo(localPath).size() != entry.size) {
             Q_EMIT fault(DownloadFailedText);
             m_downloadFailed = true;
             return fetched;
         }
         fetched.append(entry.name);
+        Q_EMIT files(++arrived, int(fresh.size()));
     }
     return fetched;
 }

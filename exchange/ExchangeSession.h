@@ -5,6 +5,7 @@
 // thread (the window keeps repainting and can cancel); the journal is written here, on the GUI
 // thread, after each transfer.
 #include <QDate>
+class QWidget;
 #include <QObject>
 #include <QString>
 
@@ -22,6 +23,13 @@ namespace exchange {
 inline const QString UploadFailedText = QStringLiteral("Помилка при завантаженні даних на Сервер!");
 inline const QString DownloadFailedText = QStringLiteral("Помилка при завантаженні даних із Сервера!");
 
+inline const QString StopTransfersText = QStringLiteral("Передача даних із Сервером ще триває. Зупинити її?");
+
+// For a window whose transfer runs below its own call (a session of its own routine): while any
+// transfer runs, asks StopTransfersText and on Yes stops every running one. True when a transfer
+// ran: the window then stays open until its call has returned.
+bool offerToStopTransfers(QWidget* parent);
+
 class ExchangeSession : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +45,10 @@ public:
     void disconnectFromServer();
     // Stops the running transfer (it fails with net::EFtpError).
     void cancel();
+    // Stops the running transfer and every later one of this session (each fails with
+    // net::EFtpError at once, a new connection too): the user has stopped the run.
+    void stop();
+    bool stopped() const { return m_stopped; }
     bool busy() const;
 
     struct UploadResult {
@@ -49,8 +61,8 @@ public:
     UploadResult UploadPacket(const QString& fileName, const QString& kind);
     // The confirmed upload of a packet archive of archiveSize bytes (PackPacketFile): when the
     // server lists it with that size it is journalled as sent by the supplier (with the computer
-    // and user names) and moved to the day's archive folder; true then. An unconfirmed archive is
-    // deleted with the packet file it came from; so is the packet file of a confirmed one.
+    // and user names) and moved to the day's archive folder; true then. An unconfirmed archive
+    // stays in the kind's Export folder; the packet file it came from stays there in both cases.
     bool sendPacket(const QString& archiveName, const QString& kind, qint64 archiveSize);
 
     // Fetches into importFolder(kind) every file of the kind folder that the journal does not
@@ -79,6 +91,8 @@ Q_SIGNALS:
     // A line for the window's log: what was skipped and why.
     void note(const QString& line);
     void progress(qint64 done, qint64 total);
+    // The files of the running download: `done` have arrived of `total`.
+    void files(int done, int total);
 
 private:
     // The detailed listing of the kind folder, on an open connection.
@@ -87,6 +101,7 @@ private:
     std::unique_ptr<net::FtpThread> m_ftp;
     QString m_connectError;
     bool m_downloadFailed = false;
+    bool m_stopped = false;
 };
 
 } // namespace exchange

@@ -1,6 +1,7 @@
 #include "exchange/Firm.h"
 
 #include "catalogue/WindowHelpers.h"
+#include "exchange/ExchangeSession.h"
 #include "exchange/FirmRegistration.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
@@ -120,6 +121,11 @@ bool TfrmFirm::edited() const {
 }
 
 void TfrmFirm::closeEvent(QCloseEvent* event) {
+    // The request's transfer runs below this call: the card stays until it has ended.
+    if (exchange::offerToStopTransfers(this)) {
+        event->ignore();
+        return;
+    }
     closeAfterStoreQuestion(event, this, QStringLiteral("Зберегти відомості про фірму?"),
                             [this] { return SaveFirm(); });
 }

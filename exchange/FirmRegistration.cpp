@@ -303,10 +303,9 @@ FirmUploadOutcome uploadFirmRegArchive(const QString& archiveName, const QString
         const bool confirmed = ftp.call<bool>([&](net::FtpClient& client) {
             client.changeDir(serverFolder);
             client.put(localPath, archiveName);
-            const bool listed = !client.list(QStringLiteral("-la ") + archiveName).empty();
-            const std::optional<qint64> size = client.size(archiveName);
+            const net::FtpConfirmation confirmation = client.confirmStored(archiveName);
             client.quit();
-            return listed && size == archiveSize;
+            return confirmation.listed && confirmation.size == archiveSize;
         });
         return confirmed ? FirmUploadOutcome::Confirmed : FirmUploadOutcome::NotConfirmed;
     } catch (const net::EFtpError& error) {
@@ -346,7 +345,7 @@ ReplyDownload downloadFirmRegReplies() {
             }
             anyReply = true;
             const QString localPath = folder + entry.name;
-            ftp.run([&](net::FtpClient& client) { client.get(entry.name, localPath); });
+            ftp.run([&](net::FtpClient& client) { client.get(entry.name, localPath, entry.size); });
             if (QFileInfo(localPath).size() != entry.size) {
                 result.noReplyFound = true;
                 return result;

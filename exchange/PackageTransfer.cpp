@@ -8,6 +8,7 @@
 #include "shell/dmProg.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <iostream>
@@ -31,15 +32,37 @@ bool PackageTransfer::connect() {
         win::showError(UnreadableFtpPasswordText);
         return false;
     }
-    auto ftp = std::make_unique<net::FtpThread>(net::FtpLogin{login->server, login->user, login->password});
+    if (m_stopped)
+        return false;
+    // Held already while it connects, so that a stop reaches the connection too.
+    m_ftp = std::make_unique<net::FtpThread>(net::FtpLogin{login->server, login->user, login->password});
+    QObject::connect(m_ftp.get(), &net::FtpThread::progress, this, &PackageTransfer::progress);
+    QObject::connect(m_ftp.get(), &net::FtpThread::notice, this,
+                     [this](const QString& line) { m_log(line); });
     try {
-        ftp->run([](net::FtpClient& client) { client.connect(); });
+        m_ftp->run([](net::FtpClient& client) { client.connect(); });
     } catch (const net::EFtpError& error) {
         std::cerr << "FTP connection: " << error.what() << std::endl;
+        m_ftp.reset();
         return false;
     }
-    m_ftp = std::move(ftp);
     return true;
+}
+
+void PackageTransfer::stop() {
+    m_stopped = true;
+    if (m_ftp)
+        m_ftp->stop();
+}
+
+void PackageTransfer::resume() {
+    if (m_stopped)
+        m_ftp.reset();
+    m_stopped = false;
+}
+
+bool PackageTransfer::busy() const {
+    return m_ftp && m_ftp->busy();
 }
 
 bool PackageTransfer::connected() const {
@@ -63,10 +86,9 @@ PackageUploadOutcome PackageTransfer::upload(const QString& fileName, const QStr
         outcome.confirmed = m_ftp->call<bool>([&](net::FtpClient& client) {
             client.changeDir(kindFolder(kind));
             client.put(localPath, fileName);
-            const bool listed = !client.list(QStringLiteral("-la ") + fileName).empty();
-            const std::optional<qint64> serverSize = client.size(fileName);
+            const net::FtpConfirmation confirmation = client.confirmStored(fileName);
             client.quit();
-            return listed && serverSize == size;
+            return confirmation.listed && confirmation.size == size;
         });
         outcome.transferred = true;
     } catch (const net::EFtpError& error) {
@@ -95,7 +117,7 @@ DownloadOutcome PackageTransfer::download(const QString& localFolder, const QStr
     for (const net::FtpEntry& entry : entries) {
         if (entry.isFolder)
             continue;
-        m_log(QStringLiteral("%1 = %2 byte").arg(entry.name).arg(entry.size));
+        m_log(QStringLiteral("%1 = %2 byte").arg(entry.name, QString::number(entry.size)));
         if (!isAcceptableServerName(entry.name, kind)) {
             m_log(QStringLiteral("Пропущено файл із недопустимим ім'ям: %1").arg(entry.name));
             continue;
@@ -103,7 +125,12 @@ DownloadOutcome PackageTransfer::download(const QString& localFolder, const QStr
         if (!isNew(entry.name))
             continue;
         const QString localPath = QDir(localFolder).filePath(entry.name);
-        m_ftp->run([&](net::FtpClient& client) { client.get(entry.name, localPath); });
+        try {
+            m_ftp->run([&](net::FtpClient& client) { client.get(entry.name, localPath, entry.size); });
+        } catch (const net::EFtpError&) {
+            QFile::remove(localPath); // a part that arrived is never unpacked
+            throw;
+        }
         if (QFileInfo(localPath).size() != entry.size) {
             m_log(PackageDownloadFailedText);
             return outcome;
@@ -130,7 +157,7 @@ std::optional<std::vector<ServerFile>> PackageTransfer::listFiles(const QString&
     for (const net::FtpEntry& entry : entries) {
         if (entry.isFolder)
             continue;
-        m_log(QStringLiteral("%1 = %2 byte").arg(entry.name).arg(entry.size));
+        m_log(QStringLiteral("%1 = %2 byte").arg(entry.name, QString::number(entry.size)));
         files.push_back({entry.name, entry.size});
     }
     return files;
@@ -151,7 +178,7 @@ bool PackageTransfer::testConnection(const QString& kind) {
             });
         for (const net::FtpEntry& entry : entries) {
             if (!entry.isFolder)
-                m_log(QStringLiteral("%1 = %2 byte").arg(entry.name).arg(entry.size));
+                m_log(QStringLiteral("%1 = %2 byte").arg(entry.name, QString::number(entry.size)));
         }
     } catch (const net::EFtpError& error) {
         std::cerr << "FTP listing of " << kind.toStdString() << ": " << error.what() << std::endl;
@@ -185,7 +212,7 @@ bool PackageTransfer::clearFolder(const QString& kind, const QString& keep) {
         cleared = false;
     }
     for (const net::FtpEntry& entry : removed)
-        m_log(QStringLiteral("Вилучено файл: %1 = %2 byte").arg(entry.name).arg(entry.size));
+        m_log(QStringLiteral("Вилучено файл: %1 = %2 byte").arg(entry.name, QString::number(entry.size)));
     return cleared;
 }
 

@@ -58,6 +58,13 @@ public:
     bool connect();
     bool connected() const;
     void disconnect();
+    // Stops the running transfer and refuses every later one, a new connection too (each fails
+    // as a transfer or a connection fails): the user has stopped the window's work.
+    void stop();
+    bool stopped() const { return m_stopped; }
+    // Lets the next command connect again after a stop.
+    void resume();
+    bool busy() const;
 
     // Uploads localFolder + fileName into the kind folder and asks for its listing and size, then
     // ends the session. Without a connection logs NoConnectionText. confirmed needs the server to
@@ -85,9 +92,14 @@ public:
     // connection or when the server refuses; the session stays open.
     bool clearFolder(const QString& kind, const QString& keep = QString());
 
+Q_SIGNALS:
+    // Bytes done and expected (0 when not known) of the running get or put.
+    void progress(qint64 done, qint64 total);
+
 private:
     Log m_log;
     std::unique_ptr<net::FtpThread> m_ftp;
+    bool m_stopped = false;
 };
 
 // Whether the journal holds the package as published (sent). On dm->q2.

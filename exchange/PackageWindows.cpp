@@ -1,5 +1,7 @@
 #include "exchange/PackageWindows.h"
 
+#include "exchange/ExchangeSession.h"
+#include "exchange/PackageTransfer.h"
 #include "exchange/TableDumps.h"
 #include "exchange/UpdatePackages.h"
 #include "platform/win/Dialogs.h"
@@ -36,6 +38,23 @@ void showDumpProgress(QProgressBar* gauge, QLabel* lblTime, QLabel* lblRow, qint
     if (lblRow)
         lblRow->setText(QStringLiteral("Processing: %1 / %2").arg(done).arg(total));
     QCoreApplication::processEvents();
+}
+
+void showTransferProgress(PackageTransfer* transfer, QProgressBar* gauge) {
+    QObject::connect(transfer, &PackageTransfer::progress, gauge, [gauge](qint64 done, qint64 total) {
+        if (total > 0)
+            gauge->setValue(int(qBound(qint64(0), done * 100 / total, qint64(100))));
+    });
+}
+
+bool offerToStopTransfer(PackageTransfer* transfer, QWidget* parent) {
+    if (!transfer->busy())
+        return false;
+    if (!transfer->stopped() &&
+        win::showMessage(parent->windowTitle(), StopTransfersText, win::mbYes | win::mbNo,
+                         win::MsgIcon::Question, parent) == win::mbYes)
+        transfer->stop();
+    return true;
 }
 
 bool runPackageCommand(QWidget* parent, const std::function<void()>& work) {

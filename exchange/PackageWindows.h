@@ -14,6 +14,10 @@ class QWidget;
 
 namespace exchange {
 
+class PackageTransfer;
+
+inline const QString TransferStoppedText = QStringLiteral("Передачу даних зупинено користувачем.");
+
 // A log memo that shows the lines it is given in batches (at the latest a quarter of a second
 // later, and all of them at flush()), so a build that logs every value does not spend its time
 // redrawing the memo. The destructor flushes.
@@ -36,6 +40,12 @@ private:
 // started; lblRow "Processing: done / total"; then lets pending window messages through.
 void showDumpProgress(QProgressBar* gauge, QLabel* lblTime, QLabel* lblRow, qint64 done, qint64 total,
                       const QElapsedTimer& started);
+
+// Shows the bytes of the file in transfer on gauge while the transfer runs.
+void showTransferProgress(PackageTransfer* transfer, QProgressBar* gauge);
+// While the transfer runs: asks StopTransfersText (ExchangeSession.h) and on Yes stops it (its log then says
+// TransferStoppedText). True when the transfer ran (the window stays open until it has ended).
+bool offerToStopTransfer(PackageTransfer* transfer, QWidget* parent);
 
 // Runs a window command: a refused package shows its user text, any other failure as
 // runGuarded shows it. False when the work failed.

@@ -9,6 +9,8 @@
 #include <QtEndian>
 #include <zlib.h>
 
+#include <algorithm>
+
 namespace exchange {
 
 EExchangeError::EExchangeError(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -177,7 +179,9 @@ qint64 PackPacketFile(const QString& path) {
 
 namespace {
 
-void unpackArchive(const QString& archivePath, const QString& packetPath) {
+// layout: when it has a count header, the output is held to the size that header allows.
+void unpackArchive(const QString& archivePath, const QString& packetPath,
+                   const RecordLayout* layout = nullptr) {
     const QString name = QFileInfo(archivePath).fileName();
     QFile input(archivePath);
     if (!input.open(QIODevice::ReadOnly))
@@ -194,7 +198,24 @@ void unpackArchive(const QString& archivePath, const QString& packetPath) {
     int status = Z_OK;
     bool damaged = false;
     bool writeFailed = false;
-    while (status != Z_STREAM_END && !damaged && !writeFailed) {
+    bool tooLong = false;
+    const bool bounded = layout && layout->countHeader;
+    QByteArray header;                      // the count header, once it has arrived
+    qint64 allowed = qsizetype(HeaderSize); // until the header is known
+    qint64 written = 0;
+    const auto fits = [&](const char* data, qint64 produced) {
+        if (!bounded)
+            return true;
+        if (header.size() < qsizetype(HeaderSize)) {
+            header.append(data, qsizetype(std::min<qint64>(produced, qsizetype(HeaderSize) - header.size())));
+            if (header.size() == qsizetype(HeaderSize)) {
+                const qint32 count = qFromLittleEndian<qint32>(header.constData());
+                allowed = qsizetype(HeaderSize) + qint64(std::max<qint32>(count, 0)) * layout->recordSize();
+            }
+        }
+        return written + produced <= allowed || header.size() < qsizetype(HeaderSize);
+    };
+    while (status != Z_STREAM_END && !damaged && !writeFailed && !tooLong) {
         const qint64 read = input.read(in, BlockSize);
         if (read <= 0) {
             damaged = true; // the stream ends before its end mark: a truncated archive
@@ -215,10 +236,15 @@ void unpackArchive(const QString& archivePath, const QString& packetPath) {
                 break;
             }
             const qint64 produced = BlockSize - stream.avail_out;
+            if (!fits(out, produced)) {
+                tooLong = true;
+                break;
+            }
             if (output.write(out, produced) != produced) {
                 writeFailed = true;
                 break;
             }
+            written += produced;
         } while ((stream.avail_in > 0 || stream.avail_out == 0) && status != Z_STREAM_END);
         // Nothing may follow the stream.
         if (status == Z_STREAM_END && (stream.avail_in > 0 || !input.atEnd()))
@@ -228,6 +254,10 @@ void unpackArchive(const QString& archivePath, const QString& packetPath) {
     output.close();
     if (writeFailed || output.error() != QFileDevice::NoError)
         throw EExchangeError(QStringLiteral("Не вдається записати файл %1").arg(packetPath));
+    if (tooLong)
+        throw EExchangeError(
+            QStringLiteral("Архів %1 пошкоджено: він довший, ніж дозволяє його заголовок (%2 байт).")
+                .arg(name, QString::number(allowed)));
     if (damaged)
         throw EExchangeError(QStringLiteral("Архів %1 пошкоджено.").arg(name));
 }
@@ -239,6 +269,14 @@ QString UnpackPacketArchive(const QString& archivePath) {
         throw EExchangeError(QStringLiteral("%1 is not a packet archive").arg(archivePath));
     const QString packetPath = archivePath.chopped(ArchiveSuffix.size());
     unpackArchive(archivePath, packetPath);
+    return packetPath;
+}
+
+QString UnpackPacketArchive(const QString& archivePath, const RecordLayout& layout) {
+    if (!archivePath.endsWith(ArchiveSuffix) || QFileInfo(archivePath).fileName() == ArchiveSuffix)
+        throw EExchangeError(QStringLiteral("%1 is not a packet archive").arg(archivePath));
+    const QString packetPath = archivePath.chopped(ArchiveSuffix.size());
+    unpackArchive(archivePath, packetPath, &layout);
     return packetPath;
 }
 

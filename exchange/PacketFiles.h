@@ -82,6 +82,10 @@ qint64 PackPacketFile(const QString& path);
 // Writes the packet file of one archive next to it (its path less ".arc") and returns that path.
 // A damaged or truncated archive throws EExchangeError; the partly written file stays.
 QString UnpackPacketArchive(const QString& archivePath);
+// The same for a packet of a layout with a count header: the output stops, with EExchangeError,
+// as soon as it passes the size the header allows (4 bytes and count whole records), so an
+// archive cannot inflate past what its packet can hold.
+QString UnpackPacketArchive(const QString& archivePath, const RecordLayout& layout);
 // Writes the packet file of every "*.arc" file of folder next to it (the name less ".arc"),
 // leaving the archives in place. A damaged archive stops it with EExchangeError.
 void UnpackPacketArchives(const QString& folder);

@@ -1,5 +1,6 @@
 #include "exchange/SyncWindow.h"
 
+#include "platform/win/Dialogs.h"
 #include "resources/Pictures.h"
 #include "shell/helpers.h"
 
@@ -85,6 +86,10 @@ TSyncWindow::TSyncWindow(QWidget* owner)
     connect(bbOK, &QPushButton::clicked, this, [this] { bbOKClick(); });
     connect(bbClose, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
+    lblFiles = new QLabel;
+    lblFiles->setObjectName(QStringLiteral("lblFiles"));
+    lblFiles->hide();
+    buttons->addWidget(lblFiles);
     buttons->addWidget(pbTransfer, 1);
     buttons->addStretch(); // keeps the buttons at their size while the bar is hidden
     buttons->addWidget(bbOK);
@@ -102,7 +107,11 @@ TSyncWindow::TSyncWindow(QWidget* owner)
     Timer->start();
 
     connect(&m_session, &exchange::ExchangeSession::fault, this, &TSyncWindow::addFault);
-    connect(&m_session, &exchange::ExchangeSession::note, this, &TSyncWindow::addFault);
+    connect(&m_session, &exchange::ExchangeSession::note, this, &TSyncWindow::addNote);
+    connect(&m_session, &exchange::ExchangeSession::files, this, [this](int done, int total) {
+        lblFiles->setVisible(m_running && total > 0);
+        lblFiles->setText(QStringLiteral("Файли: %1 з %2").arg(done).arg(total));
+    });
     connect(&m_session, &exchange::ExchangeSession::progress, this, [this](qint64 done, qint64 total) {
         pbTransfer->setVisible(m_running);
         pbTransfer->setRange(0, total > 0 ? 1000 : 0);
@@ -180,11 +189,30 @@ void TSyncWindow::showResult(QLabel* label, const QString& text) {
 }
 
 void TSyncWindow::addFault(const QString& line) {
+    if (m_stopRequested) {
+        // What fails after a stop fails because of it; the log holds the stop.
+        std::cerr << "Synchronisation after the stop: " << line.toStdString() << std::endl;
+        return;
+    }
     mm->appendPlainText(line);
+    ++m_faults;
+}
+
+void TSyncWindow::addNote(const QString& line) {
+    mm->appendPlainText(line);
+    pcSync->setTabVisible(pcSync->indexOf(tsFaults), true);
 }
 
 int TSyncWindow::faultCount() const {
-    return mm->toPlainText().isEmpty() ? 0 : mm->document()->blockCount();
+    return m_faults;
+}
+
+void TSyncWindow::stopSync() {
+    if (!m_running || m_stopRequested)
+        return;
+    m_session.stop();
+    addNote(SyncStoppedText);
+    m_stopRequested = true;
 }
 
 void TSyncWindow::finishStep(QLabel* status, int& before) {
@@ -208,10 +236,18 @@ void TSyncWindow::connectStep(QLabel* status, QLabel* report) {
 
 void TSyncWindow::runSync(const std::function<void()>& steps) {
     m_running = true;
+    m_stopRequested = false;
     Timer->start();
     bbOK->setEnabled(false);
-    bbClose->setEnabled(false);
-    runGuarded(this, steps);
+    runGuarded(this, [&] {
+        try {
+            steps();
+        } catch (const std::exception& error) {
+            if (!m_stopRequested)
+                throw;
+            std::cerr << "Synchronisation stopped: " << error.what() << std::endl;
+        }
+    });
     if (faultCount() > 0) {
         lblTitle->setText(QStringLiteral("Помилки при синхронізації"));
         setPicture(imgTitle, QStringLiteral("cancel"));
@@ -220,11 +256,16 @@ void TSyncWindow::runSync(const std::function<void()>& steps) {
     m_session.disconnectFromServer();
     pcSync->setCurrentWidget(tsReport);
     pbTransfer->hide();
+    lblFiles->hide();
     m_syncDone = true;
     m_running = false;
-    lblTitle->setText(QStringLiteral("Синхронізація завершена"));
+    lblTitle->setText(m_stopRequested ? QStringLiteral("Синхронізацію зупинено")
+                                      : QStringLiteral("Синхронізація завершена"));
+    if (m_stopRequested) {
+        setPicture(imgTitle, QStringLiteral("cancel"));
+        pcSync->setCurrentWidget(tsFaults);
+    }
     bbOK->setEnabled(true);
-    bbClose->setEnabled(true);
     Timer->stop();
 }
 
@@ -237,7 +278,11 @@ void TSyncWindow::TimerTimer() {
 
 void TSyncWindow::closeEvent(QCloseEvent* event) {
     if (m_running) {
+        // The run's stack is below this call: the window stays until the run has ended.
         event->ignore();
+        if (!m_stopRequested && win::showMessage(windowTitle(), StopSyncQuestion, win::mbYes | win::mbNo,
+                                                 win::MsgIcon::Question, this) == win::mbYes)
+            stopSync();
         return;
     }
     QWidget::closeEvent(event);

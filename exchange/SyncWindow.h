@@ -2,8 +2,9 @@
 // What the supplier's and the dealer's synchronisation windows share: the title with its
 // animation, the pages "Процес", "Звіт" and "Помилки синхронізації" (the run's log, shown once it
 // holds lines), the step rows with their pictures, the report labels, the buttons, the FTP session
-// and the connection step. A window makes one run and then closes with OK; while the run is active
-// its buttons are disabled and it ignores its close button.
+// and the connection step. A window makes one run and then closes with OK. While the run is
+// active OK is disabled; "Закрити" and the close button ask whether to stop it, and a stop ends the
+// run's transfers at once (the window stays, with the stop in its log).
 #include "exchange/ExchangeSession.h"
 
 #include <QWidget>
@@ -29,8 +30,9 @@ public:
     QWidget* tsProcess = nullptr;
     QWidget* tsReport = nullptr;
     QWidget* tsFaults = nullptr;
-    QPlainTextEdit* mm = nullptr; // the fault list
-    QProgressBar* pbTransfer = nullptr;
+    QPlainTextEdit* mm = nullptr;       // the fault list
+    QProgressBar* pbTransfer = nullptr; // bytes of the file in transfer
+    QLabel* lblFiles = nullptr;         // files of the running download
     QPushButton* bbOK = nullptr;
     QPushButton* bbClose = nullptr;
     QTimer* Timer = nullptr;
@@ -45,6 +47,9 @@ public:
 
     bool syncDone() const { return m_syncDone; }
     bool running() const { return m_running; }
+    bool stopRequested() const { return m_stopRequested; }
+    // Stops the running transfers (what the question on closing does when answered yes).
+    void stopSync();
     // The name of the program picture a picture label shows; empty while it shows none.
     static QString pictureOf(const QLabel* label);
 
@@ -63,6 +68,8 @@ protected:
     static void showResult(QLabel* label, const QString& text); // in bold
 
     void addFault(const QString& line);
+    // A line for the log that is no fault (something skipped and why).
+    void addNote(const QString& line);
     int faultCount() const;
     // The status picture of a step: "cancel" when the fault list grew since `before`.
     void finishStep(QLabel* status, int& before);
@@ -83,4 +90,9 @@ private:
     QFormLayout* m_report = nullptr;
     bool m_syncDone = false;
     bool m_running = false;
+    bool m_stopRequested = false;
+    int m_faults = 0;
 };
+
+inline const QString StopSyncQuestion = QStringLiteral("Синхронізація ще триває. Зупинити її?");
+inline const QString SyncStoppedText = QStringLiteral("Синхронізацію зупинено користувачем.");

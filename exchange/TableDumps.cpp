@@ -286,9 +286,10 @@ const std::vector<ForeignKey>& schemaForeignKeys() {
 }
 
 QByteArray scrambleBlock(const QByteArray& block, const QByteArray& key) {
+    // Byte 0 passes unchanged; byte i (1 to 7) takes the key's i-th letter, counted from one.
     QByteArray outcome(block.left(BlockBytes));
     for (qsizetype i = 1; i < outcome.size(); ++i)
-        outcome[i] = char(outcome[i] ^ (i < key.size() ? key[i] : '\0'));
+        outcome[i] = char(outcome[i] ^ (i - 1 < key.size() ? key[i - 1] : '\0'));
     const qsizetype zero = outcome.indexOf('\0');
     return zero < 0 ? outcome : outcome.left(zero);
 }

@@ -8,6 +8,7 @@
 #include "exchange/TableDumps.h"
 #include "exchange/UpdateAppRules.h"
 #include "exchange/UpdatePackages.h"
+#include "platform/net/FtpClient.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Shell.h"
 #include "shell/dmProg.h"
@@ -77,6 +78,7 @@ TfrmUpdateApp::TfrmUpdateApp(QWidget* owner) : QWidget(owner, Qt::Window | Qt::W
     m_log = std::make_unique<MemoLog>(mm);
     m_tableLog = std::make_unique<MemoLog>(mmCurrentTable);
     m_transfer = new PackageTransfer([this](const QString& line) { log(line); }, this);
+    showTransferProgress(m_transfer, processGauge);
     connect(btnUpdate, &QPushButton::clicked, this, &TfrmUpdateApp::btnUpdateClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmUpdateApp::btnCancelClick);
     centerOnDesktop(this);
@@ -95,6 +97,7 @@ void TfrmUpdateApp::setHeader(const QString& text) {
 
 bool TfrmUpdateApp::appNeedToUpdate() {
     bool waiting = false;
+    m_transfer->resume();
     runGuarded(this, [&] {
         if (!m_transfer->connect()) {
             log(NoConnectionText);
@@ -151,10 +154,18 @@ void TfrmUpdateApp::btnUpdateClick() {
     if (m_running)
         return;
     m_running = true;
-    btnCancel->setEnabled(false);
-    btnUpdate->setEnabled(false);
+    btnUpdate->setEnabled(false); // "Відміна" offers to stop the download
+    m_transfer->resume();
     try {
         updateRun();
+    } catch (const net::EFtpError& error) {
+        std::cerr << error.what() << std::endl;
+        if (m_transfer->stopped()) {
+            log(TransferStoppedText);
+            setHeader(TransferStoppedText);
+        } else {
+            win::showWarning(UpdateFailedText, this);
+        }
     } catch (const EPackageError& error) {
         std::cerr << error.what() << std::endl;
         win::showWarning(UpdateFailedText + QLatin1Char('\n') + error.userText(), this);
@@ -256,9 +267,10 @@ void TfrmUpdateApp::btnCancelClick() {
 }
 
 void TfrmUpdateApp::closeEvent(QCloseEvent* event) {
-    // Only hidden; the window lives until the program ends. A running update is not left.
+    // Only hidden; the window lives until the program ends. A running update is not left; its
+    // download may be stopped.
     event->ignore();
-    if (!m_running)
+    if (!offerToStopTransfer(m_transfer, this) && !m_running)
         hide();
 }
 

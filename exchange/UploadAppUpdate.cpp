@@ -4,6 +4,7 @@
 #include "exchange/PackageTransfer.h"
 #include "exchange/PackageWindows.h"
 #include "exchange/PacketJournal.h"
+#include "platform/net/FtpClient.h"
 #include "platform/win/Dialogs.h"
 #include "shell/helpers.h"
 
@@ -55,6 +56,7 @@ TfrmUploadAppUpdate::TfrmUploadAppUpdate(QWidget* owner) : QWidget(owner, Qt::Wi
 
     m_log = std::make_unique<exchange::MemoLog>(mm);
     m_transfer = new exchange::PackageTransfer([this](const QString& line) { log(line); }, this);
+    exchange::showTransferProgress(m_transfer, processGauge);
     connect(btnOk, &QPushButton::clicked, this, &TfrmUploadAppUpdate::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmUploadAppUpdate::btnCancelClick);
 }
@@ -66,13 +68,26 @@ void TfrmUploadAppUpdate::log(const QString& line) {
 }
 
 void TfrmUploadAppUpdate::btnOkClick() {
-    // The build lets clicks through; the buttons stay off until it ends.
+    // The build lets clicks through; OK stays off until it ends, and "Відміна" offers to stop the
+    // upload.
+    if (m_running)
+        return;
+    m_running = true;
     btnOk->setEnabled(false);
-    btnCancel->setEnabled(false);
-    exchange::runPackageCommand(this, [this] { publish(); });
+    m_transfer->resume();
+    exchange::runPackageCommand(this, [this] {
+        try {
+            publish();
+        } catch (const net::EFtpError&) {
+            if (!m_transfer->stopped())
+                throw;
+        }
+    });
+    if (m_transfer->stopped())
+        log(exchange::TransferStoppedText);
     m_log->flush();
+    m_running = false;
     btnOk->setEnabled(true);
-    btnCancel->setEnabled(true);
 }
 
 void TfrmUploadAppUpdate::publish() {
@@ -116,12 +131,18 @@ void TfrmUploadAppUpdate::publish() {
 }
 
 void TfrmUploadAppUpdate::btnCancelClick() {
+    // During a run it only stops the upload; the build goes on in sight.
+    if (m_running && !m_transfer->busy())
+        return;
     close();
 }
 
 void TfrmUploadAppUpdate::closeEvent(QCloseEvent* event) {
-    // Only hidden; the window lives until the program ends.
+    // Only hidden; the window lives until the program ends. A running transfer is offered to be
+    // stopped.
     event->ignore();
+    if (exchange::offerToStopTransfer(m_transfer, this))
+        return;
     hide();
 }
 

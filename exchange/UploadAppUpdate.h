@@ -46,6 +46,7 @@ private:
     exchange::PackageTransfer* m_transfer = nullptr;
     std::unique_ptr<exchange::MemoLog> m_log;
     QElapsedTimer m_started;
+    bool m_running = false;
 };
 
 // The main window's command: a new window, owned by the main window.

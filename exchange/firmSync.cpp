@@ -1,12 +1,14 @@
 #include "exchange/firmSync.h"
 
 #include "catalogue/Clients.h"
+#include "exchange/ExchangeSession.h"
 #include "exchange/FirmRegList.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
 #include "platform/win/Dialogs.h"
 #include "shell/helpers.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -198,6 +200,14 @@ void TfrmFirmSync::SendRegistrationConfirmation() {
     }
     win::showInformation(SentText, this);
     close();
+}
+
+void TfrmFirmSync::closeEvent(QCloseEvent* event) {
+    if (exchange::offerToStopTransfers(this)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 bool TfrmFirmSync::UploadConfirmation(const QString& archiveName) {

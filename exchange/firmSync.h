@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QCloseEvent;
 class TfrmFirmRegList;
 
 class TfrmFirmSync : public QWidget {
@@ -48,6 +49,10 @@ public:
     // Writes the confirmation, uploads it and, once the server confirms it, journals it and marks
     // the request as answered. Nothing changes when the upload is not confirmed.
     void SendRegistrationConfirmation();
+
+protected:
+    // While the confirmation's transfer runs, offers to stop it and stays open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool UploadConfirmation(const QString& archiveName);

@@ -82,10 +82,9 @@ bool UploadToServer(const QString& fileName, const QString& localDir, const QStr
         return ftp.call<bool>([&](net::FtpClient& client) {
             client.changeDir(kindFolder(kind));
             client.put(localPath, fileName);
-            const bool listed = !client.list(QStringLiteral("-la ") + fileName).empty();
-            const std::optional<qint64> size = client.size(fileName);
+            const net::FtpConfirmation confirmation = client.confirmStored(fileName);
             client.quit();
-            return listed && size == localSize;
+            return confirmation.listed && confirmation.size == localSize;
         });
     } catch (const net::EFtpError& error) {
         std::cerr << "UploadToServer: " << error.what() << std::endl;

@@ -25,8 +25,22 @@ void initialiseLibrary() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t appendToBytes(char* data, size_t size, size_t count, void* target) {
-    static_cast<QByteArray*>(target)->append(data, qsizetype(size * count));
+// A listing being read, up to its bound.
+struct ListingSink {
+    QByteArray bytes;
+    qsizetype limit = 0;
+    bool cut = false;
+};
+
+size_t appendToListing(char* data, size_t size, size_t count, void* target) {
+    auto* sink = static_cast<ListingSink*>(target);
+    const qsizetype length = qsizetype(size * count);
+    if (sink->bytes.size() + length > sink->limit) {
+        sink->bytes.append(data, sink->limit - sink->bytes.size());
+        sink->cut = true;
+        return 0; // the library ends the transfer
+    }
+    sink->bytes.append(data, length);
     return size * count;
 }
 
@@ -34,8 +48,24 @@ size_t discard(char*, size_t size, size_t count, void*) {
     return size * count;
 }
 
+// A download being written, up to the size the listing gave.
+struct FileSink {
+    QFile* file = nullptr;
+    qint64 limit = -1; // none when negative
+    qint64 written = 0;
+    bool over = false;
+};
+
 size_t writeToFile(char* data, size_t size, size_t count, void* target) {
-    const qint64 written = static_cast<QFile*>(target)->write(data, qint64(size * count));
+    auto* sink = static_cast<FileSink*>(target);
+    const qint64 length = qint64(size * count);
+    if (sink->limit >= 0 && sink->written + length > sink->limit) {
+        sink->over = true;
+        return 0; // more than listed: the transfer ends before the disk fills
+    }
+    const qint64 written = sink->file->write(data, length);
+    if (written > 0)
+        sink->written += written;
     return written < 0 ? 0 : size_t(written); // a short count makes the library fail the transfer
 }
 
@@ -105,7 +135,9 @@ std::vector<FtpEntry> parseUnixListing(const QByteArray& listing) {
             if (arrow >= 0)
                 entry.name.truncate(arrow);
         }
-        if (entry.name == QLatin1String(".") || entry.name == QLatin1String(".."))
+        // A link line whose name part starts with " -> " names nothing: an empty name would make
+        // a command on the folder itself.
+        if (entry.name.isEmpty() || entry.name == QLatin1String(".") || entry.name == QLatin1String(".."))
             continue;
         entries.push_back(entry);
     }
@@ -132,7 +164,7 @@ QString FtpClient::urlOf(const QString& folder, const QString& name) const {
     return url;
 }
 
-void FtpClient::prepare(const QString& url) {
+void FtpClient::prepare(const QString& url, qint64 expectedBytes) {
     CURL* curl = handleOf(m_handle);
     curl_easy_reset(curl); // options only; the open connection stays
     m_errorText[0] = '\0';
@@ -146,8 +178,11 @@ void FtpClient::prepare(const QString& url) {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_errorText);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_timeouts.connectSeconds));
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_timeouts.stallSeconds));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_timeouts.stallSeconds));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, long(m_timeouts.minimumRate));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_timeouts.slowSeconds));
+    const qint64 wholeSeconds = m_timeouts.baseSeconds + std::max<qint64>(expectedBytes, 0) /
+                                                             std::max<qint64>(m_timeouts.wholeRate, 1);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(std::min<qint64>(wholeSeconds, 30L * 24 * 3600)));
     curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L); // passive: EPSV, then PASV
     curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);        // image mode
@@ -185,7 +220,13 @@ int FtpClient::transfer() {
     int wait = FirstWaitMs;
     int running = 0;
     CURLMcode status = curl_multi_perform(multi, &running);
+    bool abandoned = false;
     while (status == CURLM_OK && running > 0) {
+        // Asked here too: the library calls back only while it moves data or waits on a socket.
+        if (cancelled()) {
+            abandoned = true;
+            break;
+        }
         int ready = 0;
         status = curl_multi_poll(multi, nullptr, 0, wait, &ready);
         if (status != CURLM_OK)
@@ -193,12 +234,14 @@ int FtpClient::transfer() {
         wait = ready > 0 ? FirstWaitMs : std::min(2 * wait, LongestWaitMs);
         status = curl_multi_perform(multi, &running);
     }
-    CURLcode result = status == CURLM_OK ? CURLE_OK : CURLE_RECV_ERROR;
+    CURLcode result = abandoned            ? CURLE_ABORTED_BY_CALLBACK
+                      : status == CURLM_OK ? CURLE_OK
+                                           : CURLE_RECV_ERROR;
     if (status != CURLM_OK && m_errorText[0] == '\0')
         std::snprintf(m_errorText, sizeof m_errorText, "%s", curl_multi_strerror(status));
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
-        if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
+        if (message->msg == CURLMSG_DONE && message->easy_handle == curl && !abandoned)
             result = message->data.result;
     }
     curl_multi_remove_handle(multi, curl); // the connection stays open for the next command
@@ -293,27 +336,59 @@ std::vector<FtpEntry> FtpClient::list(const QString& argument) {
 
 std::vector<FtpEntry> FtpClient::listIn(const QString& folder, const QString& argument) {
     refuseLineBreaks(argument);
-    QByteArray listing;
+    ListingSink listing;
+    listing.limit = std::max<qsizetype>(m_timeouts.listingBytes, 0);
     prepare(urlOf(folder));
     const QByteArray command = argument.isEmpty() ? QByteArray("LIST") : "LIST " + argument.toUtf8();
     curl_easy_setopt(handleOf(m_handle), CURLOPT_CUSTOMREQUEST, command.constData());
-    curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEFUNCTION, &appendToBytes);
+    curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEFUNCTION, &appendToListing);
     curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEDATA, &listing);
-    perform("LIST");
-    return parseUnixListing(listing);
+    const auto code = CURLcode(transfer());
+    if (!(listing.cut && code == CURLE_WRITE_ERROR)) {
+        if (code == CURLE_ABORTED_BY_CALLBACK)
+            throw EFtpError(QStringLiteral("FTP: перервано користувачем"));
+        if (code != CURLE_OK) {
+            const QString detail =
+                m_errorText[0] ? QString::fromUtf8(m_errorText) : QString::fromUtf8(curl_easy_strerror(code));
+            throw EFtpError(QStringLiteral("FTP LIST: %1").arg(detail));
+        }
+    }
+    if (listing.cut) {
+        const qsizetype lastLine = listing.bytes.lastIndexOf('\n');
+        listing.bytes.truncate(lastLine < 0 ? 0 : lastLine + 1); // whole lines only
+    }
+    std::vector<FtpEntry> entries = parseUnixListing(listing.bytes);
+    if (qsizetype(entries.size()) > m_timeouts.listingEntries) {
+        entries.resize(size_t(std::max<qsizetype>(m_timeouts.listingEntries, 0)));
+        listing.cut = true;
+    }
+    if (listing.cut && m_notice)
+        m_notice(QStringLiteral("Список теки %1 на Сервері обрізано: прочитано перші %2 записів "
+                                "(не більше %3 записів і %4 байт)")
+                     .arg(folder, QString::number(entries.size()), QString::number(m_timeouts.listingEntries),
+                          QString::number(m_timeouts.listingBytes)));
+    return entries;
 }
 
-void FtpClient::get(const QString& name, const QString& localPath) {
+void FtpClient::get(const QString& name, const QString& localPath, qint64 listedSize) {
     if (!m_handle)
         throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
     refuseLineBreaks(name);
     QFile file(localPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw EFtpError(QStringLiteral("Не вдається створити файл %1").arg(localPath));
-    prepare(urlOf(m_dir, name));
+    FileSink sink{&file, listedSize};
+    prepare(urlOf(m_dir, name), std::max<qint64>(listedSize, 0));
     curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEFUNCTION, &writeToFile);
-    curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEDATA, &file);
-    perform("RETR", true);
+    curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEDATA, &sink);
+    try {
+        perform("RETR", true);
+    } catch (const EFtpError&) {
+        if (sink.over)
+            throw EFtpError(QStringLiteral("FTP RETR: сервер надсилає файл %1 довший за %2 байт зі списку")
+                                .arg(name, QString::number(listedSize)));
+        throw;
+    }
     if (!file.flush())
         throw EFtpError(QStringLiteral("Не вдається записати файл %1").arg(localPath));
 }
@@ -325,12 +400,28 @@ void FtpClient::put(const QString& localPath, const QString& name) {
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
         throw EFtpError(QStringLiteral("Не вдається відкрити файл %1").arg(localPath));
-    prepare(urlOf(m_dir, name));
+    prepare(urlOf(m_dir, name), file.size());
     curl_easy_setopt(handleOf(m_handle), CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(handleOf(m_handle), CURLOPT_READFUNCTION, &readFromFile);
     curl_easy_setopt(handleOf(m_handle), CURLOPT_READDATA, &file);
     curl_easy_setopt(handleOf(m_handle), CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
     perform("STOR");
+}
+
+FtpConfirmation FtpClient::confirmStored(const QString& name) {
+    FtpConfirmation confirmation;
+    const auto listed = [&](const QString& argument) {
+        try {
+            return !list(argument).empty();
+        } catch (const EFtpError&) {
+            if (cancelled())
+                throw;
+            return false; // refused: a server that knows no options, or no such file
+        }
+    };
+    confirmation.listed = listed(QStringLiteral("-la ") + name) || listed(name);
+    confirmation.size = size(name);
+    return confirmation;
 }
 
 std::optional<qint64> FtpClient::size(const QString& name) {

@@ -26,10 +26,36 @@ struct FtpLogin {
     QString password;
 };
 
+// Every limit a session holds a server to, in one place. A server that breaks one ends the command
+// with EFtpError (a listing is cut instead, with a notice).
 struct FtpTimeouts {
+    // A server that has not accepted the connection by then is taken as not there.
     int connectSeconds = 20;
-    // A transfer or a command that moves no byte for this long is given up.
+    // A command whose answer has not come by then is given up.
     int stallSeconds = 60;
+    // A transfer that stays under minimumRate bytes a second for slowSeconds on end is given up:
+    // 1 KiB/s is below any line the exchange runs on, and half a minute rides out a short stall,
+    // while a server that trickles (a few bytes a second) cannot hold a window for long.
+    qint64 minimumRate = 1024;
+    int slowSeconds = 30;
+    // A command that has not ended baseSeconds plus its size at wholeRate bytes a second after it
+    // began is given up, however steadily the bytes come: two minutes for the commands and the
+    // packets of a few kilobytes, and a package of 20 MB at 16 KiB/s may take twenty minutes more.
+    int baseSeconds = 120;
+    qint64 wholeRate = 16 * 1024;
+    // A listing is read up to this many entries and bytes; the rest is dropped with a notice. A
+    // kind folder holds the day's few packets (a few thousand at the very most, 80 bytes a line),
+    // so the bounds stay far above a real folder and keep a hostile listing off the disk and out
+    // of memory.
+    qsizetype listingEntries = 20000;
+    qsizetype listingBytes = 4 * 1024 * 1024;
+};
+
+// What the server says of a file that has just been stored: whether a listing names it, and its
+// size by SIZE (nothing when it cannot tell).
+struct FtpConfirmation {
+    bool listed = false;
+    std::optional<qint64> size;
 };
 
 // One entry of a detailed listing.
@@ -48,7 +74,7 @@ struct FtpAddress {
 std::optional<FtpAddress> parseFtpAddress(const QString& server);
 
 // The entries of a Unix-style detailed listing ("-rw-r--r-- 1 owner group 1234 Dec 16 06:49
-// name"); lines of another shape are skipped, and "." and ".." too.
+// name"); lines of another shape are skipped, and "." and ".." too, and lines naming nothing.
 std::vector<FtpEntry> parseUnixListing(const QByteArray& listing);
 
 class FtpClient {
@@ -63,8 +89,11 @@ public:
 
     // Reported during get and put; set before them.
     void setProgress(Progress progress) { m_progress = std::move(progress); }
-    // When the flag turns true the running command stops with EFtpError.
+    // When the flag turns true the running command stops with EFtpError (within a fraction of a
+    // second, also while the server is silent).
     void setCancelFlag(const std::atomic<bool>* cancelled) { m_cancelled = cancelled; }
+    // A line for the user's log, such as a listing cut at its bound; called on the session's thread.
+    void setNotice(std::function<void(const QString&)> notice) { m_notice = std::move(notice); }
 
     // Connects and logs in. Throws EFtpError.
     void connect();
@@ -84,23 +113,30 @@ public:
     std::vector<FtpEntry> listFolder(const QString& folder);
     // Downloads a file of the current folder into localPath (replaced). A transfer the server
     // ends early leaves the part that arrived: the caller compares its size with the listing.
-    // Throws EFtpError.
-    void get(const QString& name, const QString& localPath);
+    // With listedSize >= 0 the transfer stops with EFtpError as soon as more than that arrives,
+    // and its time limit grows with that size. Throws EFtpError.
+    void get(const QString& name, const QString& localPath, qint64 listedSize = -1);
     // Stores localPath in the current folder under name (a file of that name is replaced).
     void put(const QString& localPath, const QString& name);
     // The server's SIZE of a file of the current folder; nothing when it cannot tell.
     std::optional<qint64> size(const QString& name);
     // Deletes a file of the current folder. Throws EFtpError.
     void remove(const QString& name);
+    // Asks the server after a put whether it holds the file name of the current folder: the
+    // listing of "LIST -la NAME", and where a server refuses the options (or lists nothing) a
+    // plain "LIST NAME"; then SIZE. Throws EFtpError only when cancelled.
+    FtpConfirmation confirmStored(const QString& name);
 
 private:
-    void prepare(const QString& url);
+    // expectedBytes: the size the command moves, for its time limit (0 for a command alone).
+    void prepare(const QString& url, qint64 expectedBytes = 0);
     // acceptPartial: a transfer that ended before the size the server announced is no error.
     void perform(const char* what, bool acceptPartial = false);
     // Runs the prepared command to its end; the library's result (int: CURLcode).
     int transfer();
     QString urlOf(const QString& folder, const QString& name = QString()) const;
     std::vector<FtpEntry> listIn(const QString& folder, const QString& argument);
+    bool cancelled() const { return m_cancelled && m_cancelled->load(); }
 
     FtpLogin m_login;
     FtpAddress m_address;
@@ -110,6 +146,7 @@ private:
     QString m_dir = QStringLiteral("/");
     Progress m_progress;
     const std::atomic<bool>* m_cancelled = nullptr;
+    std::function<void(const QString&)> m_notice;
     char m_errorText[256] = {};
 };
 

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QSemaphore>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -20,11 +22,15 @@ public:
             m_client->setCancelFlag(cancelled);
             m_client->setProgress([owner, last = qint64(-1)](qint64 done, qint64 total) mutable {
                 // A signal of an object of the GUI thread reaches its receivers there.
-                if (done == last || (done - last < 65536 && done != total))
+                // Every 64 KiB or every hundredth of the file, whichever comes first, and its end.
+                const qint64 step =
+                    total > 0 ? std::min<qint64>(65536, std::max<qint64>(total / 100, 1)) : 65536;
+                if (done == last || (done - last < step && done != total))
                     return;
                 last = done;
                 Q_EMIT owner->progress(done, total);
             });
+            m_client->setNotice([owner](const QString& line) { Q_EMIT owner->notice(line); });
         }
         return *m_client;
     }
@@ -90,14 +96,37 @@ private:
     static inline bool s_registered = false;
 };
 
+// The sessions of the GUI thread, for anyBusy and stopAll.
+std::vector<FtpThread*>& sessions() {
+    static std::vector<FtpThread*> all;
+    return all;
+}
+
 } // namespace
 
 FtpThread::FtpThread(FtpLogin login, FtpTimeouts timeouts, QObject* parent)
     : QObject(parent), m_thread(IdleThreads::take()), m_worker(new FtpWorker(std::move(login), timeouts)) {
     m_worker->moveToThread(m_thread);
+    sessions().push_back(this);
+}
+
+void FtpThread::stop() {
+    m_stopped = true;
+    m_cancelled = true;
+}
+
+bool FtpThread::anyBusy() {
+    return std::any_of(sessions().begin(), sessions().end(),
+                       [](const FtpThread* ftp) { return ftp->busy(); });
+}
+
+void FtpThread::stopAll() {
+    for (FtpThread* ftp : sessions())
+        ftp->stop();
 }
 
 FtpThread::~FtpThread() {
+    std::erase(sessions(), this);
     m_cancelled = false;
     // The session ends and its worker goes on its own thread, which then waits for the next one.
     QMetaObject::invokeMethod(
@@ -112,9 +141,12 @@ FtpThread::~FtpThread() {
 
 void FtpThread::run(const std::function<void(FtpClient&)>& job) {
     Q_ASSERT(!m_busy);
+    if (m_stopped)
+        throw EFtpError(FtpStoppedText);
     m_busy = true;
     m_cancelled = false;
     QEventLoop loop;
+    QSemaphore finished;
     QString failure;
     bool failed = false;
     QMetaObject::invokeMethod(
@@ -126,10 +158,19 @@ void FtpThread::run(const std::function<void(FtpClient&)>& job) {
                 failed = true;
                 failure = QString::fromUtf8(error.what());
             }
+            // The loop is left before the semaphore is given: run() is still waiting for it.
             QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+            finished.release();
         },
         Qt::QueuedConnection);
     loop.exec();
+    if (!finished.tryAcquire()) {
+        // The loop was ended from outside (the application quits, which ends every loop and
+        // lets no new one run): the job is stopped, and waited for, since it works on the
+        // variables of this call and of its caller.
+        m_cancelled = true;
+        finished.acquire();
+    }
     m_busy = false;
     if (failed)
         throw EFtpError(failure);

@@ -1,7 +1,9 @@
 #pragma once
 // An FTP session on a thread of its own, for windows: run() hands a job to the session's worker
 // and keeps the caller's event loop turning until the job is done, so the window repaints, its
-// timers run and a Cancel button can stop the transfer. The job gets the session and returns plain
+// timers run and a Cancel button can stop the transfer. run() never returns before its job has
+// ended, since the job works on the caller's variables: when the application quits meanwhile
+// the job is cancelled and waited for. The job gets the session and returns plain
 // values; it must not touch widgets or the data module. The thread of a session that has ended
 // waits for the next session (starting one costs more than a short session's commands); the
 // waiting threads end with the application.
@@ -36,16 +38,30 @@ public:
     bool busy() const { return m_busy; }
     // Stops the running transfer: its job ends with EFtpError. Later jobs run again.
     void cancel() { m_cancelled = true; }
+    // Stops the running transfer and refuses every later job (EFtpError at once): the user has
+    // stopped the work this session serves.
+    void stop();
+    bool stopped() const { return m_stopped; }
+
+    // Whether a job of any session runs now, and stop() for every session (on the GUI thread).
+    static bool anyBusy();
+    static void stopAll();
 
 Q_SIGNALS:
     // Bytes done and expected (0 when not known) of the running get or put.
     void progress(qint64 done, qint64 total);
+    // A line for the user's log (FtpClient::setNotice).
+    void notice(const QString& line);
 
 private:
     QThread* m_thread = nullptr;   // running; back to the idle ones when the session ends
     FtpWorker* m_worker = nullptr; // lives on m_thread
     std::atomic<bool> m_cancelled{false};
     bool m_busy = false;
+    bool m_stopped = false;
 };
+
+// The text of the error a stopped session's jobs end with.
+inline const QString FtpStoppedText = QStringLiteral("FTP: перервано користувачем");
 
 } // namespace net

@@ -6,6 +6,7 @@
 #include "exchange/ServerSync.h"
 #include "orders/ExportToExcel.h"
 #include "platform/db/IBDatabase.h"
+#include "platform/net/FtpThread.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Registry.h"
 #include "shell/Options.h"
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -648,4 +651,32 @@ TEST_F(MainWindowTest, SyncCommandOpensTheWindowOfTheInstallationsRole) {
         EXPECT_EQ(qobject_cast<TfrmClientSync*>(windows[0]) != nullptr, role == FixtureRole::Dealer);
         EXPECT_TRUE(windows[0]->isVisible());
     }
+}
+
+TEST_F(MainWindowTest, ClosingDuringATransferAsksToStopItAndClosesOnceItHasEnded) {
+    open(FixtureRole::Supplier, QStringLiteral("admin"));
+    main->show();
+    // A server that takes the connection and never says a word: the transfer runs until stopped.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    net::FtpThread ftp(
+        {QStringLiteral("127.0.0.1:%1").arg(silent.serverPort()), QStringLiteral("u"), QStringLiteral("p")});
+    env.dialogs().answer(win::mbYes);
+    QElapsedTimer sinceClose;
+    QTimer::singleShot(300, main.get(), [&] {
+        sinceClose.start();
+        main->close();
+    });
+    EXPECT_THROW(ftp.run([](net::FtpClient& client) { client.connect(); }), net::EFtpError);
+    ASSERT_TRUE(sinceClose.isValid());
+    EXPECT_LT(sinceClose.elapsed(), 1000);
+    EXPECT_EQ(env.dialogs().texts(), QStringList{StopTransfersQuestion});
+    EXPECT_TRUE(main->isVisible()) << "the window waits until the transfer's caller has returned";
+
+    QElapsedTimer waited;
+    waited.start();
+    while (main->isVisible() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(env.dialogs().texts(), QStringList{StopTransfersQuestion}) << "no second question";
 }

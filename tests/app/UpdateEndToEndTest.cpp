@@ -23,6 +23,7 @@
 #include "tests/support/QueryValues.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -176,6 +177,13 @@ TEST_F(ProgramUpdateEndToEnd, PublishInstallAndRollBack) {
     setCurrentUser(QStringLiteral("admin"));
     main = std::make_unique<TfrmMain>();
     frmMain = main.get();
+    // The start-up check runs once the main window is shown.
+    EXPECT_EQ(frmUpdateApp, nullptr);
+    main->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (frmUpdateApp == nullptr && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     ASSERT_NE(frmUpdateApp, nullptr) << "the start-up check found the package";
     EXPECT_TRUE(frmUpdateApp->isVisible());
     EXPECT_EQ(frmUpdateApp->lblHeader->text(),

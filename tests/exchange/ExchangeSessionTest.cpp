@@ -1,6 +1,7 @@
 #include "exchange/ExchangeSession.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
+#include "platform/net/FtpClient.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
 #include "shell/ExchangeServer.h"
@@ -68,7 +69,8 @@ TEST(ExchangeUpload, ConfirmedBySizeIsJournalledAndArchived) {
     EXPECT_EQ(q.FieldByName(QStringLiteral("ptDate")).AsDateTime().date(), QDate::currentDate());
     EXPECT_TRUE(QFile::exists(sentArchiveFolder(QStringLiteral("info"), QDate::currentDate()) + archive));
     EXPECT_FALSE(QFile::exists(exportFolder(QStringLiteral("info")) + archive));
-    EXPECT_FALSE(QFile::exists(exportFolder(QStringLiteral("info")) + name));
+    // The packet file stays where it was written.
+    EXPECT_TRUE(QFile::exists(exportFolder(QStringLiteral("info")) + name));
     // The journal now numbers the next packet of the day 2.
     EXPECT_EQ(packetNumber(QDate::currentDate()), 2);
 }
@@ -86,6 +88,20 @@ TEST(ExchangeUpload, ServerWithoutSizeNeverConfirms) {
     EXPECT_FALSE(session.sendPacket(archive, QStringLiteral("currency"), size));
     EXPECT_EQ(fixture.journalCount(2), 0);
     EXPECT_FALSE(QDir(sentArchiveFolder(QStringLiteral("currency"), QDate::currentDate())).exists());
+    // The unconfirmed archive and its packet file stay in the kind's Export folder.
+    EXPECT_TRUE(QFile::exists(exportFolder(QStringLiteral("currency")) + archive));
+    EXPECT_TRUE(QFile::exists(exportFolder(QStringLiteral("currency")) + archive.chopped(4)));
+}
+
+TEST(ExchangeUpload, AStockServerThatRefusesListOptionsConfirmsByThePlainName) {
+    // The tests' server is pyftpdlib's own handler: "LIST -la NAME" is answered 550.
+    ExchangeFixture fixture;
+    ExchangeSession session;
+    ASSERT_TRUE(session.connectToServer());
+    const auto [archive, size] = packedPacket(QStringLiteral("info"), today() + QStringLiteral("_msg_3.msg"));
+    const ExchangeSession::UploadResult result = session.UploadPacket(archive, QStringLiteral("info"));
+    EXPECT_TRUE(result.listed);
+    EXPECT_EQ(result.serverSize, size);
 }
 
 TEST(ExchangeUpload, MissingKindFolderIsAFaultAndNotListed) {
@@ -209,6 +225,19 @@ TEST(ExchangeDownload, FileArrivingShorterThanListedStopsTheDownload) {
         EXPECT_FALSE(QFile::exists(importFolder(QStringLiteral("currency")) +
                                    QStringLiteral("03.12.2026_er_1.er.arc")));
     }
+}
+
+TEST(ExchangeDownload, AFileLongerThanListedStopsAtItsListedSizeAndLeavesNothing) {
+    const QString endless = QStringLiteral("01.12.2026_er_1.er.arc");
+    FtpTestServer::Options server;
+    server.endlessDownloads = QStringList{endless};
+    ExchangeFixture fixture(FixtureRole::Dealer, server);
+    fixture.server.putFile(kindFolder(QStringLiteral("currency")) + endless, QByteArray(10, 'e'));
+    ExchangeSession session;
+    ASSERT_TRUE(session.connectToServer());
+    EXPECT_THROW(session.downloadNewPackets(QStringLiteral("currency")), net::EFtpError);
+    EXPECT_FALSE(QFile::exists(importFolder(QStringLiteral("currency")) + endless));
+    EXPECT_EQ(fixture.journalCount(1), 0);
 }
 
 TEST(ExchangeDownload, EmptyKindFolderFailsTheDownloadAndSubfoldersDoNot) {

@@ -1,7 +1,10 @@
+#include "exchange/PackageWindows.h"
 #include "exchange/BackupData.h"
+#include "exchange/ExchangeSession.h"
 #include "exchange/PackageBuild.h"
 #include "exchange/PackageTransfer.h"
 #include "exchange/TableDumps.h"
+#include "exchange/UpdateApp.h"
 #include "exchange/UpdatePackages.h"
 #include "exchange/UploadAppUpdate.h"
 #include "platform/win/Formats.h"
@@ -15,9 +18,12 @@
 #include "tests/support/QueryValues.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace exchange;
@@ -181,4 +187,41 @@ TEST_F(UnconfirmingServer, AnUnconfirmedPublicationIsSaidAndRemovesNothing) {
     EXPECT_EQ(serverPackages().size(), 2);
     EXPECT_TRUE(window.mm->toPlainText().contains(UploadNotConfirmedText));
     EXPECT_TRUE(window.mm->toPlainText().endsWith(QStringLiteral("Експорт закінчено!")));
+}
+
+TEST(PackageTransferStop, ClosingTheUpdateWindowDuringItsDownloadAsksAndStopsItWithinASecond) {
+    FtpTestServer::Options trickling;
+    trickling.trickleBytesPerSecond = 200;
+    ExchangeFixture fixture(FixtureRole::Dealer, trickling);
+    // 40 KB at 200 bytes a second: the download would take 200 s.
+    const QString package = QStringLiteral("orvenix_99.0.0.0.upd");
+    fixture.server.putFile(kindFolder(QStringLiteral("update")) + package, QByteArray(40000, 'p'));
+    fixture.env.dialogs().answer(win::mbYes);
+    TfrmUpdateApp window;
+    window.show();
+    ASSERT_TRUE(window.btnUpdate->isEnabled()) << "the package waits";
+
+    QElapsedTimer sinceClose;
+    QTimer::singleShot(2000, &window, [&] {
+        sinceClose.start();
+        window.close();
+    });
+    window.btnUpdate->click();
+    ASSERT_TRUE(sinceClose.isValid()) << "the update ended before the window was closed";
+    EXPECT_LT(sinceClose.elapsed(), 1000);
+    EXPECT_EQ(fixture.env.dialogs().texts(), QStringList{StopTransfersText});
+    EXPECT_TRUE(window.mm->toPlainText().contains(package + QStringLiteral(" = 40000 byte")));
+    EXPECT_TRUE(window.mm->toPlainText().contains(TransferStoppedText));
+    EXPECT_EQ(window.lblHeader->text(), TransferStoppedText);
+    EXPECT_FALSE(QFile::exists(restoreFolder() + package));
+    EXPECT_TRUE(window.isVisible()) << "the window stays, saying so";
+}
+
+TEST(PackageTransferLog, ANameHoldingAPlaceMarkIsLoggedAsItIs) {
+    ExchangeFixture fixture(FixtureRole::Dealer);
+    fixture.server.putFile(kindFolder(QStringLiteral("update")) + QStringLiteral("x%2y%1.txt"), "abc");
+    QStringList lines;
+    PackageTransfer transfer([&lines](const QString& line) { lines.append(line); });
+    ASSERT_TRUE(transfer.listFiles(QStringLiteral("update")).has_value());
+    EXPECT_TRUE(lines.contains(QStringLiteral("x%2y%1.txt = 3 byte"))) << lines.join(u'|').toStdString();
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -230,6 +231,41 @@ TEST(PacketArchive, DamagedArchivesStopTheUnpacking) {
         QDir().mkpath(damaged);
         writeFile(damaged + QStringLiteral("/b.msg.arc"), c.content);
         EXPECT_THROW(UnpackPacketArchives(damaged), EExchangeError) << c.name;
+    }
+}
+
+TEST(PacketArchive, AnArchiveStopsInflatingAtTheSizeItsCountHeaderAllows) {
+    TestEnvironment env;
+    const QString folder = env.path(QStringLiteral("packets"));
+    QDir().mkpath(folder);
+    // A rate packet of 2 records is 4 + 2 × 38 = 80 bytes; this one says 2 and holds 8 MB.
+    QByteArray header(4, '\0');
+    qToLittleEndian<qint32>(2, header.data());
+    struct Case {
+        const char* name;
+        QByteArray packet;
+        bool refused;
+    } cases[] = {
+        {"as its header says", header + QByteArray(2 * 38, 'r'), false},
+        {"one byte more", header + QByteArray(2 * 38 + 1, 'r'), true},
+        {"megabytes more", header + QByteArray(8 << 20, '\0'), true},
+        {"a count below zero", QByteArray("\xff\xff\xff\xff", 4) + QByteArray(4096, 'r'), true},
+    };
+    for (const Case& c : cases) {
+        const QString packet = folder + QStringLiteral("/14.12.2026_er_1.er");
+        writeFile(packet, c.packet);
+        PackPacketFile(packet);
+        QFile::remove(packet);
+        if (c.refused) {
+            EXPECT_THROW(UnpackPacketArchive(packet + QStringLiteral(".arc"), ExchangeRateLayout()),
+                         EExchangeError)
+                << c.name;
+            EXPECT_LE(QFileInfo(packet).size(), 80) << c.name;
+        } else {
+            EXPECT_EQ(UnpackPacketArchive(packet + QStringLiteral(".arc"), ExchangeRateLayout()), packet)
+                << c.name;
+            EXPECT_EQ(readFile(packet), c.packet) << c.name;
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 // The two synchronisation windows end to end against a real FTP server on loopback: what a user
 // sees after a run, the newest message shown on the dealer's side, and a run that cannot connect.
+#include "exchange/SyncWindow.h"
 #include "exchange/ClientSync.h"
 #include "exchange/NewMessage.h"
 #include "exchange/PacketFiles.h"
+#include "exchange/PacketJournal.h"
 #include "exchange/ServerSync.h"
 #include "shell/helpers.h"
 #include "tests/exchange/SyncWorld.h"
@@ -10,6 +12,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -177,6 +181,98 @@ TEST(ClientSyncWindow, RunImportsAndClosingShowsTheNewestMessage) {
     idle->bbClose->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(openCards().isEmpty());
+}
+
+TEST(ClientSyncWindow, AForeignFileInAKindFolderIsLoggedAndNoFault) {
+    SyncWorld world(FixtureRole::Dealer);
+    world.putServerFile(u"info"_s, todayText() + u"_msg_1.msg.arc"_s,
+                        world.archiveOf(InfoMessageLayout(), {messageRecord(4, u"Лист"_s)}));
+    world.putServerFile(u"info"_s, u"readme.txt"_s, "not a packet");
+    auto* window = new TfrmClientSync;
+    QPointer<TfrmClientSync> guard(window);
+    window->bbOK->click();
+    EXPECT_EQ(picture(*window, "imgS3"), u"ok"_s);
+    EXPECT_EQ(picture(*window, "imgTitle"), u"sync"_s);
+    EXPECT_EQ(label(*window, "lblMailRes"), u"1 листів"_s);
+    EXPECT_TRUE(window->mm->toPlainText().contains(u"readme.txt"_s));
+    window->close();
+}
+
+namespace {
+
+// A dealer's run against a server that sends 200 bytes a second, with a message archive of
+// 40 KB (200 s) waiting; `interrupt` is called half a second into its download.
+struct InterruptedRun {
+    QString archive = todayText() + u"_msg_1.msg.arc"_s;
+    qint64 msSinceInterrupt = -1;
+    QString log;
+    QString title;
+};
+
+InterruptedRun interruptDownload(SyncWorld& world, const std::function<void(TfrmClientSync&)>& interrupt) {
+    InterruptedRun run;
+    QByteArray content;
+    for (int i = 0; i < 40000; ++i)
+        content.append(char((i * 7919) % 251));
+    world.putServerFile(u"info"_s, run.archive, content);
+    auto* window = new TfrmClientSync;
+    QElapsedTimer sinceInterrupt;
+    QTimer watch;
+    watch.setInterval(20);
+    QElapsedTimer sinceFilesShown; // the download's file count shows just before its first file
+    QObject::connect(&watch, &QTimer::timeout, window, [&] {
+        if (!sinceFilesShown.isValid() && !window->lblFiles->isHidden())
+            sinceFilesShown.start();
+        if (!sinceFilesShown.isValid() || sinceFilesShown.elapsed() < 500 || sinceInterrupt.isValid())
+            return;
+        sinceInterrupt.start();
+        interrupt(*window);
+    });
+    watch.start();
+    window->bbOK->click();
+    watch.stop();
+    run.msSinceInterrupt = sinceInterrupt.isValid() ? sinceInterrupt.elapsed() : -1;
+    run.log = window->mm->toPlainText();
+    run.title = window->lblTitle->text();
+    window->deleteLater();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return run;
+}
+
+FtpTestServer::Options tricklingServer() {
+    FtpTestServer::Options options;
+    options.trickleBytesPerSecond = 200;
+    return options;
+}
+
+} // namespace
+
+TEST(ClientSyncWindow, ClosingDuringADownloadAsksAndAStopEndsTheRunWithinASecond) {
+    SyncWorld world(FixtureRole::Dealer, tricklingServer());
+    win::DialogRecorder& dialogs = world.env.dialogs();
+    dialogs.answer(win::mbYes);
+    const InterruptedRun run = interruptDownload(world, [](TfrmClientSync& window) { window.close(); });
+    ASSERT_GE(run.msSinceInterrupt, 0) << "the download never began";
+    EXPECT_LT(run.msSinceInterrupt, 1000);
+    EXPECT_EQ(dialogs.texts(), QStringList{StopSyncQuestion});
+    EXPECT_TRUE(run.log.contains(SyncStoppedText)) << run.log.toStdString();
+    EXPECT_EQ(run.title, u"Синхронізацію зупинено"_s);
+    EXPECT_EQ(world.count(u"SELECT COUNT(*) FROM packets"_s), 0);
+    EXPECT_FALSE(QFile::exists(importFolder(u"info"_s) + run.archive));
+}
+
+TEST(ClientSyncWindow, TheProgramEndingDuringADownloadWaitsForItAndJournalsNothing) {
+    SyncWorld world(FixtureRole::Dealer, tricklingServer());
+    const int messages = world.count(u"SELECT COUNT(*) FROM messages"_s);
+    // What hiding the main window does: the application quits, which ends every event loop.
+    const InterruptedRun run = interruptDownload(world, [](TfrmClientSync&) { QCoreApplication::exit(0); });
+    ASSERT_GE(run.msSinceInterrupt, 0) << "the download never began";
+    EXPECT_LT(run.msSinceInterrupt, 1500);
+    EXPECT_EQ(world.count(u"SELECT COUNT(*) FROM packets"_s), 0);
+    EXPECT_EQ(world.count(u"SELECT COUNT(*) FROM messages"_s), messages);
+    // The application's loop runs once, so that the later tests' loops run again.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 TEST(ClientSyncWindow, KnownMessagesOnlyShowNothingOnClosing) {

@@ -78,17 +78,17 @@ TEST(DumpScrambling, BlocksKeepByteZeroAndStopAtTheFirstZeroOutcome) {
         QByteArray block;
         QByteArray expected;
     };
+    // Worked out by hand from the ASCII table: byte 0 passes, byte i takes key letter i (from
+    // one), with the key "abcdefgh": 'B'^'a' = 0x23, 'C'^'b' = 0x21, 'D'^'c' = 0x27, 'E'^'d' =
+    // 0x21, 'F'^'e' = 0x23, 'G'^'f' = 0x21, 'H'^'g' = 0x2F; the key's eighth letter is never used.
     const Case cases[] = {
-        {"every byte", "ABCDEFGH",
-         QByteArray("A") + char('B' ^ 'b') + char('C' ^ 'c') + char('D' ^ 'd') + char('E' ^ 'e') +
-             char('F' ^ 'f') + char('G' ^ 'g') + char('H' ^ 'h')},
-        {"byte 3 equals its key letter", QByteArray("ABCdEFGH"),
-         QByteArray("A") + char('B' ^ 'b') + char('C' ^ 'c')},
-        {"zero padding turns into key letters", QByteArray("#", 1) + QByteArray(7, '\0'),
-         QByteArray("#bcdefgh")},
-        {"byte 0 is never scrambled", QByteArray("aBCDEFGH").left(1) + QByteArray(7, 'x'),
-         QByteArray("a") + char('x' ^ 'b') + char('x' ^ 'c') + char('x' ^ 'd') + char('x' ^ 'e') +
-             char('x' ^ 'f') + char('x' ^ 'g') + char('x' ^ 'h')},
+        {"every byte", "ABCDEFGH", QByteArray("\x41\x23\x21\x27\x21\x23\x21\x2f")},
+        {"byte 3 equals key letter 3", QByteArray("ABCcEFGH"), QByteArray("\x41\x23\x21")},
+        {"zero padding turns into key letters 1 to 7", QByteArray("#", 1) + QByteArray(7, '\0'),
+         QByteArray("#abcdefg")},
+        {"byte 0 is never scrambled", QByteArray("a") + QByteArray(7, 'x'),
+         QByteArray("\x61\x19\x1a\x1b\x1c\x1d\x1e\x1f")},
+        {"a dump's first block", QByteArray("A;8-0:B;"), QByteArray("AZZNT_$\\")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(scrambleBlock(c.block, Key), c.expected) << c.name;
@@ -104,9 +104,10 @@ TEST(DumpScrambling, FilesRoundTripWithPaddingAfterTheFinalMark) {
     const Case cases[] = {
         {"short last block", "A;8-0:B;37-0:#1;abc;#2;;#", {}},
         {"multiple of eight", "A;8-0:#1;#2;#3;#", {}},
-        {"key letter at position 3", "ABCdEFGH",
-         QByteArray("A") + char('B' ^ 'b') + char('C' ^ 'c') + QByteArray("dEFGH")},
-        {"one mark", "#", QByteArray("#bcdefgh")},
+        {"key letter 3 at position 3", "ABCcEFGH",
+         QByteArray("\x41\x23\x21"
+                    "cEFGH")},
+        {"one mark", "#", QByteArray("#abcdefg")},
     };
     for (const Case& c : cases) {
         const QString plain = env.path(QStringLiteral("plain"));

@@ -55,6 +55,16 @@ TEST(FtpListing, UnixLinesGiveNamesSizesAndFolders) {
     EXPECT_EQ(entries[3].name, QStringLiteral("link"));
 }
 
+TEST(FtpListing, LinesNamingNothingAreSkipped) {
+    // A link whose name part starts with " -> " would give an empty name, and a command on it
+    // would name the folder itself.
+    const QByteArray listing = "lrwxrwxrwx   1 owner    group          11 Dec 16 06:49  -> target\r\n"
+                               "-rw-r--r--   1 owner    group           3 Dec 16 06:49 kept.arc\r\n";
+    const std::vector<FtpEntry> entries = parseUnixListing(listing);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, QStringLiteral("kept.arc"));
+}
+
 class FtpClientTest : public ::testing::Test {
 protected:
     FtpLogin login() const { return {server.address(), server.user(), server.password()}; }
@@ -90,10 +100,21 @@ TEST_F(FtpClientTest, PutListSizeGetAndDeleteInAFolder) {
 
     const auto entries = ftp.call<std::vector<FtpEntry>>([](FtpClient& client) { return client.list(); });
     ASSERT_EQ(entries.size(), 2u);
+    // A stock server refuses "LIST -la NAME" (pyftpdlib takes "-la up.bin" for a path): the
+    // confirmation then lists the plain name.
+    EXPECT_THROW(ftp.run([](FtpClient& client) { client.list(QStringLiteral("-la up.bin")); }), EFtpError);
     const auto one = ftp.call<std::vector<FtpEntry>>(
-        [](FtpClient& client) { return client.list(QStringLiteral("-la up.bin")); });
+        [](FtpClient& client) { return client.list(QStringLiteral("up.bin")); });
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].size, content.size());
+    const FtpConfirmation confirmation = ftp.call<FtpConfirmation>(
+        [](FtpClient& client) { return client.confirmStored(QStringLiteral("up.bin")); });
+    EXPECT_TRUE(confirmation.listed);
+    EXPECT_EQ(confirmation.size, content.size());
+    const FtpConfirmation none = ftp.call<FtpConfirmation>(
+        [](FtpClient& client) { return client.confirmStored(QStringLiteral("none")); });
+    EXPECT_FALSE(none.listed);
+    EXPECT_EQ(none.size, std::nullopt);
     EXPECT_EQ(ftp.call<std::optional<qint64>>(
                   [](FtpClient& client) { return client.size(QStringLiteral("up.bin")); }),
               content.size());

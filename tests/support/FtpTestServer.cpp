@@ -19,6 +19,12 @@ FtpTestServer::FtpTestServer(Options options)
         arguments.append(QStringLiteral("--no-size"));
     for (const QString& name : options.shortDownloads)
         arguments << QStringLiteral("--short-download") << name;
+    for (const QString& name : options.endlessDownloads)
+        arguments << QStringLiteral("--endless-download") << name;
+    if (options.trickleBytesPerSecond > 0)
+        arguments << QStringLiteral("--trickle") << QString::number(options.trickleBytesPerSecond);
+    if (options.extraListingLines > 0)
+        arguments << QStringLiteral("--long-listing") << QString::number(options.extraListingLines);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("ORVENIX_FTP_PASSWORD"), m_password);
     m_process.setProcessEnvironment(environment);

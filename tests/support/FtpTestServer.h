@@ -1,7 +1,8 @@
 #pragma once
-// A real FTP server for one test: Debian's pyftpdlib (scripts/ftp-server.py) on 127.0.0.1 on a
-// free port, over a temporary root folder, started by the constructor and stopped by the
-// destructor. The login is "orvenix" with a fresh password; paths are server paths ("/a/b/").
+// A real FTP server for one test: Debian's pyftpdlib (scripts/ftp-server.py), its own handler
+// unchanged unless a fault is asked for, on 127.0.0.1 on a free port, over a temporary root folder, started
+// by the constructor and stopped by the destructor. The login is "orvenix" with a fresh password; paths are
+// server paths ("/a/b/").
 //
 //     FtpTestServer server;
 //     server.makeFolder(kindFolder("info"));
@@ -18,6 +19,12 @@ public:
         bool knowsSize = true; // false: the server answers SIZE as an unknown command
         // Downloads of files of these names send only the first half of the file.
         QStringList shortDownloads{};
+        // Downloads of files of these names never end (the listing shows the file's own size).
+        QStringList endlessDownloads{};
+        // Every data connection sends at most this many bytes a second (0: no limit).
+        int trickleBytesPerSecond = 0;
+        // Every folder listing ends with this many lines of files that do not exist.
+        int extraListingLines = 0;
     };
     // Throws std::runtime_error when the server does not start.
     FtpTestServer();
