@@ -412,6 +412,8 @@ INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5170, 'Розблоковувач BRV', 'BRV RM 2', '', 1, 0, 0.0, 1, 0, 5003, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5171, 'Ланцюг подовження GM 1', 'GM CH-1', '', 2, 0, 0.0, 1, 0, 5003, 1, 0);
 INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5172, 'Ланцюг подовження GM 2', 'GM CH-2', '', 2, 0, 0.0, 1, 0, 5003, 1, 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5173, 'Двигун GM-D-40', 'GM-D-40', '', 1, 0, 0.0, 1, 0, 5003, 1, 0);
+INSERT INTO kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kWeight, kItemGroup, kIsGroup, kGroup, kActive, kCheckDel) VALUES (5174, 'Двигун GM-D-70DC', 'GM-D-70DC', '', 1, 0, 0.0, 1, 0, 5003, 1, 0);
 
 -- Prices in the kit's own colour, margins and waste allowances by length (mm).
 INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (5001, 5010, 'PNL SWG 500', 1, 18.0);
@@ -577,6 +579,8 @@ INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (5160, 
 INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (5161, 5170, 'BRV RM 2', 0, 24.0);
 INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (5162, 5171, 'GM CH-1', 0, 9.0);
 INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (5163, 5172, 'GM CH-2', 0, 11.0);
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (5164, 5173, 'GM-D-40', 0, 420.0);
+INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (5165, 5174, 'GM-D-70DC', 0, 520.0);
 INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (5001, 5010, 10.0);
 INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (5002, 5011, 10.0);
 INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (5003, 5012, 10.0);
@@ -740,6 +744,8 @@ INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (5160, 5169, 15.0);
 INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (5161, 5170, 15.0);
 INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (5162, 5171, 15.0);
 INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (5163, 5172, 15.0);
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (5164, 5173, 15.0);
+INSERT INTO kitMargins (kmID, kmKit, kmMargin) VALUES (5165, 5174, 15.0);
 INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (5001, 5010, 3000.0, 2.0);
 INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (5002, 5010, 6000.0, 3.0);
 INSERT INTO kitWaste (kwId, kwKit, kwLength, kwWaste) VALUES (5003, 5010, 9000.0, 4.0);
@@ -996,6 +1002,8 @@ INSERT INTO gdMotors (gdMotors_Code, gdMotors_MaxHeight, gdMotors_Guide, gdMotor
 INSERT INTO gdMotors (gdMotors_Code, gdMotors_MaxHeight, gdMotors_Guide, gdMotors_MaxSquare, gdMotors_Type, gdMotors_Active, gdMotors_priority, gdmotors_Remote, gdMotors_remoteQuantity) VALUES ('Drevix 800 C', 2400, 900, 13.0, 1, 1, 6, 5135, 2);
 INSERT INTO gdMotors (gdMotors_Code, gdMotors_MaxHeight, gdMotors_Guide, gdMotors_MaxSquare, gdMotors_Type, gdMotors_Active, gdMotors_priority, gdmotors_Remote, gdMotors_remoteQuantity) VALUES ('Drevix 1200 B', 2400, 900, 18.0, 1, 1, 7, 5135, 2);
 INSERT INTO gdMotors (gdMotors_Code, gdMotors_MaxHeight, gdMotors_Guide, gdMotors_MaxSquare, gdMotors_Type, gdMotors_Active, gdMotors_priority, gdmotors_Remote, gdMotors_remoteQuantity) VALUES ('GM-D-100', 6000, 0, 30.0, 2, 1, 8, 5136, 2);
+INSERT INTO gdMotors (gdMotors_Code, gdMotors_MaxHeight, gdMotors_Guide, gdMotors_MaxSquare, gdMotors_Type, gdMotors_Active, gdMotors_priority, gdmotors_Remote, gdMotors_remoteQuantity) VALUES ('GM-D-40', 4500, 0, 16.0, 2, 1, 9, 5136, 2);
+INSERT INTO gdMotors (gdMotors_Code, gdMotors_MaxHeight, gdMotors_Guide, gdMotors_MaxSquare, gdMotors_Type, gdMotors_Active, gdMotors_priority, gdmotors_Remote, gdMotors_remoteQuantity) VALUES ('GM-D-70DC', 5500, 0, 18.0, 2, 1, 10, 5136, 2);
 
 -- The Brevask garage-door price list by size class (mm); the narrow, middle and wide ribs are priced
 -- as the micro-wave panel, the cassette panel in two colour classes.

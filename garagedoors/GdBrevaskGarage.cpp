@@ -11,8 +11,6 @@ namespace gd {
 namespace {
 
 const QString Black = QStringLiteral("чорний");
-const QString NoSpringWarning =
-    QStringLiteral("Помилка при підборі пружин для воріт! Змініть кількість пружин!");
 
 constexpr LineFlags Leaf{1, 1, 1, 0};
 constexpr LineFlags Track{2, 1, 0, 0};

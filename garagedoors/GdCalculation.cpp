@@ -66,6 +66,9 @@ DoorBuilder doorBuilder(const QString& brand, const QString& doorType) {
     return nullptr;
 }
 
+BuildRefusal::BuildRefusal(const QString& message)
+    : std::runtime_error(message.toStdString()), m_message(message) {}
+
 Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, GdCatalogue& catalogue,
                           const PriceTerms& terms, double rate) {
     Calculation result;
@@ -77,24 +80,48 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
         draft.clearLines();
         GdLineWriter lines(draft, catalogue);
         BuildContext context{s, lines, draft, catalogue};
+        // What the build found so far, for the window, whether or not the door is handed over.
+        const auto keepFindings = [&] {
+            result.warnings = lines.warnings() + context.warnings;
+            result.faults = context.faults;
+            result.leafWeightKg = context.leafWeightKg;
+            result.doorWeightKg = context.doorWeightKg;
+            result.springs = context.springs;
+        };
         const DoorBuilder build = doorBuilder(s.brand(), s.doorType());
         PricingStatus priced = PricingStatus::Done;
         if (build) {
             try {
                 build(context);
+            } catch (const SpringError& error) {
+                // A spring search the door's figures cannot carry: its reason, then the costing
+                // fault.
+                keepFindings();
+                result.warnings << error.message();
+                return result;
+            } catch (const BuildRefusal& refusal) {
+                // A door the builder does not list: its reason, then the costing fault.
+                keepFindings();
+                result.warnings << refusal.message();
+                return result;
             } catch (const std::exception& error) {
                 // The build's own warnings (a lift type it refuses, say) still reach the user.
                 std::cerr << "garage-door calculation: " << error.what() << '\n';
                 result.warnings = lines.warnings() + context.warnings;
                 return result;
             }
+            if (context.springs && context.springs->firstCode.isEmpty()) {
+                // Without an accepted spring the door's lines and price lack its springs: nothing
+                // is handed over, and the spring warning is shown once, as the refusal.
+                keepFindings();
+                result.warnings.removeAll(NoSpringWarning);
+                result.status = Calculation::Status::SpringsRefused;
+                result.message = NoSpringWarning;
+                return result;
+            }
             priced = calcGdPrice(s, terms, lines, draft, catalogue);
         }
-        result.warnings = lines.warnings() + context.warnings;
-        result.faults = context.faults;
-        result.leafWeightKg = context.leafWeightKg;
-        result.doorWeightKg = context.doorWeightKg;
-        result.springs = context.springs;
+        keepFindings();
         if (priced == PricingStatus::Failed || lines.isFull())
             return result;
         const std::optional<bool> allowed = isDoorSizeAllowed(s, context.leafWeightKg);

@@ -7,6 +7,7 @@
 #include "garagedoors/GdSprings.h"
 
 #include <QStringList>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,21 @@ namespace gd {
 
 class GdCatalogue;
 class GdLineWriter;
+
+// The message with which OK refuses a door whose spring search accepted no spring.
+inline const QString NoSpringWarning =
+    QStringLiteral("Помилка при підборі пружин для воріт! Змініть кількість пружин!");
+
+// A door its builder refuses to list; message() is the reason the user is shown before the
+// costing fault.
+class BuildRefusal : public std::runtime_error {
+public:
+    explicit BuildRefusal(const QString& message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
 
 // What a builder works with while it lists a door's components.
 struct BuildContext {
@@ -43,7 +59,7 @@ struct Calculation {
         Ready,
         LeafWeightRefused, // the built leaf is too heavy for the size: LeafWeightWarning
         Failed,            // CostingFault: a lookup or a figure failed, or the lines ran out of places
-        SpringsRefused,    // the spring search cannot work with the door's figures: message
+        SpringsRefused,    // the spring search accepted no spring: message (NoSpringWarning)
         PanelSetRefused,   // the panel places cannot be built into a leaf: message (PanelSetFault)
     };
     Status status = Status::Failed;

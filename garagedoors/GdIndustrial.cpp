@@ -419,11 +419,11 @@ void addFastenerLines(IndustrialRun& run) {
                                        : tracksRun + roundHalfEven(g.c / 565.0) + run.hangerTotal + 3) *
                          2;
     const bool vertical = run.lift.vertical();
-    int bf = vertical ? 8 : 3 * run.q1026 + (g.split ? 20 : 16);
+    int bf = vertical ? 8 : 3 * run.q1026 + (g.splitMark ? 20 : 16);
     bf += (cProfile ? 2 : 0) + profileRuns;
     add("1070BF", nullptr, bf);
     add("1070BF-CLINCH", nullptr, clinches);
-    int nuts = vertical ? 2 * run.q325 + 16 : 4 * run.q1026 + 2 * run.q325 + (g.split ? 28 : 24);
+    int nuts = vertical ? 2 * run.q325 + 16 : 4 * run.q1026 + 2 * run.q325 + (g.splitMark ? 28 : 24);
     nuts += (cProfile ? 2 : 0) + profileRuns;
     add("1068M", "1068M-RVS", nuts);
     add("1068M-CLINCH", nullptr, clinches);

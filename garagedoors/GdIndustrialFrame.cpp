@@ -360,7 +360,9 @@ void addSpringBreakLines(IndustrialRun& run) {
     const LiftType& t = run.lift;
     // Every divisor is checked: a drum without a high moment cannot carry the devices' figures.
     if (!(run.drum.highMoment > 0))
-        throw IndustrialDoorError("industrial door: the drum has no high moment");
+        throw BuildRefusal(
+            QStringLiteral("Барабан \"%1\" не має високого моменту: промислові ворота не розраховуються!")
+                .arg(run.text(DoorSlot::Drum)));
     const double r = run.drum.highMoment * 2 / 1000;
     const double perSpringA = 170 / (0.5 * r * 9.81), perSpringB = 210 / (0.5 * r * 9.81);
     const bool thick = run.shaft == u"699-6000Z";

@@ -72,6 +72,7 @@ std::optional<TrackGeometry> trackGeometry(const TrackInput& in) {
             g.vt1 = g.ht1 = 2 * h + 300;
         } else {
             g.split = true;
+            g.splitMark = true;
             g.vt1 = g.vt2 = h + 150;
             g.ht1 = g.ht2 = h + 148;
             g.v = roundHalfEven(double(g.u - g.b) * g.vt1 / (g.vt1 + g.ht2)) + g.b;

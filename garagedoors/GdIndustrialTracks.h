@@ -30,6 +30,8 @@ struct TrackGeometry {
     bool split = false;  // the vertical and first horizontal tracks come in two parts
     bool isLong = false; // H + HL - 528 > 5115 with the type's HL
     int u = 0, v = 0, b = 0;
+    // The split mark S of the fastener rules: only the vertical type's split sets it.
+    bool splitMark = false;
 };
 // None for a lift type without track rules.
 std::optional<TrackGeometry> trackGeometry(const TrackInput& in);

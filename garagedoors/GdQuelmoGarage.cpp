@@ -7,8 +7,6 @@
 #include "garagedoors/GdSprings.h"
 #include "garagedoors/GdToolkit.h"
 
-#include <stdexcept>
-
 namespace gd {
 
 namespace {
@@ -54,9 +52,9 @@ constexpr Band TensionCables[] = {{1900, u"K24-4800TS"}, {2000, u"K24-5000TS"}, 
 constexpr Band LowLiftCableAllowance[] = {{2200, u"2000"}, {2325, u"2125"}, {2450, u"2225"}, {2550, u"2325"},
                                           {2700, u"2500"}, {2950, u"2750"}, {3200, u"3000"}};
 
-// The door is refused with the costing fault before any line is written.
-[[noreturn]] void refuse(const std::string& why) {
-    throw std::invalid_argument("Quelmo garage door: " + why);
+// The door is refused, with its reason and then the costing fault, before any line is written.
+[[noreturn]] void refuse(const QString& why) {
+    throw BuildRefusal(why);
 }
 
 } // namespace
@@ -77,11 +75,11 @@ void buildQuelmoGarageDoor(BuildContext& context) {
     const bool torsion = springType == TorsionSpringsType;
     const bool tension = springType == TensionSpringsType;
     if (!torsion && !tension)
-        refuse("the spring type '" + springType.toStdString() + "' is neither torsion nor tension");
+        refuse(QStringLiteral("Для типу пружин \"%1\" ворота не розраховуються!").arg(springType));
     if (tension) {
         const int h = slotInt(s, DoorSlot::Height);
         if (h <= TensionMinHeight || pickBand(h, TensionCables).isEmpty())
-            refuse("no cable set for a tension door " + std::to_string(h) + " mm high");
+            refuse(QStringLiteral("Для пружин розтягу немає комплекту тросів на висоту воріт %1 мм!").arg(h));
     }
 
     const LiftType liftType(s.text(DoorSlot::HeadroomType));

@@ -10,7 +10,7 @@ namespace gd {
 inline const QString TorsionSpringsType = QStringLiteral("торсіон");
 inline const QString TensionSpringsType = QStringLiteral("розтяг");
 
-// Lists the door's lines. Throws std::invalid_argument (the costing fault) for a spring type
+// Lists the door's lines. Throws BuildRefusal, with the reason for the user, for a spring type
 // other than torsion or tension and for a tension door whose height has no cable set (1751 to
 // 2500 mm), before any line is written.
 void buildQuelmoGarageDoor(BuildContext& context);

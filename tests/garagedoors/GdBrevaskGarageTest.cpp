@@ -1,6 +1,7 @@
 // The Brevask garage door's bill of materials on the demo catalogue: the full line lists of a
-// standard, a low and a lowered door (written from the rule tables), their weights, and the same
-// door priced by components and by the price list.
+// standard, a low and a lowered door (written from the rule tables), their weights, the same door
+// priced by components and by the price list, the edge cases of the rules as a table, and the
+// leaf-weight classes of the shaft and the cable.
 #include "garagedoors/GdBrevaskGarage.h"
 #include "garagedoors/GdCatalogueDb.h"
 #include "garagedoors/GdLines.h"
@@ -9,10 +10,13 @@
 #include "shell/dmProg.h"
 #include "tests/garagedoors/DoorState.h"
 #include "tests/garagedoors/ExpectedLines.h"
+#include "tests/garagedoors/WeightedCatalogue.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestText.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace gd;
 
@@ -41,7 +45,7 @@ GdFormState standardDoor() {
 
 class GdBrevaskGarageTest : public DataModuleTest {
 protected:
-    GdCatalogueDb catalogue{dm->q1};
+    WeightedCatalogue catalogue{dm->q1};
 
     struct Built {
         orders::ItemDraft item;
@@ -141,9 +145,15 @@ TEST_F(GdBrevaskGarageTest, StandardManualDoorListsEverySectionInOrder) {
     const double l = 3.028;
     const orders::TOrderCalcLine& rollers = door.item.line(findCalcLine(door.item, u8("574RES")));
     EXPECT_NEAR(door.leafWeight, (4 - 45.0 / 610) * l * 6.3 + 2 * rollers.weight, 1e-9);
-    EXPECT_NEAR(door.doorWeight,
-                doorWeight(door.item, door.item.lineCount() + 1, countPanels(standardDoor()), -45), 1e-9);
-    EXPECT_GT(door.doorWeight, door.leafWeight);
+
+    // The door weighs every line. With every kit weightless but the panels (6.3 kg a metre), the
+    // rollers (0.25 kg) and the screws (10 g): the panels less the cut-off part, the ten rollers
+    // and the hundred screws; the leaf has the panels and the two top rollers only.
+    catalogue.otherWeights = 0;
+    catalogue.weights = {{u8("PNL SWG 610"), 6.3}, {u8("574RES"), 0.25}, {u8("1052BV"), 0.01}};
+    const Built light = build(standardDoor());
+    EXPECT_NEAR(light.leafWeight, (4 - 45.0 / 610) * l * 6.3 + 2 * 0.25, 1e-9);
+    EXPECT_NEAR(light.doorWeight, (4 - 45.0 / 610) * l * 6.3 + 10 * 0.25 + 100 * 0.01, 1e-9);
 }
 
 TEST_F(GdBrevaskGarageTest, LowLiftMotorDoorWithTandemRollersAndAntiRust) {
@@ -243,7 +253,15 @@ TEST_F(GdBrevaskGarageTest, LowLiftMotorDoorWithTandemRollersAndAntiRust) {
                     {"BOX 372519", 1, 5, 1, 0, 0},
                 },
                 "low door");
-    EXPECT_GT(door.leafWeight, 0);
+
+    // The leaf of that door with only the panels, the top rollers and the strut weighing: the
+    // top 500 panel less its 20 mm cut, the two 610 panels, two "574S" and the strut, which
+    // weighs as a piece of the leaf's length (5.016 m) cut from its 5.02 m bar.
+    catalogue.otherWeights = 0;
+    catalogue.weights = {
+        {u8("PNL SWG 500"), 5}, {u8("PNL SWG 610"), 6}, {u8("574S"), 0.5}, {u8("68SC5020"), 2}};
+    EXPECT_NEAR(build(s).leafWeight, (2 - 20.0 / 500) * 5.016 * 5 + 2 * 5.016 * 6 + 2 * 0.5 + 5.016 * 2,
+                1e-9);
 }
 
 TEST_F(GdBrevaskGarageTest, LoweredLiftTakesItsOwnShaftParts) {
@@ -262,12 +280,17 @@ TEST_F(GdBrevaskGarageTest, LoweredLiftTakesItsOwnShaftParts) {
     EXPECT_EQ(angles.quantity, 3);
     EXPECT_EQ(door.item.line(findCalcLine(door.item, u8("1070BF"))).quantity, 24);
     EXPECT_EQ(door.item.line(findCalcLine(door.item, u8("1068M"))).quantity, 30);
-    for (int place = 1; place <= door.item.lineCount(); ++place) {
-        if (door.item.line(place).code.startsWith(u8("FF2")) ||
-            door.item.line(place).code.startsWith(u8("FF3"))) {
-            EXPECT_NEAR(door.item.line(place).qunt, 0.5, 1e-9) << "one spring: half a cone set";
-        }
+    // The cone set follows the one spring line: half a set.
+    int spring = NoLine;
+    for (int place = 1; place <= door.item.lineCount() && spring == NoLine; ++place) {
+        if (door.item.line(place).code.startsWith(u8("VL")))
+            spring = place;
     }
+    ASSERT_NE(spring, NoLine) << "the left spring";
+    const orders::TOrderCalcLine& cone = door.item.line(spring + 1);
+    EXPECT_TRUE(cone.code.startsWith(u8("FF"))) << cone.code.toStdString();
+    EXPECT_NEAR(cone.qunt, 0.5, 1e-9) << "one spring: half a cone set";
+    EXPECT_EQ(cone.quantity, 1);
 }
 
 TEST_F(GdBrevaskGarageTest, TheSameDoorPricedByComponentsAndByThePriceList) {
@@ -291,6 +314,194 @@ TEST_F(GdBrevaskGarageTest, TheSameDoorPricedByComponentsAndByThePriceList) {
     EXPECT_NEAR(byParts.total, byParts.draft.line(partsPlace).price, 1e-6) << "only the door set is priced";
     EXPECT_NEAR(byList.total, 1375, 1e-6);
     EXPECT_EQ(byParts.draft.formDetail(DoorSlot::DoorWeight), win::formatFloat(byParts.doorWeightKg, 1));
+
+    // Priced by hand: with only the panels (10 a metre) and the screws (0.05 each) costing, and no
+    // waste or margin, one door costs 4 x 3.028 x 10 + 100 x 0.05 = 126.12, 151.344 with the
+    // product margin; two doors twice that.
+    catalogue.plainPrices = true;
+    catalogue.prices = {{u8("PNL SWG 610"), 10}, {u8("1052BV"), 0.05}};
+    GdFormState two = s;
+    two.setText(DoorSlot::Quantity, u8("2"));
+    const Calculation plain = calculateItem(two, start, catalogue, PriceTerms{20, true}, 1);
+    ASSERT_EQ(plain.status, Calculation::Status::Ready);
+    const int plainPlace = findCalcLine(plain.draft, u8("BVK PANEL"));
+    ASSERT_NE(plainPlace, NoLine);
+    EXPECT_NEAR(plain.draft.line(plainPlace).price, 151.344, 1e-9);
+    EXPECT_NEAR(plain.total, 2 * 151.344, 1e-9);
+}
+
+// One edge case: what changes on the standard door and the lines it must and must not have; a code
+// ending in "*" stands for any code that begins so.
+struct Case {
+    const char* name;
+    std::function<void(GdFormState&)> change;
+    std::vector<std::pair<const char*, int>> present; // code and quantity
+    std::vector<const char*> absent;
+};
+
+bool codeMatches(const QString& have, const char* pattern) {
+    const QString wanted = u8(pattern);
+    return wanted.endsWith(QLatin1Char('*')) ? have.startsWith(wanted.chopped(1)) : have == wanted;
+}
+
+TEST_F(GdBrevaskGarageTest, RuleEdgesAsATable) {
+    const auto texts = [](std::initializer_list<std::pair<int, const char*>> list) {
+        std::vector<std::pair<int, const char*>> copy(list);
+        return [copy](GdFormState& s) {
+            for (const auto& [slot, text] : copy)
+                s.setText(slot, u8(text));
+        };
+    };
+    const auto ticked = [](std::initializer_list<int> list, std::function<void(GdFormState&)> more) {
+        std::vector<int> copy(list);
+        return [copy, more](GdFormState& s) {
+            for (const int slot : copy)
+                s.setTicked(slot, true);
+            more(s);
+        };
+    };
+    const Case cases[] = {
+        {"width 3999 with tandem rollers: the narrow tandem hinge, no plain carriers",
+         ticked({DoorSlot::TandemRollers}, texts({{DoorSlot::Width, "3999"}})),
+         {{"420FZN10R", 6}, {"595RSF", 6}},
+         {"450FZB", "420RZ10R", "450SZ", "447DOUB"}},
+        {"width 4000 with tandem rollers: the double carrier",
+         ticked({DoorSlot::TandemRollers}, texts({{DoorSlot::Width, "4000"}})),
+         {{"450FZB", 6}, {"596-11HD", 6}},
+         {"420FZN10R", "420RZ10R", "450SZ"}},
+        {"width 4000 without tandem rollers: the plain hinge and its carriers",
+         texts({{DoorSlot::Width, "4000"}}),
+         {{"420RZ10R", 6}, {"450SZ", 6}},
+         {"420FZN10R", "450FZB"}},
+        {"width 4999: two 417, hinges by two, the small end caps",
+         texts({{DoorSlot::Width, "4999"}}),
+         {{"417", 2}, {"420RZ10R", 6}, {"450SZ", 6}, {"40TM610L", 4}, {"40TM610R", 4}, {"574RES", 10}},
+         {"40TL610L", "40TL610R", "447DOUB", "575-100"}},
+        {"width 5000: four 417, hinges by four, the large end caps",
+         texts({{DoorSlot::Width, "5000"}}),
+         {{"417", 4},
+          {"420RZ10R", 12},
+          {"447DOUB", 6},
+          {"40TL610L", 4},
+          {"40TL610R", 4},
+          {"575-100", 8},
+          {"574RES", 2}},
+         {"40TM610L", "40TM610R", "450SZ"}},
+        {"height 3500: the tallest track set, track, angles, rail and width angle",
+         texts({{DoorSlot::Height, "3500"}}),
+         {{"RSCHT80", 1}, {"RSCVB90Z", 1}, {"1085-3660", 2}, {"915VRA5490", 1}, {"1085-3060", 1}},
+         {}},
+        {"height 3501: none of the five",
+         texts({{DoorSlot::Height, "3501"}}),
+         {{"215C-B6500", 1}},
+         {"RSCHT*", "RSCVB*", "1085-*", "915VRA5490"}},
+        {"height 2000: the first track set",
+         texts({{DoorSlot::Height, "2000"}}),
+         {{"RSCHT05", 1}, {"RSCVB10Z", 1}, {"1085-2035", 2}},
+         {"RSCHT10"}},
+        {"height 2001", texts({{DoorSlot::Height, "2001"}}), {{"RSCHT10", 1}, {"RSCVB20Z", 1}}, {"RSCHT05"}},
+        {"one spring: the left side only",
+         texts({{DoorSlot::SpringsQuantity, "1"}}),
+         {{"656SL", 1}, {"VL*", 1}},
+         {"656SR", "VR*"}},
+        {"low lift without anti-rust: 574S on top and a 574RES line of the joints and the bottom pair",
+         texts({{DoorSlot::HeadroomType, "низький"}, {DoorSlot::Headroom, "200"}}),
+         {{"574S", 2},
+          {"574RES", 8},
+          {"421N", 1},
+          {"419SD", 2},
+          {"419CB", 2},
+          {"2060B27", 2},
+          {"570-60", 2},
+          {"RX60L", 1},
+          {"RX60R", 1},
+          {"BRV MNL LHR", 1}},
+         {"417", "428TAI-S", "BRV MNL NL"}},
+        {"anti-rust: one 1062B-RVS line of 2 x 6 + 18",
+         ticked({DoorSlot::AntiRust}, texts({})),
+         {{"1062B-RVS", 30}, {"1062M-RVS", 30}, {"1055BV-RVS", 100}, {"574SSH", 10}},
+         {"1062B", "1062BF12", "1062M", "1052BV", "574RES"}},
+        {"another lift type: the standard shaft ends, no low-lift parts, no manual by lift",
+         texts({{DoorSlot::HeadroomType, "похилий"}}),
+         {{"563SL", 1}, {"563SR", 1}, {"310K", 1}, {"325", 2}, {"BRV MNL", 1}},
+         {"2060B27", "570-60", "RX60L", "RX60R", "BRV MNL NL", "BRV MNL LHR"}},
+    };
+    for (const Case& c : cases) {
+        GdFormState s = standardDoor();
+        c.change(s);
+        const Built door = build(s);
+        for (const auto& [code, quantity] : c.present) {
+            const orders::TOrderCalcLine* line = nullptr;
+            for (int place = 1; place <= door.item.lineCount() && !line; ++place) {
+                if (codeMatches(door.item.line(place).code, code))
+                    line = &door.item.line(place);
+            }
+            ASSERT_TRUE(line) << c.name << ": " << code;
+            EXPECT_EQ(line->quantity, quantity) << c.name << ": " << code;
+        }
+        for (const char* code : c.absent) {
+            for (int place = 1; place <= door.item.lineCount(); ++place)
+                EXPECT_FALSE(codeMatches(door.item.line(place).code, code))
+                    << c.name << ": " << code << " at line " << place;
+        }
+    }
+
+    // A tandem door from 4000 mm adds its double carriers to the intermediate hinges.
+    GdFormState plain = standardDoor();
+    plain.setText(DoorSlot::Width, u8("4000"));
+    GdFormState tandem = plain;
+    tandem.setTicked(DoorSlot::TandemRollers, true);
+    const int hinges = build(plain).item.line(findCalcLine(build(plain).item, u8("420HZ10R"))).quantity;
+    const Built tandemDoor = build(tandem);
+    EXPECT_EQ(tandemDoor.item.line(findCalcLine(tandemDoor.item, u8("420HZ10R"))).quantity, hinges + 6);
+}
+
+TEST_F(GdBrevaskGarageTest, ShaftAndCableFollowTheLeafWeight) {
+    const struct {
+        int width;
+        double leafKg;
+        const char* shaft; // empty: no shaft line
+        const char* cable; // empty: no cable line
+    } cases[] = {
+        {4000, 140, "702GBL6000", "503-PP-250"},
+        {4000, 140.01, "705GB-6000", "503-PP-250"},
+        {4001, 140, "705GB-6000", "503-PP-250"},
+        {3000, 163, "705GB-6000", "503-PP-250"},
+        {3000, 163.5, "705GB-6000", "504-PP-250"},
+        {3000, 300, "705GB-6000", "504-PP-250"},
+        {3000, 300.5, "", "504-PP-250"},
+        {3000, 321, "", "504-PP-250"},
+        {3000, 321.5, "", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string at = std::to_string(c.width) + " mm, " + std::to_string(c.leafKg) + " kg";
+        // The leaf is the four panels alone: no cut, and weightless top rollers.
+        catalogue.weights = {{u8("PNL SWG 610"), c.leafKg / (4.0 * ((c.width + 28) / 1000.0))},
+                             {u8("574RES"), 0}};
+        GdFormState s = standardDoor();
+        s.setText(DoorSlot::Width, QString::number(c.width));
+        s.setText(DoorSlot::PanelCut, u8("0"));
+        const Built door = build(s);
+        EXPECT_NEAR(door.leafWeight, c.leafKg, 1e-9) << at;
+        for (const char* shaft : {"702GBL6000", "705GB-6000"})
+            EXPECT_EQ(findCalcLine(door.item, u8(shaft)) != NoLine, std::string(shaft) == c.shaft)
+                << at << ": " << shaft;
+        for (const char* cable : {"503-PP-250", "504-PP-250"})
+            EXPECT_EQ(findCalcLine(door.item, u8(cable)) != NoLine, std::string(cable) == c.cable)
+                << at << ": " << cable;
+        const bool cabled = *c.cable != 0;
+        const bool thin = std::string(c.cable) == "503-PP-250";
+        const auto count = [&](const char* code) {
+            const int place = findCalcLine(door.item, u8(code));
+            return place == NoLine ? 0 : door.item.line(place).quantity;
+        };
+        EXPECT_EQ(count("521"), cabled && thin ? 2 : 0) << at;
+        EXPECT_EQ(count("516"), cabled && thin ? 2 : 0) << at;
+        EXPECT_EQ(count("511"), cabled && thin ? 2 : 0) << at;
+        EXPECT_EQ(count("519"), cabled && !thin ? 2 : 0) << at;
+        EXPECT_EQ(count("515"), cabled && !thin ? 2 : 0) << at;
+        EXPECT_EQ(count("510"), cabled && !thin ? 2 : 0) << at;
+    }
 }
 
 } // namespace

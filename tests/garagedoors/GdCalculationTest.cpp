@@ -50,6 +50,24 @@ protected:
         };
         for (const auto& [code, color] : panels)
             catalogue.add(u8(code), u8(color), 100, 12);
+        // One wire and inner diameter in lengths from 200 mm: the spring search takes the first
+        // long enough, and every length lasts the longest class.
+        for (int length = 200, id = 1; length <= 2000; length += 10, ++id) {
+            SpringRow row;
+            row.id = id;
+            row.wireDiam = 6.0;
+            row.innerDiam = 67;
+            row.stress = 1e9;
+            row.length = length;
+            row.fullLength = length + 60;
+            row.cycles.fill(100);
+            catalogue.springs.push_back(row);
+        }
+    }
+
+    void withdrawEverySpring() {
+        for (const SpringRow& row : catalogue.springs)
+            catalogue.inactiveSprings.insert(row.id, true);
     }
 
     Calculation calculate(const GdFormState& s, bool byComponents = false, double margin = 20) {
@@ -172,6 +190,45 @@ TEST_F(GdCalculationTest, AReadyItemCarriesItsSlotsRowAndSpringChoices) {
     EXPECT_EQ(start.lineCount(), 2) << "the start draft is left alone";
 }
 
+TEST_F(GdCalculationTest, ADoorWhoseSpringSearchAcceptsNoSpringIsNotHandedOver) {
+    const QString noSpring = u8("Помилка при підборі пружин для воріт! Змініть кількість пружин!");
+    GdFormState brevask = listedDoor("V-Type: мікрохвиля", "білий");
+    GdFormState quelmo = listedDoor("V-Type: мікрохвиля", "білий");
+    quelmo.setText(DoorSlot::Manufacturer, Quelmo);
+    quelmo.setText(DoorSlot::SpringType, u8("торсіон"));
+    const struct {
+        const char* name;
+        const GdFormState& door;
+    } doors[] = {{"Brevask", brevask}, {"Quelmo", quelmo}};
+    for (const auto& d : doors) {
+        const Calculation sprung = calculate(d.door);
+        ASSERT_EQ(sprung.status, Calculation::Status::Ready) << d.name << ": the fixture's springs carry it";
+        ASSERT_TRUE(sprung.springs);
+        EXPECT_FALSE(sprung.springs->firstCode.isEmpty()) << d.name;
+    }
+    withdrawEverySpring();
+    for (const auto& d : doors) {
+        const Calculation item = calculate(d.door);
+        EXPECT_EQ(item.status, Calculation::Status::SpringsRefused) << d.name;
+        EXPECT_EQ(item.message, noSpring) << d.name;
+        EXPECT_FALSE(item.warnings.contains(noSpring)) << d.name << ": the refusal is told once";
+        EXPECT_TRUE(item.draft.row[orders::colName].isEmpty()) << d.name << ": no row to hand over";
+        EXPECT_DOUBLE_EQ(item.total, 0) << d.name;
+        // The window still shows what the search worked out: the turns and the leaf weight.
+        ASSERT_TRUE(item.springs) << d.name;
+        EXPECT_FALSE(item.springs->turnsText.isEmpty()) << d.name;
+    }
+}
+
+TEST_F(GdCalculationTest, ASpringSearchTheDoorCannotCarryIsToldBeforeTheCostingFault) {
+    GdFormState s = listedDoor("V-Type: мікрохвиля", "білий");
+    s.setText(DoorSlot::Drum, u8("FFX"));
+    const Calculation item = calculate(s);
+    EXPECT_EQ(item.status, Calculation::Status::Failed);
+    ASSERT_FALSE(item.warnings.isEmpty());
+    EXPECT_EQ(item.warnings.last(), u8("Барабан \"FFX\" не має діаметра: пружини не розраховуються!"));
+}
+
 TEST_F(GdCalculationTest, RefusalsLeaveNothingToHandOver) {
     GdFormState other = doorState(u8("Інший"), GarageDoor, "V-Type: мікрохвиля", "білий");
     EXPECT_EQ(calculate(other).status, Calculation::Status::LeafWeightRefused) << "no builder for the brand";
@@ -187,6 +244,7 @@ TEST_F(GdCalculationTest, RefusalsLeaveNothingToHandOver) {
         }
     } failing;
     failing.add(u8("PNL VWG 610"), u8("білий"), 100, 12);
+    failing.springs = catalogue.springs;
     EXPECT_EQ(
         calculateItem(listedDoor("V-Type: мікрохвиля", "білий"), start, failing, PriceTerms{20, false}, 45.5)
             .status,

@@ -470,10 +470,32 @@ TEST_F(GdIndustrialTest, EdgeCasesOfBothBrands) {
               c.drumFigureRows.insert(u8("FFHL120"), DrumFigures{127, 86, 0, 132, 500});
           }},
          {{"718C", 2}, {"719C", 0}, {"2101S", 0}, {"FFHL120", 1}, {"FFNL18", 0}}},
+        // Split tracks leave the fasteners' split mark at 0: 3 x 10 + 16 + 2 bolts and
+        // 4 x 10 + 2 x 2 + 24 + 2 nuts (ten 1026N1B for a side of 5920 mm).
         {"standard split at H 5500",
          Brevask,
          {set({{DoorSlot::Height, "5500"}})},
-         {{"9VL-H5115", 2}, {"2V-H5115", 2}, {"2V-H5680", 2}, {"9VL-H2583", 2}, {"2V-H1160", 2}}},
+         {{"9VL-H5115", 2},
+          {"2V-H5115", 2},
+          {"2V-H5680", 2},
+          {"9VL-H2583", 2},
+          {"2V-H1160", 2},
+          {"1026N1B", 10},
+          {"1070BF", 48},
+          {"1068M", 70}}},
+        // H 4000 with HL 2000 splits the tracks (5472 > 5115); the side of 2750 mm takes four
+        // 1026N1B, so 3 x 4 + 16 + 2 bolts.
+        {"high lift split at H 4000",
+         Brevask,
+         {set({{DoorSlot::HeadroomType, "високий з верхнім розміщенням валу"},
+               {DoorSlot::Height, "4000"},
+               {DoorSlot::Headroom, "3000"},
+               {DoorSlot::LintelToTrack, "2000"}}),
+          [](GdFormState&, IndustrialCatalogue& c) {
+              c.drums.insert(u8("FFHL120"), DrumRow{60, 6, 9});
+              c.drumFigureRows.insert(u8("FFHL120"), DrumFigures{127, 86, 0, 132, 500});
+          }},
+         {{"9VL-H5115", 2}, {"1026N1B", 4}, {"1070BF", 30}}},
     };
     for (const Case& c : cases) {
         IndustrialCatalogue& fixture = catalogue;
@@ -529,10 +551,26 @@ TEST_F(GdIndustrialTest, RefusesWhatItCannotBuild) {
         EXPECT_EQ(result.status, Calculation::Status::Failed) << c.name;
         EXPECT_EQ(result.warnings, *c.warning ? QStringList{u8(c.warning)} : QStringList()) << c.name;
     }
-    // A drum without a high moment cannot carry the spring-break devices' figures.
+    // A drum without a high moment cannot carry the spring-break devices' figures: the user is
+    // told which drum, before the costing fault.
     catalogue.drumFigureRows[u8("FFNL18")].highMoment = 0;
     const Calculation result = calculate(door(Brevask));
     EXPECT_EQ(result.status, Calculation::Status::Failed);
+    EXPECT_EQ(result.warnings.value(result.warnings.size() - 1),
+              u8("Барабан \"FFNL18\" не має високого моменту: промислові ворота не розраховуються!"));
+}
+
+TEST_F(GdIndustrialTest, ADoorWithoutAnAcceptedSpringIsNotHandedOver) {
+    catalogue.springs.clear();
+    for (const QString& brand : {Brevask, Quelmo}) {
+        const Calculation result = calculate(door(brand));
+        EXPECT_EQ(result.status, Calculation::Status::SpringsRefused) << brand.toStdString();
+        EXPECT_EQ(result.message, u8("Помилка при підборі пружин для воріт! Змініть кількість пружин!"))
+            << brand.toStdString();
+        EXPECT_TRUE(result.draft.row[orders::colName].isEmpty()) << brand.toStdString();
+        EXPECT_TRUE(result.warnings.isEmpty())
+            << brand.toStdString() << ": " << result.warnings.join(u8(" | ")).toStdString();
+    }
 }
 
 TEST_F(GdIndustrialTest, ReChosenBracketRefillsItsLineInPlace) {

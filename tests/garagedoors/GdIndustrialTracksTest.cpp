@@ -17,7 +17,7 @@ TEST(GdIndustrialTracksTest, GeometryByLiftTypeHeightAndHl) {
         bool raises; // the Brevask rule for a short second run of a high-lift door
         TrackGeometry expected;
     };
-    // {hl, vt1, vt2, ht1, ht2, ht3, c, split, isLong, u, v, b}
+    // {hl, vt1, vt2, ht1, ht2, ht3, c, split, isLong, u, v, b, splitMark}
     const Case cases[] = {
         {"standard takes HL 210",
          "стандартний",
@@ -98,7 +98,7 @@ TEST(GdIndustrialTracksTest, GeometryByLiftTypeHeightAndHl) {
          0,
          "FFVL18",
          true,
-         {0, 3150, 3150, 3148, 3148, 0, 0, true, false, 155, 104, 53}},
+         {0, 3150, 3150, 3148, 3148, 0, 0, true, false, 155, 104, 53, true}},
         {"vertical with another drum starts U from 0",
          "вертикальний з верхнім розміщенням валу",
          3000,
@@ -106,7 +106,7 @@ TEST(GdIndustrialTracksTest, GeometryByLiftTypeHeightAndHl) {
          0,
          "FFVL28",
          true,
-         {0, 3150, 3150, 3148, 3148, 0, 0, true, false, 0, 26, 53}},
+         {0, 3150, 3150, 3148, 3148, 0, 0, true, false, 0, 26, 53, true}},
         {"low", "низький", 3000, 0, 0, "", true, {0, 3080, 0, 2548, 0, 3200, 3865, false, false, 94, 0, 53}},
         {"inclined at 15 degrees",
          "похилий",
@@ -150,6 +150,7 @@ TEST(GdIndustrialTracksTest, GeometryByLiftTypeHeightAndHl) {
         EXPECT_EQ(g->u, e.u) << c.name;
         EXPECT_EQ(g->v, e.v) << c.name;
         EXPECT_EQ(g->b, e.b) << c.name;
+        EXPECT_EQ(g->splitMark, e.splitMark) << c.name << ": only the vertical type's split marks it";
     }
 }
 

@@ -57,6 +57,15 @@ TEST_F(GdListsDbTest, EveryListFillsForBothBrandsAndEveryDoorType) {
     EXPECT_EQ(catalogue.motorType(u8("GM-D-100")), std::optional<int>(2));
     EXPECT_EQ(catalogue.motorType(u8("Nice Spin 6031")), std::optional<int>(1));
     EXPECT_FALSE(catalogue.motorType(u8("Nice Spin 9999")));
+    // The motors whose extension chains the automation lines know are offered and priced.
+    const QStringList highMotors = catalogue.motors(15, 4000, true);
+    for (const char* code : {"GM-D-40", "GM-D-70DC"}) {
+        EXPECT_TRUE(highMotors.contains(u8(code))) << code;
+        EXPECT_EQ(catalogue.motorType(u8(code)), std::optional<int>(2)) << code;
+        const std::optional<PricedKit> kit = catalogue.pricedKit(u8(code), QString());
+        ASSERT_TRUE(kit) << code;
+        EXPECT_GT(kit->price, 0) << code;
+    }
 }
 
 TEST_F(GdListsDbTest, TheChainFillsEveryListOfADemoDoor) {

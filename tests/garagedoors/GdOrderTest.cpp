@@ -280,6 +280,43 @@ TEST_F(GdOrderTest, AStoredItemTheRulesCannotReadSaysSoAndKeepsWhatCameBack) {
     EXPECT_EQ(w->cbBottomProfile->currentText(), u8("1038BL"));
 }
 
+TEST_F(GdOrderTest, ADoorWithoutAnAcceptedSpringStaysInTheWindowUntilOneSpringCarriesIt) {
+    // The smallest garage door with the two springs of a new item: the demo has no spring for it.
+    for (const char* brand : {"Brevask", "Quelmo"}) {
+        const int before = order->document().itemCount();
+        QPointer<TfrmGd> w = addItem<TfrmGd>(&TfrmItemChoise::rbGd);
+        ASSERT_TRUE(w) << brand;
+        w->cbManufacturer->setCurrentText(u8(brand));
+        w->edtWidth->setText(u8("1400"));
+        w->edtHeight->setText(u8("1750"));
+        w->edtHeadroom->setText(u8("300"));
+        flushEvents();
+        ASSERT_EQ(w->cbSpringsQuantity->currentText(), u8("2")) << brand;
+        qsizetype seen = dialogs.texts().size();
+        w->bbOk->click();
+        flushEvents();
+        ASSERT_TRUE(w) << brand << ": the window stays open";
+        EXPECT_EQ(dialogs.texts().mid(seen),
+                  QStringList{u8("Помилка при підборі пружин для воріт! Змініть кількість пружин!")})
+            << brand << ": " << dialogs.texts().mid(seen).join(u8(" | ")).toStdString();
+        EXPECT_EQ(order->document().itemCount(), before) << brand << ": nothing handed over";
+
+        w->cbSpringsQuantity->setCurrentText(u8("1"));
+        flushEvents();
+        seen = dialogs.texts().size();
+        w->bbOk->click();
+        flushEvents();
+        EXPECT_FALSE(w) << brand << ": " << dialogs.texts().mid(seen).join(u8(" | ")).toStdString();
+        ASSERT_EQ(order->document().itemCount(), before + 1) << brand;
+        const orders::ItemBuffers& item = order->document().buffers(before + 1);
+        EXPECT_EQ(findCalcLine(item, ErrorLineCode), NoLine) << brand;
+        int springs = 0;
+        for (int place = 1; place <= item.lineCount(); ++place)
+            springs += item.line(place).code.startsWith(u8("VL")) ? 1 : 0;
+        EXPECT_EQ(springs, 1) << brand << ": the one spring";
+    }
+}
+
 TEST_F(GdOrderTest, ARefusedCalculationLeavesTheItemAsItWas) {
     WriteRegString(GeneralKey, u8("calcBrevaskOption"), u8("0"));
     orders::ItemBuffers cassette = storedDoor();

@@ -10,6 +10,7 @@
 #include "shell/dmProg.h"
 #include "tests/garagedoors/DoorState.h"
 #include "tests/garagedoors/ExpectedLines.h"
+#include "tests/garagedoors/WeightedCatalogue.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestText.h"
 
@@ -67,20 +68,6 @@ GdFormState tensionDoor() {
     s.setTicked(DoorSlot::CProfile, true);
     return s;
 }
-
-// The demo catalogue with the weight of some kits replaced, for the leaf-weight classes.
-class WeightedCatalogue : public GdCatalogueDb {
-public:
-    using GdCatalogueDb::GdCatalogueDb;
-    QHash<QString, double> weights;
-
-    std::optional<PricedKit> pricedKit(const QString& code, const QString& colorName) override {
-        std::optional<PricedKit> kit = GdCatalogueDb::pricedKit(code, colorName);
-        if (kit && weights.contains(code))
-            kit->weightKg = weights.value(code);
-        return kit;
-    }
-};
 
 class GdQuelmoGarageTest : public DataModuleTest {
 protected:
@@ -684,11 +671,29 @@ TEST_F(GdQuelmoGarageTest, RefusesASpringTypeItDoesNotKnowAndATensionDoorWithout
         BuildContext context{s, lines, item, catalogue};
         const std::string at = std::string("'") + c.spring + "' " + c.height;
         if (c.refused) {
-            EXPECT_THROW(buildQuelmoGarageDoor(context), std::invalid_argument) << at;
+            EXPECT_THROW(buildQuelmoGarageDoor(context), BuildRefusal) << at;
             EXPECT_EQ(lines.lineIndex(), 1) << at << ": refused before any line";
         } else {
             EXPECT_NO_THROW(buildQuelmoGarageDoor(context)) << at;
         }
+    }
+
+    // The user is told why, before the costing fault.
+    const struct {
+        const char* spring;
+        const char* height;
+        const char* reason;
+    } told[] = {
+        {"пружини", "2250", "Для типу пружин \"пружини\" ворота не розраховуються!"},
+        {"розтяг", "1750", "Для пружин розтягу немає комплекту тросів на висоту воріт 1750 мм!"},
+        {"розтяг", "2600", "Для пружин розтягу немає комплекту тросів на висоту воріт 2600 мм!"},
+    };
+    for (const auto& c : told) {
+        GdFormState s = tensionDoor();
+        setTexts(s, {{DoorSlot::SpringType, c.spring}, {DoorSlot::Height, c.height}});
+        const Calculation item = calculateItem(s, orders::ItemDraft{}, catalogue, PriceTerms{20, true}, 45.5);
+        EXPECT_EQ(item.status, Calculation::Status::Failed) << c.reason;
+        EXPECT_EQ(item.warnings, QStringList{u8(c.reason)});
     }
 }
 
@@ -751,18 +756,19 @@ TEST_F(GdQuelmoGarageTest, TheDemoCatalogueHoldsEveryKitOfTheDoorsTheWindowOffer
 TEST_F(GdQuelmoGarageTest, PricedByComponentsEvenWhenThePriceListIsAskedFor) {
     GdFormState s = tensionDoor();
     s.setText(DoorSlot::Quantity, u8("2"));
+    // Only the panels cost, 10 and 12 a metre, without waste or margin: two 500 and two 610
+    // panels of 3.020 m (W + 20 with tension springs) make 2 x 3.02 x 10 + 2 x 3.02 x 12 = 132.88
+    // a door, 159.456 with the product margin of 20 %.
+    catalogue.plainPrices = true;
+    catalogue.prices = {{u8("PNL SWG 500"), 10}, {u8("PNL SWG 610"), 12}};
     const Calculation item = calculateItem(s, orders::ItemDraft{}, catalogue, PriceTerms{20, false}, 45.5);
     ASSERT_EQ(item.status, Calculation::Status::Ready) << item.warnings.join(u8(" | ")).toStdString();
     const int doorSet = findCalcLine(item.draft, u8("QEV PANEL"));
     ASSERT_NE(doorSet, NoLine);
-    double costed = 0;
-    for (int place = 1; place < doorSet; ++place) {
+    for (int place = 1; place < doorSet; ++place)
         EXPECT_NE(item.draft.line(place).group, 0) << "the door set is the first priced line";
-        if (item.draft.line(place).calc == 1)
-            costed += orders::lineValue(item.draft.line(place));
-    }
-    EXPECT_NEAR(item.draft.line(doorSet).price, 1.2 * costed, 1e-9)
-        << "one door's costed lines and the margin";
+    EXPECT_NEAR(item.draft.line(doorSet).price, 159.456, 1e-9) << "one door's costed lines and the margin";
+    EXPECT_NEAR(item.total, 2 * 159.456, 1e-9) << "nothing else costs";
     EXPECT_EQ(findCalcLine(item.draft, u8("BVK PANEL")), NoLine);
     // The item keeps the leaf weight the tension spring was chosen for and the door's weight.
     EXPECT_EQ(item.draft.formDetail(DoorSlot::PanelsWeight), win::formatFloat(item.leafWeightKg, 1));

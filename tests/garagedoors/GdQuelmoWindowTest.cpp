@@ -91,6 +91,12 @@ protected:
 
 TEST_F(GdQuelmoWindowTest, ATensionDoorIsCostedByItsComponentsAndPrintedAsAQuelmoDoor) {
     WriteRegString(GeneralKey, u8("calcBrevaskOption"), u8("0")); // the price list for Brevask doors
+    // Only the panels cost, 10 and 12 a metre, and no kit has a waste allowance or a margin.
+    data.database().exec(u8("UPDATE prices SET prPrice = 0"));
+    data.database().exec(u8("UPDATE prices SET prPrice = 10 WHERE prKitCode = 'PNL SWG 500'"));
+    data.database().exec(u8("UPDATE prices SET prPrice = 12 WHERE prKitCode = 'PNL SWG 610'"));
+    data.database().exec(u8("DELETE FROM kitWaste"));
+    data.database().exec(u8("DELETE FROM kitMargins"));
     orders::ItemBuffers stored = tensionDoor();
     orders::TOrderCalcLine placeholder;
     placeholder.code = u8("QEV PANEL");
@@ -123,18 +129,15 @@ TEST_F(GdQuelmoWindowTest, ATensionDoorIsCostedByItsComponentsAndPrintedAsAQuelm
     ASSERT_FALSE(w) << dialogs.texts().join(u8(" | ")).toStdString();
     EXPECT_TRUE(dialogs.texts().isEmpty()) << dialogs.texts().join(u8(" | ")).toStdString();
 
-    // The components, then the door set costed from them with the product's margin.
+    // The components, then the door set costed from them with the product's margin of 10 %: two
+    // 500 and two 610 panels of 3.020 m (W + 20 with tension springs), 2 x 3.02 x 10 +
+    // 2 x 3.02 x 12 = 132.88, make 146.168.
     const orders::ItemBuffers& item = order->document().buffers(1);
     const int doorSet = findCalcLine(item, u8("QEV PANEL"));
     ASSERT_NE(doorSet, NoLine);
-    double costed = 0;
-    for (int place = 1; place < doorSet; ++place) {
+    for (int place = 1; place < doorSet; ++place)
         EXPECT_NE(item.line(place).group, 0) << "the door set is the first priced line";
-        if (item.line(place).calc == 1)
-            costed += orders::lineValue(item.line(place));
-    }
-    EXPECT_GT(costed, 100);
-    EXPECT_NEAR(item.line(doorSet).price, (1 + GetProductMargin(productName(Quelmo)) / 100) * costed, 1e-6);
+    EXPECT_NEAR(item.line(doorSet).price, 146.168, 1e-9);
     EXPECT_EQ(findCalcLine(item, u8("BVK PANEL")), NoLine);
     EXPECT_EQ(findCalcLine(item, ErrorLineCode), NoLine);
     for (const char* code : {"TS417L", "TST1PL", "K24-5500TS", "LCK KASTEL 5T", "BVK ZR5T", "LBL QEV 7035"})
