@@ -1,8 +1,8 @@
 // Every choice the door window offers on the demo catalogue, one at a time from the chain's
 // defaults (a high lift with its HL as well): the door is priced completely or refused with a
 // reason the user can read, and one more run of the refresh chain changes nothing. One test per
-// brand, door type and size, so that they run side by side; the colours, surfaces, seals, cycle
-// classes and the like are swept at the middle size only.
+// brand, door type and size, so that they run side by side; the choices the size does not bear on
+// (colours, surfaces, seals, cycle classes, most options) are swept at the middle size only.
 #include "garagedoors/GdCalculation.h"
 #include "garagedoors/GdCatalogueDb.h"
 #include "garagedoors/GdLines.h"
@@ -27,6 +27,7 @@
 #include <iterator>
 #include <map>
 #include <ostream>
+#include <set>
 
 using namespace gd;
 
@@ -71,6 +72,12 @@ const char* const Lists[] = {"cbHeadroomType", "cbPanel", "cbControlType", "cbSp
                              "cbPanelColor", "cbPanelStructure", "cbTorsionSpringType", "cbBottomSeal",
                              "cbPassdoorType", "cbStrutQuantity"};
 constexpr size_t SizedLists = 10;
+
+// The options whose limits, panels, springs or kits follow the door's size; the others are swept
+// at the middle size only.
+const QStringList SizedOptions = u8s({"cbxPassdoor", "cbxTandemRollers", "cbxAlumSection", "cbxStruts",
+                                      "cbxWinch", "cbxReinforcedTorsionSprings", "cbxCableBreakDevice",
+                                      "cbxManualSelection", "cbxOneSizePanelSet", "cbxBottomPanelCut"});
 
 // Lines of the fault list that say why OK finds a field empty.
 bool explainsEmptyField(const QString& faults) {
@@ -144,6 +151,12 @@ protected:
                             QLatin1Char('"');
             return;
         }
+        // A door judged before is not priced again.
+        QStringList key;
+        for (int slot = 1; slot <= DoorSlot::Count; ++slot)
+            key << s.text(slot);
+        if (!priced.insert(key.join(QChar(0x1f))).second)
+            return;
         GdCatalogueDb catalogue(dm->q1);
         const PriceTerms terms{GetProductMargin(productName(s.brand())), false};
         const Calculation item = calculateItem(s, orders::ItemDraft{}, catalogue, terms, 1);
@@ -273,7 +286,8 @@ protected:
             names << box->objectName();
         for (const QString& name : names) {
             QCheckBox* box = w->findChild<QCheckBox*>(name);
-            if (!box || !box->isEnabled() || box->isHidden())
+            if (!box || !box->isEnabled() || box->isHidden() ||
+                (!GetParam().everyList && !SizedOptions.contains(name)))
                 continue;
             box->click();
             const QString step =
@@ -287,6 +301,7 @@ protected:
 
     QPointer<TfrmGd> w;
     QStringList failures;
+    std::set<QString> priced; // the doors priced so far, by their slots
     int steps = 0;
     win::DialogRecorder dialogs;
 };
