@@ -53,6 +53,7 @@ constexpr OptionRow OptionRows[] = {
     {"cbxAngleNotBracket", K, K, Out},
 };
 
+// isNew: the new item's default applies (a new item whose control the user has not set himself).
 void apply(FormEditor& form, const char* control, Effect effect, bool isNew) {
     switch (effect) {
     case Effect::Keep:
@@ -93,11 +94,13 @@ void brandRules(FormEditor& form, const ControlInputs& inputs) {
     const bool brevask = s.brand() == Brevask;
     if (!garage && !(industrial && brevask))
         return; // a Quelmo industrial door keeps what its options were
-    const bool isNew = inputs.mode == u"new";
     for (const OptionRow& row : OptionRows) {
         const Effect effect = !garage   ? row.brevaskIndustrial
                               : brevask ? row.brevaskGarage
                                         : row.quelmoGarage;
+        // A default ticks a new item's box once: what the user set afterwards stays.
+        const bool isNew =
+            inputs.mode == u"new" && !inputs.chosenByUser.contains(QString::fromLatin1(row.control));
         apply(form, row.control, effect, isNew);
     }
     if (garage) {
@@ -169,7 +172,8 @@ void optionListRules(FormEditor& form, const ControlInputs& inputs) {
         form.enable("cbPassdoorType", false);
         form.enable("cbPassdoorSide", false);
         form.lockOff("cbxPassdoorProfileColor");
-        form.enable("cbxOpenPassdoorSensor", false);
+        // No pass door, no sensor of an open pass door.
+        form.lockOff("cbxOpenPassdoorSensor");
         if (!keepBottomProfile && (s.doorType() == IndustrialDoor || s.doorType() == GarageDoor))
             form.setText("cbBottomProfile", bottomProfiles().at(0));
     }
@@ -442,7 +446,11 @@ void springChosen(FormEditor& form, const QString& entry, int entryIndex) {
     for (qsizetype i = 0; i < classes.size(); ++i) {
         const double bound = classes.at(i).section(QStringLiteral("тис"), 0, 0).trimmed().toDouble();
         if (cycles <= bound) {
-            form.setText("cbTorsionSpringType", i > 0 ? classes.at(i - 1) : QString());
+            if (i > 0)
+                form.setText("cbTorsionSpringType", classes.at(i - 1));
+            else if (cycles < bound)
+                form.setText("cbTorsionSpringType", QString()); // below every class
+            // A spring of exactly the lowest class keeps the class shown: none lies below it.
             return;
         }
     }

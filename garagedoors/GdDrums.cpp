@@ -52,7 +52,18 @@ const QString BottomShaft = QStringLiteral("високий з нижнім ро�
 const QString SlopedTopShaft = QStringLiteral("похилий високий з верхнім розміщенням валу");
 const QString SlopedBottomShaft = QStringLiteral("похилий високий з нижнім розміщенням валу");
 
+const QString NoDrum =
+    QStringLiteral("Неможливо підібрати барабан для воріт висотою %1 мм з полотном вагою %2 кг!");
+
 } // namespace
+
+QString noDrumFault(const GdFormState& s, double leafWeightKg) {
+    return NoDrum.arg(s.text(DoorSlot::Height), win::formatFloat(leafWeightKg, 1));
+}
+
+bool isNoDrumFault(const QString& line) {
+    return line.startsWith(NoDrum.section(QLatin1Char('%'), 0, 0)) && line.endsWith(QStringLiteral(" кг!"));
+}
 
 QStringList allowedDrums(const GdFormState& s, double leafWeightKg) {
     QStringList drums;
@@ -116,6 +127,7 @@ std::optional<DrumChoice> fillDrums(GdCatalogue& catalogue, const GdFormState& s
         return std::nullopt;
     const double g = leafWeightKg > 0 ? leafWeightKg : leafWeight(catalogue, s, panelSet);
     DrumChoice choice;
+    choice.leafWeightKg = g;
     choice.drums = allowedDrums(s, g);
     if (choice.offered()) {
         const QString& current = s.text(DoorSlot::Drum);

@@ -14,9 +14,15 @@ class GdCatalogue;
 // The drum list and the drum to select.
 struct DrumChoice {
     QStringList drums;
-    QString selected; // the current drum when still offered, else the first; empty without drums
+    QString selected;        // the current drum when still offered, else the first; empty without drums
+    double leafWeightKg = 0; // the weight the drums were chosen for
     bool offered() const { return !drums.isEmpty(); }
 };
+
+// The fault line of a door that no drum carries: its height and the leaf's weight in kg with one
+// decimal.
+QString noDrumFault(const GdFormState& s, double leafWeightKg);
+bool isNoDrumFault(const QString& line);
 
 // The drums for the door of s with leaf weight G (kg), in the order of the rules.
 QStringList allowedDrums(const GdFormState& s, double leafWeightKg);

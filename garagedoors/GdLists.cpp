@@ -101,7 +101,8 @@ QStringList topProfiles(const QString& brand) {
 
 QStringList springTypes(const QString& brand, const QString& doorType, const QString& heightText) {
     const std::optional<int> height = calculators::toInt(heightText);
-    if (brand == Quelmo && doorType == GarageDoor && height && *height <= 2600)
+    // Tension springs only where the door's cable sets reach: above 1750 mm up to 2500 mm.
+    if (brand == Quelmo && doorType == GarageDoor && height && *height > 1750 && *height <= 2500)
         return {Torsion, QStringLiteral("розтяг")};
     return {Torsion};
 }
@@ -176,6 +177,9 @@ void fillHeadroomTypes(FormEditor& form, GdCatalogue& catalogue) {
         if (!isDoorBrand(s.brand()))
             return names;
         for (const QString& name : rows) {
+            // The industrial doors' tracks are made for every lift but the inclined low one.
+            if (s.isIndustrial() && name == u"похилий низький")
+                continue;
             if (!s.isIndustrial() || industrialLiftAllowed(name, hr, h, w, a))
                 names << name;
         }
@@ -222,8 +226,12 @@ void fillDrumList(FormEditor& form, GdCatalogue& catalogue) {
         if (const std::optional<int> height = calculators::toInt(s.text(slot)))
             panelSet.push_back(*height);
     }
-    if (const std::optional<DrumChoice> drums = fillDrums(catalogue, s, panelSet, 0))
+    if (const std::optional<DrumChoice> drums = fillDrums(catalogue, s, panelSet, 0)) {
         form.refill("cbDrum", drums->drums);
+        // Without a drum OK has a field left empty: say why it is.
+        if (!drums->offered() && !panelSet.empty())
+            form.addFault(noDrumFault(s, drums->leafWeightKg));
+    }
 }
 
 void loadDefaultDiscounts(FormEditor& form, const DefaultDiscounts& discounts) {

@@ -28,6 +28,7 @@
 namespace {
 
 const QString Caption = QStringLiteral("Прорахунок секційних гаражних воріт");
+const QString LoadFault = QStringLiteral("Помилка при завантаженні даних на форму!");
 
 // The discount boxes: three digits, and one minus sign anywhere.
 NumberBoxRule discountRule() {
@@ -93,8 +94,6 @@ void TfrmGd::formShow() {
     restoreSpringList();
     if (m_mode == u"edit" || m_mode == u"copy" || m_mode == u"view") {
         loadFormDetails(m_draft);
-        userChose(cbBottomProfile); // the stored bottom profile stays
-        updateControls();
     }
     getGdParams();
     drawPreview();
@@ -127,6 +126,20 @@ void TfrmGd::loadFormDetails(const orders::ItemBuffers& item) {
     m_loadedManualSelection = item.formDetail(DoorSlot::ManualSelection) == orders::SlotTrue;
     calculators::restoreSlots(*this, gd::formDetailSlots(), item, calculators::UnlistedText::Added);
     m_longShaftChosen = cbxLengthenTheShaft->isChecked();
+    userChose(cbBottomProfile); // the stored bottom profile stays
+    // The restored ticks and texts take effect as the user's would: the dependent rules run on
+    // them. What they set before a failure stays shown.
+    gd::GdFormState state = readState();
+    gd::FormChanges changes;
+    gd::FormEditor form(state, changes);
+    try {
+        gd::updateControls(form, *m_catalogue, controlInputs());
+        applyChanges(changes);
+    } catch (const std::exception& error) {
+        std::cerr << "garage-door window, restoring the item: " << error.what() << '\n';
+        applyChanges(changes);
+        win::showWarning(LoadFault, this);
+    }
 }
 
 gd::GdFormState TfrmGd::readState() const {

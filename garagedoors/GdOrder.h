@@ -270,6 +270,8 @@ private:
     void showPanelCutColour();
     // Runs a step of the panel handlers; a failure adds the panel-set fault line.
     void runPanelStep(const std::function<void()>& step);
+    // With the automatic selection, the fault line that no panel set was found.
+    void reportNoPanelSet();
     void panelPlaceChange();
     void cbTopProfileChange();
     void cbBottomProfileChange();

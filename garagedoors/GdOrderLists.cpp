@@ -7,6 +7,7 @@
 #include "calculators/CalculatorSteps.h"
 #include "calculators/ComboBoxes.h"
 #include "garagedoors/GdCatalogue.h"
+#include "garagedoors/GdDrums.h"
 #include "garagedoors/GdLists.h"
 #include "platform/win/RegistryKeys.h"
 #include "shell/helpers.h"
@@ -109,7 +110,11 @@ void TfrmGd::connectListHandlers() {
     connect(cbPitch, &QComboBox::activated, this, pitchChanged);
     connect(cbPitch->lineEdit(), &QLineEdit::textEdited, this, pitchChanged);
     connect(edtHL, &QLineEdit::textChanged, this, [this] {
+        const bool emptied = edtHL->text().isEmpty();
         runRules([](gd::FormEditor& form) { gd::hlChanged(form); }, gd::ChainFault);
+        // The 0 put back into an emptied box is selected: the next key replaces it.
+        if (emptied)
+            edtHL->selectAll();
         updateControls();
         fillDrumList();
     });
@@ -125,6 +130,8 @@ void TfrmGd::connectListHandlers() {
     connect(cbMotor, &QComboBox::activated, this, &TfrmGd::motorChosen);
     for (QComboBox* box : {cbTopProfile, cbBottomProfile, cbBottomSeal})
         connect(box, &QComboBox::activated, this, [this, box] { userChose(box); });
+    // A new Quelmo door's C-profile is ticked by default until the user sets it himself.
+    connect(cbxCprofile, &QCheckBox::clicked, this, [this] { userChose(cbxCprofile); });
     for (QLineEdit* box : {edtPanelDiscount, edtMotorDiscount, edtDiscountAdd})
         connect(box, &QLineEdit::textEdited, this, [this, box] { userChose(box); });
 
@@ -136,8 +143,12 @@ void TfrmGd::connectListHandlers() {
                 calculators::setComboText(box, box->itemText(0));
         }
         runRules([this](gd::FormEditor& form) { gd::fillHeadroomTypes(form, *m_catalogue); }, gd::ChainFault);
-        // The pass door changes how the chosen panels are arranged, not which are chosen.
+        // The pass door rearranges the panels; its bottom profile changes the height they cover,
+        // so the set and its cut are chosen and checked again at once, as the chain would.
         runPanelStep([this] { getPanelArrangement(); });
+        chainSelectsPanelSet();
+        updateControls(); // on the new places, and the pass door's lines after the check's
+        fillDrumList();
         chainRedrawsPreview();
     });
     const auto oneIfEmpty = [](QLineEdit* box) {
@@ -245,6 +256,12 @@ void TfrmGd::getGdParams() {
 }
 
 void TfrmGd::fillDrumList() {
+    // A drum found again takes back the line that said there was none.
+    QStringList shown = mmFaults->toPlainText().split(QLatin1Char('\n'));
+    if (shown.removeIf(gd::isNoDrumFault) > 0) {
+        shown.removeAll(QString());
+        mmFaults->setPlainText(shown.join(QLatin1Char('\n')));
+    }
     runRules([this](gd::FormEditor& form) { gd::fillDrumList(form, *m_catalogue); }, gd::ChainFault);
 }
 

@@ -40,29 +40,27 @@ const QStringList PanelHeights{QStringLiteral("500"), QStringLiteral("610")};
 } // namespace
 
 void TfrmGd::connectPanelHandlers() {
+    // Every handler may change the panel set, and with it the leaf's weight: the drum list
+    // follows, as it does after the lift type, the high lift and the pitch.
+    const auto handler = [this](void (TfrmGd::*step)()) {
+        return [this, step] {
+            runPanelStep([this, step] { (this->*step)(); });
+            fillDrumList();
+        };
+    };
     for (QComboBox* place : cbPanels)
-        connect(place, &QComboBox::activated, this, [this] { runPanelStep([this] { panelPlaceChange(); }); });
-    connect(cbTopProfile, &QComboBox::activated, this,
-            [this] { runPanelStep([this] { cbTopProfileChange(); }); });
-    connect(cbBottomProfile, &QComboBox::activated, this,
-            [this] { runPanelStep([this] { cbBottomProfileChange(); }); });
-    connect(cbBottomSeal, &QComboBox::activated, this,
-            [this] { runPanelStep([this] { cbBottomSealChange(); }); });
-    connect(cbxDefaultHiddenPart, &QCheckBox::clicked, this,
-            [this] { runPanelStep([this] { cbxDefaultHiddenPartClick(); }); });
-    connect(edtHiddenPart, &QLineEdit::textChanged, this,
-            [this] { runPanelStep([this] { edtHiddenPartChange(); }); });
-    connect(cbxManualSelection, &QCheckBox::clicked, this,
-            [this] { runPanelStep([this] { cbxManualSelectionClick(); }); });
-    connect(cbxOneSizePanelSet, &QCheckBox::clicked, this,
-            [this] { runPanelStep([this] { cbxOneSizePanelSetClick(); }); });
-    connect(cbxBottomPanelCut, &QCheckBox::clicked, this,
-            [this] { runPanelStep([this] { cbxBottomPanelCutClick(); }); });
-    connect(edtBottomPanelCut, &QLineEdit::textChanged, this,
-            [this] { runPanelStep([this] { edtBottomPanelCutChange(); }); });
+        connect(place, &QComboBox::activated, this, handler(&TfrmGd::panelPlaceChange));
+    connect(cbTopProfile, &QComboBox::activated, this, handler(&TfrmGd::cbTopProfileChange));
+    connect(cbBottomProfile, &QComboBox::activated, this, handler(&TfrmGd::cbBottomProfileChange));
+    connect(cbBottomSeal, &QComboBox::activated, this, handler(&TfrmGd::cbBottomSealChange));
+    connect(cbxDefaultHiddenPart, &QCheckBox::clicked, this, handler(&TfrmGd::cbxDefaultHiddenPartClick));
+    connect(edtHiddenPart, &QLineEdit::textChanged, this, handler(&TfrmGd::edtHiddenPartChange));
+    connect(cbxManualSelection, &QCheckBox::clicked, this, handler(&TfrmGd::cbxManualSelectionClick));
+    connect(cbxOneSizePanelSet, &QCheckBox::clicked, this, handler(&TfrmGd::cbxOneSizePanelSetClick));
+    connect(cbxBottomPanelCut, &QCheckBox::clicked, this, handler(&TfrmGd::cbxBottomPanelCutClick));
+    connect(edtBottomPanelCut, &QLineEdit::textChanged, this, handler(&TfrmGd::edtBottomPanelCutChange));
     connect(edtPanelCut, &QLineEdit::textChanged, this, &TfrmGd::showPanelCutColour);
-    connect(cbxOptimizePanelSet, &QCheckBox::clicked, this,
-            [this] { runPanelStep([this] { cbxOptimizePanelSetClick(); }); });
+    connect(cbxOptimizePanelSet, &QCheckBox::clicked, this, handler(&TfrmGd::cbxOptimizePanelSetClick));
 }
 
 void TfrmGd::runPanelStep(const std::function<void()>& step) {
@@ -144,8 +142,10 @@ void TfrmGd::checkPanelSet() {
         else if (firstEmpty == 0)
             firstEmpty = place;
     }
-    if (cbPanels.front()->currentText().isEmpty())
+    if (cbPanels.front()->currentText().isEmpty()) {
+        reportNoPanelSet();
         return;
+    }
     if (cbxAlumSection->isChecked()) {
         for (int place = 2; place <= gd::PanelPlaces; ++place) {
             QComboBox* kind = cbPanelTypes.at(size_t(place - 2));
@@ -171,10 +171,22 @@ void TfrmGd::checkPanelSet() {
     }
 }
 
+void TfrmGd::reportNoPanelSet() {
+    // Only the automatic selection leaves the places empty; by hand the user empties them.
+    if (cbxManualSelection->isChecked() || m_loadedManualSelection)
+        return;
+    const gd::GdFormState s = readState();
+    if (!gd::chainMayRun(s) || s.text(DoorSlot::Panel).isEmpty())
+        return;
+    if (m_supplier)
+        mmFaults->clear();
+    addFaults({gd::noPanelSetFault(s)});
+}
+
 void TfrmGd::panelPlaceChange() {
     updateControls();
-    if (cbxManualSelection->isChecked())
-        selectPanelSet();
+    // Places are the user's only with manual selection: otherwise the automatic set comes back.
+    selectPanelSet();
     drawPreview();
     checkPanelSet();
 }
@@ -248,6 +260,10 @@ void TfrmGd::cbxBottomPanelCutClick() {
         const int at = cbBottomProfile->findText(split, Qt::MatchExactly);
         cbBottomProfile->setCurrentIndex(at >= 0 ? at : 0);
     }
+    // The profile the cut asked for is the user's choice: the pass-door rule leaves it.
+    userChose(cbBottomProfile);
+    calculators::refill(cbBottomSeal,
+                        gd::bottomSeals(cbManufacturer->currentText(), cbBottomProfile->currentText()));
     selectPanelSet();
     drawPreview();
     checkPanelSet();

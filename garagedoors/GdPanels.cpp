@@ -237,6 +237,11 @@ template <typename Next> std::vector<int> buildFromBottom(int need, Next next, d
 PanelSetError::PanelSetError(const QString& text)
     : std::runtime_error((QStringLiteral("not a whole number: ") + text).toStdString()) {}
 
+QString noPanelSetFault(const GdFormState& s) {
+    return QStringLiteral("Неможливо підібрати набір панелей \"%1\" для висоти воріт %2 мм!")
+        .arg(s.text(DoorSlot::Panel), s.text(DoorSlot::Height));
+}
+
 int panelPlaceSlot(int place) {
     return PanelPlaceSlots[place - 1];
 }

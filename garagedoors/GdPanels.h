@@ -31,6 +31,10 @@ inline const QString NoUniformSetMessage =
     QStringLiteral("Неможливо автоматично підібрати одинаковий набір панелей! Спробуйте ручний підбір!");
 inline const QString PanelSetFault = QStringLiteral("Помилка при підборі комплектації воріт!");
 
+// The fault line of a door for which the automatic selection found no panel set: the panel and
+// the door's height.
+QString noPanelSetFault(const GdFormState& s);
+
 // A panel height or cut that is no number; the window reports PanelSetFault.
 class PanelSetError : public std::runtime_error {
 public:

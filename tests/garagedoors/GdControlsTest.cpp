@@ -362,6 +362,8 @@ TEST(GdControlsTest, ASpringEntrySelectsTheCycleClassBelowIt) {
         {"100 thousand", "Quelmo", "6,0 x 67 x 1180  ( 100K+ )", 1, true, "100 тис. циклів"},
         {"60 thousand", "Quelmo", "6,0 x 67 x 1180  ( 60K )", 1, true, "50 тис. циклів"},
         {"10 thousand has no class", "Brevask", "6,0 x 67 x 1180  ( 10K )", 1, true, ""},
+        {"15 thousand keeps the class shown", "Brevask", "5,5 x 67 x 1000  ( 15,0K )", 2, true,
+         "35 тис. циклів"},
         {"the first entry, Brevask", "Brevask", "6,0 x 67 x 1180  ( 25K )", 0, false, "20 тис. циклів"},
         {"the first entry, Quelmo", "Quelmo", "6,0 x 67 x 1180  ( 25K )", 0, false, "15 тис. циклів"},
         {"none", "Brevask", "", -1, false, "20 тис. циклів"},

@@ -242,8 +242,12 @@ TEST(GdListsTest, FixedListsFollowTheBrand) {
     EXPECT_EQ(bottomSeals(Quelmo, u8("1038BL")),
               u8s({"1035RES", "1035SR", "1035", "1035F", "1039-52", "1039", "3103"}));
     EXPECT_TRUE(bottomSeals(u8("Інший"), u8("1038")).isEmpty());
-    EXPECT_EQ(springTypes(Quelmo, GarageDoor, u8("2600")), u8s({"торсіон", "розтяг"}));
-    EXPECT_EQ(springTypes(Quelmo, GarageDoor, u8("2601")), u8s({"торсіон"}));
+    // Tension springs where the door's cable sets reach: above 1750 mm up to 2500 mm.
+    EXPECT_EQ(springTypes(Quelmo, GarageDoor, u8("1750")), u8s({"торсіон"}));
+    EXPECT_EQ(springTypes(Quelmo, GarageDoor, u8("1751")), u8s({"торсіон", "розтяг"}));
+    EXPECT_EQ(springTypes(Quelmo, GarageDoor, u8("2500")), u8s({"торсіон", "розтяг"}));
+    EXPECT_EQ(springTypes(Quelmo, GarageDoor, u8("2501")), u8s({"торсіон"}));
+    EXPECT_EQ(springTypes(Quelmo, GarageDoor, u8("2600")), u8s({"торсіон"}));
     EXPECT_EQ(springTypes(Quelmo, IndustrialDoor, u8("2500")), u8s({"торсіон"}));
     EXPECT_EQ(springTypes(u8("Інший"), GarageDoor, u8("2500")), u8s({"торсіон"}));
     EXPECT_TRUE(torsionSpringTypes(u8("Інший")).isEmpty());

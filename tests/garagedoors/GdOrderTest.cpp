@@ -266,6 +266,20 @@ TEST_F(GdOrderTest, CopyWritesANewRowFromTheSourcesSlots) {
     EXPECT_EQ(cell(6, orders::colNumber), u8("6"));
 }
 
+TEST_F(GdOrderTest, AStoredItemTheRulesCannotReadSaysSoAndKeepsWhatCameBack) {
+    orders::ItemBuffers stored = storedDoor();
+    stored.setFormDetail(DoorSlot::Width, u8("30x0")); // the pass-door rule reads the width
+    const int row = appendDoor(stored);
+    QPointer<TfrmGd> w = reopen(row, &TfrmNewOrder::paEditItemClick);
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(dialogs.texts().contains(u8("Помилка при завантаженні даних на форму!")))
+        << dialogs.texts().join(u8(" | ")).toStdString();
+    EXPECT_EQ(w->edtWidth->text(), u8("30x0"));
+    EXPECT_EQ(w->edtHeight->text(), u8("2500"));
+    EXPECT_TRUE(w->cbxPassdoor->isChecked());
+    EXPECT_EQ(w->cbBottomProfile->currentText(), u8("1038BL"));
+}
+
 TEST_F(GdOrderTest, ADoorWithoutAnAcceptedSpringStaysInTheWindowUntilOneSpringCarriesIt) {
     // The smallest garage door with the two springs of a new item: the demo has no spring for it.
     for (const char* brand : {"Brevask", "Quelmo"}) {
