@@ -183,42 +183,45 @@ TEST_F(WindowTextTest, EveryCalculatorShowsItsWholeTextInEachMode) {
         {"garage door, copy", orders::ProductKind::GarageDoors, "copy", 2},
         {"blinds, new", orders::ProductKind::Blinds, "new", 0},
     };
-    open(FixtureRole::Supplier);
     QStringList cut;
-    for (const CalculatorCase& c : cases) {
-        closeEverything();
-        const orders::CalculatorKind* calculator = orders::registeredCalculator(c.kind);
-        ASSERT_NE(calculator, nullptr) << c.name;
-        const QString mode = QString::fromLatin1(c.mode);
-        QPointer<TfrmNewOrder> order = createNewOrderWindow(c.order == 0 ? u"new"_s : u"edit"_s, c.order);
-        ASSERT_TRUE(order) << c.name;
-        if (c.order == 0) {
-            TfrmItemChoise* choice = itemChoiceDialog();
-            choice->setTargetOrder(order);
-            QRadioButton* button = c.kind == orders::ProductKind::RollerShutters ? choice->rbRoll
-                                   : c.kind == orders::ProductKind::GarageDoors  ? choice->rbGd
-                                                                                 : choice->rbBlinds;
-            button->setChecked(true);
-            choice->bbOkClick();
-            choice->rbRoll->setChecked(true);
-        } else {
-            order->setSelectedCell(1, 1);
-            if (mode == u"edit")
-                order->paEditItemClick();
-            else if (mode == u"view")
-                order->paViewItemClick();
-            else
-                order->paCopyItemClick();
+    for (const FixtureRole role : {FixtureRole::Supplier, FixtureRole::Dealer}) {
+        open(role);
+        const std::string installation = role == FixtureRole::Supplier ? "supplier " : "dealer ";
+        for (const CalculatorCase& c : cases) {
+            closeEverything();
+            const orders::CalculatorKind* calculator = orders::registeredCalculator(c.kind);
+            ASSERT_NE(calculator, nullptr) << installation << c.name;
+            const QString mode = QString::fromLatin1(c.mode);
+            QPointer<TfrmNewOrder> order = createNewOrderWindow(c.order == 0 ? u"new"_s : u"edit"_s, c.order);
+            ASSERT_TRUE(order) << installation << c.name;
+            if (c.order == 0) {
+                TfrmItemChoise* choice = itemChoiceDialog();
+                choice->setTargetOrder(order);
+                QRadioButton* button = c.kind == orders::ProductKind::RollerShutters ? choice->rbRoll
+                                       : c.kind == orders::ProductKind::GarageDoors  ? choice->rbGd
+                                                                                     : choice->rbBlinds;
+                button->setChecked(true);
+                choice->bbOkClick();
+                choice->rbRoll->setChecked(true);
+            } else {
+                order->setSelectedCell(1, 1);
+                if (mode == u"edit")
+                    order->paEditItemClick();
+                else if (mode == u"view")
+                    order->paViewItemClick();
+                else
+                    order->paCopyItemClick();
+            }
+            flushEvents();
+            QWidget* window = nullptr;
+            for (QMdiSubWindow* frame : mdiArea()->subWindowList()) {
+                if (frame->widget() && frame->widget()->objectName() == calculator->formName)
+                    window = frame->widget();
+            }
+            ASSERT_NE(window, nullptr) << installation << c.name << ": no calculator opened";
+            for (const QString& text : cutTextsOnEveryPage(window))
+                cut << QString::fromStdString(installation) + QString::fromUtf8(c.name) + u" → "_s + text;
         }
-        flushEvents();
-        QWidget* window = nullptr;
-        for (QMdiSubWindow* frame : mdiArea()->subWindowList()) {
-            if (frame->widget() && frame->widget()->objectName() == calculator->formName)
-                window = frame->widget();
-        }
-        ASSERT_NE(window, nullptr) << c.name << ": no calculator opened";
-        for (const QString& text : cutTextsOnEveryPage(window))
-            cut << QString::fromUtf8(c.name) + u" → "_s + text;
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
 }
