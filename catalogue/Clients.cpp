@@ -279,11 +279,19 @@ void TfrmClients::FormActivate() {
 void TfrmClients::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     edtSearch->hide();
-    const int width = sgClients->viewport()->width();
-    const double shares[] = {0.03, 0.03, 0.20, 0.15, 0.15, 0.20, 0.23};
-    for (int c = 0; c < 7; ++c)
-        sgClients->setColumnWidth(c, int(width * shares[c]));
     FormActivate();
+}
+
+void TfrmClients::applyColumnWidths() {
+    // A code of four digits shows whole; the notes give up what that takes.
+    static const std::vector<ColumnShare> columns = {{0.03, QString()}, {0.03, QStringLiteral("9999")},
+                                                     {0.20, QString()}, {0.15, QString()},
+                                                     {0.15, QString()}, {0.20, QString()},
+                                                     {0.23, QString()}};
+    const std::vector<int> widths =
+        fittedColumnWidths(*sgClients, sgClients->viewport()->width(), columns, 6);
+    for (int c = 0; c < 7; ++c)
+        sgClients->setColumnWidth(c, widths[size_t(c)]);
 }
 
 void TfrmClients::showEvent(QShowEvent* event) {
@@ -465,6 +473,10 @@ bool TfrmClients::eventFilter(QObject* watched, QEvent* event) {
         edtSearch->hide();
         return true;
     }
+    // The window's own resize comes before its layout has given the grid its new size: the
+    // columns follow the grid's client area itself (its first size, a scroll bar coming or going).
+    if (watched == sgClients->viewport() && event->type() == QEvent::Resize)
+        applyColumnWidths();
     if (watched == sgClients->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const QModelIndex index = sgClients->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (index.isValid())

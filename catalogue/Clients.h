@@ -108,6 +108,8 @@ protected:
 
 private:
     void buildMenu();
+    // The columns' shares of the grid's client width, taken whenever that width changes.
+    void applyColumnWidths();
     void FormShow();
     void openCard(const QString& mode);
     void search(QChar key);

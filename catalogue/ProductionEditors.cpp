@@ -1,5 +1,6 @@
 #include "catalogue/ProductionEditors.h"
 
+#include "catalogue/WindowHelpers.h"
 #include "platform/Assert.h"
 #include "platform/win/Dialogs.h"
 #include "shell/auth.h"
@@ -160,9 +161,13 @@ void layOutEditor(QWidget& window, QWidget* caption, QWidget* box, QTableWidget*
 }
 
 void setColumnShares(QTableWidget& grid, const QList<double>& shares) {
-    const int width = grid.width();
+    std::vector<ColumnShare> columns;
     for (int c = 0; c < shares.size() && c < grid.columnCount(); ++c)
-        grid.setColumnWidth(c, int(width * shares[c]));
+        columns.push_back({shares[c], QString()});
+    // No column gives way: a grid of more columns than room scrolls sideways.
+    const std::vector<int> widths = fittedColumnWidths(grid, grid.width(), columns, -1);
+    for (size_t c = 0; c < widths.size(); ++c)
+        grid.setColumnWidth(int(c), widths[c]);
 }
 
 void showRefusal(QTableWidget& grid, const CellRefusal& refusal, QWidget* parent) {

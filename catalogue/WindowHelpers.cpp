@@ -2,12 +2,16 @@
 
 #include "platform/win/Dialogs.h"
 
+#include <QAbstractItemModel>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
+#include <algorithm>
 
 QBoxLayout* okCloseButtons(QWidget* window, QPushButton*& bbOK, QPushButton*& bbClose) {
     bbOK = new QPushButton(window->style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"),
@@ -93,4 +97,35 @@ private:
 
 void connectActivation(QWidget* window, std::function<void()> handler) {
     window->installEventFilter(new ActivationWatch(window, std::move(handler)));
+}
+
+std::vector<int> fittedColumnWidths(const QTableView& grid, int width,
+                                    const std::vector<ColumnShare>& columns, int filler) {
+    const QHeaderView* header = grid.horizontalHeader();
+    const QStyle* style = grid.style();
+    // The header draws its text inside its margins; a cell inside the focus frame's margins.
+    const int headerMargins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int cellMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    const QFontMetrics headerFont = header->fontMetrics();
+    const QFontMetrics cellFont = grid.fontMetrics();
+    std::vector<int> widths(columns.size());
+    std::vector<int> least(columns.size());
+    int others = 0;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        const QString title =
+            grid.model() ? grid.model()->headerData(int(c), Qt::Horizontal, Qt::DisplayRole).toString()
+                         : QString();
+        const int headerWidth = title.isEmpty() ? 0 : headerFont.size(0, title).width() + headerMargins;
+        const int valueWidth = columns[c].widestValue.isEmpty()
+                                   ? 0
+                                   : cellFont.horizontalAdvance(columns[c].widestValue) + cellMargins;
+        least[c] = std::max(headerWidth, valueWidth);
+        widths[c] = std::max(int(width * columns[c].share), least[c]);
+        if (int(c) != filler)
+            others += widths[c];
+    }
+    if (filler >= 0 && size_t(filler) < columns.size())
+        widths[size_t(filler)] =
+            std::max(std::min(widths[size_t(filler)], width - others), least[size_t(filler)]);
+    return widths;
 }

@@ -3,11 +3,14 @@
 // of windows that live in the main window's MDI area. Number boxes filter their keys through
 // shell/NumberBoxes.h.
 #include <QObject>
+#include <QString>
 #include <functional>
+#include <vector>
 
 class QBoxLayout;
 class QCloseEvent;
 class QPushButton;
+class QTableView;
 class QMdiSubWindow;
 class QWidget;
 
@@ -31,3 +34,17 @@ void minimizeWindowOrFrame(QWidget* window);
 // Calls `handler` whenever the window is activated: as a window of its own, or as the widget of
 // the MDI frame it is placed in (also a frame it moves into later). The link belongs to the window.
 void connectActivation(QWidget* window, std::function<void()> handler);
+
+// One column of a grid whose widths are shares of the grid: its share of the width, and the
+// widest text it prints below its header (a template such as "9999999,99").
+struct ColumnShare {
+    double share;
+    QString widestValue;
+};
+
+// The widths of the grid's columns for a client area `width` pixels wide: each column its share,
+// cut to whole pixels, but never narrower than its header or its widest value in the grid's fonts;
+// the `filler` column gives up what the others took beyond their shares (and keeps at least its
+// header).
+std::vector<int> fittedColumnWidths(const QTableView& grid, int width,
+                                    const std::vector<ColumnShare>& columns, int filler);

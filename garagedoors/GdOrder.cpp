@@ -52,14 +52,18 @@ TfrmGd::TfrmGd(QWidget* owner, const orders::OrderItemLink& link)
     setObjectName(QStringLiteral("frmGd"));
     setWindowTitle(Caption);
     setFixedSize(700, 600);
+    QFont font = this->font();
+    font.setPointSize(8);
+    setFont(font);
     try {
         m_supplier = IsSupplierFirm();
         createControls();
+        calculators::fitCaptions(this);
         connectHandlers();
         pcGd->setCurrentIndex(0);
     } catch (const std::exception& error) {
         std::cerr << "garage-door window: " << error.what() << '\n';
-        win::showWarning(QStringLiteral("Помилка при відритті замовлення!"), this);
+        win::showWarning(QStringLiteral("Помилка при відкритті замовлення!"), this);
     }
 }
 
@@ -86,6 +90,7 @@ void TfrmGd::showEvent(QShowEvent* event) {
     if (m_shown)
         return;
     m_shown = true;
+    calculators::placeCalculator(this, size(), size()); // its size is fixed; only the place is set
     formShow();
 }
 

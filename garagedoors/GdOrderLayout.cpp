@@ -173,57 +173,72 @@ void TfrmGd::createAdditionalTab() {
          {cbxManualOverride, cbxAntiJack, cbxAlumSection, cbxSpringBumper, cbxReinforcedTorsionSprings})
         off->setEnabled(false);
 
-    // The options with a choice beside them.
-    const auto row = [](int i) { return 20 + i * 25; };
-    cbxPassdoor = check(gbOptions, "cbxPassdoor", QStringLiteral("Дверцята"), QRect(230, row(0), 110, 20));
-    cbPassdoorType = combo(gbOptions, "cbPassdoorType", QRect(345, row(0), 220, 22));
-    cbPassdoorSide = combo(gbOptions, "cbPassdoorSide", QRect(570, row(0), 95, 22),
+    // The options with a choice beside them: a tick, the caption of its list and the list; the
+    // quantities of windows and grilles on the row below their lists.
+    const auto row = [](int i) { return 20 + i * 23; };
+    constexpr int tickX = 230, tickWidth = 150, captionX = 385, captionWidth = 78, listX = 465;
+    constexpr int countX = 500;
+    cbxPassdoor =
+        check(gbOptions, "cbxPassdoor", QStringLiteral("Дверцята"), QRect(tickX, row(0), tickWidth, 20));
+    caption(gbOptions, QStringLiteral("Тип дверцят"), QRect(captionX, row(0) + 2, captionWidth, 18),
+            "lblPassdoorType");
+    cbPassdoorType = combo(gbOptions, "cbPassdoorType", QRect(listX, row(0), 125, 22));
+    cbPassdoorSide = combo(gbOptions, "cbPassdoorSide", QRect(595, row(0), 70, 22),
                            texts({u"праві", u"ліві"}), QStringLiteral("праві"));
-    cbxWindow = check(gbOptions, "cbxWindow", QStringLiteral("Вікна"), QRect(230, row(1), 110, 20));
-    cbWindowType = combo(gbOptions, "cbWindowType", QRect(345, row(1), 220, 22));
-    edtWindowQuantity = edit(gbOptions, "edtWindowQuantity", QRect(570, row(1), 40, 21));
+    cbxWindow = check(gbOptions, "cbxWindow", QStringLiteral("Вікна"), QRect(tickX, row(1), tickWidth, 20));
+    caption(gbOptions, QStringLiteral("Тип вікна"), QRect(captionX, row(1) + 2, captionWidth, 18),
+            "lblWindowType");
+    cbWindowType = combo(gbOptions, "cbWindowType", QRect(listX, row(1), 200, 22));
+    caption(gbOptions, QStringLiteral("Кількість вікон"), QRect(captionX, row(2) + 2, 112, 18),
+            "lblWindowQuantity");
+    edtWindowQuantity = edit(gbOptions, "edtWindowQuantity", QRect(countX, row(2), 45, 21));
     cbxVentilationGrill = check(gbOptions, "cbxVentilationGrill", QStringLiteral("Вентиляційна решітка"),
-                                QRect(230, row(2), 110, 20));
-    cbVentilationGrillType = combo(gbOptions, "cbVentilationGrillType", QRect(345, row(2), 220, 22));
-    edtVentilationGrillQuantity = edit(gbOptions, "edtVentilationGrillQuantity", QRect(570, row(2), 40, 21));
-    caption(gbOptions, QStringLiteral("Кількість циклів"), QRect(230, row(3) + 2, 110, 18));
-    cbTorsionSpringType = combo(gbOptions, "cbTorsionSpringType", QRect(345, row(3), 150, 22));
-    caption(gbOptions, QStringLiteral("Кількість пружин"), QRect(500, row(3) + 2, 110, 18),
+                                QRect(tickX, row(3), tickWidth, 20));
+    caption(gbOptions, QStringLiteral("Тип решітки"), QRect(captionX, row(3) + 2, captionWidth, 18),
+            "lblVentilationGrillType");
+    cbVentilationGrillType = combo(gbOptions, "cbVentilationGrillType", QRect(listX, row(3), 200, 22));
+    caption(gbOptions, QStringLiteral("Кількість решіток"), QRect(captionX, row(4) + 2, 112, 18),
+            "lblVentilationGrillQuantity");
+    edtVentilationGrillQuantity =
+        edit(gbOptions, "edtVentilationGrillQuantity", QRect(countX, row(4), 45, 21));
+    caption(gbOptions, QStringLiteral("Кількість циклів"), QRect(230, row(5) + 2, 110, 18));
+    cbTorsionSpringType = combo(gbOptions, "cbTorsionSpringType", QRect(345, row(5), 150, 22));
+    caption(gbOptions, QStringLiteral("Кількість пружин"), QRect(500, row(5) + 2, 110, 18),
             "lblSpringsQuantity");
     cbSpringsQuantity =
-        combo(gbOptions, "cbSpringsQuantity", QRect(615, row(3), 50, 22), numbers(1, 6), QStringLiteral("2"));
-    caption(gbOptions, QStringLiteral("Барабан"), QRect(230, row(4) + 2, 110, 18));
-    cbDrum = combo(gbOptions, "cbDrum", QRect(345, row(4), 150, 22));
+        combo(gbOptions, "cbSpringsQuantity", QRect(615, row(5), 50, 22), numbers(1, 6), QStringLiteral("2"));
+    caption(gbOptions, QStringLiteral("Барабан"), QRect(230, row(6) + 2, 110, 18));
+    cbDrum = combo(gbOptions, "cbDrum", QRect(345, row(6), 150, 22));
     cbxStruts = check(gbOptions, "cbxStruts", QStringLiteral("Додаткові підсилюючі профілі"),
-                      QRect(230, row(5), 250, 20));
-    caption(gbOptions, QStringLiteral("К-сть профілів"), QRect(500, row(5) + 2, 110, 18), "lblStrutQuantity");
+                      QRect(230, row(7), 250, 20));
+    caption(gbOptions, QStringLiteral("К-сть профілів"), QRect(500, row(7) + 2, 110, 18), "lblStrutQuantity");
     cbStrutQuantity =
-        combo(gbOptions, "cbStrutQuantity", QRect(615, row(5), 50, 22), numbers(0, 10), QStringLiteral("0"));
+        combo(gbOptions, "cbStrutQuantity", QRect(615, row(7), 50, 22), numbers(0, 10), QStringLiteral("0"));
     cbxAngleBrackets = check(gbOptions, "cbxAngleBrackets", QStringLiteral("Додаткові монтажні кутики"),
-                             QRect(230, row(6), 250, 20));
+                             QRect(230, row(8), 250, 20));
     cbxAngleBrackets->setEnabled(false);
-    caption(gbOptions, QStringLiteral("К-сть кутиків"), QRect(500, row(6) + 2, 110, 18),
+    caption(gbOptions, QStringLiteral("К-сть кутиків"), QRect(500, row(8) + 2, 110, 18),
             "lblAngleBracketsQuantity");
-    edtAngleBracketsQuantity = edit(gbOptions, "edtAngleBracketsQuantity", QRect(615, row(6), 50, 21));
-    caption(gbOptions, QStringLiteral("Тип склопакета панорам. секції"), QRect(230, row(7) + 2, 180, 18),
+    edtAngleBracketsQuantity = edit(gbOptions, "edtAngleBracketsQuantity", QRect(615, row(8), 50, 21));
+    caption(gbOptions, QStringLiteral("Тип склопакета панорам. секції"), QRect(230, row(9) + 2, 190, 18),
             "lblAlumSectionWindowGlassType");
     cbAlumSectionWindowGlassType =
-        combo(gbOptions, "cbAlumSectionWindowGlassType", QRect(415, row(7), 250, 22));
-    caption(gbOptions, QStringLiteral("Кількість додаткових пультів"), QRect(230, row(8) + 2, 180, 18),
+        combo(gbOptions, "cbAlumSectionWindowGlassType", QRect(425, row(9), 240, 22));
+    caption(gbOptions, QStringLiteral("Кількість додаткових пультів"), QRect(230, row(10) + 2, 190, 18),
             "lblRemoteQuantity");
-    edtRemoteQuantity = edit(gbOptions, "edtRemoteQuantity", QRect(415, row(8), 50, 21));
+    edtRemoteQuantity = edit(gbOptions, "edtRemoteQuantity", QRect(425, row(10), 50, 21));
     for (QWidget* off : std::initializer_list<QWidget*>{
              cbPassdoorType, cbPassdoorSide, cbWindowType, edtWindowQuantity, cbVentilationGrillType,
              edtVentilationGrillQuantity, cbTorsionSpringType, cbSpringsQuantity, cbDrum, cbStrutQuantity,
              edtAngleBracketsQuantity, cbAlumSectionWindowGlassType, edtRemoteQuantity})
         off->setEnabled(false);
 
-    caption(gbOptions, QStringLiteral("Кпанель"), QRect(230, row(9) + 2, 60, 18));
-    edtPanelDiscount = edit(gbOptions, "edtPanelDiscount", QRect(290, row(9), 45, 21), QStringLiteral("0"));
-    caption(gbOptions, QStringLiteral("К.авт"), QRect(350, row(9) + 2, 50, 18));
-    edtMotorDiscount = edit(gbOptions, "edtMotorDiscount", QRect(400, row(9), 45, 21), QStringLiteral("0"));
-    caption(gbOptions, QStringLiteral("К.дод"), QRect(460, row(9) + 2, 50, 18));
-    edtDiscountAdd = edit(gbOptions, "edtDiscountAdd", QRect(510, row(9), 45, 21), QStringLiteral("0"));
+    caption(gbOptions, QStringLiteral("Кпанель"), QRect(230, row(11) + 2, 60, 18));
+    edtPanelDiscount = edit(gbOptions, "edtPanelDiscount", QRect(290, row(11), 45, 21), QStringLiteral("0"));
+    caption(gbOptions, QStringLiteral("К.авт"), QRect(350, row(11) + 2, 50, 18));
+    edtMotorDiscount = edit(gbOptions, "edtMotorDiscount", QRect(400, row(11), 45, 21), QStringLiteral("0"));
+    caption(gbOptions, QStringLiteral("К.дод"), QRect(460, row(11) + 2, 50, 18));
+    edtDiscountAdd = edit(gbOptions, "edtDiscountAdd", QRect(510, row(11), 45, 21), QStringLiteral("0"));
 
     gbColorSurcharges =
         group(pnlAdditional, "gbColorSurcharges", QStringLiteral("Доплати за колір"), QRect(6, 310, 676, 95));
@@ -323,8 +338,8 @@ void TfrmGd::createAdditional2Tab() {
 void TfrmGd::createBottom() {
     const auto result = [this](const char* name, const QString& label, int x, int y,
                                const char* labelName = "") {
-        caption(this, label, QRect(x, y, 150, 18), labelName);
-        auto* box = edit(this, name, QRect(x + 155, y - 2, 70, 21));
+        caption(this, label, QRect(x, y, 160, 18), labelName);
+        auto* box = edit(this, name, QRect(x + 165, y - 2, 65, 21));
         box->setReadOnly(true);
         return box;
     };
@@ -333,10 +348,10 @@ void TfrmGd::createBottom() {
         result("edtPanelsWeight", QStringLiteral("Вага полотна, кг"), 8, 476, "edtPanelsWeightLbl");
     edtGdWeight = result("edtGdWeight", QStringLiteral("Вага воріт, кг"), 8, 500);
     edtSpringTurns =
-        result("edtSpringTurns", QStringLiteral("Кількість обертів пружини"), 240, 452, "edtTurnsLbl");
-    edtSpringCyclesLbl = caption(this, QStringLiteral("Кількість циклів пружин"), QRect(240, 476, 150, 18),
+        result("edtSpringTurns", QStringLiteral("Кількість обертів пружини"), 250, 452, "edtTurnsLbl");
+    edtSpringCyclesLbl = caption(this, QStringLiteral("Кількість циклів пружин"), QRect(250, 476, 160, 18),
                                  "edtSpringCyclesLbl");
-    edtSpringCycles = edit(this, "edtSpringCycles", QRect(395, 474, 70, 21));
+    edtSpringCycles = edit(this, "edtSpringCycles", QRect(415, 474, 65, 21));
     edtSpringCycles->setReadOnly(true);
     mmFaults = placed(new QPlainTextEdit(this), "mmFaults", QRect(8, 526, 500, 68));
     mmFaults->setReadOnly(true);

@@ -162,6 +162,8 @@ private:
     orders::OrderHeaderValues headerValues() const;
     void showTotals(const orders::OrderHeaderValues& header);
     void refreshGrid();
+    // The columns' shares of the grid's client width, each at least as wide as what it prints.
+    void applyColumnWidths();
     void buildCommands();
     void connectCommands();
     void reopenItem(const QString& mode);

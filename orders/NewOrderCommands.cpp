@@ -123,6 +123,7 @@ void TfrmNewOrder::buildCommands() {
     sgCurrentOrder->setSelectionMode(QAbstractItemView::SingleSelection);
     sgCurrentOrder->setContextMenuPolicy(Qt::CustomContextMenu);
     sgCurrentOrder->installEventFilter(this);
+    sgCurrentOrder->viewport()->installEventFilter(this);
     // Installed after the decimal filters, so that these see every key first.
     installDecimalFilter(edtDiscount, 2, 1, true);
     installDecimalFilter(edtMargin, 3, 1, true);
@@ -231,6 +232,9 @@ void TfrmNewOrder::refreshGrid() {
 }
 
 bool TfrmNewOrder::eventFilter(QObject* watched, QEvent* event) {
+    // The window's own resize comes before its layout has sized the grid.
+    if (watched == sgCurrentOrder->viewport() && event->type() == QEvent::Resize)
+        applyColumnWidths();
     // Enter in a cell editor ends the edit and then travels on to the grid: the grid's own keys
     // wait until the editor is gone.
     const auto* delegate = dynamic_cast<const GridDelegate*>(sgCurrentOrder->itemDelegate());
@@ -433,11 +437,24 @@ void TfrmNewOrder::btnPrintProductionClick() {
 }
 
 void TfrmNewOrder::FormActivate() {
-    static const int percents[GridColumnCount] = {6, 38, 7, 6, 7, 7, 7, 7, 7, 7};
-    const int width = sgCurrentOrder->width();
-    for (int column = 0; column < GridColumnCount; ++column)
-        sgCurrentOrder->setColumnWidth(column, width * percents[column] / 100);
+    applyColumnWidths();
     setSelectedCell(1, colNumber);
+}
+
+void TfrmNewOrder::applyColumnWidths() {
+    // Besides its header, each column shows whole the widest number an order prints there: prices
+    // of six digits, sums of seven, a discount of 100 %. The item names give up what that takes.
+    static const std::vector<ColumnShare> columns = {
+        {0.06, QStringLiteral("99")},         {0.38, QString()},
+        {0.07, QStringLiteral("9999,000")},   {0.06, QStringLiteral("шт.")},
+        {0.07, QStringLiteral("999999,99")},  {0.07, QStringLiteral("999999,99")},
+        {0.07, QStringLiteral("9999999,99")}, {0.07, QStringLiteral("100,00")},
+        {0.07, QStringLiteral("999,99")},     {0.07, QStringLiteral("9999999,99")},
+    };
+    const std::vector<int> widths =
+        fittedColumnWidths(*sgCurrentOrder, sgCurrentOrder->viewport()->width(), columns, colName);
+    for (int column = 0; column < GridColumnCount; ++column)
+        sgCurrentOrder->setColumnWidth(column, widths[size_t(column)]);
 }
 
 void TfrmNewOrder::resizeEvent(QResizeEvent* event) {

@@ -110,7 +110,7 @@ TfrmOrderList::TfrmOrderList(QWidget* parent) : QWidget(parent) {
     pnlFilter->setObjectName(QStringLiteral("pnlFilter"));
     pnlFilter->setFixedHeight(FilterPanelHeight);
     lblFilter = new QLabel(QStringLiteral("Фільтр:"), pnlFilter);
-    lblFilter->setGeometry(8, 11, 45, 20);
+    lblFilter->setGeometry(6, 11, 49, 20);
     cbFilter = new QComboBox(pnlFilter);
     cbFilter->setObjectName(QStringLiteral("cbFilter"));
     for (JournalFilter filter : {JournalFilter::Client, JournalFilter::Day, JournalFilter::All})
@@ -344,9 +344,17 @@ void TfrmOrderList::FormActivate() {
 }
 
 void TfrmOrderList::applyColumnWidths() {
-    const int width = sgOrderList->width();
+    // Each column shows its header and its widest value whole: a five-digit number, a date, a sum
+    // of seven digits. The clients' names give up what that takes.
+    const QString widest[JournalModel::ColumnCount] = {QStringLiteral("99999"), QStringLiteral("99.99.9999"),
+                                                       QString(), QStringLiteral("9999999,99"), QString()};
+    std::vector<ColumnShare> columns;
     for (int c = 0; c < JournalModel::ColumnCount; ++c)
-        sgOrderList->setColumnWidth(c, width * journalColumnPercent(c) / 100);
+        columns.push_back({journalColumnPercent(c) / 100.0, widest[c]});
+    const std::vector<int> widths =
+        fittedColumnWidths(*sgOrderList, sgOrderList->viewport()->width(), columns, 2);
+    for (int c = 0; c < JournalModel::ColumnCount; ++c)
+        sgOrderList->setColumnWidth(c, widths[size_t(c)]);
 }
 
 void TfrmOrderList::Timer1Timer() {
@@ -540,6 +548,9 @@ bool TfrmOrderList::eventFilter(QObject* watched, QEvent* event) {
         edtSearch->hide();
         return true;
     }
+    // The window's own resize comes before its layout has sized the grid.
+    if (watched == sgOrderList->viewport() && event->type() == QEvent::Resize)
+        applyColumnWidths();
     if (watched == sgOrderList->viewport() && event->type() == QEvent::MouseButtonRelease)
         edtSearch->hide();
     if (watched != sgOrderList || event->type() != QEvent::KeyPress)

@@ -46,7 +46,7 @@ public:
     QComboBox* cbSlat = nullptr;
     QComboBox* cbSlatColor = nullptr;
     QComboBox* cbBoxColor = nullptr;
-    QPlainTextEdit* mmBoxColor = nullptr;
+    QLabel* mmBoxColor = nullptr; // the box colour's three-line caption
     QComboBox* cbPerforation = nullptr;
     QRadioButton* rbRollDimentions = nullptr;
     QRadioButton* rbOpeningDimentions = nullptr;

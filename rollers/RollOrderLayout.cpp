@@ -63,24 +63,24 @@ void TfrmRoll::createControls() {
 
     gb1 = group(this, "gb1", QStringLiteral("Введіть габарити та виберіть колір ролети"),
                 QRect(8, 30, 290, 200));
-    caption(gb1, QStringLiteral("Ширина, мм"), QRect(10, 22, 110, 18));
-    edtWidth = edit(gb1, "edtWidth", QRect(130, 20, 80, 21));
-    caption(gb1, QStringLiteral("Висота, мм"), QRect(10, 47, 110, 18));
-    edtHeight = edit(gb1, "edtHeight", QRect(130, 45, 80, 21));
-    caption(gb1, QStringLiteral("Кількість ролетів"), QRect(10, 72, 110, 18));
-    edtQuantity = edit(gb1, "edtQuantity", QRect(130, 70, 80, 21));
+    // Rows 22 px apart leave the box colour's three-line caption room beside its list.
+    const auto row = [](int n) { return 20 + n * 22; };
+    caption(gb1, QStringLiteral("Ширина, мм"), QRect(10, row(0) + 2, 110, 18));
+    edtWidth = edit(gb1, "edtWidth", QRect(130, row(0), 80, 21));
+    caption(gb1, QStringLiteral("Висота, мм"), QRect(10, row(1) + 2, 110, 18));
+    edtHeight = edit(gb1, "edtHeight", QRect(130, row(1), 80, 21));
+    caption(gb1, QStringLiteral("Кількість ролетів"), QRect(10, row(2) + 2, 110, 18));
+    edtQuantity = edit(gb1, "edtQuantity", QRect(130, row(2), 80, 21));
     edtQuantity->setEnabled(false);
-    caption(gb1, QStringLiteral("Профіль"), QRect(10, 97, 110, 18));
-    cbSlat = combo(gb1, "cbSlat", QRect(130, 95, 150, 22));
-    caption(gb1, QStringLiteral("Колір профіля"), QRect(10, 122, 110, 18));
-    cbSlatColor = combo(gb1, "cbSlatColor", QRect(130, 120, 150, 22));
-    cbBoxColor = combo(gb1, "cbBoxColor", QRect(130, 145, 150, 22));
-    mmBoxColor = placed(new QPlainTextEdit(gb1), "mmBoxColor", QRect(10, 143, 115, 28));
-    mmBoxColor->setPlainText(QStringLiteral("Колір короба,\nнаправляючих,\nнижньої планки"));
-    mmBoxColor->setReadOnly(true);
-    mmBoxColor->setFrameShape(QFrame::NoFrame);
-    caption(gb1, QStringLiteral("Перфорація"), QRect(10, 174, 110, 18));
-    cbPerforation = combo(gb1, "cbPerforation", QRect(130, 172, 150, 22),
+    caption(gb1, QStringLiteral("Профіль"), QRect(10, row(3) + 2, 110, 18));
+    cbSlat = combo(gb1, "cbSlat", QRect(130, row(3), 150, 22));
+    caption(gb1, QStringLiteral("Колір профіля"), QRect(10, row(4) + 2, 110, 18));
+    cbSlatColor = combo(gb1, "cbSlatColor", QRect(130, row(4), 150, 22));
+    mmBoxColor = caption(gb1, QStringLiteral("Колір короба,\nнаправляючих,\nнижньої планки"),
+                         QRect(10, row(5) + 2, 115, 42), "mmBoxColor");
+    cbBoxColor = combo(gb1, "cbBoxColor", QRect(130, row(5) + 12, 150, 22));
+    caption(gb1, QStringLiteral("Перфорація"), QRect(10, row(7) + 2, 110, 18));
+    cbPerforation = combo(gb1, "cbPerforation", QRect(130, row(7), 150, 22),
                           texts({"неперфорований", "перфорований"}), QStringLiteral("неперфорований"));
     cbPerforation->setEnabled(false);
 
@@ -104,25 +104,25 @@ void TfrmRoll::createControls() {
 
     gb2 = group(this, "gb2", QStringLiteral("Виберіть тип управління ролетою"), QRect(8, 235, 575, 200));
     caption(gb2, QStringLiteral("Тип управління"), QRect(10, 22, 100, 18));
-    cbControlType = combo(gb2, "cbControlType", QRect(120, 20, 170, 22),
+    cbControlType = combo(gb2, "cbControlType", QRect(120, 20, 180, 22),
                           texts({"пружина", "ручний", "двигун"}), QStringLiteral("пружина"));
     cbSideCT =
-        combo(gb2, "cbSideCT", QRect(120, 45, 170, 22), texts({"справа", "зліва"}), QStringLiteral("справа"));
+        combo(gb2, "cbSideCT", QRect(120, 45, 180, 22), texts({"справа", "зліва"}), QStringLiteral("справа"));
     lblManualControl =
         caption(gb2, QStringLiteral("Вид ручного упр-ня"), QRect(10, 72, 110, 18), "lblManualControl");
     lblManualControl->setEnabled(false);
-    cbManualControl = combo(gb2, "cbManualControl", QRect(120, 70, 170, 22),
+    cbManualControl = combo(gb2, "cbManualControl", QRect(120, 70, 180, 22),
                             texts({"касета", "касета Mignon"}), QStringLiteral("касета"));
     caption(gb2, QStringLiteral("Замок"), QRect(10, 97, 110, 18));
-    cbLock = combo(gb2, "cbLock", QRect(120, 95, 170, 22), texts({"замок на ключ жовтий", "без замка"}),
+    cbLock = combo(gb2, "cbLock", QRect(120, 95, 180, 22), texts({"замок на ключ жовтий", "без замка"}),
                    QStringLiteral("замок на ключ жовтий"));
     lblCardanTransmission =
         caption(gb2, QStringLiteral("Карданна передача"), QRect(10, 122, 110, 18), "lblCardanTransmission");
-    cbCardanTransmission = combo(gb2, "cbCardanTransmission", QRect(120, 120, 170, 22),
+    cbCardanTransmission = combo(gb2, "cbCardanTransmission", QRect(120, 120, 180, 22),
                                  texts({"передача з петлею 90 градусів"}));
     lblCardanSide =
         caption(gb2, QStringLiteral("Розміщення кардану"), QRect(10, 147, 110, 18), "lblCardanSide");
-    cbCardanSide = combo(gb2, "cbCardanSide", QRect(120, 145, 170, 22),
+    cbCardanSide = combo(gb2, "cbCardanSide", QRect(120, 145, 180, 22),
                          texts({"на кришці короба", "на задній стінці короба"}));
     for (QWidget* cardan :
          {static_cast<QWidget*>(lblCardanTransmission), static_cast<QWidget*>(cbCardanTransmission),
@@ -203,7 +203,8 @@ void TfrmRoll::createControls() {
     bbOk->setDefault(true);
     bbClose = placed(new QPushButton(QStringLiteral("Close"), this), "bbClose", QRect(748, 528, 80, 26));
 
-    // The captions' columns as wide as their texts; the lists and the button beside them give way.
+    // The captions' columns as wide as their texts; the lists and the button beside them give way
+    // (the lists reach up to the groups on their right, so that their texts keep room).
     std::vector<QWidget*> controlCaptions;
     for (QLabel* label : gb2->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         controlCaptions.push_back(label);

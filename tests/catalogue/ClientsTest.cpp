@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -329,6 +330,60 @@ TEST_F(ClientsTest, TheSettingsWindowPicksItsDefaultClientByName) {
     EXPECT_EQ(options->edtDefaultClient->text(), s("Дельта"));
     TfrmOptions::pickDefaultClient = nullptr;
     delete guard.data();
+}
+
+} // namespace
+
+namespace {
+
+// The demo clients in a list opened in the main window's area, as the menu opens it, then
+// maximised: the columns are their shares of the grid's client area as it is laid out, and every
+// client's code, name and phone shows whole.
+TEST(ClientListColumns, FollowTheLaidOutGridAndShowEveryCodeNameAndPhone) {
+    TestEnvironment env;
+    DataModuleFixture data;
+    setCurrentClientGroup(101); // the building firms' group: its row and two firms
+    QMdiArea area;
+    area.resize(1300, 700);
+    area.show();
+    setMdiArea(&area);
+    TfrmClients* list = createClientList();
+    ASSERT_NE(list, nullptr);
+    QCoreApplication::processEvents();
+
+    const double shares[] = {0.03, 0.03, 0.20, 0.15, 0.15, 0.20, 0.23};
+    const auto expectColumns = [&](const char* when) {
+        const QTableWidget* grid = list->sgClients;
+        const int width = grid->viewport()->width();
+        ASSERT_GT(width, 900) << when;
+        for (int c = 2; c <= 5; ++c)
+            EXPECT_EQ(grid->columnWidth(c), int(width * shares[c])) << when << ", column " << c;
+        EXPECT_EQ(grid->columnWidth(0), int(width * 0.03)) << when;
+        int total = 0;
+        for (int c = 0; c < 7; ++c)
+            total += grid->columnWidth(c);
+        EXPECT_LE(total, width) << when << ": no column beyond the grid";
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        int clients = 0;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            for (int c : {1, 2, 3}) {
+                const QString text = grid->item(r, c) ? grid->item(r, c)->text() : QString();
+                EXPECT_LE(grid->fontMetrics().horizontalAdvance(text) + margins, grid->columnWidth(c))
+                    << when << ": " << text.toStdString();
+            }
+            clients += grid->item(r, 3) && !grid->item(r, 3)->text().isEmpty() ? 1 : 0;
+        }
+        EXPECT_EQ(clients, 2) << when << ": both firms have a phone";
+    };
+    expectColumns("opened");
+    list->parentWidget()->showMaximized();
+    QCoreApplication::processEvents();
+    expectColumns("maximised");
+
+    delete list->parentWidget();
+    flushDeletes();
+    setMdiArea(nullptr);
+    setCurrentClientGroup(0);
 }
 
 } // namespace

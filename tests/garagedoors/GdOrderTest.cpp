@@ -15,7 +15,9 @@
 #include "tests/garagedoors/DoorOrderSheets.h"
 #include "tests/garagedoors/StoredDoor.h"
 #include "tests/support/CalculatorWindowFixture.h"
+#include "tests/support/DataModuleFixture.h"
 #include "tests/support/DialogRecorder.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/TestText.h"
 #include "tests/support/XlsxReader.h"
 
@@ -23,10 +25,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
 
 using namespace gd;
@@ -460,6 +464,53 @@ TEST_F(GdOrderTest, DealersSeeNeitherTheTechnicalTabsNorTheSpringChoice) {
     EXPECT_TRUE(w->pcGd->isTabVisible(w->pcGd->indexOf(w->tsAdditional2)));
     EXPECT_TRUE(w->cbSpring->isHidden());
     EXPECT_TRUE(w->edtSpringCycles->isHidden());
+}
+
+TEST_F(GdOrderTest, OpensInTheMiddleOfTheOrderAreaWithTheCaptionsOfItsLists) {
+    QPointer<TfrmGd> w = addItem<TfrmGd>(&TfrmItemChoise::rbGd);
+    ASSERT_TRUE(w);
+    auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const QSize room = area.viewport()->size();
+    EXPECT_EQ(frame->pos(),
+              QPoint((room.width() - frame->width()) / 2, (room.height() - frame->height()) / 2));
+    EXPECT_GT(frame->x(), 0) << "the order area is wider than the door window";
+
+    const struct {
+        const char* label;
+        const char* text;
+        const char* box;
+    } captions[] = {
+        {"lblPassdoorType", "Тип дверцят", "cbPassdoorType"},
+        {"lblWindowType", "Тип вікна", "cbWindowType"},
+        {"lblWindowQuantity", "Кількість вікон", "edtWindowQuantity"},
+        {"lblVentilationGrillType", "Тип решітки", "cbVentilationGrillType"},
+        {"lblVentilationGrillQuantity", "Кількість решіток", "edtVentilationGrillQuantity"},
+    };
+    for (const auto& c : captions) {
+        const auto* label = w->findChild<QLabel*>(QString::fromLatin1(c.label));
+        ASSERT_NE(label, nullptr) << c.label;
+        EXPECT_EQ(label->text(), u8(c.text));
+        const auto* list = w->findChild<QWidget*>(QString::fromLatin1(c.box));
+        ASSERT_NE(list, nullptr) << c.box;
+        EXPECT_EQ(label->parentWidget(), list->parentWidget()) << c.label;
+        EXPECT_LE(label->geometry().right(), list->geometry().left())
+            << c.label << ": the caption before its box";
+        EXPECT_TRUE(label->geometry().top() < list->geometry().bottom() &&
+                    list->geometry().top() < label->geometry().bottom())
+            << c.label << ": on its box's row";
+    }
+}
+
+TEST(GdOrderOpening, AFailureWhileOpeningIsToldInTheOrderWindowsWords) {
+    TestEnvironment environment;
+    DataModuleFixture data;
+    orders::OrderDocument order;
+    dm->db.Close(); // the installation's role cannot be read
+
+    auto window = std::make_unique<TfrmGd>(nullptr, order.linkFor(u8("new"), 0));
+
+    EXPECT_EQ(environment.dialogs().texts(), QStringList{u8("Помилка при відкритті замовлення!")});
 }
 
 } // namespace

@@ -13,12 +13,14 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 
 using namespace orders;
@@ -163,6 +165,41 @@ TEST_F(NewOrderTest, AnUneditedSaveStoresTheQuantityAndTheTotalAsShown) {
     query.Open();
     EXPECT_EQ(query.Fields(0).AsFloat(), 52.13);
     EXPECT_EQ(query.Fields(1).AsFloat(), 1.5);
+}
+
+// An order of a six-digit sum at its opening size: every header and every number of the grid
+// shows whole (a cell the grid elides would end in "…"); the item names give up the room.
+TEST_F(NewOrderTest, EveryHeaderAndNumberOfTheGridShowsWhole) {
+    storeOrder(
+        {9070, 2, "2025-03-14", 980, 20, 12.5, 0, 0, "11111111"},
+        {{1, "Ролета захисна, 2000x2200, PA 55, антрацит/білий, двигун", 3, 62923.4, 12.5, 47.2, 198208.71}});
+    TfrmNewOrder* window = openOrder(QStringLiteral("edit"), 9070);
+    ASSERT_NE(window, nullptr);
+    flushEvents();
+    // 62923,40 with 20 % margin is about 75508 a piece, some 226524 for three.
+    EXPECT_EQ(cell(window, 1, colPrice), QStringLiteral("62923,40"));
+    EXPECT_TRUE(cell(window, 1, colSumBeforeDiscount).startsWith(QStringLiteral("2265")))
+        << cell(window, 1, colSumBeforeDiscount).toStdString();
+    const QTableWidget* grid = window->sgCurrentOrder;
+    const QStyle* style = grid->style();
+    const int headerMargins =
+        2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+    const int cellMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    int total = 0;
+    for (int column = 0; column < GridColumnCount; ++column) {
+        total += grid->columnWidth(column);
+        if (column == colName)
+            continue;
+        const QString header = grid->horizontalHeaderItem(column)->text();
+        EXPECT_LE(grid->horizontalHeader()->fontMetrics().horizontalAdvance(header) + headerMargins,
+                  grid->columnWidth(column))
+            << header.toStdString();
+        const QString value = cell(window, 1, column);
+        EXPECT_LE(grid->fontMetrics().horizontalAdvance(value) + cellMargins, grid->columnWidth(column))
+            << header.toStdString() << ": " << value.toStdString();
+    }
+    EXPECT_LE(total, grid->viewport()->width()) << "the last column is not pushed out of sight";
+    EXPECT_GE(grid->columnWidth(colName), grid->viewport()->width() / 4);
 }
 
 // Two seats on one order: the window's save finds the other seat's save and writes nothing,

@@ -234,3 +234,22 @@ TEST_F(RollOrderTest, SketchShowsTheItemsSizeAndControl) {
     EXPECT_FALSE(w->imgRoll->pixmap().isNull());
     EXPECT_EQ(w->imgRoll->pixmap().size(), QSize(roll::SketchWidth, roll::SketchHeight));
 }
+
+// The lock list, moved right by its captions' column, still shows each of its entries from the
+// first letter; the box colour's caption shows its three lines.
+TEST_F(RollOrderTest, TheLockListAndTheBoxColourCaptionShowTheirWholeText) {
+    QPointer<TfrmRoll> w = open(u8("new"));
+    QLineEdit* field = w->cbLock->lineEdit();
+    ASSERT_NE(field, nullptr);
+    for (int i = 0; i < w->cbLock->count(); ++i) {
+        w->cbLock->setCurrentIndex(i);
+        const QString text = w->cbLock->itemText(i);
+        // The edit keeps two pixels of margin on each side and one for the caret.
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(text) + 5, field->contentsRect().width())
+            << text.toStdString();
+    }
+    EXPECT_EQ(w->mmBoxColor->text(), u8("Колір короба,\nнаправляючих,\nнижньої планки"));
+    const QSize lines = w->mmBoxColor->fontMetrics().size(0, w->mmBoxColor->text());
+    EXPECT_LE(lines.height(), w->mmBoxColor->contentsRect().height());
+    EXPECT_LE(lines.width(), w->mmBoxColor->contentsRect().width());
+}
