@@ -208,7 +208,8 @@ TEST_F(StartupTest, NormalStartShowsTheSplashHalfASecondThenTheMainWindowUntilIt
     ASSERT_NE(mainWindow, nullptr);
     QTimer::singleShot(20, mainWindow, [mainWindow] { mainWindow->close(); });
     bool timedOut = false;
-    QTimer::singleShot(5000, [&timedOut] {
+    // The guard lives with the test's window, so a later test never meets its timer.
+    QTimer::singleShot(5000, &other, [&timedOut] {
         timedOut = true;
         QCoreApplication::quit();
     });
