@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "exchange/ProgramUpdate.h"
 #include "exchange/UpdateApp.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
@@ -318,6 +319,7 @@ void TfrmMain::FormCreate() {
     // A dealer's installation asks the supplier's server for a waiting update and shows the
     // update window when there is one (a window that is not shown is not kept).
     if (!m_supplier) {
+        exchange::settlePreviousUpdate(this);
         auto window = std::make_unique<TfrmUpdateApp>(this);
         if (window->appNeedToUpdate()) {
             frmUpdateApp = window.release();
