@@ -208,7 +208,8 @@ TEST_F(StartupTest, NormalStartShowsTheSplashHalfASecondThenTheMainWindowUntilIt
     ASSERT_NE(mainWindow, nullptr);
     QTimer::singleShot(20, mainWindow, [mainWindow] { mainWindow->close(); });
     bool timedOut = false;
-    QTimer::singleShot(5000, [&timedOut] {
+    // Tied to a window of this test, so that it never fires in a later one.
+    QTimer::singleShot(5000, &other, [&timedOut] {
         timedOut = true;
         QCoreApplication::quit();
     });
