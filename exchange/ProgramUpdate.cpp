@@ -248,6 +248,16 @@ void finishInterruptedSwaps() {
                           {installedProgramFile(), ReadRegString(GeneralKey, QStringLiteral("dbPath"))});
 }
 
+void recordUpdateApplying() {
+    if (!win::writeUpdateOutcome(GetLocalAppDataDir(), win::UpdateOutcome::State::Applying))
+        throw EExchangeError(
+            QStringLiteral("Не вдається записати %1").arg(win::updateOutcomeFile(GetLocalAppDataDir())));
+}
+
+void clearUpdateRecord() {
+    win::clearUpdateOutcome(GetLocalAppDataDir());
+}
+
 void recordUpdateHandedOver() {
     if (!win::writeUpdateOutcome(GetLocalAppDataDir(), win::UpdateOutcome::State::Pending))
         std::cerr << "Cannot write " << win::updateOutcomeFile(GetLocalAppDataDir()).toStdString()
@@ -269,6 +279,8 @@ void settlePreviousUpdate(QWidget* parent) {
             return;
         }
         reason = QStringLiteral("програму оновлення не завершено");
+    } else if (outcome.state == win::UpdateOutcome::State::Applying) {
+        reason = QStringLiteral("оновлення бази даних перервано");
     }
     QString message =
         UpdateFailedText + QLatin1Char('\n') + UpdateNotInstalledText.arg(reason) + QLatin1Char('\n');

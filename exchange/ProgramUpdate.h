@@ -85,8 +85,11 @@ void finishInterruptedSwaps();
 // there) the database of the rollback point is put back and the user told so; the package is
 // then no longer recorded and is offered again. Nothing happens after an update that ended well.
 void settlePreviousUpdate(QWidget* parent);
-// Records that an update is handed to the updater (settlePreviousUpdate reads it).
+// Records that an update begins to change the database (a kill from here on is undone by
+// settlePreviousUpdate), that it is handed to the updater, or that it ended before that.
+void recordUpdateApplying();
 void recordUpdateHandedOver();
+void clearUpdateRecord();
 
 // Runs every statement of the script file on dm->q4, logging "script: " and each. A
 // "CREATE TABLE" of a table that exists already is skipped (logged). Throws EDatabaseError.

@@ -237,7 +237,9 @@ void TfrmUpdateApp::updateRun() {
     }
 
     makeRollbackPoint(version, [this](const QString& line) { log(line); });
-    // From here on any failure puts the rollback point back before the window reports it.
+    // From here on any failure puts the rollback point back before the window reports it, and a
+    // kill is undone at the next start.
+    recordUpdateApplying();
     try {
         setHeader(QStringLiteral("Оновлення таблиць бази даних ..."));
         for (const QString& folder : folders) {
@@ -279,6 +281,7 @@ void TfrmUpdateApp::updateRun() {
             throw EExchangeError(reason + QLatin1Char('\n') +
                                  DatabaseNotRestoredText.arg(errorText(restoreError)));
         }
+        clearUpdateRecord();
         throw;
     }
 

@@ -11,6 +11,7 @@ namespace win {
 
 namespace {
 
+const QByteArray ApplyingLine = QByteArrayLiteral("applying");
 const QByteArray PendingLine = QByteArrayLiteral("pending");
 const QByteArray FailedLine = QByteArrayLiteral("failed");
 
@@ -32,6 +33,8 @@ UpdateOutcome readUpdateOutcome(const QString& dataFolder) {
     const qsizetype end = text.indexOf('\n');
     const QByteArray state = text.left(end < 0 ? text.size() : end).trimmed();
     const QString reason = end < 0 ? QString() : QString::fromUtf8(text.mid(end + 1)).trimmed();
+    if (state == ApplyingLine)
+        return {UpdateOutcome::State::Applying, reason};
     if (state == PendingLine)
         return {UpdateOutcome::State::Pending, reason};
     if (state == FailedLine)
@@ -47,8 +50,10 @@ bool writeUpdateOutcome(const QString& dataFolder, UpdateOutcome::State state, c
     const QString path = updateOutcomeFile(dataFolder);
     if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
-    const QByteArray text =
-        (state == UpdateOutcome::State::Pending ? PendingLine : FailedLine) + '\n' + reason.toUtf8() + '\n';
+    const QByteArray line = state == UpdateOutcome::State::Applying  ? ApplyingLine
+                            : state == UpdateOutcome::State::Pending ? PendingLine
+                                                                     : FailedLine;
+    const QByteArray text = line + '\n' + reason.toUtf8() + '\n';
     const QString written = path + QStringLiteral(".new");
     QFile file(written);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() ||

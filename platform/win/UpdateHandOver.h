@@ -14,9 +14,10 @@ QString updateOutcomeFile(const QString& dataFolder);
 
 struct UpdateOutcome {
     enum class State {
-        None,    // no update is waiting for its end
-        Pending, // the program handed an update to the updater, which has not finished it
-        Failed,  // the updater could not put the new program in place
+        None,     // no update is waiting for its end
+        Applying, // the program is changing the database for an update (left so by a kill)
+        Pending,  // the program handed an update to the updater, which has not finished it
+        Failed,   // the updater could not put the new program in place
     };
     State state = State::None;
     QString reason; // Failed: what went wrong

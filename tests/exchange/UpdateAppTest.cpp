@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 using namespace exchange;
 
@@ -442,6 +443,8 @@ TEST_F(DealerUpdate, AFailureAfterTheScriptsRanPutsTheRollbackPointBack) {
     EXPECT_TRUE(started.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(lastAppFolder()));
     EXPECT_TRUE(TfrmUpdateApp().appNeedToUpdate()) << "offered again";
+    EXPECT_EQ(win::readUpdateOutcome(GetLocalAppDataDir()).state, win::UpdateOutcome::State::None)
+        << "nothing for the next start to undo";
 
     // A dump of a table outside the package is refused before anything changes.
     const qsizetype before = fixture.env.dialogs().texts().size();
@@ -496,12 +499,20 @@ TEST_F(DealerUpdate, AnUpdateTheUpdaterCouldNotInstallIsUndoneAtTheNextStart) {
          },
          true},
         {"the updater never ended its work", [] {}, true},
+        {"the program was killed while it changed the database",
+         [] { win::writeUpdateOutcome(GetLocalAppDataDir(), win::UpdateOutcome::State::Applying); }, true},
         {"the updater was killed after the new program was in place",
          [] {
              QFile::copy(lastAppFolder() + QStringLiteral("orvenix"),
                          win::appDir() + QStringLiteral("/orvenix"));
          },
          false},
+    };
+    // While the scripts change the database, a kill would leave the record that undoes them.
+    std::optional<win::UpdateOutcome::State> duringScript;
+    dm->db.statementObserver = [&](const QString& text, const std::vector<QVariant>&) {
+        if (text.contains(QStringLiteral("'five'")))
+            duringScript = win::readUpdateOutcome(GetLocalAppDataDir()).state;
     };
     for (const auto& c : cases) {
         const qsizetype before = fixture.env.dialogs().texts().size();
@@ -514,6 +525,8 @@ TEST_F(DealerUpdate, AnUpdateTheUpdaterCouldNotInstallIsUndoneAtTheNextStart) {
         window.btnUpdateClick();
         ASSERT_EQ(started.size(), 1) << c.what;
         started.clear();
+        EXPECT_EQ(duringScript, win::UpdateOutcome::State::Applying) << c.what;
+        duringScript.reset();
         ASSERT_EQ(unitName(999), QStringLiteral("five")) << c.what;
         c.updaterEnd();
 
@@ -537,4 +550,5 @@ TEST_F(DealerUpdate, AnUpdateTheUpdaterCouldNotInstallIsUndoneAtTheNextStart) {
         settlePreviousUpdate(nullptr);
         EXPECT_EQ(fixture.env.dialogs().messages().size(), shownBefore) << c.what;
     }
+    dm->db.statementObserver = nullptr;
 }
