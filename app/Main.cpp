@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "exchange/ProgramUpdate.h"
 #include "exchange/UpdateApp.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/net/FtpThread.h"
@@ -315,6 +316,11 @@ void TfrmMain::FormCreate() {
     // Import/ is the program's scratch folder and starts empty on every run; Export/ holds the
     // user's workbooks and drawings and is kept.
     ShellDelete(QDir(win::appDir()).filePath(QStringLiteral("Import")));
+
+    // A dealer's installation first settles an update that the updater could not finish, before
+    // the window looks for a new one.
+    if (!m_supplier)
+        exchange::settlePreviousUpdate(this);
 
     const std::pair<const char*, const char*> defaults[] = {
         {"calcBSSealAL", "1"},          {"calcBSSealMotor", "1"},   {"calcGuideSeal", "1"},

@@ -2,6 +2,7 @@
 
 #include "app/Commands.h"
 #include "app/Main.h"
+#include "exchange/ProgramUpdate.h"
 #include "orders/ChangeState.h"
 #include "orders/ExportToExcel.h"
 #include "platform/win/Dialogs.h"
@@ -92,6 +93,9 @@ StartupReport Startup::run() {
     }
     QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, [this] { raiseMainWindow(); });
     note(QStringLiteral("running"));
+    // A swap of the program or database file that the updater left unfinished is finished before
+    // the database is opened.
+    exchange::finishInterruptedSwaps();
 
     m_dm = std::make_unique<Tdm>();
     dm = m_dm.get();

@@ -5,6 +5,7 @@
 #include "exchange/PackageWindows.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
+#include "exchange/ProgramUpdate.h"
 #include "exchange/TableDumps.h"
 #include "exchange/UpdatePackages.h"
 #include "platform/net/FtpClient.h"
@@ -12,6 +13,7 @@
 #include "platform/win/Paths.h"
 #include "platform/win/RegistryKeys.h"
 #include "platform/win/Shell.h"
+#include "shell/dmProg.h"
 #include "shell/helpers.h"
 
 #include <QCloseEvent>
@@ -198,7 +200,20 @@ void TfrmBackupData::btnRestoreClick() {
     const QString appPath = win::appFilePath();
     log(QFileInfo(dbPath).fileName() + QStringLiteral(":::") + QFileInfo(appPath).fileName());
     QDir().mkpath(exchange::backupFolder());
-    copyIntoFolder(dbPath, exchange::backupFolder());
+    if (exchange::isEmbeddedDatabase()) {
+        // The engine writes the file while it is attached: the copy is taken with the connection
+        // closed (which commits), as the dealer's rollback point is, and opened again after it.
+        dm->db.Close();
+        try {
+            copyIntoFolder(dbPath, exchange::backupFolder());
+        } catch (...) {
+            dm->db.Open();
+            throw;
+        }
+        dm->db.Open();
+    } else {
+        copyIntoFolder(dbPath, exchange::backupFolder());
+    }
     copyIntoFolder(appPath, exchange::backupFolder());
 
     const QString restore = exchange::restoreFolder();

@@ -1,6 +1,7 @@
 #include "exchange/PackageTransfer.h"
 
 #include "exchange/PacketJournal.h"
+#include "exchange/UpdateAppRules.h"
 #include "exchange/UpdatePackages.h"
 #include "platform/net/FtpThread.h"
 #include "platform/win/Dialogs.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 #include <iostream>
 
@@ -133,6 +136,7 @@ DownloadOutcome PackageTransfer::download(const QString& localFolder, const QStr
         }
         if (QFileInfo(localPath).size() != entry.size) {
             m_log(PackageDownloadFailedText);
+            outcome.cutFile = entry.name;
             return outcome;
         }
         ++outcome.newFiles;
@@ -227,7 +231,10 @@ bool isAppUpdateUploaded(const QString& fileName) {
 }
 
 void unpackPackages(const QString& folder, const QString& mask, const QByteArray& publicKey) {
-    const QFileInfoList packages = QDir(folder).entryInfoList({mask}, QDir::Files, QDir::Name);
+    QFileInfoList packages = QDir(folder).entryInfoList({mask}, QDir::Files, QDir::Name);
+    std::stable_sort(packages.begin(), packages.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return comparePackageNames(a.fileName(), b.fileName()) < 0;
+    });
     // Every package is checked before any of them is unpacked.
     for (const QFileInfo& package : packages)
         verifyPackage(package.absoluteFilePath(), publicKey);

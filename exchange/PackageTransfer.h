@@ -38,6 +38,7 @@ struct DownloadOutcome {
     int newFiles = 0;
     QString lastFile;
     QStringList files; // every file that arrived whole, in listing order
+    QString cutFile;   // the file that arrived shorter than listed and ended the walk, if any
 };
 
 // A file of a server folder's listing.
@@ -106,7 +107,8 @@ private:
 bool isAppUpdateUploaded(const QString& fileName);
 
 // Unpacks every package of folder matching mask ("*.upd") into folder once every one of them has
-// passed verifyPackage against publicKey (and each again as unpackVerifiedPackage does). Throws
+// passed verifyPackage against publicKey (and each again as unpackVerifiedPackage does), oldest
+// version first, so that a newer package's files replace an older one's (4.10 after 4.9). Throws
 // EPackageError.
 void unpackPackages(const QString& folder, const QString& mask, const QByteArray& publicKey);
 

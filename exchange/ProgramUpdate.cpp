@@ -3,9 +3,12 @@
 #include "exchange/PackageBuild.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/UpdateAppRules.h"
+#include "platform/win/Dialogs.h"
+#include "platform/win/FileSwap.h"
 #include "platform/win/Paths.h"
 #include "platform/win/RegistryKeys.h"
 #include "platform/win/Shell.h"
+#include "platform/win/UpdateHandOver.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 
@@ -180,6 +183,121 @@ void makeRollbackPoint(const QString& version, const std::function<void(const QS
     if (!win::deleteTree(backup) || !QDir().rename(made, backup))
         throw EExchangeError(QStringLiteral("Не вдається створити теку %1").arg(backup));
     log(QStringLiteral("Точка відкату: ") + backupFolder() + version + QLatin1Char('/'));
+}
+
+QString rollbackPointName() {
+    const QFileInfoList points =
+        QDir(backupFolder()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
+    return points.isEmpty() ? QString() : points.front().fileName();
+}
+
+namespace {
+
+QString databaseFile() {
+    const QString database = ReadRegString(GeneralKey, QStringLiteral("dbPath"));
+    return database.isEmpty() ? dm->db.DatabaseName : database;
+}
+
+QString installedProgramFile() {
+    return QDir(programFolder()).filePath(PackageProgramEntry);
+}
+
+bool sameContent(const QString& a, const QString& b) {
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly) ||
+        first.size() != second.size())
+        return false;
+    while (!first.atEnd()) {
+        if (first.read(65536) != second.read(65536))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void putRollbackPointBack(const QString& point) {
+    if (dm->IBTransaction.InTransaction()) {
+        try {
+            dm->IBTransaction.Rollback();
+        } catch (const EDatabaseError& error) {
+            std::cerr << "Rollback before the rollback point: " << error.message().toStdString() << std::endl;
+        }
+    }
+    if (!isEmbeddedDatabase()) {
+        if (!hasServerBackup(point))
+            throw EExchangeError(ServerDatabaseRestoreText);
+        restoreServerBackup(point);
+        dm->db.Open();
+        return;
+    }
+    const QString database = databaseFile();
+    const QString copy = QDir(point).filePath(QFileInfo(database).fileName());
+    if (!QFileInfo(copy).isFile())
+        throw EExchangeError(QStringLiteral("У точці відкату немає копії бази даних %1").arg(copy));
+    dm->db.Close();
+    const win::SwapResult result = win::swapFiles(win::swapJournalFile(programFolder()), {{copy, database}});
+    dm->db.Open();
+    if (!result.ok)
+        throw EExchangeError(result.error);
+}
+
+void finishInterruptedSwaps() {
+    win::recoverFileSwaps(win::swapJournalFile(programFolder()),
+                          {installedProgramFile(), ReadRegString(GeneralKey, QStringLiteral("dbPath"))});
+}
+
+void recordUpdateApplying() {
+    if (!win::writeUpdateOutcome(GetLocalAppDataDir(), win::UpdateOutcome::State::Applying))
+        throw EExchangeError(
+            QStringLiteral("Не вдається записати %1").arg(win::updateOutcomeFile(GetLocalAppDataDir())));
+}
+
+void clearUpdateRecord() {
+    win::clearUpdateOutcome(GetLocalAppDataDir());
+}
+
+void recordUpdateHandedOver() {
+    if (!win::writeUpdateOutcome(GetLocalAppDataDir(), win::UpdateOutcome::State::Pending))
+        std::cerr << "Cannot write " << win::updateOutcomeFile(GetLocalAppDataDir()).toStdString()
+                  << std::endl;
+}
+
+void settlePreviousUpdate(QWidget* parent) {
+    const QString data = GetLocalAppDataDir();
+    const win::UpdateOutcome outcome = win::readUpdateOutcome(data);
+    if (outcome.state == win::UpdateOutcome::State::None)
+        return;
+    QString reason = outcome.reason;
+    if (outcome.state == win::UpdateOutcome::State::Pending) {
+        // The updater never said how it ended: the program file in place tells.
+        const QString staged = lastAppFolder() + PackageProgramEntry;
+        if (!QFileInfo::exists(staged) || sameContent(staged, installedProgramFile())) {
+            win::deleteTree(lastAppFolder());
+            win::clearUpdateOutcome(data);
+            return;
+        }
+        reason = QStringLiteral("програму оновлення не завершено");
+    } else if (outcome.state == win::UpdateOutcome::State::Applying) {
+        reason = QStringLiteral("оновлення бази даних перервано");
+    }
+    QString message =
+        UpdateFailedText + QLatin1Char('\n') + UpdateNotInstalledText.arg(reason) + QLatin1Char('\n');
+    const QString point = rollbackPointName();
+    try {
+        if (point.isEmpty())
+            throw EExchangeError(NoRollbackPointText);
+        putRollbackPointBack(backupFolder() + point + QLatin1Char('/'));
+        message += DatabaseRestoredText;
+        win::deleteTree(lastAppFolder());
+        win::clearUpdateOutcome(data);
+    } catch (const EExchangeError& error) {
+        message += DatabaseNotRestoredText.arg(QString::fromUtf8(error.what()));
+    } catch (const EDatabaseError& error) {
+        message += DatabaseNotRestoredText.arg(error.message());
+    }
+    win::showWarning(message, parent);
 }
 
 void runUpdateScript(const QString& file, const std::function<void(const QString&)>& log) {

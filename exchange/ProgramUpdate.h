@@ -7,11 +7,19 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace exchange {
 
 inline const QString UpdateFailedText = QStringLiteral("Помилка при оновленні Orvenix!");
 inline const QString RollbackFailedText =
     QStringLiteral("Помилка при відкаті до попередньої версії Orvenix!");
+inline const QString NoRollbackPointText =
+    QStringLiteral("Точки відкату немає: відкотитися до попередньої версії неможливо.");
+inline const QString UpdateNotInstalledText = QStringLiteral("Нову версію програми не встановлено: %1");
+inline const QString DatabaseRestoredText = QStringLiteral("Базу даних повернено до стану перед оновленням.");
+inline const QString DatabaseNotRestoredText =
+    QStringLiteral("Не вдалося повернути базу даних до стану перед оновленням: %1");
 inline const QString ServerDatabaseRestoreText =
     QStringLiteral("База даних відкрита через сервер Firebird, а точку відкату для неї не збережено на "
                    "сервері: відкат не виконано.");
@@ -58,6 +66,30 @@ bool hasServerBackup(const QString& point);
 // on failure it is opened again and the database stays as it was. Throws EExchangeError
 // (OtherDatabaseRestoreText when the point is of another database), EDatabaseError.
 void restoreServerBackup(const QString& point);
+
+// The name of the rollback point the last update kept: the only folder of the Backup folder (of
+// several, the newest); empty when there is none.
+QString rollbackPointName();
+// Puts the database of a rollback point back (the folder path, with its "/"): the copy of the
+// database file in place of dbPath, swapped with the connection closed, or the server's backup
+// for a database a server holds. The open transaction is rolled back first; the connection is
+// open again afterwards. Throws EExchangeError, EDatabaseError.
+void putRollbackPointBack(const QString& point);
+
+// Finishes (or undoes) a swap of the program or database file that a killed run of the updater
+// or of this program left, and removes the staged files it left. Runs before the database is
+// opened.
+void finishInterruptedSwaps();
+// What the last update handed to the updater came to, read once at the start of a dealer's
+// installation: when the new program could not be put in place (or the updater never put it
+// there) the database of the rollback point is put back and the user told so; the package is
+// then no longer recorded and is offered again. Nothing happens after an update that ended well.
+void settlePreviousUpdate(QWidget* parent);
+// Records that an update begins to change the database (a kill from here on is undone by
+// settlePreviousUpdate), that it is handed to the updater, or that it ended before that.
+void recordUpdateApplying();
+void recordUpdateHandedOver();
+void clearUpdateRecord();
 
 // Runs every statement of the script file on dm->q4, logging "script: " and each. A
 // "CREATE TABLE" of a table that exists already is skipped (logged). Throws EDatabaseError.

@@ -46,14 +46,13 @@ TfrmRollback::TfrmRollback(QWidget* owner) : QWidget(owner, Qt::Window) {
 void TfrmRollback::btnOkClick() {
     runGuarded(this, [this] {
         // The rollback point the last update kept: normally the only folder there, else the newest.
-        QString name;
-        QString time;
-        const QFileInfoList points =
-            QDir(backupFolder()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
-        if (!points.isEmpty()) {
-            name = points.front().fileName();
-            time = win::formatDateTime(points.front().lastModified());
+        const QString name = rollbackPointName();
+        if (name.isEmpty()) {
+            win::showMessage(QStringLiteral("Вихід"), NoRollbackPointText, win::mbOK,
+                             win::MsgIcon::Information, this);
+            return;
         }
+        const QString time = win::formatDateTime(QFileInfo(backupFolder() + name).lastModified());
         const win::MsgButton answer = win::showMessage(
             QStringLiteral("Вихід"),
             QStringLiteral("Відкотитися до версії %1 (база даних станом на: %2)?").arg(name, time),
@@ -65,7 +64,7 @@ void TfrmRollback::btnOkClick() {
         if (!isEmbeddedDatabase()) {
             // The server holds the file: the server itself puts its backup back, before the
             // updater restores the program.
-            if (name.isEmpty() || !hasServerBackup(backupFolder() + name)) {
+            if (!hasServerBackup(backupFolder() + name)) {
                 win::showWarning(ServerDatabaseRestoreText, this);
                 return;
             }
@@ -84,10 +83,7 @@ void TfrmRollback::btnOkClick() {
         lblHeader->setText(QStringLiteral("Виконується перезавантаження програми!"));
         QCoreApplication::processEvents();
         pauseBetweenStages();
-        QStringList arguments{QStringLiteral("rollback")};
-        if (!name.isEmpty())
-            arguments.append(name);
-        startUpdaterAndEnd(arguments);
+        startUpdaterAndEnd({QStringLiteral("rollback"), name});
     });
 }
 

@@ -508,7 +508,10 @@ QStringList insertDbConstraints(const DumpReport& report) {
     return failed;
 }
 
-void loadTableDumps(const QString& folder, const DumpReport& report) {
+namespace {
+
+// Unscrambles every dump of folder into folder + "/import/" as TABLE.tmp; returns the plain files.
+QFileInfoList unscrambleDumps(const QString& folder, const DumpReport& report) {
     const QString importFolder = QDir(folder).filePath(QStringLiteral("import"));
     // Dumps of an earlier run that stopped midway must not come along.
     QDir(importFolder).removeRecursively();
@@ -524,12 +527,30 @@ void loadTableDumps(const QString& folder, const DumpReport& report) {
         scrambleDumpFile(dump.absoluteFilePath(),
                          QDir(importFolder).filePath(table + QStringLiteral(".tmp")));
     }
+    return QDir(importFolder).entryInfoList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
+}
 
+} // namespace
+
+void checkTableDumps(const QString& folder, const QStringList& changedLater, const DumpReport& report) {
+    const QFileInfoList plain = unscrambleDumps(folder, report);
+    const QStringList tables = userTables();
+    for (const QFileInfo& file : plain) {
+        const QString table = file.fileName().chopped(4);
+        if (changedLater.contains(table.toUpper())) {
+            if (!isPackageTable(table.toUpper()))
+                throw EExchangeError(RefusedTableText.arg(table));
+            continue;
+        }
+        readDump(file.absoluteFilePath(), table, tables, report);
+    }
+}
+
+void loadTableDumps(const QString& folder, const DumpReport& report) {
+    const QFileInfoList plain = unscrambleDumps(folder, report);
     const QStringList tables = userTables();
     std::vector<LoadedDump> loaded;
     qint64 totalMarks = 0;
-    const QFileInfoList plain =
-        QDir(importFolder).entryInfoList({QStringLiteral("*.tmp")}, QDir::Files, QDir::Name);
     for (const QFileInfo& file : plain) {
         loaded.push_back(readDump(file.absoluteFilePath(), file.fileName().chopped(4), tables, report));
         totalMarks += qint64(loaded.back().rows.size()) + 1;

@@ -82,6 +82,11 @@ void writeTableDump(const QString& tableName, const QString& folder, qint64& row
 // every case; a key that cannot be re-created is named in the error. Commits run outside any
 // savepoint: the caller must have none open. Throws EExchangeError, EDatabaseError.
 void loadTableDumps(const QString& folder, const DumpReport& report);
+// The checks of loadTableDumps alone, changing nothing in the database: every dump unscrambles
+// and names a package table, and its columns are the table's. A table named in changedLater
+// (upper case; one that a script is still to create or alter) is checked by its name only.
+// Throws EExchangeError, EDatabaseError.
+void checkTableDumps(const QString& folder, const QStringList& changedLater, const DumpReport& report);
 
 // Drops every foreign key of the database (on dm->q1 and dm->q2; the caller commits). Returns
 // how many there were.

@@ -47,6 +47,15 @@ void letMessagesThrough() {
     QCoreApplication::processEvents();
 }
 
+// What the user is told of a failure.
+QString errorText(const std::exception& error) {
+    if (const auto* refused = dynamic_cast<const EPackageError*>(&error))
+        return refused->userText();
+    if (const auto* database = dynamic_cast<const EDatabaseError*>(&error))
+        return database->message();
+    return QString::fromUtf8(error.what());
+}
+
 } // namespace
 
 TfrmUpdateApp::TfrmUpdateApp(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
@@ -160,24 +169,18 @@ void TfrmUpdateApp::btnUpdateClick() {
         updateRun();
     } catch (const net::EFtpError& error) {
         std::cerr << error.what() << std::endl;
+        win::deleteTree(lastAppFolder());
         if (m_transfer->stopped()) {
             log(TransferStoppedText);
             setHeader(TransferStoppedText);
         } else {
-            win::showWarning(UpdateFailedText, this);
+            win::showWarning(UpdateFailedText + QLatin1Char('\n') + errorText(error), this);
         }
-    } catch (const EPackageError& error) {
-        std::cerr << error.what() << std::endl;
-        win::showWarning(UpdateFailedText + QLatin1Char('\n') + error.userText(), this);
-    } catch (const EExchangeError& error) {
-        std::cerr << error.what() << std::endl;
-        win::showWarning(UpdateFailedText + QLatin1Char('\n') + QString::fromUtf8(error.what()), this);
-    } catch (const EDatabaseError& error) {
-        std::cerr << error.message().toStdString() << std::endl;
-        win::showWarning(UpdateFailedText, this);
     } catch (const std::exception& error) {
         std::cerr << error.what() << std::endl;
-        win::showWarning(UpdateFailedText, this);
+        // Nor is a program it staged installed.
+        win::deleteTree(lastAppFolder());
+        win::showWarning(UpdateFailedText + QLatin1Char('\n') + errorText(error), this);
     }
     // Scratch files of a run that stopped are never applied later.
     win::deleteTree(restoreFolder());
@@ -199,44 +202,36 @@ void TfrmUpdateApp::updateRun() {
             return !waitingPackages({name}, installed, installedNow).isEmpty();
         });
     m_transfer->disconnect();
+    // A package that did not arrive whole waits as well: the update is every waiting package or
+    // none.
+    if (!downloaded.cutFile.isEmpty())
+        throw EExchangeError(PackageDownloadFailedText + QLatin1Char(' ') + downloaded.cutFile);
     if (downloaded.newFiles == 0) {
         setHeader(QStringLiteral("Програма оновлена до останньої версії"));
         return;
     }
-    // Oldest first: a later package's files replace an earlier one's.
+
+    // Everything that can be checked is checked before anything changes: each package's
+    // signature and entries, the newest package's dumps, its program file staged for the updater.
     const QStringList packages = waitingPackages(downloaded.files, installed, installedNow);
     const QByteArray key = packagePublicKey();
     for (const QString& package : packages)
         verifyPackage(restore + package, key);
-
-    makeRollbackPoint(version, [this](const QString& line) { log(line); });
-    for (const QString& package : packages)
-        unpackVerifiedPackage(restore + package, restore, key);
-    setHeader(QStringLiteral("Оновлення таблиць бази даних ..."));
-
-    const QString script = restore + QStringLiteral("script.dat");
-    if (QFile::exists(script)) {
-        log(QStringLiteral("Обробляється файл: ") + script);
-        runUpdateScript(script, [this](const QString& line) { log(line); });
+    // Each package into a folder of its own: its script runs from there, oldest version first.
+    QStringList folders;
+    QStringList changedByScripts;
+    for (const QString& package : packages) {
+        folders.append(restore + package.chopped(4) + QLatin1Char('/'));
+        unpackVerifiedPackage(restore + package, folders.back(), key);
+        QFile script(folders.back() + QStringLiteral("script.dat"));
+        if (script.open(QIODevice::ReadOnly)) {
+            for (const QString& statement : scriptStatements(script.readAll())) {
+                if (const QString table = changedTable(statement); !table.isEmpty())
+                    changedByScripts.append(table);
+            }
+        }
     }
-
-    pauseBetweenStages();
-    setHeader(QStringLiteral("Перевірка цілісності таблиць бази даних ..."));
-    for (const QString& table : userTables())
-        log(table);
-
-    pauseBetweenStages();
-    setHeader(QStringLiteral("Оновлення файлів програми ..."));
-    const QString program = restore + PackageProgramEntry;
-    if (QFile::exists(program)) {
-        log(QStringLiteral("Обробляється файл: ") + program);
-        if (!QDir().mkpath(lastAppFolder()) || !QFile::copy(program, lastAppFolder() + PackageProgramEntry))
-            throw EExchangeError(
-                QStringLiteral("Не вдається скопіювати %1 до %2").arg(program, lastAppFolder()));
-    }
-
-    pauseBetweenStages();
-    setHeader(QStringLiteral("Оновлення бази даних ..."));
+    const QString newest = folders.back();
     DumpReport report;
     report.log = [this](const QString& line) { log(line); };
     report.currentTable = [this](const QString& line) { m_tableLog->add(line); };
@@ -244,21 +239,69 @@ void TfrmUpdateApp::updateRun() {
         processGauge->setValue(total > 0 ? int(std::clamp<qint64>(done * 100 / total, 0, 100)) : 0);
         letMessagesThrough();
     };
-    loadTableDumps(restore, report);
+    checkTableDumps(newest, changedByScripts, DumpReport{report.log, {}, {}});
+    const QString program = newest + PackageProgramEntry;
+    if (QFile::exists(program)) {
+        log(QStringLiteral("Обробляється файл: ") + program);
+        if (!QDir().mkpath(lastAppFolder()) || !QFile::copy(program, lastAppFolder() + PackageProgramEntry))
+            throw EExchangeError(
+                QStringLiteral("Не вдається скопіювати %1 до %2").arg(program, lastAppFolder()));
+    }
 
-    log(QStringLiteral("userFolder: ") + GetLocalAppDataDir());
-    log(QStringLiteral("sourceFolder: /Orvenix/Restore/"));
-    log(QStringLiteral("deleteFolder: ") + restore);
-    win::deleteTree(restore);
-    for (const QString& package : packages)
-        recordInstalledPackage(package);
-    // Recorded for good before the program ends.
-    dm->IBTransaction.Commit();
+    makeRollbackPoint(version, [this](const QString& line) { log(line); });
+    // From here on any failure puts the rollback point back before the window reports it, and a
+    // kill is undone at the next start.
+    recordUpdateApplying();
+    try {
+        setHeader(QStringLiteral("Оновлення таблиць бази даних ..."));
+        for (const QString& folder : folders) {
+            const QString script = folder + QStringLiteral("script.dat");
+            if (!QFile::exists(script))
+                continue;
+            log(QStringLiteral("Обробляється файл: ") + script);
+            runUpdateScript(script, [this](const QString& line) { log(line); });
+            // The next package's script may use what this one made.
+            dm->IBTransaction.Commit();
+        }
+
+        pauseBetweenStages();
+        setHeader(QStringLiteral("Перевірка цілісності таблиць бази даних ..."));
+        for (const QString& table : userTables())
+            log(table);
+
+        pauseBetweenStages();
+        setHeader(QStringLiteral("Оновлення файлів програми ..."));
+
+        pauseBetweenStages();
+        setHeader(QStringLiteral("Оновлення бази даних ..."));
+        loadTableDumps(newest, report);
+
+        log(QStringLiteral("userFolder: ") + GetLocalAppDataDir());
+        log(QStringLiteral("sourceFolder: /Orvenix/Restore/"));
+        log(QStringLiteral("deleteFolder: ") + restore);
+        win::deleteTree(restore);
+        for (const QString& package : packages)
+            recordInstalledPackage(package);
+        // Recorded for good before the program ends.
+        dm->IBTransaction.Commit();
+    } catch (const std::exception& error) {
+        win::deleteTree(lastAppFolder());
+        const QString reason = errorText(error);
+        try {
+            putRollbackPointBack(backupFolder() + version + QLatin1Char('/'));
+        } catch (const std::exception& restoreError) {
+            throw EExchangeError(reason + QLatin1Char('\n') +
+                                 DatabaseNotRestoredText.arg(errorText(restoreError)));
+        }
+        clearUpdateRecord();
+        throw;
+    }
 
     setHeader(QStringLiteral("Оновлення бази даних завершено!"));
     btnCancel->setEnabled(true);
     setHeader(QStringLiteral("Виконується перезавантаження програми!"));
     pauseBetweenStages();
+    recordUpdateHandedOver();
     startUpdaterAndEnd({QStringLiteral("update")});
 }
 

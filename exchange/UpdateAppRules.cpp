@@ -43,6 +43,18 @@ int compareVersions(const QString& a, const QString& b) {
     return 0;
 }
 
+int comparePackageNames(const QString& a, const QString& b) {
+    const bool packageA = isPackageName(a);
+    const bool packageB = isPackageName(b);
+    if (packageA && packageB) {
+        if (const int order = compareVersions(getAppLastVersion(a), getAppLastVersion(b)); order != 0)
+            return order;
+    } else if (packageA != packageB) {
+        return packageA ? 1 : -1;
+    }
+    return a.compare(b);
+}
+
 QString installedVersion(const QString& runningVersion, const QStringList& installedPackages) {
     QString newest = runningVersion;
     for (const QString& package : installedPackages) {
@@ -60,9 +72,8 @@ QStringList waitingPackages(const QStringList& serverFiles, const QStringList& i
             compareVersions(getAppLastVersion(name), installed) >= 0)
             waiting.append(name);
     }
-    std::stable_sort(waiting.begin(), waiting.end(), [](const QString& a, const QString& b) {
-        return compareVersions(getAppLastVersion(a), getAppLastVersion(b)) < 0;
-    });
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [](const QString& a, const QString& b) { return comparePackageNames(a, b) < 0; });
     return waiting;
 }
 
@@ -91,6 +102,16 @@ QString createdTable(const QString& statement) {
     if (!match.hasMatch())
         return {};
     return match.captured(2).isEmpty() ? match.captured(3).toUpper() : match.captured(2);
+}
+
+QString changedTable(const QString& statement) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(CREATE|RECREATE|ALTER)\\s+TABLE\\s+(\"([^\"]+)\"|([A-Za-z][A-Za-z0-9_$]*))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(statement);
+    if (!match.hasMatch())
+        return {};
+    return match.captured(3).isEmpty() ? match.captured(4).toUpper() : match.captured(3);
 }
 
 } // namespace exchange

@@ -15,6 +15,9 @@ QString getAppLastVersion(const QString& fileName);
 // Compares two version texts number by number, a missing part counting as 0: below 0 when a is
 // older, 0 when the same, above 0 when newer.
 int compareVersions(const QString& a, const QString& b);
+// The order packages are applied in: by version number (orvenix_4.9.upd before orvenix_4.10.upd),
+// names that are no package names before every package and among themselves by name.
+int comparePackageNames(const QString& a, const QString& b);
 // The newer of the running version and every installed package's version.
 QString installedVersion(const QString& runningVersion, const QStringList& installedPackages);
 // Of a server folder's file names, the packages that wait: named like packages, not installed,
@@ -28,5 +31,8 @@ QStringList waitingPackages(const QStringList& serverFiles, const QStringList& i
 QStringList scriptStatements(const QByteArray& script);
 // The table a "CREATE TABLE name ..." statement makes (upper case unless quoted), else empty.
 QString createdTable(const QString& statement);
+// The table whose columns a statement makes or changes ("CREATE", "RECREATE" or "ALTER TABLE
+// name"; upper case unless quoted), else empty.
+QString changedTable(const QString& statement);
 
 } // namespace exchange

@@ -5,6 +5,7 @@
 #include "platform/win/Registry.h"
 #include "platform/win/RegistryKeys.h"
 #include "platform/win/Shell.h"
+#include "platform/win/UpdateHandOver.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -75,6 +76,7 @@ TfrmMain::TfrmMain(const QStringList& arguments, const Places& places, const QSt
     show();
     letMessagesThrough();
     waitForProgramToEnd(lockFile, lockWaitMs);
+    finishInterruptedSwaps(places);
     if (command.command == Command::Update)
         update(places);
     else
@@ -85,9 +87,14 @@ void TfrmMain::update(const Places& places) {
     lblHeader->setText(QStringLiteral("Виконується оновлення програми ..."));
     letMessagesThrough();
     const Outcome outcome = installStagedProgram(places);
-    if (!outcome.ok) {
+    if (outcome.ok) {
+        win::clearUpdateOutcome(places.dataFolder);
+    } else {
+        // The program reads this at its start: it says so, puts the database of the rollback
+        // point back and offers the update again.
         std::cerr << "Update: " << outcome.error.toStdString() << std::endl;
-        win::showWarning(UpdateFailedText, this);
+        if (!win::writeUpdateOutcome(places.dataFolder, win::UpdateOutcome::State::Failed, outcome.error))
+            win::showWarning(UpdateFailedText, this);
     }
     // The program in place runs again, the new one or, after a failure, the old one.
     startProgram(places);

@@ -1,10 +1,11 @@
 #pragma once
 // What the updater does with files: an update installs the staged program file over the program,
-// a rollback puts the program file and the database file of a rollback point back. Each file is
-// written under a temporary name beside its target and then renamed over it, so a program that
-// still runs keeps its old file until it ends, and a target is never left half written. The
-// program file keeps (or gets) its execute bits. A rollback stages both files before it replaces
-// either; on any failure the old files stay as they were.
+// a rollback puts the program file and the database file of a rollback point back. The files are
+// swapped through a journal beside the program (win::swapFiles): each is written beside its target
+// and flushed, then renamed over it, so a program that still runs keeps its old file until it
+// ends, a target is never left half written, and a kill at any point is finished at the next
+// start (finishInterruptedSwaps). The program file keeps (or gets) its execute bits. A rollback
+// stages both files before it replaces either; on any failure the old files stay as they were.
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,7 @@ struct Places {
     QString dataFolder;    // the local application-data folder
     QString databaseFile;  // the per-user dbPath
     QString programFile() const;
+    QString swapJournal() const;
     QString stagingFolder() const;
     QString rollbackPoint(const QString& name) const;
 };
@@ -44,6 +46,10 @@ struct Outcome {
     QStringList replaced; // the targets written, in order
     QString error;        // what failed (for standard error), when !ok
 };
+
+// Finishes (or undoes) a swap that a killed run left, and removes its staged files; the first
+// thing every run does.
+void finishInterruptedSwaps(const Places& places);
 
 // Installs the staged program file, then deletes the staging folder. Nothing staged: nothing to
 // do (ok). A failure keeps the old program and the staging folder.

@@ -22,6 +22,7 @@ namespace {
 QString g_localAppDataOverride;
 QString g_tempOverride;
 QString g_appDirOverride;
+QString g_appVersionOverride;
 
 QString withoutTrailingSeparator(const QString& folder) {
     QString result = QDir::cleanPath(folder);
@@ -101,11 +102,17 @@ QString userName() {
 }
 
 QString appVersion() {
+    if (!g_appVersionOverride.isEmpty())
+        return g_appVersionOverride;
     return QStringLiteral(ORVENIX_VERSION);
 }
 
 QString withSlashes(const QString& path) {
     return QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+void setAppVersionOverride(const QString& version) {
+    g_appVersionOverride = version;
 }
 
 void setFolderOverrides(const QString& localAppData, const QString& temp) {

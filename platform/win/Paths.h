@@ -34,5 +34,7 @@ QString withSlashes(const QString& path);
 // Test hooks: override localAppDataDir and tempDir, and appDir. Empty strings restore the defaults.
 void setFolderOverrides(const QString& localAppData, const QString& temp);
 void setAppDirOverride(const QString& folder);
+// Test hook: appVersion gives version instead of the program's own; empty restores it.
+void setAppVersionOverride(const QString& version);
 
 } // namespace win

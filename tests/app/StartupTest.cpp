@@ -208,7 +208,7 @@ TEST_F(StartupTest, NormalStartShowsTheSplashHalfASecondThenTheMainWindowUntilIt
     ASSERT_NE(mainWindow, nullptr);
     QTimer::singleShot(20, mainWindow, [mainWindow] { mainWindow->close(); });
     bool timedOut = false;
-    // The guard lives with the test's window, so a later test never meets its timer.
+    // Tied to a window of this test, so that it never fires in a later one.
     QTimer::singleShot(5000, &other, [&timedOut] {
         timedOut = true;
         QCoreApplication::quit();

@@ -3,6 +3,7 @@
 // package, the real updater puts the new program in place while the old one still runs and starts
 // it, and a rollback brings back the previous program and database.
 #include "app/Main.h"
+#include "exchange/BackupData.h"
 #include "exchange/PackageBuild.h"
 #include "exchange/ProgramUpdate.h"
 #include "exchange/Rollback.h"
@@ -13,6 +14,7 @@
 #include "platform/win/Registry.h"
 #include "platform/win/RegistryKeys.h"
 #include "platform/win/Shell.h"
+#include "platform/win/UpdateHandOver.h"
 #include "shell/ExchangeServer.h"
 #include "shell/auth.h"
 #include "shell/helpers.h"
@@ -232,4 +234,66 @@ TEST_F(ProgramUpdateEndToEnd, PublishInstallAndRollBack) {
     dm->db.Open();
     EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units WHERE unitId = 999")), 1);
     EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'")), 0);
+}
+
+TEST_F(ProgramUpdateEndToEnd, ADealerTwoVersionsBehindGetsBothVersionsChangesInOneUpdate) {
+    // The supplier publishes 1.0.0.2 and then 1.0.0.10 beside it, each with a script of its own;
+    // the second script uses the table the first one makes.
+    openDatabase(FixtureRole::Supplier);
+    const struct {
+        const char* version;
+        const char* script;
+        int unit;
+    } versions[] = {
+        {"1.0.0.2", "CREATE TABLE rollVerTwo (a INTEGER);", 502},
+        {"1.0.0.10", "CREATE TABLE rollVerTen (b INTEGER);\nINSERT INTO rollVerTwo VALUES (10);", 510},
+    };
+    for (const auto& v : versions) {
+        win::setAppVersionOverride(QString::fromLatin1(v.version));
+        writeFile(win::appFilePath(), standIn(v.version), true);
+        writeFile(scriptFolder() + QStringLiteral("script.dat"), v.script);
+        execWithValues(dm->q2, QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (:p0, :p1)"),
+                       {v.unit, QString::fromLatin1(v.version)});
+        TfrmBackupData backup;
+        backup.btnBackupClick();
+    }
+    ASSERT_EQ(server.fileNames(kindFolder(QStringLiteral("update"))),
+              (QStringList{QStringLiteral("orvenix_1.0.0.10.upd"), QStringLiteral("orvenix_1.0.0.2.upd")}));
+    win::deleteTree(backupFolder());
+    QFile::remove(win::appFilePath());
+
+    // The dealer runs 1.0.0.1.
+    win::setAppVersionOverride(QStringLiteral("1.0.0.1"));
+    openDatabase(FixtureRole::Dealer);
+    win::writeRegistryString(GeneralKey, QStringLiteral("dbPath"), data->database().path());
+    win::writeRegistryString(GeneralKey, QStringLiteral("appPath"), program());
+    writeFile(program(), standIn("1.0.0.1"), true);
+    setCurrentUser(QStringLiteral("admin"));
+    main = std::make_unique<TfrmMain>();
+    frmMain = main.get();
+    ASSERT_NE(frmUpdateApp, nullptr);
+    EXPECT_EQ(frmUpdateApp->lblHeader->text(), QStringLiteral("Доступне оновлення до версії 1.0.0.10"));
+    frmUpdateApp->btnUpdate->click();
+    ASSERT_EQ(ended, 1) << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_TRUE(env.dialogs().messages().isEmpty()) << env.dialogs().texts().join(u'|').toStdString();
+
+    dm->db.Open();
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM rollVerTwo WHERE a = 10")), 1);
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM rollVerTen")), 0);
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units WHERE unitId IN (502, 510)")), 2)
+        << "the newest package's tables";
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'")), 2);
+    dm->db.Close();
+
+    runUpdater();
+    EXPECT_EQ(contentOf(program()), standIn("1.0.0.10"));
+    ASSERT_TRUE(waitForFile(started()));
+    EXPECT_EQ(contentOf(started()), "1.0.0.10\n");
+    EXPECT_EQ(win::readUpdateOutcome(env.appDataDir()).state, win::UpdateOutcome::State::None);
+
+    // The next start has nothing to say and nothing to offer.
+    dm->db.Open();
+    settlePreviousUpdate(nullptr);
+    EXPECT_TRUE(env.dialogs().messages().isEmpty()) << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_FALSE(TfrmUpdateApp().appNeedToUpdate());
 }

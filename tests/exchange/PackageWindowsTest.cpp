@@ -225,3 +225,38 @@ TEST(PackageTransferLog, ANameHoldingAPlaceMarkIsLoggedAsItIs) {
     ASSERT_TRUE(transfer.listFiles(QStringLiteral("update")).has_value());
     EXPECT_TRUE(lines.contains(QStringLiteral("x%2y%1.txt = 3 byte"))) << lines.join(u'|').toStdString();
 }
+
+TEST_F(PackageWindows, TheTestRestoreLoadsPackagesInVersionOrder) {
+    // Two packages of the units table: 4.10 is the newer, though "4.10" sorts before "4.9" by name.
+    execWithValues(dm->q2, QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (:p0, :p1)"),
+                   {777, QStringLiteral("from 4.9")});
+    for (const QString& version : {QStringLiteral("4.9.0.0"), QStringLiteral("4.10.0.0")}) {
+        if (version == QStringLiteral("4.10.0.0"))
+            execWithValues(dm->q2, QStringLiteral("UPDATE units SET unitName = :p0 WHERE unitId = 777"),
+                           {QStringLiteral("from 4.10")});
+        const QString work = fixture.env.path(QStringLiteral("build/") + version + QLatin1Char('/'));
+        qint64 rows = 0;
+        writeTableDump(QStringLiteral("UNITS"), work + QStringLiteral("plain"), rows, 0, DumpReport{});
+        scrambleDumpFile(work + QStringLiteral("plain/UNITS.bcp"), work + QStringLiteral("UNITS.bcp"));
+        const QString package = work + packageFileName(version);
+        writeSignedPackage(package, {{QStringLiteral("UNITS.bcp"), work + QStringLiteral("UNITS.bcp")}},
+                           keys.privateKeyFile);
+        QFile file(package);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        fixture.server.putFile(kindFolder(QStringLiteral("update")) + packageFileName(version),
+                               file.readAll());
+    }
+    execWithValues(dm->q2, QStringLiteral("UPDATE units SET unitName = :p0 WHERE unitId = 777"),
+                   {QStringLiteral("local")});
+
+    TfrmBackupData window;
+    window.btnRestoreClick();
+    EXPECT_TRUE(fixture.env.dialogs().messages().isEmpty())
+        << fixture.env.dialogs().texts().join(QLatin1Char('\n')).toStdString();
+    TIBQuery& q = dm->q4;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT unitName FROM units WHERE unitId = 777"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("from 4.10"));
+    EXPECT_TRUE(dm->db.Connected());
+}

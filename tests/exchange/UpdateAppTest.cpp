@@ -2,6 +2,7 @@
 // packages, and the rules behind them.
 #include "exchange/UpdateApp.h"
 #include "exchange/PackageBuild.h"
+#include "exchange/PackageTransfer.h"
 #include "exchange/ProgramUpdate.h"
 #include "exchange/Rollback.h"
 #include "exchange/TableDumps.h"
@@ -11,6 +12,7 @@
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
 #include "platform/win/Shell.h"
+#include "platform/win/UpdateHandOver.h"
 #include "shell/ExchangeServer.h"
 #include "shell/helpers.h"
 #include "tests/exchange/ExchangeFixture.h"
@@ -25,6 +27,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
 
 using namespace exchange;
 
@@ -48,6 +53,11 @@ TEST(UpdateAppRules, PackageNamesVersionsAndTheirOrder) {
     EXPECT_GT(compareVersions(QStringLiteral("2.0.0.0"), QStringLiteral("1.99.99.99")), 0);
     EXPECT_EQ(installedVersion(QStringLiteral("1.0.0.1"), {QStringLiteral("orvenix_1.2.0.0.upd")}),
               QStringLiteral("1.2.0.0"));
+    EXPECT_LT(comparePackageNames(QStringLiteral("orvenix_4.9.upd"), QStringLiteral("orvenix_4.10.upd")), 0);
+    EXPECT_GT(
+        comparePackageNames(QStringLiteral("orvenix_4.10.0.0.upd"), QStringLiteral("orvenix_4.9.9.9.upd")),
+        0);
+    EXPECT_LT(comparePackageNames(QStringLiteral("zzz.upd"), QStringLiteral("orvenix_0.1.upd")), 0);
 
     const QStringList server{QStringLiteral("orvenix_1.10.0.0.upd"), QStringLiteral("notes.txt"),
                              QStringLiteral("orvenix_1.9.0.0.upd"),  QStringLiteral("orvenix_1.2.0.0.upd"),
@@ -70,6 +80,10 @@ TEST(UpdateAppRules, ScriptStatementsEndAtTheirSemicolon) {
               QStringLiteral("ROLLSECUBLOCK"));
     EXPECT_EQ(createdTable(QStringLiteral("CREATE TABLE \"Mixed\" (a INTEGER);")), QStringLiteral("Mixed"));
     EXPECT_TRUE(createdTable(QStringLiteral("CREATE INDEX x ON t (a);")).isEmpty());
+    EXPECT_EQ(changedTable(QStringLiteral("\n alter table units add extra INTEGER;")),
+              QStringLiteral("UNITS"));
+    EXPECT_EQ(changedTable(QStringLiteral("RECREATE TABLE rollNew (a INTEGER);")), QStringLiteral("ROLLNEW"));
+    EXPECT_TRUE(changedTable(QStringLiteral("UPDATE units SET unitName = 'alter table x';")).isEmpty());
 }
 
 namespace {
@@ -98,8 +112,8 @@ qint64 countOf(const QString& sql) {
 // end the program, recorded instead.
 class DealerUpdate : public ::testing::Test {
 protected:
-    DealerUpdate()
-        : fixture(FixtureRole::Dealer), m_pause(stagePauseMs), m_start(startUpdaterHook),
+    explicit DealerUpdate(FtpTestServer::Options server = {})
+        : fixture(FixtureRole::Dealer, server), m_pause(stagePauseMs), m_start(startUpdaterHook),
           m_end(endProgramHook) {
         keys = makeTestKeyPair(fixture.env.path(QStringLiteral("keys/supplier.pem")));
         win::writeRegistryString(PackagesKey, QStringLiteral("PublicKey"), keys.publicKeyText());
@@ -124,11 +138,18 @@ protected:
     }
     QString updateFolder() const { return kindFolder(QStringLiteral("update")); }
     // A signed package of the given version on the server, holding a program file and a script.
-    void publish(const QString& version, const QByteArray& script, const QString& serverName = QString()) {
+    // dumps: plain table dumps by table name, scrambled into the package.
+    void publish(const QString& version, const QByteArray& script, const QString& serverName = QString(),
+                 const std::map<QString, QByteArray>& dumps = {}) {
         const QString name = packageFileName(version);
         const QString work = fixture.env.path(QStringLiteral("build/") + version + QLatin1Char('/'));
         writeFile(work + QStringLiteral("orvenix"), "program " + version.toLatin1());
         std::vector<zipfile::ZipSource> files{{QStringLiteral("orvenix"), work + QStringLiteral("orvenix")}};
+        for (const auto& [table, plain] : dumps) {
+            writeFile(work + QStringLiteral("plain/") + table, plain);
+            scrambleDumpFile(work + QStringLiteral("plain/") + table, work + table + QStringLiteral(".bcp"));
+            files.push_back({table + QStringLiteral(".bcp"), work + table + QStringLiteral(".bcp")});
+        }
         if (!script.isEmpty()) {
             writeFile(work + QStringLiteral("script.dat"), script);
             files.push_back({QStringLiteral("script.dat"), work + QStringLiteral("script.dat")});
@@ -301,16 +322,13 @@ TEST_F(DealerUpdate, RollbackNamesTheRollbackPointAndStartsTheUpdaterOnYes) {
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(window.lblHeader->text(), QStringLiteral("Виконується перезавантаження програми!"));
 
-    // With no rollback point the updater gets "rollback" alone and changes nothing.
+    // With no rollback point the window says so and starts nothing.
     win::deleteTree(backupFolder());
-    win::writeRegistryString(GeneralKey, QStringLiteral("appPath"),
-                             fixture.env.path(QStringLiteral("chosen/orvenix")));
-    fixture.env.dialogs().answer(win::mbYes);
     window.btnOk->click();
-    EXPECT_EQ(started.back(),
-              fixture.env.path(QStringLiteral("chosen/updater")) + QStringLiteral(" rollback"));
-    EXPECT_EQ(fixture.env.dialogs().messages().back().text,
-              QStringLiteral("Відкотитися до версії  (база даних станом на: )?"));
+    EXPECT_EQ(fixture.env.dialogs().texts().back(), NoRollbackPointText);
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(dm->db.Connected());
 }
 
 TEST_F(DealerUpdate, ARollbackPointThatCannotBeMadeKeepsTheOldOneAndAppliesNothing) {
@@ -324,8 +342,11 @@ TEST_F(DealerUpdate, ARollbackPointThatCannotBeMadeKeepsTheOldOneAndAppliesNothi
     window.btnUpdateClick();
     dm->db.DatabaseName = embedded;
 
-    EXPECT_EQ(fixture.env.dialogs().texts(), QStringList{UpdateFailedText});
+    ASSERT_EQ(fixture.env.dialogs().texts().size(), 1);
+    EXPECT_TRUE(fixture.env.dialogs().texts().front().startsWith(UpdateFailedText + QLatin1Char('\n')))
+        << "with the reason";
     EXPECT_EQ(contentOf(point() + QStringLiteral("orvenix")), "the rollback point of the last update");
+    EXPECT_FALSE(QFileInfo::exists(lastAppFolder()));
     EXPECT_EQ(QDir(QFileInfo(QDir::cleanPath(backupFolder())).path())
                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("Backup")}))
@@ -354,4 +375,180 @@ TEST_F(DealerUpdate, RollbackOfADatabaseOnAServerNeedsTheServersBackup) {
     dm->db.DatabaseName = embedded;
     EXPECT_TRUE(started.isEmpty());
     EXPECT_EQ(ended, 0);
+}
+
+namespace {
+
+qint64 tablesNamed(const QString& name) {
+    TIBQuery& q = dm->q4;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = :name"));
+    q.ParamByName(QStringLiteral("name")).AsString(name);
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
+QString unitName(int id) {
+    TIBQuery& q = dm->q4;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT unitName FROM units WHERE unitId = :id"));
+    q.ParamByName(QStringLiteral("id")).AsInteger(id);
+    q.Open();
+    return q.Eof() ? QStringLiteral("<none>") : q.Fields(0).AsString();
+}
+
+qint64 installedCount() {
+    return countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'"));
+}
+
+} // namespace
+
+TEST_F(DealerUpdate, EveryWaitingPackageRunsItsOwnScriptOnce) {
+    publish(QStringLiteral("1.0.0.10"),
+            "CREATE TABLE rollTen (b INTEGER);\nINSERT INTO rollNine VALUES (10);");
+    publish(QStringLiteral("1.0.0.9"), "CREATE TABLE rollNine (a INTEGER);");
+    TfrmUpdateApp window;
+    window.btnUpdateClick();
+
+    EXPECT_TRUE(fixture.env.dialogs().messages().isEmpty())
+        << fixture.env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(tablesNamed(QStringLiteral("ROLLNINE")), 1);
+    EXPECT_EQ(tablesNamed(QStringLiteral("ROLLTEN")), 1);
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM rollNine")), 1) << "1.0.0.9's script ran first";
+    EXPECT_EQ(installedCount(), 2);
+    EXPECT_EQ(contentOf(lastAppFolder() + QStringLiteral("orvenix")), "program 1.0.0.10");
+    EXPECT_EQ(started.size(), 1);
+}
+
+TEST_F(DealerUpdate, AFailureAfterTheScriptsRanPutsTheRollbackPointBack) {
+    execWithValues(dm->q2, QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (:p0, :p1)"),
+                   {999, QStringLiteral("dealer's own")});
+    // The dump names a column its table (which the script makes) lacks: refused at the load, after
+    // both scripts changed the database.
+    publish(QStringLiteral("1.0.0.4"), "UPDATE units SET unitName = 'four' WHERE unitId = 999;");
+    publish(QStringLiteral("1.0.0.5"), "CREATE TABLE rollNew (a INTEGER);", QString(),
+            {{QStringLiteral("ROLLNEW"), "A;8-0:B;8-0:#1;2;#"}});
+    TfrmUpdateApp window;
+    window.btnUpdateClick();
+
+    ASSERT_EQ(fixture.env.dialogs().texts().size(), 1);
+    const QString shown = fixture.env.dialogs().texts().front();
+    EXPECT_TRUE(shown.startsWith(UpdateFailedText + QLatin1Char('\n'))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("ROLLNEW")) && shown.contains(QStringLiteral("B")))
+        << shown.toStdString();
+    EXPECT_TRUE(dm->db.Connected());
+    EXPECT_EQ(unitName(999), QStringLiteral("dealer's own"));
+    EXPECT_EQ(tablesNamed(QStringLiteral("ROLLNEW")), 0);
+    EXPECT_EQ(installedCount(), 0);
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(lastAppFolder()));
+    EXPECT_TRUE(TfrmUpdateApp().appNeedToUpdate()) << "offered again";
+    EXPECT_EQ(win::readUpdateOutcome(GetLocalAppDataDir()).state, win::UpdateOutcome::State::None)
+        << "nothing for the next start to undo";
+
+    // A dump of a table outside the package is refused before anything changes.
+    const qsizetype before = fixture.env.dialogs().texts().size();
+    QFile::remove(fixture.server.localPath(updateFolder() + packageFileName(QStringLiteral("1.0.0.5"))));
+    publish(QStringLiteral("1.0.0.6"), {}, QString(), {{QStringLiteral("ORDERS"), "ORDID;8-0:#1;#"}});
+    win::deleteTree(backupFolder());
+    TfrmUpdateApp second;
+    second.btnUpdateClick();
+    ASSERT_EQ(fixture.env.dialogs().texts().size(), before + 1);
+    EXPECT_TRUE(fixture.env.dialogs().texts().back().contains(QStringLiteral("ORDERS")));
+    EXPECT_EQ(unitName(999), QStringLiteral("dealer's own"));
+    EXPECT_FALSE(QFileInfo::exists(backupFolder())) << "no rollback point was needed";
+}
+
+namespace {
+
+class DealerUpdateCutShort : public DealerUpdate {
+protected:
+    DealerUpdateCutShort()
+        : DealerUpdate(FtpTestServer::Options{true, {QStringLiteral("orvenix_1.0.0.5.upd")}}) {}
+};
+
+} // namespace
+
+TEST_F(DealerUpdateCutShort, ADownloadCutShortIsReportedAsAFailure) {
+    publish(QStringLiteral("1.0.0.5"), "DELETE FROM units;");
+    const qint64 units = countOf(QStringLiteral("SELECT COUNT(*) FROM units"));
+    TfrmUpdateApp window;
+    window.btnUpdateClick();
+    const QString expected = UpdateFailedText + QLatin1Char('\n') + PackageDownloadFailedText +
+                             QStringLiteral(" orvenix_1.0.0.5.upd");
+    EXPECT_EQ(fixture.env.dialogs().texts(), QStringList{expected});
+    EXPECT_NE(window.lblHeader->text(), QStringLiteral("Програма оновлена до останньої версії"));
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units")), units);
+    EXPECT_EQ(installedCount(), 0);
+    EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(DealerUpdate, AnUpdateTheUpdaterCouldNotInstallIsUndoneAtTheNextStart) {
+    execWithValues(dm->q2, QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (:p0, :p1)"),
+                   {999, QStringLiteral("dealer's own")});
+    publish(QStringLiteral("1.0.0.5"), "UPDATE units SET unitName = 'five' WHERE unitId = 999;");
+    const struct {
+        const char* what;
+        std::function<void()> updaterEnd; // what the updater left
+        bool undone;
+    } cases[] = {
+        {"the updater could not replace the program",
+         [] {
+             win::writeUpdateOutcome(GetLocalAppDataDir(), win::UpdateOutcome::State::Failed,
+                                     QStringLiteral("cannot replace orvenix"));
+         },
+         true},
+        {"the updater never ended its work", [] {}, true},
+        {"the program was killed while it changed the database",
+         [] { win::writeUpdateOutcome(GetLocalAppDataDir(), win::UpdateOutcome::State::Applying); }, true},
+        {"the updater was killed after the new program was in place",
+         [] {
+             QFile::copy(lastAppFolder() + QStringLiteral("orvenix"),
+                         win::appDir() + QStringLiteral("/orvenix"));
+         },
+         false},
+    };
+    // While the scripts change the database, a kill would leave the record that undoes them.
+    std::optional<win::UpdateOutcome::State> duringScript;
+    dm->db.statementObserver = [&](const QString& text, const std::vector<QVariant>&) {
+        if (text.contains(QStringLiteral("'five'")))
+            duringScript = win::readUpdateOutcome(GetLocalAppDataDir()).state;
+    };
+    for (const auto& c : cases) {
+        const qsizetype before = fixture.env.dialogs().texts().size();
+        QFile::remove(win::appDir() + QStringLiteral("/orvenix"));
+        execWithValues(dm->q2, QStringLiteral("DELETE FROM updates"), {});
+        execWithValues(dm->q2, QStringLiteral("UPDATE units SET unitName = :p0 WHERE unitId = 999"),
+                       {QStringLiteral("dealer's own")});
+        dm->IBTransaction.Commit();
+        TfrmUpdateApp window;
+        window.btnUpdateClick();
+        ASSERT_EQ(started.size(), 1) << c.what;
+        started.clear();
+        EXPECT_EQ(duringScript, win::UpdateOutcome::State::Applying) << c.what;
+        duringScript.reset();
+        ASSERT_EQ(unitName(999), QStringLiteral("five")) << c.what;
+        c.updaterEnd();
+
+        settlePreviousUpdate(nullptr);
+        if (c.undone) {
+            ASSERT_EQ(fixture.env.dialogs().texts().size(), before + 1) << c.what;
+            const QString shown = fixture.env.dialogs().texts().back();
+            EXPECT_TRUE(shown.startsWith(UpdateFailedText + QLatin1Char('\n'))) << c.what;
+            EXPECT_TRUE(shown.endsWith(DatabaseRestoredText)) << c.what;
+            EXPECT_EQ(unitName(999), QStringLiteral("dealer's own")) << c.what;
+            EXPECT_EQ(installedCount(), 0) << c.what;
+            EXPECT_TRUE(TfrmUpdateApp().appNeedToUpdate()) << c.what << ": offered again";
+        } else {
+            EXPECT_EQ(fixture.env.dialogs().texts().size(), before) << c.what;
+            EXPECT_EQ(unitName(999), QStringLiteral("five")) << c.what;
+            EXPECT_EQ(installedCount(), 1) << c.what;
+        }
+        EXPECT_FALSE(QFileInfo::exists(lastAppFolder())) << c.what;
+        // Said once.
+        const qsizetype shownBefore = fixture.env.dialogs().messages().size();
+        settlePreviousUpdate(nullptr);
+        EXPECT_EQ(fixture.env.dialogs().messages().size(), shownBefore) << c.what;
+    }
+    dm->db.statementObserver = nullptr;
 }

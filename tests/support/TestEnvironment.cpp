@@ -30,6 +30,7 @@ TestEnvironment::~TestEnvironment() {
     m_dialogs.reset();
     win::setDateSeparator(QLatin1Char('.'));
     win::setAppDirOverride(QString());
+    win::setAppVersionOverride(QString());
     win::setFolderOverrides(QString(), QString());
     win::setRegistryRoot(QString(), QString());
 }

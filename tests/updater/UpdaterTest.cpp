@@ -1,3 +1,5 @@
+#include "platform/win/FileSwap.h"
+#include "platform/win/UpdateHandOver.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestEnvironment.h"
 #include "updater/UpdaterWindow.h"
@@ -11,6 +13,10 @@
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace updater;
 
@@ -226,4 +232,107 @@ TEST_F(Updater, WindowSaysSoWhenARollbackFailsAndStartsNothing) {
               QStringLiteral("Виконується відкат програми до попередньої версії ..."));
     QThread::msleep(200);
     EXPECT_FALSE(QFileInfo::exists(env.appDir() + QStringLiteral("/started")));
+}
+
+namespace {
+
+// Runs work in a child process that ends at once, as if killed, just before its k-th step of
+// replacing files. True when the child was ended so, false when the work was done before.
+bool killedBeforeStep(int k, const std::function<void()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int seen = 0;
+        win::fileSwapStepHook = [&](const QString&) {
+            if (++seen == k)
+                ::_exit(9);
+        };
+        work();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 9;
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+TEST_F(Updater, AnUpdateKilledAtAnyStepIsFinishedOrUndoneAtTheNextStart) {
+    int steps = 0;
+    for (int k = 1;; ++k) {
+        writeFile(places.programFile(), standIn("old"), Executable);
+        writeFile(staged(), standIn("new"));
+        const bool killed = killedBeforeStep(k, [&] { installStagedProgram(places); });
+        finishInterruptedSwaps(places);
+        const QByteArray program = contentOf(places.programFile());
+        EXPECT_TRUE(program == standIn("old") || program == standIn("new")) << "killed before step " << k;
+        EXPECT_TRUE(QFileInfo(places.programFile()).isExecutable()) << k;
+        EXPECT_EQ(filesIn(env.appDir()), QStringList{QStringLiteral("orvenix")})
+            << "killed before step " << k;
+        if (!killed)
+            break;
+        steps = k;
+    }
+    EXPECT_GE(steps, 4) << "stage, keep, journal, rename at least";
+}
+
+TEST_F(Updater, ARollbackKilledAtAnyStepLeavesProgramAndDatabaseOfOneVersion) {
+    int steps = 0;
+    for (int k = 1;; ++k) {
+        writeFile(places.programFile(), standIn("old"), Executable);
+        writeFile(places.databaseFile, "database now");
+        makePoint();
+        const bool killed =
+            killedBeforeStep(k, [&] { restoreRollbackPoint(places, QStringLiteral("1.0.0.1")); });
+        finishInterruptedSwaps(places);
+        const QByteArray program = contentOf(places.programFile());
+        const QByteArray database = contentOf(places.databaseFile);
+        EXPECT_TRUE((program == standIn("old") && database == "database now") ||
+                    (program == standIn("previous") && database == "database then"))
+            << "killed before step " << k << ": " << program.toStdString() << " / " << database.toStdString();
+        EXPECT_EQ(filesIn(env.appDir()), QStringList{QStringLiteral("orvenix")})
+            << "killed before step " << k;
+        EXPECT_EQ(filesIn(QFileInfo(places.databaseFile).path()), QStringList{QStringLiteral("base.fdb")})
+            << "killed before step " << k;
+        if (!killed)
+            break;
+        steps = k;
+    }
+    EXPECT_GE(steps, 6) << "two files staged and kept, the journal, two renames";
+}
+
+TEST_F(Updater, StagedCopiesThatAKillLeftAreRemovedAtTheNextStart) {
+    // A copy cut off midway, and the temporary copies an older updater left.
+    writeFile(win::stagedSwapPath(places.programFile()), "half a progr");
+    writeFile(env.appDir() + QStringLiteral("/.orvenix.Ab12Cd"), standIn("new"));
+    writeFile(QFileInfo(places.databaseFile).path() + QStringLiteral("/.base.fdb.x9Y8z7"), "database then");
+    TfrmMain window({QStringLiteral("update")}, places);
+    ASSERT_TRUE(waitForFile(env.appDir() + QStringLiteral("/started")));
+    EXPECT_EQ(filesIn(env.appDir()), (QStringList{QStringLiteral("orvenix"), QStringLiteral("started")}));
+    EXPECT_EQ(filesIn(QFileInfo(places.databaseFile).path()), QStringList{QStringLiteral("base.fdb")});
+    EXPECT_EQ(contentOf(places.programFile()), standIn("old"));
+}
+
+TEST_F(Updater, WindowRecordsAFailedUpdateForTheProgramAndStartsTheOldOne) {
+    win::writeUpdateOutcome(places.dataFolder, win::UpdateOutcome::State::Pending);
+    QDir().mkpath(staged()); // cannot be read as a file
+    TfrmMain window({QStringLiteral("update")}, places);
+    EXPECT_TRUE(window.finished());
+    ASSERT_TRUE(waitForFile(env.appDir() + QStringLiteral("/started")));
+    EXPECT_EQ(contentOf(env.appDir() + QStringLiteral("/started")), "old\n");
+    const win::UpdateOutcome outcome = win::readUpdateOutcome(places.dataFolder);
+    EXPECT_EQ(outcome.state, win::UpdateOutcome::State::Failed);
+    EXPECT_TRUE(outcome.reason.contains(staged())) << outcome.reason.toStdString();
+    EXPECT_TRUE(env.dialogs().messages().isEmpty()) << "the program says so at its start";
+
+    // An update that ends well leaves no record.
+    QDir(staged()).removeRecursively();
+    writeFile(staged(), standIn("new"));
+    QFile::remove(env.appDir() + QStringLiteral("/started"));
+    TfrmMain again({QStringLiteral("update")}, places);
+    ASSERT_TRUE(waitForFile(env.appDir() + QStringLiteral("/started")));
+    EXPECT_EQ(win::readUpdateOutcome(places.dataFolder).state, win::UpdateOutcome::State::None);
 }
