@@ -11,10 +11,13 @@
 #
 # Each side runs twice, each time in a program of its own: once for the pair's iterations and
 # once for a single one; the difference holds only whole iterations, so the set-up before the
-# loop and the first run's preparing cancel out. Collection covers the benchmark's own function
-# only, less what it runs in bench::untimed (the clearing between passes); instrumentation starts
-# once the fixture is made. Every benchmark program lists its pairs, iterations and goals itself
-# (--list_pairs), so a pair added there is counted here too.
+# loop and the first run's preparing cancel out. Instrumentation starts once the fixture is made.
+# On the thread that runs the benchmarks, collection covers the benchmark's own function only, less
+# what it runs in bench::untimed (the clearing between passes); every other thread of the program
+# (an FTP session's, the database engine's) counts whole from then on, since what a benchmark hands
+# to them is part of its cost, and what they do outside its passes cancels out like the set-up.
+# Every benchmark program lists its pairs, iterations and goals itself (--list_pairs), so a pair
+# added there is counted here too.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
@@ -54,9 +57,11 @@ export QT_HASH_SEED=0 # the same hashing, and so the same work, in every run
 count() {
   local program=$1 function=$2 iterations=$3
   local out="$work/$function.$iterations"
+  # --collect-atstart=yes comes after the toggles, since each toggle sets it to no; the program
+  # turns its own thread's collection off once instrumentation starts (bench::runWithRatios).
   if ! ORVENIX_BENCH_ITERATIONS=$iterations valgrind --tool=callgrind --instr-atstart=no \
-    --collect-atstart=no --toggle-collect="*::$function(benchmark::State&)" \
-    --toggle-collect='bench::untimed(*' --callgrind-out-file="$out.out" "$program" \
+    --toggle-collect="*::$function(benchmark::State&)" --toggle-collect='bench::untimed(*' \
+    --collect-atstart=yes --callgrind-out-file="$out.out" "$program" \
     --benchmark_filter="^$function(/|\$)" >"$out.log" 2>&1; then
     cat "$out.log" >&2
     echo "bench-instructions.sh: $function failed under callgrind" >&2

@@ -16,7 +16,15 @@
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
-#define ORVENIX_START_INSTRUMENTATION() CALLGRIND_START_INSTRUMENTATION
+// Instrumentation starts with every thread collecting (valgrind runs with --collect-atstart=yes):
+// the work a benchmark hands to threads of its own (an FTP session's) counts wherever it runs. The
+// calling thread then stops collecting, so that it counts only inside the benchmark's function,
+// whose entry and exit toggle it (--toggle-collect).
+#define ORVENIX_START_INSTRUMENTATION()                                                                      \
+    do {                                                                                                     \
+        CALLGRIND_START_INSTRUMENTATION;                                                                     \
+        CALLGRIND_TOGGLE_COLLECT;                                                                            \
+    } while (false)
 #else
 #define ORVENIX_START_INSTRUMENTATION() ((void)0)
 #endif

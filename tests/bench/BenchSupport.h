@@ -181,7 +181,9 @@ struct RatioLines {
 // The body of a benchmark program, after its application object: takes the benchmark arguments,
 // calls prepare() so that the fixture is made before any figure is taken, runs every registered
 // benchmark and prints the ratio lines; finish() runs before the benchmark library shuts down.
-// Under callgrind, instrumentation starts after prepare() (run valgrind with --instr-atstart=no).
+// Under callgrind, instrumentation starts after prepare() (run valgrind with --instr-atstart=no
+// --collect-atstart=yes): from then on every other thread counts whole, the calling thread only
+// where a --toggle-collect function turns it on.
 // With the sole argument --list_pairs it makes nothing and prints one line per pair instead:
 // "NAME OURS THEIRS ITERATIONS GOAL" (the benchmark names of both sides, the instruction count's
 // iterations and goal). Returns the program's exit code.

@@ -5,11 +5,13 @@
 // and side by side the same work on the raw libraries: every statement the publication ran,
 // replayed with the same values through the Firebird client library's own prepared statements,
 // the same packet bytes made by the program's format routines (records, scrambling, zlib level 9)
-// and uploaded through libcurl's own interface on one connection. Then the dealer's import of
-// those archives (fetched, unpacked, read, inserted and journalled) beside the replay of its
-// statements and plain downloads of the same files, unpacked and read by the same format
-// routines. Processor time of the whole process, since our transfers run on a thread of their
-// own; the FTP server is another process and counts for neither side.
+// and uploaded through libcurl's own interface on one connection, each upload confirmed by its
+// listing and size as ours is. Then the dealer's import of those archives (the kind folders
+// listed, the new files fetched, unpacked, read, inserted and journalled) beside the replay of its
+// statements and, through libcurl's own interface, each kind folder listed and the same files
+// downloaded, checked against their listed sizes, unpacked and read by the same format routines.
+// Processor time of the whole process, since our transfers run on a thread of their own; the FTP
+// server is another process and counts for neither side.
 //
 // Run in Release: orvenix_sync_bench [--benchmark_filter=...]. The last lines give our time as a
 // multiple of the plain transfers'.
@@ -34,6 +36,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -281,7 +284,7 @@ public:
         if (bytes != archive.bytes)
             throw std::runtime_error("the plain packet differs");
         Reader reader{&bytes, 0};
-        prepare(archive);
+        prepare(archive.folder, archive.name);
         curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &read);
         curl_easy_setopt(m_curl, CURLOPT_READDATA, &reader);
@@ -289,9 +292,48 @@ public:
         perform();
     }
 
+    // Asks for the upload's listing and its size, as our confirmation does: "LIST -la NAME" in its
+    // folder, then "SIZE NAME". A server that refuses the options (pyftpdlib answers 550) leaves
+    // the size alone to confirm it.
+    void confirm(const Archive& archive, qint64 size) {
+        QByteArray listing;
+        prepare(archive.folder, QString());
+        const QByteArray command = "LIST -la " + archive.name.toUtf8();
+        curl_easy_setopt(m_curl, CURLOPT_CUSTOMREQUEST, command.constData());
+        curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &write);
+        curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &listing);
+        const bool refused = curl_easy_perform(m_curl) != CURLE_OK;
+        if (!refused && !listing.contains(archive.name.toUtf8()))
+            throw std::runtime_error("the plain upload is not listed");
+        prepare(archive.folder, archive.name);
+        curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L); // SIZE, answered as the content length
+        perform();
+        curl_off_t length = -1;
+        curl_easy_getinfo(m_curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (length != size)
+            throw std::runtime_error("the plain upload has another size on the server");
+    }
+
+    // The files of a folder and their sizes, from its detailed listing read plainly: the fifth
+    // field of a line is the size, the last one the name.
+    std::map<QString, qint64> list(const QString& folder) {
+        QByteArray listing;
+        prepare(folder, QString());
+        curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &write);
+        curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &listing);
+        perform();
+        std::map<QString, qint64> files;
+        for (const QByteArray& line : listing.split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() >= 9 && fields[0].startsWith('-'))
+                files[QString::fromUtf8(fields.last())] = fields[4].toLongLong();
+        }
+        return files;
+    }
+
     QByteArray download(const Archive& archive) {
         QByteArray received;
-        prepare(archive);
+        prepare(archive.folder, archive.name);
         curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &write);
         curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &received);
         perform();
@@ -316,12 +358,10 @@ private:
         static_cast<QByteArray*>(target)->append(data, qsizetype(size * count));
         return size * count;
     }
-    void prepare(const Archive& archive) {
+    void prepare(const QString& folder, const QString& name) {
         curl_easy_reset(m_curl);
-        const QByteArray url = QStringLiteral("ftp://127.0.0.1:%1%2%3")
-                                   .arg(world().server.port())
-                                   .arg(archive.folder, archive.name)
-                                   .toUtf8();
+        const QByteArray url =
+            QStringLiteral("ftp://127.0.0.1:%1%2%3").arg(world().server.port()).arg(folder, name).toUtf8();
         curl_easy_setopt(m_curl, CURLOPT_URL, url.constData());
         curl_easy_setopt(m_curl, CURLOPT_USERNAME, world().server.user().toUtf8().constData());
         curl_easy_setopt(m_curl, CURLOPT_PASSWORD, world().server.password().toUtf8().constData());
@@ -371,7 +411,9 @@ void SupplierSync_ClientLibrary(benchmark::State& state) {
             path.chop(4); // ".arc"
             writeFile(path, writer.bytes());
             exchange::PackPacketFile(path);
-            ftp.upload(archive, readFile(path + QStringLiteral(".arc")));
+            const QByteArray packed = readFile(path + QStringLiteral(".arc"));
+            ftp.upload(archive, packed);
+            ftp.confirm(archive, packed.size());
         }
     }
     connection.commit();
@@ -407,10 +449,23 @@ void DealerSync_ClientLibrary(benchmark::State& state) {
         replay.run();
         PlainFtp ftp;
         QDir().mkpath(folder);
-        for (const Archive& archive : w.archives) {
-            const std::vector<QStringList> records = readArchive(folder, archive.name, ftp.download(archive));
-            if (records.size() != archive.records.size())
-                throw std::runtime_error("the plain import read other records");
+        // Each kind's folder is listed before its new files are fetched, as any import must.
+        for (const char* kind : {"info", "currency"}) {
+            const QString kindPath = kindFolder(QString::fromLatin1(kind));
+            const std::map<QString, qint64> listed = ftp.list(kindPath);
+            for (const Archive& archive : w.archives) {
+                if (archive.folder != kindPath)
+                    continue;
+                const auto entry = listed.find(archive.name);
+                if (entry == listed.end())
+                    throw std::runtime_error("the plain listing misses an archive");
+                const QByteArray bytes = ftp.download(archive);
+                if (bytes.size() != entry->second)
+                    throw std::runtime_error("the plain download has another size than listed");
+                const std::vector<QStringList> records = readArchive(folder, archive.name, bytes);
+                if (records.size() != archive.records.size())
+                    throw std::runtime_error("the plain import read other records");
+            }
         }
         QDir(folder).removeRecursively();
     }
