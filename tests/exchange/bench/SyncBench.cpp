@@ -293,17 +293,10 @@ public:
     }
 
     // Asks for the upload's listing and its size, as our confirmation does: "LIST -la NAME" in its
-    // folder, then "SIZE NAME". A server that refuses the options (pyftpdlib answers 550) leaves
-    // the size alone to confirm it.
+    // folder, "LIST NAME" when a server refuses the options (pyftpdlib answers 550), then
+    // "SIZE NAME".
     void confirm(const Archive& archive, qint64 size) {
-        QByteArray listing;
-        prepare(archive.folder, QString());
-        const QByteArray command = "LIST -la " + archive.name.toUtf8();
-        curl_easy_setopt(m_curl, CURLOPT_CUSTOMREQUEST, command.constData());
-        curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &write);
-        curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &listing);
-        const bool refused = curl_easy_perform(m_curl) != CURLE_OK;
-        if (!refused && !listing.contains(archive.name.toUtf8()))
+        if (!listed(archive, "LIST -la ") && !listed(archive, "LIST "))
             throw std::runtime_error("the plain upload is not listed");
         prepare(archive.folder, archive.name);
         curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L); // SIZE, answered as the content length
@@ -312,6 +305,17 @@ public:
         curl_easy_getinfo(m_curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         if (length != size)
             throw std::runtime_error("the plain upload has another size on the server");
+    }
+
+    // Whether the listing command for the archive's name answers with its name.
+    bool listed(const Archive& archive, const QByteArray& verb) {
+        QByteArray listing;
+        prepare(archive.folder, QString());
+        const QByteArray command = verb + archive.name.toUtf8();
+        curl_easy_setopt(m_curl, CURLOPT_CUSTOMREQUEST, command.constData());
+        curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &write);
+        curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &listing);
+        return curl_easy_perform(m_curl) == CURLE_OK && listing.contains(archive.name.toUtf8());
     }
 
     // The files of a folder and their sizes, from its detailed listing read plainly: the fifth
