@@ -62,6 +62,17 @@ QByteArray standIn(const char* version) {
            " > \"$(dirname \"$0\")/started\"\n";
 }
 
+// The start-up check runs once the main window is shown: shows it and waits for the update
+// window that check opens (frmUpdateApp stays null when it finds nothing).
+void showAndWaitForTheUpdateWindow(TfrmMain& main) {
+    EXPECT_EQ(frmUpdateApp, nullptr) << "no check before the window is shown";
+    main.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (frmUpdateApp == nullptr && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 bool waitForFile(const QString& path) {
     QElapsedTimer timer;
     timer.start();
@@ -179,13 +190,7 @@ TEST_F(ProgramUpdateEndToEnd, PublishInstallAndRollBack) {
     setCurrentUser(QStringLiteral("admin"));
     main = std::make_unique<TfrmMain>();
     frmMain = main.get();
-    // The start-up check runs once the main window is shown.
-    EXPECT_EQ(frmUpdateApp, nullptr);
-    main->show();
-    QElapsedTimer waited;
-    waited.start();
-    while (frmUpdateApp == nullptr && waited.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    showAndWaitForTheUpdateWindow(*main);
     ASSERT_NE(frmUpdateApp, nullptr) << "the start-up check found the package";
     EXPECT_TRUE(frmUpdateApp->isVisible());
     EXPECT_EQ(frmUpdateApp->lblHeader->text(),
@@ -271,7 +276,8 @@ TEST_F(ProgramUpdateEndToEnd, ADealerTwoVersionsBehindGetsBothVersionsChangesInO
     setCurrentUser(QStringLiteral("admin"));
     main = std::make_unique<TfrmMain>();
     frmMain = main.get();
-    ASSERT_NE(frmUpdateApp, nullptr);
+    showAndWaitForTheUpdateWindow(*main);
+    ASSERT_NE(frmUpdateApp, nullptr) << "the start-up check found the packages";
     EXPECT_EQ(frmUpdateApp->lblHeader->text(), QStringLiteral("Доступне оновлення до версії 1.0.0.10"));
     frmUpdateApp->btnUpdate->click();
     ASSERT_EQ(ended, 1) << env.dialogs().texts().join(u'|').toStdString();
