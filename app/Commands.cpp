@@ -1,6 +1,7 @@
 #include "app/Commands.h"
 
 #include "app/Main.h"
+#include "blinds/BlindsOrder.h"
 #include "catalogue/ClientDiscounts.h"
 #include "catalogue/Clients.h"
 #include "catalogue/GdPanelColors.h"
@@ -23,7 +24,6 @@
 #include "orders/NewOrder.h"
 #include "orders/OrderList.h"
 #include "orders/OrderWindows.h"
-#include "rollers/BlindsOrder.h"
 #include "rollers/RollOrder.h"
 #include "shell/About.h"
 #include "shell/Options.h"

@@ -29,7 +29,8 @@ PLATFORM_LAYERS = {
 }
 PLATFORM = {PLATFORM_ROOT} | set(PLATFORM_LAYERS)
 # Who may include whom above the platform. resources (pictures, help) sits beside platform and
-# serves the layers of the main program; rollers and garagedoors never include each other.
+# serves the layers of the main program; the product lines (rollers, blinds, garagedoors) never
+# include each other.
 ALLOWED = {PLATFORM_ROOT: set()}
 ALLOWED.update({layer: {PLATFORM_ROOT} | below for layer, below in PLATFORM_LAYERS.items()})
 ALLOWED.update(
@@ -40,6 +41,7 @@ ALLOWED.update(
         "orders": PLATFORM | {"resources", "shell", "catalogue"},
         "calculators": PLATFORM | {"resources", "shell", "catalogue", "orders"},
         "rollers": PLATFORM | {"resources", "shell", "catalogue", "orders", "calculators"},
+        "blinds": PLATFORM | {"resources", "shell", "catalogue", "orders", "calculators"},
         "garagedoors": PLATFORM | {"resources", "shell", "catalogue", "orders", "calculators"},
         "exchange": PLATFORM | {"resources", "shell", "catalogue"},
         "updater": PLATFORM,

@@ -7,10 +7,10 @@
 //
 // Run in Release: orvenix_blinds_bench [--benchmark_filter=...]. The last line gives our time as
 // a multiple of the client library's.
+#include "blinds/BlindsCatalogueDb.h"
+#include "blinds/BlindsRules.h"
 #include "orders/OrderDocument.h"
 #include "platform/db/IBDatabase.h"
-#include "rollers/BlindsCatalogueDb.h"
-#include "rollers/BlindsRules.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/bench/BenchSupport.h"

@@ -3,7 +3,7 @@
 // given (the data module's q1). Only active rows count. Kinds, subtypes and colours come in the
 // order of their ids, so that a new item's first entries do not depend on where a row is stored;
 // colour codes and price rows, which have no id, in the database's order.
-#include "rollers/BlindsRules.h"
+#include "blinds/BlindsRules.h"
 
 class TIBQuery;
 

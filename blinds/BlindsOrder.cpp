@@ -1,5 +1,6 @@
-#include "rollers/BlindsOrder.h"
+#include "blinds/BlindsOrder.h"
 
+#include "blinds/BlindsCatalogueDb.h"
 #include "calculators/BlindsSlots.h"
 #include "calculators/CalculatorSteps.h"
 #include "calculators/ComboBoxes.h"
@@ -7,7 +8,6 @@
 #include "orders/CalculatorRegistry.h"
 #include "orders/OrderLoad.h"
 #include "platform/win/Dialogs.h"
-#include "rollers/BlindsCatalogueDb.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 

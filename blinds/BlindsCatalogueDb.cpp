@@ -1,4 +1,4 @@
-#include "rollers/BlindsCatalogueDb.h"
+#include "blinds/BlindsCatalogueDb.h"
 
 #include "platform/db/IBDatabase.h"
 #include "platform/db/QueryRows.h"

@@ -1,4 +1,4 @@
-#include "tests/rollers/BlindsFixture.h"
+#include "tests/blinds/BlindsFixture.h"
 
 QStringList blindsFixtureRows() {
     const char* const rows[] = {

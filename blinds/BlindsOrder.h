@@ -4,8 +4,8 @@
 // the item from the lowest matching price row and hands it over to the order its OrderItemLink
 // names. The window restores an item's inputs from its 14 form-detail slots ("edit", "view",
 // "copy"); in "view" nothing can be changed.
+#include "blinds/BlindsRules.h"
 #include "orders/OrderDocument.h"
-#include "rollers/BlindsRules.h"
 
 #include <QWidget>
 #include <memory>

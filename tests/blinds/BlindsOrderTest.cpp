@@ -2,7 +2,7 @@
 // item choice, handed over with its row, line and slots, and reopened from its slots for edit,
 // copy and view; the quantity 0, a missing price and a fabric roller too high for a row; the key
 // filter, Close's question and the colour samples.
-#include "rollers/BlindsOrder.h"
+#include "blinds/BlindsOrder.h"
 #include "orders/CalculatorRegistry.h"
 #include "orders/ItemChoise.h"
 #include "orders/NewOrder.h"
@@ -11,7 +11,7 @@
 #include "orders/OrderWindows.h"
 #include "platform/win/Formats.h"
 #include "shell/helpers.h"
-#include "tests/rollers/BlindsFixture.h"
+#include "tests/blinds/BlindsFixture.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestText.h"

@@ -1,7 +1,7 @@
 // The blinds rules on a price table of the test's own: the billed area and price of each kind and
 // subtype, the width classes of fabric rollers, the height limit, the box surcharge, the price
 // lookups that fail, the required inputs, the item's row and the option lists and states.
-#include "rollers/BlindsRules.h"
+#include "blinds/BlindsRules.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>

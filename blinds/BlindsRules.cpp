@@ -1,4 +1,4 @@
-#include "rollers/BlindsRules.h"
+#include "blinds/BlindsRules.h"
 
 #include "calculators/BlindsSlots.h"
 #include "platform/win/Formats.h"

@@ -1,9 +1,9 @@
 // The blinds tables read from the database: the cascading lists and the price rows on a small
 // catalogue of the tests' own (active rows only, a missing price read as no number), and the demo
 // catalogue, on which every kind, subtype, colour and code the window offers can be priced.
-#include "rollers/BlindsCatalogueDb.h"
+#include "blinds/BlindsCatalogueDb.h"
 #include "shell/helpers.h"
-#include "tests/rollers/BlindsFixture.h"
+#include "tests/blinds/BlindsFixture.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestText.h"
 
