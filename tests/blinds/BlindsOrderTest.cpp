@@ -2,7 +2,7 @@
 // item choice, handed over with its row, line and slots, and reopened from its slots for edit,
 // copy and view; the quantity 0, a missing price and a fabric roller too high for a row; the key
 // filter, Close's question and the colour samples.
-#include "blinds/BlindsOrder.h"
+#include "blinds/window/BlindsOrder.h"
 #include "orders/CalculatorRegistry.h"
 #include "orders/ItemChoise.h"
 #include "orders/NewOrder.h"

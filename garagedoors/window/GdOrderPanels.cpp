@@ -2,7 +2,7 @@
 // and the handlers of the technical tab. The rules are in GdPanels; this part reads the window
 // into a form state, runs them and puts the result back. The boxes react to the user's choice
 // only (activated), never to being filled or set by code.
-#include "garagedoors/GdOrder.h"
+#include "garagedoors/window/GdOrder.h"
 
 #include "calculators/ComboBoxes.h"
 #include "garagedoors/GdLists.h"

@@ -2,7 +2,7 @@
 // The supplier's synchronisation window: one run publishes the information messages marked for
 // sending and, once a day unless a second sending is asked for, the newest exchange rate of every
 // active product.
-#include "exchange/SyncWindow.h"
+#include "exchange/window/SyncWindow.h"
 
 class QCheckBox;
 

@@ -1,4 +1,4 @@
-#include "exchange/Firm.h"
+#include "exchange/window/Firm.h"
 
 #include "catalogue/WindowHelpers.h"
 #include "exchange/ExchangeSession.h"

@@ -1,8 +1,8 @@
-#include "exchange/ClientSync.h"
+#include "exchange/window/ClientSync.h"
 
 #include "exchange/ClientSyncRules.h"
-#include "exchange/NewMessage.h"
 #include "exchange/PacketJournal.h"
+#include "exchange/window/NewMessage.h"
 #include "shell/helpers.h"
 
 #include <QCloseEvent>

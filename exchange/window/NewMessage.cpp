@@ -1,4 +1,4 @@
-#include "exchange/NewMessage.h"
+#include "exchange/window/NewMessage.h"
 
 #include "exchange/MessageStore.h"
 #include "platform/db/IBDatabase.h"

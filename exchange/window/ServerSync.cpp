@@ -1,4 +1,4 @@
-#include "exchange/ServerSync.h"
+#include "exchange/window/ServerSync.h"
 
 #include "exchange/ServerSyncRules.h"
 

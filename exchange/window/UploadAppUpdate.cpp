@@ -1,9 +1,9 @@
-#include "exchange/UploadAppUpdate.h"
+#include "exchange/window/UploadAppUpdate.h"
 
 #include "exchange/PackageBuild.h"
 #include "exchange/PackageTransfer.h"
-#include "exchange/PackageWindows.h"
 #include "exchange/PacketJournal.h"
+#include "exchange/window/PackageWindows.h"
 #include "platform/net/FtpClient.h"
 #include "platform/win/Dialogs.h"
 #include "shell/helpers.h"

@@ -1,4 +1,4 @@
-#include "exchange/PackageWindows.h"
+#include "exchange/window/PackageWindows.h"
 
 #include "exchange/ExchangeSession.h"
 #include "exchange/PackageTransfer.h"

@@ -2,7 +2,7 @@
 // window into the form state, run the rules of GdLists and GdControls on it and show what they
 // changed. Lists react to the user's choice only (activated), so refilling or setting them by
 // code never runs the chain again.
-#include "garagedoors/GdOrder.h"
+#include "garagedoors/window/GdOrder.h"
 
 #include "calculators/CalculatorSteps.h"
 #include "calculators/ComboBoxes.h"

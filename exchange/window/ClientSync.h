@@ -2,7 +2,7 @@
 // The dealer's synchronisation window: one run fetches and imports the supplier's new information
 // messages and exchange rates; closing the window after a run that brought messages shows the
 // newest one.
-#include "exchange/SyncWindow.h"
+#include "exchange/window/SyncWindow.h"
 
 class TfrmClientSync : public TSyncWindow {
     Q_OBJECT

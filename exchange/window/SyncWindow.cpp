@@ -1,4 +1,4 @@
-#include "exchange/SyncWindow.h"
+#include "exchange/window/SyncWindow.h"
 
 #include "platform/win/Dialogs.h"
 #include "resources/Pictures.h"

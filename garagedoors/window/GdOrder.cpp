@@ -1,4 +1,4 @@
-#include "garagedoors/GdOrder.h"
+#include "garagedoors/window/GdOrder.h"
 
 #include "calculators/CalculatorSteps.h"
 #include "calculators/ComboBoxes.h"

@@ -1,4 +1,4 @@
-#include "blinds/BlindsOrder.h"
+#include "blinds/window/BlindsOrder.h"
 
 #include "blinds/BlindsCatalogueDb.h"
 #include "calculators/BlindsSlots.h"

@@ -1,5 +1,5 @@
 // The controls of the roller-shutter calculator with their captions, start lists and places.
-#include "rollers/RollOrder.h"
+#include "rollers/window/RollOrder.h"
 
 #include "calculators/CalculatorSteps.h"
 #include "rollers/RollSketch.h"

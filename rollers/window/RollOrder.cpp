@@ -1,4 +1,4 @@
-#include "rollers/RollOrder.h"
+#include "rollers/window/RollOrder.h"
 
 #include "calculators/CalculatorSteps.h"
 #include "calculators/ComboBoxes.h"

@@ -1,7 +1,7 @@
 // The door window's pictures: the inside view, the panel picture and the drawing tab with its
 // tools, the pass door's distance fields, saving the drawing and the RAL colour swatches. The
 // shapes come from GdPictures; this file only paints them and keeps the sketch's state.
-#include "garagedoors/GdOrder.h"
+#include "garagedoors/window/GdOrder.h"
 
 #include "calculators/CalculatorSteps.h"
 #include "garagedoors/GdCatalogue.h"

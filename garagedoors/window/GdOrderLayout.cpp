@@ -1,5 +1,5 @@
 // The controls of the garage-door calculator with their captions, start lists and places.
-#include "garagedoors/GdOrder.h"
+#include "garagedoors/window/GdOrder.h"
 
 #include "calculators/CalculatorSteps.h"
 

@@ -1,4 +1,4 @@
-#include "exchange/Rollback.h"
+#include "exchange/window/Rollback.h"
 
 #include "exchange/PackageBuild.h"
 #include "exchange/PacketFiles.h"

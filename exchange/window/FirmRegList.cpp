@@ -1,4 +1,4 @@
-#include "exchange/FirmRegList.h"
+#include "exchange/window/FirmRegList.h"
 
 #include "catalogue/StringGrid.h"
 #include "catalogue/WindowHelpers.h"

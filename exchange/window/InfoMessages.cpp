@@ -1,8 +1,8 @@
-#include "exchange/InfoMessages.h"
+#include "exchange/window/InfoMessages.h"
 
 #include "catalogue/StringGrid.h"
 #include "exchange/MessageStore.h"
-#include "exchange/NewMessage.h"
+#include "exchange/window/NewMessage.h"
 #include "platform/win/Formats.h"
 #include "resources/Pictures.h"
 #include "shell/helpers.h"
