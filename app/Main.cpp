@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
 #include "exchange/ProgramUpdate.h"
-#include "exchange/UpdateApp.h"
+#include "exchange/window/UpdateApp.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/net/FtpThread.h"
 #include "platform/win/Dialogs.h"

@@ -2,9 +2,9 @@
 
 #include "catalogue/Clients.h"
 #include "exchange/ExchangeSession.h"
-#include "exchange/FirmRegList.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
+#include "exchange/window/FirmRegList.h"
 #include "platform/win/Dialogs.h"
 #include "shell/helpers.h"
 

@@ -7,6 +7,10 @@
 - A layer's #include lines name only itself and the layers listed for it. platform/ is split into
   its sub-layers (platform/win, platform/db, ...); the headers directly in platform/ sit below all
   of them.
+- The product lines (rollers, blinds, garagedoors) and the exchange keep their windows in a window/
+  sub-folder, a layer of its own above the folder's rules. A rules file (one of those folders outside
+  window/) includes no widget header (QtWidgets, its class headers, platform/win/Dialogs.h) and no
+  window/ header, save the few files listed in RULES_EXCEPTIONS.
 - A CMake target links only targets of its own layer and of the layers it may include (a target
   belongs to the folder whose CMakeLists.txt adds it, with add_library, add_executable or
   orvenix_add_tests), and the links of our targets form no cycle.
@@ -29,7 +33,8 @@ PLATFORM_LAYERS = {
 }
 PLATFORM = {PLATFORM_ROOT} | set(PLATFORM_LAYERS)
 # Who may include whom above the platform. resources (pictures, help) sits beside platform and
-# serves the layers of the main program; rollers and garagedoors never include each other.
+# serves the layers of the main program; the product lines (rollers, blinds, garagedoors) never
+# include each other.
 ALLOWED = {PLATFORM_ROOT: set()}
 ALLOWED.update({layer: {PLATFORM_ROOT} | below for layer, below in PLATFORM_LAYERS.items()})
 ALLOWED.update(
@@ -40,17 +45,77 @@ ALLOWED.update(
         "orders": PLATFORM | {"resources", "shell", "catalogue"},
         "calculators": PLATFORM | {"resources", "shell", "catalogue", "orders"},
         "rollers": PLATFORM | {"resources", "shell", "catalogue", "orders", "calculators"},
+        "blinds": PLATFORM | {"resources", "shell", "catalogue", "orders", "calculators"},
         "garagedoors": PLATFORM | {"resources", "shell", "catalogue", "orders", "calculators"},
         "exchange": PLATFORM | {"resources", "shell", "catalogue"},
         "updater": PLATFORM,
     }
 )
+# The folders whose windows live in a window/ sub-folder above their rules.
+WINDOWED = ("rollers", "blinds", "garagedoors", "exchange")
+WINDOW = "window"
+ALLOWED.update({folder + "/" + WINDOW: ALLOWED[folder] | {folder} for folder in WINDOWED})
+WINDOW_LAYERS = {folder + "/" + WINDOW for folder in WINDOWED}
 EVERYTHING = set(ALLOWED)
 ALLOWED["app"] = EVERYTHING
 ALLOWED["tests"] = EVERYTHING | {"app"}
 LAYER_FOLDERS = {layer.split("/")[0] for layer in ALLOWED}
 # Folders of the project that hold no C++ sources and no targets.
 OTHER_FOLDERS = {"docs", "demo", "scripts"}
+# Rules files that still include a widget or window header, with the reason; each is to leave the
+# list once the reason is gone.
+RULES_EXCEPTIONS = {
+    # The FTP session and the package transfer still show their own boxes; they are to report
+    # through return values, signals and callbacks and leave the boxes to the windows.
+    "exchange/ExchangeSession.cpp": "shows its own boxes",
+    "exchange/PackageTransfer.cpp": "shows its own boxes",
+    # The firm synchronisation window waits for its new name before it moves into window/.
+    "exchange/firmSync.cpp": "a window awaiting its rename",
+    "exchange/firmSync.h": "a window awaiting its rename",
+    # The previous update's settling and the registration upload warn the user themselves.
+    "exchange/ProgramUpdate.cpp": "shows its own warning",
+    "exchange/FirmRegistration.cpp": "shows its own error",
+}
+# The headers of Qt's widgets module; a rules file includes none of them.
+QT_WIDGET_HEADERS = set("""
+    QAbstractButton QAbstractGraphicsShapeItem QAbstractItemDelegate QAbstractItemView
+    QAbstractScrollArea QAbstractSlider QAbstractSpinBox QAccessibleWidget QApplication QBoxLayout
+    QButtonGroup QCalendarWidget QCheckBox QColorDialog QColormap QColumnView QComboBox
+    QCommandLinkButton QCommonStyle QCompleter QDataWidgetMapper QDateEdit QDateTimeEdit QDial
+    QDialog QDialogButtonBox QDockWidget QDoubleSpinBox QErrorMessage QFileDialog QFileIconProvider
+    QFocusFrame QFontComboBox QFontDialog QFormLayout QFrame QGesture QGestureEvent
+    QGestureRecognizer QGraphicsAnchor QGraphicsAnchorLayout QGraphicsBlurEffect
+    QGraphicsColorizeEffect QGraphicsDropShadowEffect QGraphicsEffect QGraphicsEllipseItem
+    QGraphicsGridLayout QGraphicsItem QGraphicsItemAnimation QGraphicsItemGroup QGraphicsLayout
+    QGraphicsLayoutItem QGraphicsLineItem QGraphicsLinearLayout QGraphicsObject
+    QGraphicsOpacityEffect QGraphicsPathItem QGraphicsPixmapItem QGraphicsPolygonItem
+    QGraphicsProxyWidget QGraphicsRectItem QGraphicsRotation QGraphicsScale QGraphicsScene
+    QGraphicsSceneContextMenuEvent QGraphicsSceneDragDropEvent QGraphicsSceneEvent
+    QGraphicsSceneHelpEvent QGraphicsSceneHoverEvent QGraphicsSceneMouseEvent
+    QGraphicsSceneMoveEvent QGraphicsSceneResizeEvent QGraphicsSceneWheelEvent
+    QGraphicsSimpleTextItem QGraphicsTextItem QGraphicsTransform QGraphicsView QGraphicsWidget
+    QGridLayout QGroupBox QHBoxLayout QHeaderView QInputDialog QItemDelegate QItemEditorCreator
+    QItemEditorCreatorBase QItemEditorFactory QKeySequenceEdit QLCDNumber QLabel QLayout
+    QLayoutItem QLineEdit QListView QListWidget QListWidgetItem QMainWindow QMdiArea QMdiSubWindow
+    QMenu QMenuBar QMessageBox QPanGesture QPinchGesture QPlainTextDocumentLayout QPlainTextEdit
+    QProgressBar QProgressDialog QProxyStyle QPushButton QRadioButton QRubberBand QScrollArea
+    QScrollBar QScroller QScrollerProperties QSizeGrip QSizePolicy QSlider QSpacerItem QSpinBox
+    QSplashScreen QSplitter QSplitterHandle QStackedLayout QStackedWidget
+    QStandardItemEditorCreator QStatusBar QStyle QStyleFactory QStyleHintReturn
+    QStyleHintReturnMask QStyleHintReturnVariant QStyleOption QStyleOptionButton
+    QStyleOptionComboBox QStyleOptionComplex QStyleOptionDockWidget QStyleOptionFocusRect
+    QStyleOptionFrame QStyleOptionGraphicsItem QStyleOptionGroupBox QStyleOptionHeader
+    QStyleOptionHeaderV2 QStyleOptionMenuItem QStyleOptionProgressBar QStyleOptionRubberBand
+    QStyleOptionSizeGrip QStyleOptionSlider QStyleOptionSpinBox QStyleOptionTab
+    QStyleOptionTabBarBase QStyleOptionTabWidgetFrame QStyleOptionTitleBar QStyleOptionToolBar
+    QStyleOptionToolBox QStyleOptionToolButton QStyleOptionViewItem QStylePainter QStylePlugin
+    QStyledItemDelegate QSwipeGesture QSystemTrayIcon QTabBar QTabWidget QTableView QTableWidget
+    QTableWidgetItem QTableWidgetSelectionRange QTapAndHoldGesture QTapGesture QTextBrowser
+    QTextEdit QTileRules QTimeEdit QToolBar QToolBox QToolButton QToolTip QTreeView QTreeWidget
+    QTreeWidgetItem QTreeWidgetItemIterator QUndoView QVBoxLayout QWhatsThis QWidget QWidgetAction
+    QWidgetData QWidgetItem QWidgetItemV2 QWizard QWizardPage
+""".split())
+WIDGET_HEADERS = {"platform/win/Dialogs.h"}
 # Targets of the root CMakeLists.txt (the shared warnings) serve every layer.
 ROOT = ""
 
@@ -70,7 +135,8 @@ def is_build_folder(path, name):
 
 
 def layer_of(relative):
-    """The layer of a path relative to the root: a top folder, a platform sub-layer, or None."""
+    """The layer of a path relative to the root: a top folder, a platform sub-layer, a window/
+    sub-folder, or None."""
     parts = relative.split(os.sep)
     if len(parts) < 2:
         return None
@@ -78,6 +144,8 @@ def layer_of(relative):
         if len(parts) == 2:
             return PLATFORM_ROOT
         return PLATFORM_ROOT + "/" + parts[1]
+    if parts[0] in WINDOWED and len(parts) > 2 and parts[1] == WINDOW:
+        return parts[0] + "/" + WINDOW
     return parts[0] if parts[0] in ALLOWED else None
 
 
@@ -142,11 +210,20 @@ def included_path(root, including_dir, name, quote):
     return resolved
 
 
+def is_widget_header(name, target_path):
+    if name == "QtWidgets" or name.startswith("QtWidgets/"):
+        return True
+    if name in QT_WIDGET_HEADERS:
+        return True
+    return target_path is not None and target_path.replace(os.sep, "/") in WIDGET_HEADERS
+
+
 def check_includes(root, sources, faults):
     for relative in sources:
         if relative.endswith("CMakeLists.txt"):
             continue
         layer = layer_of(relative)
+        rules = layer in WINDOWED and relative.replace(os.sep, "/") not in RULES_EXCEPTIONS
         with open(os.path.join(root, relative), encoding="utf-8", errors="replace") as source:
             for number, line in enumerate(source, 1):
                 match = INCLUDE.match(line)
@@ -154,9 +231,17 @@ def check_includes(root, sources, faults):
                     continue
                 quote, name = match.groups()
                 target_path = included_path(root, os.path.dirname(relative), name, quote)
+                if rules and is_widget_header(name, target_path):
+                    faults.append(f"{relative}:{number}: {line.strip()}: a rules file may not include a widget header")
+                    continue
                 if target_path is None:
                     continue
                 target = layer_of(target_path)
+                if target in WINDOW_LAYERS and layer in WINDOWED:
+                    if rules:
+                        faults.append(f"{relative}:{number}: {line.strip()}: a rules file may not include a window")
+                    if rules or target == layer + "/" + WINDOW:
+                        continue
                 if target is None:
                     if target_path.split(os.sep)[0] in OTHER_FOLDERS:
                         faults.append(f"{relative}:{number}: {line.strip()}: includes from outside the layers")

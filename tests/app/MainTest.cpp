@@ -2,8 +2,8 @@
 // the status bar, the start-up clean-up and defaults, tiling and the clipboard commands.
 #include "app/Main.h"
 
-#include "exchange/ClientSync.h"
-#include "exchange/ServerSync.h"
+#include "exchange/window/ClientSync.h"
+#include "exchange/window/ServerSync.h"
 #include "orders/ExportToExcel.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/net/FtpThread.h"

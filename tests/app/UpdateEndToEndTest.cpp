@@ -3,13 +3,13 @@
 // package, the real updater puts the new program in place while the old one still runs and starts
 // it, and a rollback brings back the previous program and database.
 #include "app/Main.h"
-#include "exchange/BackupData.h"
 #include "exchange/PackageBuild.h"
 #include "exchange/ProgramUpdate.h"
-#include "exchange/Rollback.h"
-#include "exchange/UpdateApp.h"
 #include "exchange/UpdatePackages.h"
-#include "exchange/UploadAppUpdate.h"
+#include "exchange/window/BackupData.h"
+#include "exchange/window/Rollback.h"
+#include "exchange/window/UpdateApp.h"
+#include "exchange/window/UploadAppUpdate.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
 #include "platform/win/RegistryKeys.h"

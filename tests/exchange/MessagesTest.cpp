@@ -1,8 +1,8 @@
 // The message list and card on a supplier's and a dealer's database: written, listed, read,
 // edited and marked for sending.
 #include "catalogue/StringGrid.h"
-#include "exchange/InfoMessages.h"
-#include "exchange/NewMessage.h"
+#include "exchange/window/InfoMessages.h"
+#include "exchange/window/NewMessage.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TestText.h"

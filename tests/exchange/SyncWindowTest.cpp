@@ -1,11 +1,11 @@
 // The two synchronisation windows end to end against a real FTP server on loopback: what a user
 // sees after a run, the newest message shown on the dealer's side, and a run that cannot connect.
-#include "exchange/SyncWindow.h"
-#include "exchange/ClientSync.h"
-#include "exchange/NewMessage.h"
+#include "exchange/window/SyncWindow.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
-#include "exchange/ServerSync.h"
+#include "exchange/window/ClientSync.h"
+#include "exchange/window/NewMessage.h"
+#include "exchange/window/ServerSync.h"
 #include "shell/helpers.h"
 #include "tests/exchange/SyncWorld.h"
 #include "tests/support/TestText.h"

@@ -1,13 +1,13 @@
 // A dealer's program update and rollback windows on a loopback FTP server, with small signed
 // packages, and the rules behind them.
-#include "exchange/UpdateApp.h"
+#include "exchange/window/UpdateApp.h"
 #include "exchange/PackageBuild.h"
 #include "exchange/PackageTransfer.h"
 #include "exchange/ProgramUpdate.h"
-#include "exchange/Rollback.h"
 #include "exchange/TableDumps.h"
 #include "exchange/UpdateAppRules.h"
 #include "exchange/UpdatePackages.h"
+#include "exchange/window/Rollback.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"

@@ -2,7 +2,7 @@
 // the order's confirmation shows the door's block (the door set, the lift surcharge, the options,
 // the motor with its remotes) and its costing sheet lists the lines in their production groups.
 #include "garagedoors/GdLines.h"
-#include "garagedoors/GdOrder.h"
+#include "garagedoors/window/GdOrder.h"
 #include "orders/CalculationRules.h"
 #include "orders/ItemChoise.h"
 #include "orders/NewOrder.h"

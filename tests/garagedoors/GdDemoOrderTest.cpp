@@ -3,7 +3,7 @@
 // fails and prints the statements that bring demo/60-orders.sql back in step.
 #include "garagedoors/GdCalculation.h"
 #include "garagedoors/GdCatalogueDb.h"
-#include "garagedoors/GdOrder.h"
+#include "garagedoors/window/GdOrder.h"
 #include "orders/CalculatorRegistry.h"
 #include "orders/OrderDocument.h"
 #include "orders/OrderLoad.h"

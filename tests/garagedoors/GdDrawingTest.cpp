@@ -2,7 +2,7 @@
 // inside view and the sketch, the pass door and windows placed with the drawing tab's tools and
 // clicks, the distance fields, the drawing saved under the program folder (and the box when it
 // cannot be), the tidied panel places and the RAL lists' swatches.
-#include "garagedoors/GdOrder.h"
+#include "garagedoors/window/GdOrder.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/TestText.h"

@@ -2,7 +2,7 @@
 // an order, stored, and printed as an industrial door in the order confirmation and the
 // production sheet.
 #include "garagedoors/GdLines.h"
-#include "garagedoors/GdOrder.h"
+#include "garagedoors/window/GdOrder.h"
 #include "orders/NewOrder.h"
 #include "orders/OrderStore.h"
 #include "orders/OrderWorkbooks.h"

@@ -1,9 +1,9 @@
 // The door window's refresh chain on the demo catalogue: typing the sizes fills every list, a
 // second run changes nothing the user chose, a heavier panel set gives up a drum it is too heavy
 // for, and the brand's lists and dependent controls follow the user's choices.
-#include "garagedoors/GdOrder.h"
 #include "garagedoors/GdPanels.h"
 #include "garagedoors/GdSlotTable.h"
+#include "garagedoors/window/GdOrder.h"
 #include "orders/ItemChoise.h"
 #include "platform/win/RegistryKeys.h"
 #include "shell/helpers.h"

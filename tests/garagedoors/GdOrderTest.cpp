@@ -1,7 +1,7 @@
 // The garage-door calculator inside an order, on the demo catalogue: opened from the item-choice
 // dialog and from the order's item commands in its four modes, the 116 slots restored exactly, OK
 // handing a door over with its row, lines and slots, and the refusals that leave the item as it was.
-#include "garagedoors/GdOrder.h"
+#include "garagedoors/window/GdOrder.h"
 #include "garagedoors/GdLines.h"
 #include "orders/AccountingExport.h"
 #include "orders/AccountingExportRules.h"

@@ -3,8 +3,8 @@
 // the order into the production sheet's panel table.
 #include "garagedoors/GdCatalogueDb.h"
 #include "garagedoors/GdLines.h"
-#include "garagedoors/GdOrder.h"
 #include "garagedoors/GdPanels.h"
+#include "garagedoors/window/GdOrder.h"
 #include "orders/NewOrder.h"
 #include "orders/OrderStore.h"
 #include "orders/OrderWorkbooks.h"

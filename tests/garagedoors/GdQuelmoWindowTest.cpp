@@ -3,8 +3,8 @@
 // components all the same, its door set leads the priced lines, and the order's confirmation shows
 // it as a Quelmo door with its options and motor.
 #include "garagedoors/GdLines.h"
-#include "garagedoors/GdOrder.h"
 #include "garagedoors/GdRules.h"
+#include "garagedoors/window/GdOrder.h"
 #include "orders/CalculationRules.h"
 #include "orders/ItemChoise.h"
 #include "orders/NewOrder.h"

@@ -1,9 +1,9 @@
 // Single steps of the user in the door window on the demo catalogue: each leaves the door as one
 // more run of the refresh chain leaves it, takes effect at once, and says in the fault list why a
 // field OK needs stays empty.
-#include "garagedoors/GdOrder.h"
 #include "garagedoors/GdPanels.h"
 #include "garagedoors/GdSlotTable.h"
+#include "garagedoors/window/GdOrder.h"
 #include "orders/ItemChoise.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DialogRecorder.h"

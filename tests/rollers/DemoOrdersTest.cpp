@@ -3,7 +3,7 @@
 // test fails and prints the statements that bring demo/60-orders.sql back in step.
 #include "orders/OrderDocument.h"
 #include "platform/db/IBDatabase.h"
-#include "rollers/RollOrder.h"
+#include "rollers/window/RollOrder.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/support/CalculatorWindowFixture.h"

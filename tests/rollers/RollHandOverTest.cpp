@@ -7,7 +7,7 @@
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
-#include "rollers/RollOrder.h"
+#include "rollers/window/RollOrder.h"
 #include "shell/auth.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"

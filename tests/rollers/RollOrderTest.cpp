@@ -1,7 +1,7 @@
 // The roller-shutter calculator window on the demo catalogue: filling it, its form-detail slots
 // in "edit" and "copy", combo boxes that react to the user only, OK's checks, Close's question,
 // the key filter and the sketch.
-#include "rollers/RollOrder.h"
+#include "rollers/window/RollOrder.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"

@@ -3,15 +3,15 @@
 // and opened again: the order confirmation, the production sheet and both costings of every
 // item show each cell whole. (The accounting export is a table for the accounting program to
 // read, not a page to print, and keeps the spreadsheet's default widths.)
-#include "garagedoors/GdOrder.h"
+#include "blinds/window/BlindsOrder.h"
+#include "garagedoors/window/GdOrder.h"
 #include "orders/CalculationRules.h"
 #include "orders/CostingWorkbook.h"
 #include "orders/ItemChoise.h"
 #include "orders/NewOrder.h"
 #include "orders/OrderStore.h"
 #include "orders/OrderWorkbooks.h"
-#include "rollers/BlindsOrder.h"
-#include "rollers/RollOrder.h"
+#include "rollers/window/RollOrder.h"
 #include "tests/garagedoors/DemoDoors.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/TestText.h"

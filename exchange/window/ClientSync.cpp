@@ -1,0 +1,83 @@
+#include "exchange/window/ClientSync.h"
+
+#include "exchange/ClientSyncRules.h"
+#include "exchange/PacketJournal.h"
+#include "exchange/window/NewMessage.h"
+#include "shell/helpers.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+
+TfrmClientSync::TfrmClientSync(QWidget* owner) : TSyncWindow(owner) {
+    setObjectName(QStringLiteral("frmClientSync"));
+
+    imgS4 = addStep(QStringLiteral("imgExchangeRate"), QStringLiteral("exchange_rate"),
+                    QStringLiteral("Отримання курсів валют"), QStringLiteral("imgS4"));
+    imgS5 = addStep(QStringLiteral("imgDBUpdate"), QStringLiteral("db_update"),
+                    QStringLiteral("Оновлення бази даних"), QStringLiteral("imgS5"));
+    imgS6 = addStep(QStringLiteral("imgAppUpdate"), QStringLiteral("app_update"),
+                    QStringLiteral("Оновлення програми"), QStringLiteral("imgS6"));
+
+    lblExchangeRateRes = addReport(QStringLiteral("Курси валют:"), QStringLiteral("lblExchangeRateRes"),
+                                   QStringLiteral("оновлення не потребує"));
+    lblDbUpdateRes = addReport(QStringLiteral("База даних:"), QStringLiteral("lblDbUpdateRes"),
+                               QStringLiteral("база оновлення не потребує"));
+    lblAppUpdateRes = addReport(QStringLiteral("Програма:"), QStringLiteral("lblAppUpdateRes"),
+                                QStringLiteral("встановлена остання версія ПЗ"));
+}
+
+void TfrmClientSync::bbOKClick() {
+    // What an earlier run left behind (it may have ended early) goes first.
+    DeleteFolder(exchange::importRoot());
+    if (syncDone()) {
+        close();
+        return;
+    }
+    runSync([this] {
+        connectStep(imgS1, lblConnectRes);
+        int faults = faultCount();
+        QCoreApplication::processEvents();
+        importMessages();
+        finishStep(imgS3, faults);
+        QCoreApplication::processEvents();
+        importExchangeRates();
+        finishStep(imgS4, faults);
+    });
+    DeleteFolder(exchange::importRoot());
+}
+
+void TfrmClientSync::importMessages() {
+    m_newMessagesArrived = false;
+    const exchange::ImportResult result =
+        exchange::importMessages(m_session, [this](const QString& line) { addFault(line); });
+    if (result.inserted > 0) {
+        showResult(lblMailRes, QString::number(result.inserted) + QStringLiteral(" листів"));
+        m_newMessagesArrived = true;
+    }
+}
+
+void TfrmClientSync::importExchangeRates() {
+    const exchange::ImportResult result =
+        exchange::importExchangeRates(m_session, [this](const QString& line) { addFault(line); });
+    m_ratesInserted += result.inserted;
+    if (m_ratesInserted > 0)
+        showResult(lblExchangeRateRes, QStringLiteral("успішно"));
+}
+
+void TfrmClientSync::closeEvent(QCloseEvent* event) {
+    TSyncWindow::closeEvent(event);
+    if (!event->isAccepted() || !m_newMessagesArrived)
+        return;
+    m_newMessagesArrived = false;
+    // The card outlives this window: it is owned by the window that owns this one.
+    runGuarded(this, [this] {
+        const std::optional<int> newest = exchange::newestMessageId();
+        if (!newest)
+            return;
+        TfrmNewMessage* card =
+            TfrmNewMessage::CreateWithMode(parentWidget(), *newest, QStringLiteral("view"));
+        card->setWindowModality(Qt::ApplicationModal);
+        card->show();
+    });
+}

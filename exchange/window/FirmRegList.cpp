@@ -1,0 +1,127 @@
+#include "exchange/window/FirmRegList.h"
+
+#include "catalogue/StringGrid.h"
+#include "catalogue/WindowHelpers.h"
+#include "exchange/FirmRegistration.h"
+#include "exchange/firmSync.h"
+#include "resources/Pictures.h"
+#include "shell/helpers.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+QPointer<TfrmFirmRegList> frmFirmRegList;
+
+namespace {
+
+constexpr int GridRowHeight = 20;
+
+QString stateText(int state) {
+    return state == 0 ? QStringLiteral("не зареєстрована")
+                      : (state == 1 ? QStringLiteral("надіслано підтвердження") : QString());
+}
+
+} // namespace
+
+TfrmFirmRegList::TfrmFirmRegList(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName(QStringLiteral("frmFirmRegList"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Список дилерів для реєстрації на Сервері"));
+    setWindowIcon(QIcon(resources::imageListPath(resources::ImageList::Large32, 10)));
+    setFixedSize(500, 280);
+
+    lblTitle = new QLabel(QStringLiteral("Список нових дилерів для реєстрації на Сервері"), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont bold = lblTitle->font();
+    bold.setBold(true);
+    lblTitle->setFont(bold);
+    lblTitle->setStyleSheet(QStringLiteral("color: #800000;"));
+    sgFirmList = new TStringGrid(this);
+    sgFirmList->setObjectName(QStringLiteral("sgFirmList"));
+    sgFirmList->setFixedSize(481, 169);
+    bbClose = new QPushButton(QStringLiteral("Закрити"), this);
+    bbClose->setObjectName(QStringLiteral("bbClose"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(bbClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblTitle);
+    layout->addWidget(sgFirmList);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    connect(sgFirmList, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column, int, int) { sgFirmListSelectCell(column, row + 1); });
+    connect(sgFirmList, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        sgFirmListSelectCell(column, row + 1);
+        sgFirmListDblClick();
+    });
+    connect(bbClose, &QPushButton::clicked, this, [this] { runGuarded(this, [this] { bbCloseClick(); }); });
+    connectActivation(this, [this] { runGuarded(this, [this] { FormActivate(); }); });
+    centerOnDesktop(this);
+}
+
+void TfrmFirmRegList::FormActivate() {
+    const std::vector<exchange::FirmRegRequest> requests = exchange::listOpenRequests();
+    // The remembered cell outlives the refill.
+    const QSignalBlocker quiet(sgFirmList);
+    sgFirmList->clearCells();
+    sgFirmList->setColumns({{QStringLiteral("№"), 5, Qt::AlignHCenter},
+                            {QStringLiteral("Найменування"), 59, Qt::AlignLeft, 3},
+                            {QStringLiteral("Реєстрація"), 35, Qt::AlignLeft, 3}});
+    // With the designed height: the header and eight requests.
+    const int rows = int(std::lround(double(sgFirmList->height()) / GridRowHeight)) + 1;
+    sgFirmList->setRowCount(rows);
+    int row = 1;
+    for (const exchange::FirmRegRequest& request : requests) {
+        if (row >= rows)
+            break;
+        sgFirmList->setCell(0, row, QString::number(request.id));
+        sgFirmList->setCell(1, row, request.firm.name);
+        sgFirmList->setCell(2, row, stateText(request.state));
+        ++row;
+    }
+}
+
+void TfrmFirmRegList::sgFirmListSelectCell(int column, int row) {
+    m_selectedColumn = column;
+    m_selectedRow = row;
+    m_selectedNumber = sgFirmList->cell(0, row);
+}
+
+void TfrmFirmRegList::sgFirmListDblClick() {
+    if (m_selectedRow < 1 || m_selectedNumber.isEmpty())
+        return;
+    runGuarded(this, [this] {
+        const std::optional<exchange::FirmRegRequest> request =
+            exchange::readRequest(m_selectedNumber.toInt());
+        if (!request)
+            return; // closed or removed since the list was filled
+        auto* confirmation = new TfrmFirmSync(this, *request, m_selectedRow);
+        m_confirmation = confirmation;
+        confirmation->show();
+    });
+}
+
+void TfrmFirmRegList::bbCloseClick() {
+    for (int row = 1; row < sgFirmList->RowCount(); ++row) {
+        const QString number = sgFirmList->cell(0, row);
+        if (!number.isEmpty())
+            exchange::setRequestState(number.toInt(), 2);
+    }
+    close();
+}
+
+QWidget* createFirmRegList() {
+    auto* list = new TfrmFirmRegList;
+    frmFirmRegList = list;
+    runGuarded(list, [list] { list->FormActivate(); });
+    return list;
+}

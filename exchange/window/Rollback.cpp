@@ -1,0 +1,102 @@
+#include "exchange/window/Rollback.h"
+
+#include "exchange/PackageBuild.h"
+#include "exchange/PacketFiles.h"
+#include "exchange/ProgramUpdate.h"
+#include "platform/db/IBDatabase.h"
+#include "platform/win/Dialogs.h"
+#include "platform/win/Formats.h"
+#include "shell/helpers.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <iostream>
+
+using namespace exchange;
+
+TfrmRollback::TfrmRollback(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName(QStringLiteral("frmRollback"));
+    setWindowTitle(QStringLiteral("Відкотитися до попередньої версії"));
+    resize(420, 110);
+    lblHeader = new QLabel(QStringLiteral("Бажаєте відкотитися до попередньої версії?"), this);
+    lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    btnOk = new QPushButton(QStringLiteral("OK"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnCancel = new QPushButton(QStringLiteral("Відміна"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblHeader);
+    layout->addLayout(buttons);
+    connect(btnOk, &QPushButton::clicked, this, &TfrmRollback::btnOkClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmRollback::btnCancelClick);
+}
+
+void TfrmRollback::btnOkClick() {
+    runGuarded(this, [this] {
+        // The rollback point the last update kept: normally the only folder there, else the newest.
+        const QString name = rollbackPointName();
+        if (name.isEmpty()) {
+            win::showMessage(QStringLiteral("Вихід"), NoRollbackPointText, win::mbOK,
+                             win::MsgIcon::Information, this);
+            return;
+        }
+        const QString time = win::formatDateTime(QFileInfo(backupFolder() + name).lastModified());
+        const win::MsgButton answer = win::showMessage(
+            QStringLiteral("Вихід"),
+            QStringLiteral("Відкотитися до версії %1 (база даних станом на: %2)?").arg(name, time),
+            win::mbYes | win::mbNo, win::MsgIcon::Information, this);
+        if (answer != win::mbYes) {
+            close();
+            return;
+        }
+        if (!isEmbeddedDatabase()) {
+            // The server holds the file: the server itself puts its backup back, before the
+            // updater restores the program.
+            if (!hasServerBackup(backupFolder() + name)) {
+                win::showWarning(ServerDatabaseRestoreText, this);
+                return;
+            }
+            try {
+                restoreServerBackup(backupFolder() + name);
+            } catch (const EExchangeError& error) {
+                win::showWarning(RollbackFailedText + QLatin1Char('\n') + QString::fromUtf8(error.what()),
+                                 this);
+                return;
+            } catch (const EDatabaseError& error) {
+                std::cerr << error.message().toStdString() << std::endl;
+                win::showWarning(RollbackFailedText + QLatin1Char('\n') + error.message(), this);
+                return;
+            }
+        }
+        lblHeader->setText(QStringLiteral("Виконується перезавантаження програми!"));
+        QCoreApplication::processEvents();
+        pauseBetweenStages();
+        startUpdaterAndEnd({QStringLiteral("rollback"), name});
+    });
+}
+
+void TfrmRollback::btnCancelClick() {
+    close();
+}
+
+void TfrmRollback::closeEvent(QCloseEvent* event) {
+    // Only hidden; the window lives until the program ends.
+    event->ignore();
+    hide();
+}
+
+QWidget* createRollbackWindow(QWidget* owner) {
+    return new TfrmRollback(owner);
+}

@@ -1,0 +1,323 @@
+#include "exchange/window/UpdateApp.h"
+
+#include "exchange/PackageBuild.h"
+#include "exchange/PackageTransfer.h"
+#include "exchange/PacketFiles.h"
+#include "exchange/ProgramUpdate.h"
+#include "exchange/TableDumps.h"
+#include "exchange/UpdateAppRules.h"
+#include "exchange/UpdatePackages.h"
+#include "exchange/window/PackageWindows.h"
+#include "platform/net/FtpClient.h"
+#include "platform/win/Dialogs.h"
+#include "platform/win/Shell.h"
+#include "shell/dmProg.h"
+#include "shell/helpers.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <iostream>
+
+TfrmUpdateApp* frmUpdateApp = nullptr;
+
+using namespace exchange;
+
+namespace {
+
+QPlainTextEdit* makeHiddenMemo(QWidget* parent, const char* name) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QLatin1String(name));
+    memo->setReadOnly(true);
+    memo->setMaximumBlockCount(50000);
+    memo->hide();
+    return memo;
+}
+
+void letMessagesThrough() {
+    QCoreApplication::processEvents();
+}
+
+// What the user is told of a failure.
+QString errorText(const std::exception& error) {
+    if (const auto* refused = dynamic_cast<const EPackageError*>(&error))
+        return refused->userText();
+    if (const auto* database = dynamic_cast<const EDatabaseError*>(&error))
+        return database->message();
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+TfrmUpdateApp::TfrmUpdateApp(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("frmUpdateApp"));
+    setWindowTitle(QStringLiteral("Оновлення програми"));
+    resize(460, 140);
+
+    lblHeader = new QLabel(QStringLiteral("Доступне оновлення до версії"), this);
+    lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    processGauge = new QProgressBar(this);
+    processGauge->setObjectName(QStringLiteral("processGauge"));
+    processGauge->setRange(0, 100);
+    btnUpdate = new QPushButton(QStringLiteral("Оновити програму"), this);
+    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
+    btnCancel = new QPushButton(QStringLiteral("Відміна"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    mm = makeHiddenMemo(this, "mm");
+    mmCurrentTable = makeHiddenMemo(this, "mmCurrentTable");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnUpdate);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblHeader);
+    layout->addWidget(processGauge);
+    layout->addLayout(buttons);
+
+    m_log = std::make_unique<MemoLog>(mm);
+    m_tableLog = std::make_unique<MemoLog>(mmCurrentTable);
+    m_transfer = new PackageTransfer([this](const QString& line) { log(line); }, this);
+    showTransferProgress(m_transfer, processGauge);
+    connect(btnUpdate, &QPushButton::clicked, this, &TfrmUpdateApp::btnUpdateClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmUpdateApp::btnCancelClick);
+    centerOnDesktop(this);
+}
+
+TfrmUpdateApp::~TfrmUpdateApp() = default;
+
+void TfrmUpdateApp::log(const QString& line) {
+    m_log->add(line);
+}
+
+void TfrmUpdateApp::setHeader(const QString& text) {
+    lblHeader->setText(text);
+    letMessagesThrough();
+}
+
+bool TfrmUpdateApp::appNeedToUpdate() {
+    bool waiting = false;
+    m_transfer->resume();
+    runGuarded(this, [&] {
+        if (!m_transfer->connect()) {
+            log(NoConnectionText);
+            return;
+        }
+        log(QStringLiteral("Перевірка наявності оновлень на Сервері..."));
+        std::optional<std::vector<ServerFile>> files;
+        try {
+            files = m_transfer->listFiles(QStringLiteral("update"));
+        } catch (const std::exception& error) {
+            // A folder the server cannot list offers nothing; the reason is for the log.
+            std::cerr << "Update check: " << error.what() << std::endl;
+        }
+        m_transfer->disconnect();
+        if (!files)
+            return;
+        QStringList names;
+        for (const ServerFile& file : *files)
+            names.append(file.name);
+        const QStringList installed = installedPackages();
+        const QStringList packages =
+            waitingPackages(names, installed, installedVersion(GetAppVersion(), installed));
+        if (packages.isEmpty())
+            return;
+        waiting = true;
+        setHeader(QStringLiteral("Доступне оновлення до версії ") + getAppLastVersion(packages.back()));
+    });
+    m_log->flush();
+    return waiting;
+}
+
+void TfrmUpdateApp::FormShow() {
+    if (m_running)
+        return;
+    processGauge->show();
+    btnUpdate->setEnabled(true);
+    btnCancel->setEnabled(true);
+    btnCancel->setText(QStringLiteral("Відміна"));
+    if (appNeedToUpdate())
+        return;
+    lblHeader->setText(QStringLiteral("У Вас встановлена остання версія програми"));
+    processGauge->hide();
+    btnUpdate->setEnabled(false);
+    btnCancel->setText(QStringLiteral("Закрити"));
+}
+
+void TfrmUpdateApp::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmUpdateApp::btnUpdateClick() {
+    if (m_running)
+        return;
+    m_running = true;
+    btnUpdate->setEnabled(false); // "Відміна" offers to stop the download
+    m_transfer->resume();
+    try {
+        updateRun();
+    } catch (const net::EFtpError& error) {
+        std::cerr << error.what() << std::endl;
+        win::deleteTree(lastAppFolder());
+        if (m_transfer->stopped()) {
+            log(TransferStoppedText);
+            setHeader(TransferStoppedText);
+        } else {
+            win::showWarning(UpdateFailedText + QLatin1Char('\n') + errorText(error), this);
+        }
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+        // Nor is a program it staged installed.
+        win::deleteTree(lastAppFolder());
+        win::showWarning(UpdateFailedText + QLatin1Char('\n') + errorText(error), this);
+    }
+    // Scratch files of a run that stopped are never applied later.
+    win::deleteTree(restoreFolder());
+    m_log->flush();
+    m_tableLog->flush();
+    m_running = false;
+}
+
+void TfrmUpdateApp::updateRun() {
+    const QString version = GetAppVersion();
+    const QString restore = restoreFolder();
+    win::deleteTree(restore);
+    win::deleteTree(lastAppFolder());
+
+    const QStringList installed = installedPackages();
+    const QString installedNow = installedVersion(version, installed);
+    const DownloadOutcome downloaded =
+        m_transfer->download(restore, QStringLiteral("update"), [&](const QString& name) {
+            return !waitingPackages({name}, installed, installedNow).isEmpty();
+        });
+    m_transfer->disconnect();
+    // A package that did not arrive whole waits as well: the update is every waiting package or
+    // none.
+    if (!downloaded.cutFile.isEmpty())
+        throw EExchangeError(PackageDownloadFailedText + QLatin1Char(' ') + downloaded.cutFile);
+    if (downloaded.newFiles == 0) {
+        setHeader(QStringLiteral("Програма оновлена до останньої версії"));
+        return;
+    }
+
+    // Everything that can be checked is checked before anything changes: each package's
+    // signature and entries, the newest package's dumps, its program file staged for the updater.
+    const QStringList packages = waitingPackages(downloaded.files, installed, installedNow);
+    const QByteArray key = packagePublicKey();
+    for (const QString& package : packages)
+        verifyPackage(restore + package, key);
+    // Each package into a folder of its own: its script runs from there, oldest version first.
+    QStringList folders;
+    QStringList changedByScripts;
+    for (const QString& package : packages) {
+        folders.append(restore + package.chopped(4) + QLatin1Char('/'));
+        unpackVerifiedPackage(restore + package, folders.back(), key);
+        QFile script(folders.back() + QStringLiteral("script.dat"));
+        if (script.open(QIODevice::ReadOnly)) {
+            for (const QString& statement : scriptStatements(script.readAll())) {
+                if (const QString table = changedTable(statement); !table.isEmpty())
+                    changedByScripts.append(table);
+            }
+        }
+    }
+    const QString newest = folders.back();
+    DumpReport report;
+    report.log = [this](const QString& line) { log(line); };
+    report.currentTable = [this](const QString& line) { m_tableLog->add(line); };
+    report.progress = [this](qint64 done, qint64 total) {
+        processGauge->setValue(total > 0 ? int(std::clamp<qint64>(done * 100 / total, 0, 100)) : 0);
+        letMessagesThrough();
+    };
+    checkTableDumps(newest, changedByScripts, DumpReport{report.log, {}, {}});
+    const QString program = newest + PackageProgramEntry;
+    if (QFile::exists(program)) {
+        log(QStringLiteral("Обробляється файл: ") + program);
+        if (!QDir().mkpath(lastAppFolder()) || !QFile::copy(program, lastAppFolder() + PackageProgramEntry))
+            throw EExchangeError(
+                QStringLiteral("Не вдається скопіювати %1 до %2").arg(program, lastAppFolder()));
+    }
+
+    makeRollbackPoint(version, [this](const QString& line) { log(line); });
+    // From here on any failure puts the rollback point back before the window reports it, and a
+    // kill is undone at the next start.
+    recordUpdateApplying();
+    try {
+        setHeader(QStringLiteral("Оновлення таблиць бази даних ..."));
+        for (const QString& folder : folders) {
+            const QString script = folder + QStringLiteral("script.dat");
+            if (!QFile::exists(script))
+                continue;
+            log(QStringLiteral("Обробляється файл: ") + script);
+            runUpdateScript(script, [this](const QString& line) { log(line); });
+            // The next package's script may use what this one made.
+            dm->IBTransaction.Commit();
+        }
+
+        pauseBetweenStages();
+        setHeader(QStringLiteral("Перевірка цілісності таблиць бази даних ..."));
+        for (const QString& table : userTables())
+            log(table);
+
+        pauseBetweenStages();
+        setHeader(QStringLiteral("Оновлення файлів програми ..."));
+
+        pauseBetweenStages();
+        setHeader(QStringLiteral("Оновлення бази даних ..."));
+        loadTableDumps(newest, report);
+
+        log(QStringLiteral("userFolder: ") + GetLocalAppDataDir());
+        log(QStringLiteral("sourceFolder: /Orvenix/Restore/"));
+        log(QStringLiteral("deleteFolder: ") + restore);
+        win::deleteTree(restore);
+        for (const QString& package : packages)
+            recordInstalledPackage(package);
+        // Recorded for good before the program ends.
+        dm->IBTransaction.Commit();
+    } catch (const std::exception& error) {
+        win::deleteTree(lastAppFolder());
+        const QString reason = errorText(error);
+        try {
+            putRollbackPointBack(backupFolder() + version + QLatin1Char('/'));
+        } catch (const std::exception& restoreError) {
+            throw EExchangeError(reason + QLatin1Char('\n') +
+                                 DatabaseNotRestoredText.arg(errorText(restoreError)));
+        }
+        clearUpdateRecord();
+        throw;
+    }
+
+    setHeader(QStringLiteral("Оновлення бази даних завершено!"));
+    btnCancel->setEnabled(true);
+    setHeader(QStringLiteral("Виконується перезавантаження програми!"));
+    pauseBetweenStages();
+    recordUpdateHandedOver();
+    startUpdaterAndEnd({QStringLiteral("update")});
+}
+
+void TfrmUpdateApp::btnCancelClick() {
+    close();
+}
+
+void TfrmUpdateApp::closeEvent(QCloseEvent* event) {
+    // Only hidden; the window lives until the program ends. A running update is not left; its
+    // download may be stopped.
+    event->ignore();
+    if (!offerToStopTransfer(m_transfer, this) && !m_running)
+        hide();
+}
+
+QWidget* createUpdateAppWindow(QWidget* owner) {
+    frmUpdateApp = new TfrmUpdateApp(owner);
+    return frmUpdateApp;
+}
