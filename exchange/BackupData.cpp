@@ -104,6 +104,7 @@ TfrmBackupData::TfrmBackupData(QWidget* owner) : QWidget(owner, Qt::Window) {
     m_log = std::make_unique<exchange::MemoLog>(mm);
     m_tableLog = std::make_unique<exchange::MemoLog>(mmCurrentTable);
     m_transfer = new exchange::PackageTransfer([this](const QString& line) { log(line); }, this);
+    exchange::showRefusals(m_transfer);
     exchange::showTransferProgress(m_transfer, processGauge);
     connect(btnGetTableList, &QPushButton::clicked, this,
             [this] { runCommand(&TfrmBackupData::btnGetTableListClick); });

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace exchange {
 
+class ExchangeSession;
 class PackageTransfer;
 
 inline const QString TransferStoppedText = QStringLiteral("Передачу даних зупинено користувачем.");
@@ -40,6 +41,15 @@ private:
 // started; lblRow "Processing: done / total"; then lets pending window messages through.
 void showDumpProgress(QProgressBar* gauge, QLabel* lblTime, QLabel* lblRow, qint64 done, qint64 total,
                       const QElapsedTimer& started);
+
+// Shows in an error box each text the session or the transfer is refused with.
+void showRefusals(ExchangeSession* session);
+void showRefusals(PackageTransfer* transfer);
+
+// For a window whose transfer runs below its own call (a session of its own routine): while any
+// transfer runs, asks StopTransfersText and on Yes stops every running one. True when a transfer
+// ran: the window then stays open until its call has returned.
+bool offerToStopTransfers(QWidget* parent);
 
 // Shows the bytes of the file in transfer on gauge while the transfer runs.
 void showTransferProgress(PackageTransfer* transfer, QProgressBar* gauge);

@@ -1,5 +1,6 @@
 #include "exchange/SyncWindow.h"
 
+#include "exchange/PackageWindows.h"
 #include "platform/win/Dialogs.h"
 #include "resources/Pictures.h"
 #include "shell/helpers.h"
@@ -106,6 +107,7 @@ TSyncWindow::TSyncWindow(QWidget* owner)
     connect(Timer, &QTimer::timeout, this, &TSyncWindow::TimerTimer);
     Timer->start();
 
+    exchange::showRefusals(&m_session);
     connect(&m_session, &exchange::ExchangeSession::fault, this, &TSyncWindow::addFault);
     connect(&m_session, &exchange::ExchangeSession::note, this, &TSyncWindow::addNote);
     connect(&m_session, &exchange::ExchangeSession::files, this, [this](int done, int total) {

@@ -87,6 +87,7 @@ TfrmUpdateApp::TfrmUpdateApp(QWidget* owner) : QWidget(owner, Qt::Window | Qt::W
     m_log = std::make_unique<MemoLog>(mm);
     m_tableLog = std::make_unique<MemoLog>(mmCurrentTable);
     m_transfer = new PackageTransfer([this](const QString& line) { log(line); }, this);
+    exchange::showRefusals(m_transfer);
     showTransferProgress(m_transfer, processGauge);
     connect(btnUpdate, &QPushButton::clicked, this, &TfrmUpdateApp::btnUpdateClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmUpdateApp::btnCancelClick);
@@ -320,4 +321,10 @@ void TfrmUpdateApp::closeEvent(QCloseEvent* event) {
 QWidget* createUpdateAppWindow(QWidget* owner) {
     frmUpdateApp = new TfrmUpdateApp(owner);
     return frmUpdateApp;
+}
+
+void exchange::settlePreviousUpdate(QWidget* parent) {
+    const QString said = settlePreviousUpdate();
+    if (!said.isEmpty())
+        win::showWarning(said, parent);
 }

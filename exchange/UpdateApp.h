@@ -63,3 +63,9 @@ extern TfrmUpdateApp* frmUpdateApp;
 
 // The main window's command: a new window, owned by the main window, kept in frmUpdateApp.
 QWidget* createUpdateAppWindow(QWidget* owner);
+
+namespace exchange {
+// Settles the last update at a dealer's start (settlePreviousUpdate()) and shows its text, if
+// any, in a warning box.
+void settlePreviousUpdate(QWidget* parent);
+} // namespace exchange

@@ -56,6 +56,7 @@ TfrmUploadAppUpdate::TfrmUploadAppUpdate(QWidget* owner) : QWidget(owner, Qt::Wi
 
     m_log = std::make_unique<exchange::MemoLog>(mm);
     m_transfer = new exchange::PackageTransfer([this](const QString& line) { log(line); }, this);
+    exchange::showRefusals(m_transfer);
     exchange::showTransferProgress(m_transfer, processGauge);
     connect(btnOk, &QPushButton::clicked, this, &TfrmUploadAppUpdate::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmUploadAppUpdate::btnCancelClick);

@@ -3,6 +3,7 @@
 #include "catalogue/Clients.h"
 #include "exchange/ExchangeSession.h"
 #include "exchange/FirmRegList.h"
+#include "exchange/PackageWindows.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
 #include "platform/win/Dialogs.h"
@@ -215,6 +216,8 @@ bool TfrmFirmSync::UploadConfirmation(const QString& archiveName) {
     const FirmUploadOutcome outcome = uploadFirmRegArchive(archiveName, FirmRegReplyFolder, [this] {
         lblProgress->setText(QStringLiteral("З’єднання пройшло успішно !"));
     });
+    if (outcome == FirmUploadOutcome::NoPassword)
+        win::showError(UnreadableFtpPasswordText);
     if (outcome == FirmUploadOutcome::Failed)
         win::showError(FirmUploadFailedText, this);
     return outcome == FirmUploadOutcome::Confirmed;

@@ -1,4 +1,5 @@
 #include "exchange/ExchangeSession.h"
+#include "exchange/PackageWindows.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
 #include "platform/net/FtpClient.h"
@@ -137,6 +138,7 @@ TEST(ExchangeConnection, LoginSettingsDecideTheConnection) {
                                                                     : c.password;
         fixture.setOption(QStringLiteral("FTP password"), stored);
         ExchangeSession session;
+        showRefusals(&session); // as the synchronisation windows show the session's refusals
         EXPECT_EQ(session.connectToServer(), c.connects) << c.name;
         EXPECT_EQ(session.connected(), c.connects) << c.name;
         EXPECT_EQ(fixture.env.dialogs().texts().contains(UnreadableFtpPasswordText), c.unreadableShown)
