@@ -169,6 +169,13 @@ QLabel* TSyncWindow::addReport(const QString& caption, const QString& name, cons
     return label;
 }
 
+void TSyncWindow::addExchangeRateStep(const QString& caption, const QString& designText) {
+    imgS4 = addStep(QStringLiteral("imgExchangeRate"), QStringLiteral("exchange_rate"), caption,
+                    QStringLiteral("imgS4"));
+    lblExchangeRateRes =
+        addReport(QStringLiteral("Курси валют:"), QStringLiteral("lblExchangeRateRes"), designText);
+}
+
 void TSyncWindow::setPicture(QLabel* label, const QString& resource) {
     QImage image;
     try {
