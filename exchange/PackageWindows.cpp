@@ -41,6 +41,21 @@ void showDumpProgress(QProgressBar* gauge, QLabel* lblTime, QLabel* lblRow, qint
     QCoreApplication::processEvents();
 }
 
+PackageWindow::PackageWindow(QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags) {}
+
+PackageWindow::~PackageWindow() = default;
+
+void PackageWindow::startLogAndTransfer() {
+    m_log = std::make_unique<MemoLog>(mm);
+    m_transfer = new PackageTransfer([this](const QString& line) { log(line); }, this);
+    showRefusals(m_transfer);
+    showTransferProgress(m_transfer, processGauge);
+}
+
+void PackageWindow::log(const QString& line) {
+    m_log->add(line);
+}
+
 void showRefusals(ExchangeSession* session) {
     QObject::connect(session, &ExchangeSession::refused, session,
                      [](const QString& text) { win::showError(text); });
