@@ -1,4 +1,4 @@
-#include "exchange/firmSync.h"
+#include "exchange/FirmSync.h"
 
 #include "catalogue/Clients.h"
 #include "exchange/ExchangeSession.h"
