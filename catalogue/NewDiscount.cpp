@@ -15,8 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
-#include <QVBoxLayout>
 #include <iostream>
 
 TfrmNewDiscount::TfrmNewDiscount(QWidget* owner, int clientId, int productId)
@@ -41,15 +39,7 @@ TfrmNewDiscount::TfrmNewDiscount(QWidget* owner, int clientId, int productId)
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Дата:"), dtpDate);
     fields->addRow(QStringLiteral("Знижка, %:"), edtDiscount);
-    QBoxLayout* buttons = okCloseButtons(this, bbOK, bbClose);
-    bbOK->setDefault(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
-    layout->addLayout(fields);
-    layout->addLayout(buttons);
-
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    layOutEntryCard(this, lblTitle, fields, bbOK, bbClose);
 
     const QString product = readProductName(dm->qClients, productId);
     const std::optional<ClientRow> client = readClient(dm->qClients, clientId);

@@ -14,9 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
-#include <QVBoxLayout>
 #include <iostream>
 
 namespace {
@@ -48,15 +46,7 @@ TfrmNewWaste::TfrmNewWaste(QWidget* owner, std::shared_ptr<WasteStore> store, co
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Довжина:"), edtLength);
     fields->addRow(QStringLiteral("Відхід, %:"), edtWaste);
-    QBoxLayout* buttons = okCloseButtons(this, bbOK, bbClose);
-    bbOK->setDefault(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblTitle);
-    layout->addLayout(fields);
-    layout->addLayout(buttons);
-
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    layOutEntryCard(this, lblTitle, fields, bbOK, bbClose);
 
     if (m_rowId != 0) {
         if (const std::optional<WasteRow> row = m_store->row(m_rowId)) {

@@ -4,13 +4,17 @@
 
 #include <QAbstractItemModel>
 #include <QCloseEvent>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <algorithm>
 
 QBoxLayout* okCloseButtons(QWidget* window, QPushButton*& bbOK, QPushButton*& bbClose) {
@@ -27,6 +31,19 @@ QBoxLayout* okCloseButtons(QWidget* window, QPushButton*& bbOK, QPushButton*& bb
     row->addWidget(bbOK);
     row->addWidget(bbClose);
     return row;
+}
+
+void layOutEntryCard(QWidget* card, QLabel* title, QFormLayout* fields, QPushButton*& bbOK,
+                     QPushButton*& bbClose) {
+    QBoxLayout* buttons = okCloseButtons(card, bbOK, bbClose);
+    bbOK->setDefault(true);
+    auto* layout = new QVBoxLayout(card);
+    layout->addWidget(title);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), card);
+    QObject::connect(escape, &QShortcut::activated, card, &QWidget::close);
 }
 
 void closeAfterStoreQuestion(QCloseEvent* event, QWidget* window, const QString& question,

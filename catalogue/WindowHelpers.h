@@ -9,6 +9,8 @@
 
 class QBoxLayout;
 class QCloseEvent;
+class QFormLayout;
+class QLabel;
 class QPushButton;
 class QTableView;
 class QMdiSubWindow;
@@ -17,6 +19,10 @@ class QWidget;
 // The OK and "Закрити" buttons of a card or dialog (objectNames bbOK, bbClose), right-aligned in the
 // returned row; both close the window, whose closing step decides what is stored.
 QBoxLayout* okCloseButtons(QWidget* window, QPushButton*& bbOK, QPushButton*& bbClose);
+// The body of a small entry card: its title over the form of fields and the OK and "Закрити"
+// buttons (okCloseButtons; OK the default); Escape closes the card.
+void layOutEntryCard(QWidget* card, QLabel* title, QFormLayout* fields, QPushButton*& bbOK,
+                     QPushButton*& bbClose);
 
 // The closing step of a window that stores only when it closes: the question in a box captioned
 // "Вихід" with Yes, No and Cancel. No lets the window close, Yes lets it close when `store`

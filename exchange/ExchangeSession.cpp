@@ -2,14 +2,12 @@
 
 #include "exchange/PacketJournal.h"
 #include "platform/net/FtpThread.h"
-#include "platform/win/Dialogs.h"
 #include "shell/ExchangeServer.h"
 #include "shell/helpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QWidget>
 
 #include <iostream>
 
@@ -23,15 +21,6 @@ int supplierAuthor() {
 
 } // namespace
 
-bool offerToStopTransfers(QWidget* parent) {
-    if (!net::FtpThread::anyBusy())
-        return false;
-    if (win::showMessage(parent->windowTitle(), StopTransfersText, win::mbYes | win::mbNo,
-                         win::MsgIcon::Question, parent) == win::mbYes)
-        net::FtpThread::stopAll();
-    return true;
-}
-
 ExchangeSession::ExchangeSession(QObject* parent) : QObject(parent) {}
 
 ExchangeSession::~ExchangeSession() = default;
@@ -42,7 +31,7 @@ bool ExchangeSession::connectToServer() {
     const std::optional<FtpLoginRows> login = readFtpLoginRows();
     if (!login) {
         m_connectError = UnreadableFtpPasswordText;
-        win::showError(UnreadableFtpPasswordText);
+        Q_EMIT refused(UnreadableFtpPasswordText);
         return false;
     }
     if (m_stopped) {

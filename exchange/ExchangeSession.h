@@ -5,7 +5,6 @@
 // thread (the window keeps repainting and can cancel); the journal is written here, on the GUI
 // thread, after each transfer.
 #include <QDate>
-class QWidget;
 #include <QObject>
 #include <QString>
 
@@ -25,11 +24,6 @@ inline const QString DownloadFailedText = QStringLiteral("Помилка при 
 
 inline const QString StopTransfersText = QStringLiteral("Передача даних із Сервером ще триває. Зупинити її?");
 
-// For a window whose transfer runs below its own call (a session of its own routine): while any
-// transfer runs, asks StopTransfersText and on Yes stops every running one. True when a transfer
-// ran: the window then stays open until its call has returned.
-bool offerToStopTransfers(QWidget* parent);
-
 class ExchangeSession : public QObject {
     Q_OBJECT
 public:
@@ -38,7 +32,7 @@ public:
 
     // Reads the FTP login of the settings and connects. False when it cannot: connectError()
     // says why (for standard error; it never holds the password). A stored password that cannot
-    // be decrypted shows UnreadableFtpPasswordText and connects nothing.
+    // be decrypted emits refused(UnreadableFtpPasswordText) and connects nothing.
     bool connectToServer();
     bool connected() const;
     QString connectError() const { return m_connectError; }
@@ -86,6 +80,9 @@ public:
     QStringList serverFileNames(const QString& kind);
 
 Q_SIGNALS:
+    // A text for the window's error box: the session cannot go on (the stored password cannot
+    // be read).
+    void refused(const QString& text);
     // A line for the window's fault list.
     void fault(const QString& line);
     // A line for the window's log: what was skipped and why.

@@ -4,7 +4,6 @@
 #include "exchange/PacketJournal.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/net/FtpThread.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
 #include "shell/ExchangeServer.h"
 #include "shell/dmProg.h"
@@ -290,7 +289,6 @@ FirmUploadOutcome uploadFirmRegArchive(const QString& archiveName, const QString
                                        const std::function<void()>& connected) {
     const std::optional<FtpLoginRows> login = readFtpLoginRows();
     if (!login) {
-        win::showError(UnreadableFtpPasswordText);
         return FirmUploadOutcome::NoPassword;
     }
     const QString localPath = exportFolder(FirmRegKind) + archiveName;
@@ -319,7 +317,7 @@ ReplyDownload downloadFirmRegReplies() {
     ReplyDownload result;
     const std::optional<FtpLoginRows> login = readFtpLoginRows();
     if (!login) {
-        win::showError(UnreadableFtpPasswordText);
+        result.noPassword = true;
         result.noReplyFound = true;
         return result;
     }

@@ -118,7 +118,8 @@ enum class FirmUploadOutcome {
     Confirmed,    // the server lists the archive with its size
     NotConfirmed, // stored, but not listed or of another size
     Failed,       // no connection, or a command failed
-    NoPassword,   // the stored FTP password cannot be read: nothing was tried
+    NoPassword,   // the stored FTP password cannot be read: nothing was tried (the window shows
+                  // UnreadableFtpPasswordText)
 };
 // Stores Export/firmReg/<archiveName> in serverFolder with a connection of its own, then asks for
 // its listing and size and disconnects. `connected` runs once the login has succeeded.
@@ -127,11 +128,13 @@ FirmUploadOutcome uploadFirmRegArchive(const QString& archiveName, const QString
 
 struct ReplyDownload {
     bool noReplyFound = false;
-    QStringList skipped; // names the listing offered that are no registration archives
+    bool noPassword = false; // the stored FTP password cannot be read: nothing was tried
+    QStringList skipped;     // names the listing offered that are no registration archives
 };
 // Fetches every registration archive of FirmRegReplyFolder into firmRegImportFolder(), journalling
 // each as received (author 0) once its size matches the listing. An empty folder, a failure, or
-// a file of another size (nothing after it is fetched) gives noReplyFound.
+// a file of another size (nothing after it is fetched) gives noReplyFound; a stored password that
+// cannot be read gives noPassword too (the window shows UnreadableFtpPasswordText).
 ReplyDownload downloadFirmRegReplies();
 
 } // namespace exchange

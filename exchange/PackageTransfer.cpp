@@ -4,7 +4,6 @@
 #include "exchange/UpdateAppRules.h"
 #include "exchange/UpdatePackages.h"
 #include "platform/net/FtpThread.h"
-#include "platform/win/Dialogs.h"
 #include "shell/ExchangeServer.h"
 #include "shell/dmProg.h"
 
@@ -32,7 +31,7 @@ bool PackageTransfer::connect() {
         return false;
     }
     if (!login) {
-        win::showError(UnreadableFtpPasswordText);
+        Q_EMIT refused(UnreadableFtpPasswordText);
         return false;
     }
     if (m_stopped)

@@ -55,7 +55,8 @@ public:
     ~PackageTransfer() override;
 
     // Connects with the options rows "FTP server", "FTP user", "FTP password"; false on any
-    // failure (the reason goes to standard error, never the password).
+    // failure (the reason goes to standard error, never the password). A stored password that
+    // cannot be decrypted emits refused(UnreadableFtpPasswordText).
     bool connect();
     bool connected() const;
     void disconnect();
@@ -96,6 +97,9 @@ public:
 Q_SIGNALS:
     // Bytes done and expected (0 when not known) of the running get or put.
     void progress(qint64 done, qint64 total);
+    // A text for the window's error box: the transfer cannot go on (the stored password cannot
+    // be read).
+    void refused(const QString& text);
 
 private:
     Log m_log;

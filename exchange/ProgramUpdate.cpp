@@ -3,7 +3,6 @@
 #include "exchange/PackageBuild.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/UpdateAppRules.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/FileSwap.h"
 #include "platform/win/Paths.h"
 #include "platform/win/RegistryKeys.h"
@@ -264,11 +263,11 @@ void recordUpdateHandedOver() {
                   << std::endl;
 }
 
-void settlePreviousUpdate(QWidget* parent) {
+QString settlePreviousUpdate() {
     const QString data = GetLocalAppDataDir();
     const win::UpdateOutcome outcome = win::readUpdateOutcome(data);
     if (outcome.state == win::UpdateOutcome::State::None)
-        return;
+        return {};
     QString reason = outcome.reason;
     if (outcome.state == win::UpdateOutcome::State::Pending) {
         // The updater never said how it ended: the program file in place tells.
@@ -276,7 +275,7 @@ void settlePreviousUpdate(QWidget* parent) {
         if (!QFileInfo::exists(staged) || sameContent(staged, installedProgramFile())) {
             win::deleteTree(lastAppFolder());
             win::clearUpdateOutcome(data);
-            return;
+            return {};
         }
         reason = QStringLiteral("програму оновлення не завершено");
     } else if (outcome.state == win::UpdateOutcome::State::Applying) {
@@ -297,7 +296,7 @@ void settlePreviousUpdate(QWidget* parent) {
     } catch (const EDatabaseError& error) {
         message += DatabaseNotRestoredText.arg(error.message());
     }
-    win::showWarning(message, parent);
+    return message;
 }
 
 void runUpdateScript(const QString& file, const std::function<void(const QString&)>& log) {

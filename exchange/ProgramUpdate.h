@@ -7,8 +7,6 @@
 
 #include <functional>
 
-class QWidget;
-
 namespace exchange {
 
 inline const QString UpdateFailedText = QStringLiteral("Помилка при оновленні Orvenix!");
@@ -82,9 +80,10 @@ void putRollbackPointBack(const QString& point);
 void finishInterruptedSwaps();
 // What the last update handed to the updater came to, read once at the start of a dealer's
 // installation: when the new program could not be put in place (or the updater never put it
-// there) the database of the rollback point is put back and the user told so; the package is
-// then no longer recorded and is offered again. Nothing happens after an update that ended well.
-void settlePreviousUpdate(QWidget* parent);
+// there) the database of the rollback point is put back and the text for the user returned; the
+// package is then no longer recorded and is offered again. Nothing happens after an update that
+// ended well (empty then). The window's settlePreviousUpdate(QWidget*) shows the text.
+QString settlePreviousUpdate();
 // Records that an update begins to change the database (a kill from here on is undone by
 // settlePreviousUpdate), that it is handed to the updater, or that it ended before that.
 void recordUpdateApplying();

@@ -10,13 +10,6 @@ namespace gd {
 
 namespace {
 
-const QString Black = QStringLiteral("чорний");
-
-constexpr LineFlags Leaf{1, 1, 1, 0};
-constexpr LineFlags Track{2, 1, 0, 0};
-constexpr LineFlags Shaft{3, 1, 0, 0};
-constexpr LineFlags Fastener{5, 1, 0, 0};
-
 constexpr Band TrackSets[] = {{2000, u"RSCHT05"}, {2100, u"RSCHT10"}, {2225, u"RSCHT20"},
                               {2350, u"RSCHT30"}, {2450, u"RSCHT40"}, {2600, u"RSCHT50"},
                               {2850, u"RSCHT60"}, {3250, u"RSCHT70"}, {3500, u"RSCHT80"}};
@@ -37,13 +30,9 @@ constexpr Band LowLiftCableAllowance[] = {{2100, u"2000"}, {2225, u"2125"}, {235
 } // namespace
 
 double brevaskDrumDiameter(const QString& drum) {
-    static const std::pair<const char*, double> Drums[] = {
+    static const DrumDiameter Drums[] = {
         {"FF05NL8", 104.6}, {"FF05NL12", 105.4}, {"FFNL10", 78.32}, {"FFHL54", 138.4}, {"FFHL120", 150.4}};
-    for (const auto& [code, diameter] : Drums) {
-        if (drum == QLatin1String(code))
-            return diameter;
-    }
-    return 0;
+    return pickDrumDiameter(drum, Drums);
 }
 
 void buildBrevaskGarageDoor(BuildContext& context) {
@@ -134,11 +123,7 @@ void buildBrevaskGarageDoor(BuildContext& context) {
 
     // Tracks and suspension.
     if (h <= 3500) {
-        const bool trackSet = work.writeLine(pickBand(h, TrackSets), {}, 1.0, 1, Track).has_value();
-        if (low && trackSet) {
-            work.writeLine(u"RSC560L", {}, 1.0, 1, Track);
-            work.writeLine(u"RSC560R", {}, 1.0, 1, Track);
-        }
+        addTrackSet(work, TrackSets, Track);
         work.writeLine(pickBand(h, VerticalTracks), {}, 1.0, 1, Track);
         work.writeLine(pickBand(h, HeightAngles), Black, 1.0, 2, Track);
         work.writeLine(u"915VRA5490", {}, (w + (low ? 45 : 5)) / 1000.0, 1, Track);
@@ -151,13 +136,7 @@ void buildBrevaskGarageDoor(BuildContext& context) {
         work.writeLine(u"215C-B6500", {}, (w + 130) / 1000.0, 1, Track);
     work.writeLine(low ? u"340S" : u"2602", {}, 1.0, 2, Track);
     work.writeLine(u"3022HD", {}, 1.0, 4, Track);
-    const Suspension hangers = garageSuspension(hr, lift, work.ticked(DoorSlot::AngleNotBracket));
-    work.writeLine(hangers.code, {}, 1.0, hangers.count, Track);
-    if (work.ticked(DoorSlot::AngleBrackets))
-        work.writeLine(u"30B20-3000-S", {}, 1.0, slotInt(s, DoorSlot::AngleBracketsQuantity, true),
-                       {2, 0, 0, 0});
-    if (hr <= 380 && !work.ticked(DoorSlot::AngleNotBracket))
-        work.writeLine(u"3021S", {}, 1.0, low ? 5 : 4, Track);
+    addGarageSuspension(work, Track, {2, 0, 0, 0});
     if (manual)
         work.writeLine(u"2100S", Black, 1.0, 1, Track);
     else if (motor)
@@ -189,12 +168,7 @@ void buildBrevaskGarageDoor(BuildContext& context) {
     if (work.leafWeight <= 321) {
         const QString base =
             work.leafWeight <= 163 ? QStringLiteral("503-PP-250") : QStringLiteral("504-PP-250");
-        double length = (h + 845) / 1000.0;
-        if (low) {
-            // Above the last class the cable has no length.
-            const QString allowance = pickBand(h, LowLiftCableAllowance);
-            length = allowance.isEmpty() ? 0 : (h + allowance.toInt() + 600 + 695) / 1000.0;
-        }
+        const double length = garageCableLength(work, LowLiftCableAllowance);
         if (work.writeLine(antiRust ? base + QStringLiteral("-RVS") : base, {}, length, 2, Shaft))
             cable = base;
     }
@@ -210,41 +184,24 @@ void buildBrevaskGarageDoor(BuildContext& context) {
     }
     if (work.ticked(DoorSlot::AlumSection))
         addAlumSections(work);
-    SpringLoad load;
-    load.drumDiameter = brevaskDrumDiameter(drum);
-    load.cableDiameter = thin ? 3 : thick ? 4 : 0;
-    load.bottomPanelWeight = work.bottomPanelWeight;
-    load.leafWeight = work.leafWeight;
-    load.bottomPanelHeight = panels.bottomPanelHeight;
-    // A spring search that cannot work with the door's figures throws SpringError, which refuses
-    // the whole calculation with its message.
-    const TorsionSprings found = searchTorsionSprings(work.catalogue(), s, load, work.item());
-    context.springs = found;
+    const TorsionSprings found = searchGarageSprings(work, brevaskDrumDiameter(drum),
+                                                     thin    ? 3
+                                                     : thick ? 4
+                                                             : 0);
     if (found.firstCode.isEmpty()) {
         context.warnings << NoSpringWarning;
     } else {
-        const QString& entry = found.selected;
-        const double length = springLength(entry, found) / 1000.0;
-        work.writeLine(springCode(work.catalogue(), entry, QStringLiteral("VL"), found), {}, length,
-                       split.left, Shaft);
-        work.writeLine(springCode(work.catalogue(), entry, QStringLiteral("VR"), found), {}, length,
-                       split.right, Shaft);
-        work.writeLine(springConeCode(springDiameterCode(entry, found)), {}, springs / 2.0, 1, Shaft);
+        addTorsionSpringLines(work, found, split, Shaft);
+        work.writeLine(springConeCode(springDiameterCode(found.selected, found)), {}, springs / 2.0, 1,
+                       Shaft);
     }
-    if (low) {
-        work.writeLine(u"2060B27", {}, 1.0, 2, Shaft);
-        work.writeLine(u"570-60", {}, 1.0, 2, Shaft);
-        work.writeLine(u"RX60L", {}, 1.0, 1, Shaft);
-        work.writeLine(u"RX60R", {}, 1.0, 1, Shaft);
-    }
+    if (low)
+        addLowLiftShaftParts(work, Shaft);
 
     // Fasteners.
     work.writeLine(u"2066-10P", {}, 1.0, 8, Fastener);
-    int screws = (tandem ? 4 : 6) * qHinge + 4 * qHZ + 16 * q421 + 4 * q417 + 4 * q200 + 12;
-    if (w > 4500 || passdoor)
-        screws += (work.panelLength / 500 * 2 + 4) * work.struts.count;
-    if (passdoor)
-        screws += 52;
+    const int screws = (tandem ? 4 : 6) * qHinge + 4 * qHZ + 16 * q421 + 4 * q417 + 4 * q200 + 12 +
+                       strutScrews(work, passdoor);
     work.writeLine(antiRust ? u"1055BV-RVS" : u"1052BV", {}, 1.0, screws, Fastener);
     const int shortScrews = 18 + (low ? 6 : 0) + (motor ? 2 : 0);
     if (antiRust) {

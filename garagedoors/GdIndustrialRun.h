@@ -13,8 +13,6 @@
 
 namespace gd {
 
-inline const QString Black = QStringLiteral("чорний");
-
 // A kit code as the rules name it.
 inline QString code(const char* text) {
     return QString::fromUtf8(text);

@@ -10,7 +10,6 @@ namespace gd {
 
 namespace {
 
-const QString Black = QStringLiteral("чорний");
 const QString Silver = QStringLiteral("срібний");
 const QString White = QStringLiteral("білий");
 

@@ -11,14 +11,8 @@ namespace gd {
 
 namespace {
 
-const QString Black = QStringLiteral("чорний");
-
-constexpr LineFlags Leaf{1, 1, 1, 0};
 constexpr LineFlags LeafAndBottom{1, 1, 1, 1};
-constexpr LineFlags Track{2, 1, 0, 0};
 constexpr LineFlags TrackOption{2, 0, 0, 0};
-constexpr LineFlags Shaft{3, 1, 0, 0};
-constexpr LineFlags Fastener{5, 1, 0, 0};
 
 constexpr Band TrackSets[] = {{2100, u"RSCHT05"}, {2200, u"RSCHT10"}, {2325, u"RSCHT20"},
                               {2450, u"RSCHT30"}, {2575, u"RSCHT40"}, {2700, u"RSCHT50"},
@@ -60,13 +54,8 @@ constexpr Band LowLiftCableAllowance[] = {{2200, u"2000"}, {2325, u"2125"}, {245
 } // namespace
 
 double quelmoDrumDiameter(const QString& drum) {
-    static const std::pair<const char*, double> Drums[] = {
-        {"FF05NL8", 104.6}, {"FF05NL12", 105.4}, {"FFNL10", 78.32}};
-    for (const auto& [code, diameter] : Drums) {
-        if (drum == QLatin1String(code))
-            return diameter;
-    }
-    return 0;
+    static const DrumDiameter Drums[] = {{"FF05NL8", 104.6}, {"FF05NL12", 105.4}, {"FFNL10", 78.32}};
+    return pickDrumDiameter(drum, Drums);
 }
 
 void buildQuelmoGarageDoor(BuildContext& context) {
@@ -176,11 +165,7 @@ void buildQuelmoGarageDoor(BuildContext& context) {
 
     // Tracks and suspension.
     if (h <= 3500) {
-        const bool trackSet = work.writeLine(pickBand(h, TrackSets), {}, 1.0, 1, Track).has_value();
-        if (low && trackSet) {
-            work.writeLine(u"RSC560L", {}, 1.0, 1, Track);
-            work.writeLine(u"RSC560R", {}, 1.0, 1, Track);
-        }
+        addTrackSet(work, TrackSets, Track);
         const QString vertical =
             torsion ? pickBand(h, TorsionVerticalTracks) : pickBand(h, TensionVerticalTracks);
         work.writeLine(vertical, {}, 1.0, 1, Track);
@@ -205,13 +190,7 @@ void buildQuelmoGarageDoor(BuildContext& context) {
         work.writeLine(u"215C-B6500", {}, (w + (low ? 180 : 130)) / 1000.0, 1, TrackOption);
         work.writeLine(u"2602", {}, 1.0, 2, TrackOption);
     }
-    const Suspension hangers = garageSuspension(hr, lift, work.ticked(DoorSlot::AngleNotBracket));
-    work.writeLine(hangers.code, {}, 1.0, hangers.count, Track);
-    if (work.ticked(DoorSlot::AngleBrackets))
-        work.writeLine(u"30B20-3000-S", {}, 1.0, slotInt(s, DoorSlot::AngleBracketsQuantity, true),
-                       TrackOption);
-    if (hr <= 380 && !work.ticked(DoorSlot::AngleNotBracket))
-        work.writeLine(u"3021S", {}, 1.0, low ? 5 : 4, Track);
+    addGarageSuspension(work, Track, TrackOption);
     if (manual || motor)
         work.writeLine(u"2100-15", Black, 1.0, 2, Track);
     work.writeLine(u"870RS", {}, 1.0, 2, Track);
@@ -239,13 +218,7 @@ void buildQuelmoGarageDoor(BuildContext& context) {
         if (work.leafWeight <= 321) {
             const QString code =
                 work.leafWeight <= 163 ? QStringLiteral("503-PP-250") : QStringLiteral("504-PP-250");
-            double length = (h + 845) / 1000.0;
-            if (low) {
-                // Above the last class the cable has no length.
-                const QString allowance = pickBand(h, LowLiftCableAllowance);
-                length = allowance.isEmpty() ? 0 : (h + allowance.toInt() + 600 + 695) / 1000.0;
-            }
-            if (work.writeLine(code, {}, length, 2, Shaft))
+            if (work.writeLine(code, {}, garageCableLength(work, LowLiftCableAllowance), 2, Shaft))
                 cable = code;
         }
     } else {
@@ -269,24 +242,13 @@ void buildQuelmoGarageDoor(BuildContext& context) {
     if (work.ticked(DoorSlot::AlumSection))
         addAlumSections(work);
     if (torsion) {
-        SpringLoad load;
-        load.drumDiameter = quelmoDrumDiameter(drum);
-        load.cableDiameter = thin ? 3 : thick ? 4 : 0;
-        load.bottomPanelWeight = work.bottomPanelWeight;
-        load.leafWeight = work.leafWeight;
-        load.bottomPanelHeight = panels.bottomPanelHeight;
-        // A spring search that cannot work with the door's figures throws SpringError, which
-        // refuses the whole calculation with its message.
-        const TorsionSprings found = searchTorsionSprings(work.catalogue(), s, load, work.item());
-        context.springs = found;
+        const TorsionSprings found = searchGarageSprings(work, quelmoDrumDiameter(drum),
+                                                         thin    ? 3
+                                                         : thick ? 4
+                                                                 : 0);
         // Without an accepted spring the codes are the bare prefixes, which the catalogue lacks:
         // the spring lines become error lines with the spring warning.
-        const QString& entry = found.selected;
-        const double length = springLength(entry, found) / 1000.0;
-        work.writeLine(springCode(work.catalogue(), entry, QStringLiteral("VL"), found), {}, length,
-                       split.left, Shaft);
-        work.writeLine(springCode(work.catalogue(), entry, QStringLiteral("VR"), found), {}, length,
-                       split.right, Shaft);
+        addTorsionSpringLines(work, found, split, Shaft);
     } else {
         const TensionSpring spring = tensionSpring(work.catalogue(), h, work.leafWeight);
         context.shownSlots.emplace_back(DoorSlot::PanelsWeight, spring.panelsWeightText);
@@ -297,20 +259,13 @@ void buildQuelmoGarageDoor(BuildContext& context) {
         work.writeLine(springConeCode(springDiameterCode(found.selected, found)), {}, springs / 2.0, 1,
                        Shaft);
     }
-    if (low && torsion) {
-        work.writeLine(u"2060B27", {}, 1.0, 2, Shaft);
-        work.writeLine(u"570-60", {}, 1.0, 2, Shaft);
-        work.writeLine(u"RX60L", {}, 1.0, 1, Shaft);
-        work.writeLine(u"RX60R", {}, 1.0, 1, Shaft);
-    }
+    if (low && torsion)
+        addLowLiftShaftParts(work, Shaft);
 
     // Fasteners.
     work.writeLine(u"2066-10P", {}, 1.0, 8, Fastener);
-    int screws = 6 * qHinge + 4 * qHZ + 12 * q421 + 4 * q417 + 4 * q200 + 12;
-    if (w > 4500 || passdoor)
-        screws += (work.panelLength / 500 * 2 + 4) * work.struts.count;
-    if (passdoor)
-        screws += 52;
+    const int screws =
+        6 * qHinge + 4 * qHZ + 12 * q421 + 4 * q417 + 4 * q200 + 12 + strutScrews(work, passdoor);
     work.writeLine(u"1052BV", {}, 1.0, screws, Fastener);
     work.writeLine(u"1062B", {}, 1.0, 2 * qHinge, Fastener);
     const int extras = (motor ? 2 : 0) + (cProfile ? 4 : 0);

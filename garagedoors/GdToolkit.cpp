@@ -2,6 +2,7 @@
 
 #include "calculators/FormModel.h"
 #include "garagedoors/GdLines.h"
+#include "garagedoors/GdSprings.h"
 #include "shell/helpers.h"
 
 #include <algorithm>
@@ -254,7 +255,6 @@ double doorWeight(const orders::ItemBuffers& item, int endPlace, const PanelCoun
 }
 
 void addGarageLabels(DoorWork& work, const QString& brand, const QString& labelColour) {
-    constexpr LineFlags Fastener{5, 1, 0, 0};
     const auto code = [&brand](const char* rest) { return brand + QString::fromLatin1(rest); };
     for (const QString& label : {code(" ") + labelColour, code(" TECH"), code(" ATNT")})
         work.writeLine(QStringLiteral("LBL ") + label, {}, 1.0, 1, Fastener);
@@ -275,6 +275,79 @@ void closeGarageDoor(DoorWork& work) {
     work.context.bottomPanelWeightKg = work.bottomPanelWeight;
     work.context.doorWeightKg =
         doorWeight(work.item(), work.lines().lineIndex(), work.panels, work.remainder);
+}
+
+double pickDrumDiameter(const QString& drum, std::span<const DrumDiameter> drums) {
+    for (const auto& [code, diameter] : drums) {
+        if (drum == QLatin1String(code))
+            return diameter;
+    }
+    return 0;
+}
+
+void addTrackSet(DoorWork& work, std::span<const Band> trackSets, LineFlags flags) {
+    const bool trackSet = work.writeLine(pickBand(work.height, trackSets), {}, 1.0, 1, flags).has_value();
+    if (work.lift.low() && trackSet) {
+        work.writeLine(u"RSC560L", {}, 1.0, 1, flags);
+        work.writeLine(u"RSC560R", {}, 1.0, 1, flags);
+    }
+}
+
+void addGarageSuspension(DoorWork& work, LineFlags trackFlags, LineFlags bracketFlags) {
+    const int hr = work.headroom;
+    const Suspension hangers = garageSuspension(hr, work.lift, work.ticked(DoorSlot::AngleNotBracket));
+    work.writeLine(hangers.code, {}, 1.0, hangers.count, trackFlags);
+    if (work.ticked(DoorSlot::AngleBrackets))
+        work.writeLine(u"30B20-3000-S", {}, 1.0, slotInt(work.s, DoorSlot::AngleBracketsQuantity, true),
+                       bracketFlags);
+    if (hr <= 380 && !work.ticked(DoorSlot::AngleNotBracket))
+        work.writeLine(u"3021S", {}, 1.0, work.lift.low() ? 5 : 4, trackFlags);
+}
+
+double garageCableLength(const DoorWork& work, std::span<const Band> lowLiftAllowance) {
+    const int h = work.height;
+    if (!work.lift.low())
+        return (h + 845) / 1000.0;
+    // Above the last class the cable has no length.
+    const QString allowance = pickBand(h, lowLiftAllowance);
+    return allowance.isEmpty() ? 0 : (h + allowance.toInt() + 600 + 695) / 1000.0;
+}
+
+TorsionSprings searchGarageSprings(DoorWork& work, double drumDiameter, int cableDiameter) {
+    SpringLoad load;
+    load.drumDiameter = drumDiameter;
+    load.cableDiameter = cableDiameter;
+    load.bottomPanelWeight = work.bottomPanelWeight;
+    load.leafWeight = work.leafWeight;
+    load.bottomPanelHeight = work.panels.bottomPanelHeight;
+    const TorsionSprings found = searchTorsionSprings(work.catalogue(), work.s, load, work.item());
+    work.context.springs = found;
+    return found;
+}
+
+void addTorsionSpringLines(DoorWork& work, const TorsionSprings& found, SpringSplit split, LineFlags flags) {
+    const QString& entry = found.selected;
+    const double length = springLength(entry, found) / 1000.0;
+    work.writeLine(springCode(work.catalogue(), entry, QStringLiteral("VL"), found), {}, length, split.left,
+                   flags);
+    work.writeLine(springCode(work.catalogue(), entry, QStringLiteral("VR"), found), {}, length, split.right,
+                   flags);
+}
+
+void addLowLiftShaftParts(DoorWork& work, LineFlags flags) {
+    work.writeLine(u"2060B27", {}, 1.0, 2, flags);
+    work.writeLine(u"570-60", {}, 1.0, 2, flags);
+    work.writeLine(u"RX60L", {}, 1.0, 1, flags);
+    work.writeLine(u"RX60R", {}, 1.0, 1, flags);
+}
+
+int strutScrews(const DoorWork& work, bool passdoor) {
+    int screws = 0;
+    if (work.width > 4500 || passdoor)
+        screws += (work.panelLength / 500 * 2 + 4) * work.struts.count;
+    if (passdoor)
+        screws += 52;
+    return screws;
 }
 
 } // namespace gd

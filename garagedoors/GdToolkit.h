@@ -18,6 +18,7 @@
 namespace gd {
 
 class GdLineWriter;
+struct TorsionSprings;
 
 // --- Lift types ----------------------------------------------------------------------------
 inline const QString StandardLift = QStringLiteral("стандартний");
@@ -133,6 +134,14 @@ struct LineFlags {
     int calcBPW = 0;
 };
 
+// The colour of the black kits.
+inline const QString Black = QStringLiteral("чорний");
+// The line groups of the garage doors' rules: the leaf, the tracks, the shaft and the fasteners.
+inline constexpr LineFlags Leaf{1, 1, 1, 0};
+inline constexpr LineFlags Track{2, 1, 0, 0};
+inline constexpr LineFlags Shaft{3, 1, 0, 0};
+inline constexpr LineFlags Fastener{5, 1, 0, 0};
+
 // What addStruts leaves for the builder's screw rule.
 struct StrutBook {
     int line = 0; // the place of the first strut line written; 0 for none
@@ -208,6 +217,36 @@ void addPanelLines(DoorWork& work);
 // The four end-cap lines of 500 and 610: "40TL…" when large, else "40TM…"; BP and calcBPW by the
 // bottom panel's height, LW when countInLeaf.
 void addEndCaps(DoorWork& work, bool large, bool countInLeaf);
+
+// --- What the two garage builders write alike ----------------------------------------------
+// The diameter of a torsion drum by its code in a brand's table; 0 for a drum it does not list.
+struct DrumDiameter {
+    const char* code;
+    double diameter;
+};
+double pickDrumDiameter(const QString& drum, std::span<const DrumDiameter> drums);
+// The track set of the door's height (trackSets) and, for a low lift that has one, the left and
+// right "RSC560" pieces.
+void addTrackSet(DoorWork& work, std::span<const Band> trackSets, LineFlags flags);
+// The suspension (garageSuspension) with trackFlags, the ordered angle brackets "30B20-3000-S"
+// with bracketFlags, and the "3021S" angles of a headroom of 380 mm and less (5 for a low lift,
+// else 4) unless one angle replaces the bracket.
+void addGarageSuspension(DoorWork& work, LineFlags trackFlags, LineFlags bracketFlags);
+// The length in metres of a garage door's cable: (H + 845) / 1000, and for a low lift
+// (H + B + 600 + 695) / 1000 with the allowance B of the height (lowLiftAllowance); 0 above its
+// last class.
+double garageCableLength(const DoorWork& work, std::span<const Band> lowLiftAllowance);
+// The torsion spring search (searchTorsionSprings) with the drum's and the cable's diameters and
+// the door's weights; the springs found go to the build too. A search that cannot work with the
+// door's figures throws SpringError, which refuses the whole calculation with its message.
+TorsionSprings searchGarageSprings(DoorWork& work, double drumDiameter, int cableDiameter);
+// The left ("VL") and right ("VR") lines of the selected spring, of its length, split as given.
+void addTorsionSpringLines(DoorWork& work, const TorsionSprings& found, SpringSplit split, LineFlags flags);
+// The shaft parts of a low lift's torsion door: "2060B27", "570-60" (2 each), "RX60L", "RX60R".
+void addLowLiftShaftParts(DoorWork& work, LineFlags flags);
+// The screws the struts take on a door wider than 4500 mm or with a pass door
+// ((L / 500 x 2 + 4) for each strut), and the pass door's own 52.
+int strutScrews(const DoorWork& work, bool passdoor);
 
 // The weight of the item's lines 1 to endPlace - 1: quantity x qunt x weight, the panel lines of
 // the top panel's height counting the cut-off remainder off.

@@ -10,7 +10,7 @@
 - The product lines (rollers, blinds, garagedoors) and the exchange keep their windows in a window/
   sub-folder, a layer of its own above the folder's rules. A rules file (one of those folders outside
   window/) includes no widget header (QtWidgets, its class headers, platform/win/Dialogs.h) and no
-  window/ header, save the few files listed in RULES_EXCEPTIONS.
+  window/ header.
 - A CMake target links only targets of its own layer and of the layers it may include (a target
   belongs to the folder whose CMakeLists.txt adds it, with add_library, add_executable or
   orvenix_add_tests), and the links of our targets form no cycle.
@@ -62,20 +62,6 @@ ALLOWED["tests"] = EVERYTHING | {"app"}
 LAYER_FOLDERS = {layer.split("/")[0] for layer in ALLOWED}
 # Folders of the project that hold no C++ sources and no targets.
 OTHER_FOLDERS = {"docs", "demo", "scripts"}
-# Rules files that still include a widget or window header, with the reason; each is to leave the
-# list once the reason is gone.
-RULES_EXCEPTIONS = {
-    # The FTP session and the package transfer still show their own boxes; they are to report
-    # through return values, signals and callbacks and leave the boxes to the windows.
-    "exchange/ExchangeSession.cpp": "shows its own boxes",
-    "exchange/PackageTransfer.cpp": "shows its own boxes",
-    # The firm synchronisation window waits for its new name before it moves into window/.
-    "exchange/firmSync.cpp": "a window awaiting its rename",
-    "exchange/firmSync.h": "a window awaiting its rename",
-    # The previous update's settling and the registration upload warn the user themselves.
-    "exchange/ProgramUpdate.cpp": "shows its own warning",
-    "exchange/FirmRegistration.cpp": "shows its own error",
-}
 # The headers of Qt's widgets module; a rules file includes none of them.
 QT_WIDGET_HEADERS = set("""
     QAbstractButton QAbstractGraphicsShapeItem QAbstractItemDelegate QAbstractItemView
@@ -223,7 +209,7 @@ def check_includes(root, sources, faults):
         if relative.endswith("CMakeLists.txt"):
             continue
         layer = layer_of(relative)
-        rules = layer in WINDOWED and relative.replace(os.sep, "/") not in RULES_EXCEPTIONS
+        rules = layer in WINDOWED
         with open(os.path.join(root, relative), encoding="utf-8", errors="replace") as source:
             for number, line in enumerate(source, 1):
                 match = INCLUDE.match(line)

@@ -55,7 +55,7 @@ void copyIntoFolder(const QString& file, const QString& folder) {
 
 } // namespace
 
-TfrmBackupData::TfrmBackupData(QWidget* owner) : QWidget(owner, Qt::Window) {
+TfrmBackupData::TfrmBackupData(QWidget* owner) : PackageWindow(owner, Qt::Window) {
     setObjectName(QStringLiteral("frmBackupData"));
     setWindowTitle(QStringLiteral("Бекап бази даних"));
     resize(800, 560);
@@ -101,10 +101,8 @@ TfrmBackupData::TfrmBackupData(QWidget* owner) : QWidget(owner, Qt::Window) {
     layout->addWidget(processGauge, row, 0, 1, 3);
     layout->setColumnStretch(1, 1);
 
-    m_log = std::make_unique<exchange::MemoLog>(mm);
+    startLogAndTransfer();
     m_tableLog = std::make_unique<exchange::MemoLog>(mmCurrentTable);
-    m_transfer = new exchange::PackageTransfer([this](const QString& line) { log(line); }, this);
-    exchange::showTransferProgress(m_transfer, processGauge);
     connect(btnGetTableList, &QPushButton::clicked, this,
             [this] { runCommand(&TfrmBackupData::btnGetTableListClick); });
     connect(btnBackup, &QPushButton::clicked, this, [this] { runCommand(&TfrmBackupData::btnBackupClick); });
@@ -119,10 +117,6 @@ TfrmBackupData::TfrmBackupData(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 TfrmBackupData::~TfrmBackupData() = default;
-
-void TfrmBackupData::log(const QString& line) {
-    m_log->add(line);
-}
 
 void TfrmBackupData::flushLogs() {
     m_log->flush();

@@ -4,8 +4,9 @@
 // drops or creates the foreign keys, tests the connection and empties the server's test folder.
 // Not an MDI child; closing hides it, and it lives until the program ends. While a command runs
 // the buttons are disabled, since its progress lets clicks through.
+#include "exchange/window/PackageWindows.h"
+
 #include <QElapsedTimer>
-#include <QWidget>
 
 #include <memory>
 
@@ -13,16 +14,14 @@ class QCloseEvent;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 
 namespace exchange {
 class MemoLog;
-class PackageTransfer;
 struct DumpReport;
 } // namespace exchange
 
-class TfrmBackupData : public QWidget {
+class TfrmBackupData : public exchange::PackageWindow {
     Q_OBJECT
 public:
     explicit TfrmBackupData(QWidget* owner = nullptr);
@@ -36,13 +35,11 @@ public:
     QPushButton* btnClearFolderFTP = nullptr;
     QPushButton* btnFile = nullptr;
     QComboBox* cbTables = nullptr;
-    QPlainTextEdit* mm = nullptr;
     QPlainTextEdit* mmCurrentTable = nullptr;
     QPlainTextEdit* mmFile = nullptr;
     QLabel* lblFile = nullptr;
     QLabel* lblTime = nullptr;
     QLabel* lblRow = nullptr;
-    QProgressBar* processGauge = nullptr;
 
     void btnGetTableListClick();
     void btnBackupClick();
@@ -56,15 +53,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void log(const QString& line);
     // Shows the lines both memos still hold back; every command ends with it.
     void flushLogs();
     exchange::DumpReport report();
     // Runs a command with the buttons disabled.
     void runCommand(void (TfrmBackupData::*command)());
 
-    exchange::PackageTransfer* m_transfer = nullptr;
-    std::unique_ptr<exchange::MemoLog> m_log;
     std::unique_ptr<exchange::MemoLog> m_tableLog;
     QElapsedTimer m_started;
     QString m_lastFileFolder;

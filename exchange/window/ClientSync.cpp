@@ -12,15 +12,12 @@
 TfrmClientSync::TfrmClientSync(QWidget* owner) : TSyncWindow(owner) {
     setObjectName(QStringLiteral("frmClientSync"));
 
-    imgS4 = addStep(QStringLiteral("imgExchangeRate"), QStringLiteral("exchange_rate"),
-                    QStringLiteral("Отримання курсів валют"), QStringLiteral("imgS4"));
+    addExchangeRateStep(QStringLiteral("Отримання курсів валют"), QStringLiteral("оновлення не потребує"));
     imgS5 = addStep(QStringLiteral("imgDBUpdate"), QStringLiteral("db_update"),
                     QStringLiteral("Оновлення бази даних"), QStringLiteral("imgS5"));
     imgS6 = addStep(QStringLiteral("imgAppUpdate"), QStringLiteral("app_update"),
                     QStringLiteral("Оновлення програми"), QStringLiteral("imgS6"));
 
-    lblExchangeRateRes = addReport(QStringLiteral("Курси валют:"), QStringLiteral("lblExchangeRateRes"),
-                                   QStringLiteral("оновлення не потребує"));
     lblDbUpdateRes = addReport(QStringLiteral("База даних:"), QStringLiteral("lblDbUpdateRes"),
                                QStringLiteral("база оновлення не потребує"));
     lblAppUpdateRes = addReport(QStringLiteral("Програма:"), QStringLiteral("lblAppUpdateRes"),
@@ -49,8 +46,7 @@ void TfrmClientSync::bbOKClick() {
 
 void TfrmClientSync::importMessages() {
     m_newMessagesArrived = false;
-    const exchange::ImportResult result =
-        exchange::importMessages(m_session, [this](const QString& line) { addFault(line); });
+    const exchange::ImportResult result = exchange::importMessages(m_session, faultLog());
     if (result.inserted > 0) {
         showResult(lblMailRes, QString::number(result.inserted) + QStringLiteral(" листів"));
         m_newMessagesArrived = true;
@@ -58,8 +54,7 @@ void TfrmClientSync::importMessages() {
 }
 
 void TfrmClientSync::importExchangeRates() {
-    const exchange::ImportResult result =
-        exchange::importExchangeRates(m_session, [this](const QString& line) { addFault(line); });
+    const exchange::ImportResult result = exchange::importExchangeRates(m_session, faultLog());
     m_ratesInserted += result.inserted;
     if (m_ratesInserted > 0)
         showResult(lblExchangeRateRes, QStringLiteral("успішно"));

@@ -10,10 +10,8 @@ public:
     // Owned by owner; asks every open MDI child to close. Freed when it closes.
     explicit TfrmClientSync(QWidget* owner = nullptr);
 
-    QLabel* imgS4 = nullptr; // exchange rates
     QLabel* imgS5 = nullptr; // database update (shown only)
     QLabel* imgS6 = nullptr; // program update (shown only: the update window does it)
-    QLabel* lblExchangeRateRes = nullptr;
     QLabel* lblDbUpdateRes = nullptr;
     QLabel* lblAppUpdateRes = nullptr;
 

@@ -5,6 +5,7 @@
 #include "exchange/FirmRegistration.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
+#include "exchange/window/PackageWindows.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "resources/Pictures.h"
@@ -201,6 +202,8 @@ void TfrmFirm::SendPreRegistration() {
 
 bool TfrmFirm::UploadFirmRegFile(const QString& archiveName) {
     const FirmUploadOutcome outcome = uploadFirmRegArchive(archiveName, FirmRegRequestFolder);
+    if (outcome == FirmUploadOutcome::NoPassword)
+        win::showError(UnreadableFtpPasswordText);
     if (outcome == FirmUploadOutcome::Failed)
         win::showError(FirmUploadFailedText, this);
     return outcome == FirmUploadOutcome::Confirmed;
@@ -208,6 +211,8 @@ bool TfrmFirm::UploadFirmRegFile(const QString& archiveName) {
 
 void TfrmFirm::DownloadFirmRegReplies() {
     const ReplyDownload download = downloadFirmRegReplies();
+    if (download.noPassword)
+        win::showError(UnreadableFtpPasswordText);
     for (const QString& name : download.skipped)
         std::cerr << "Registration replies: skipped a file of another name: " << name.toStdString()
                   << std::endl;

@@ -3,7 +3,7 @@
 #include "catalogue/StringGrid.h"
 #include "catalogue/WindowHelpers.h"
 #include "exchange/FirmRegistration.h"
-#include "exchange/firmSync.h"
+#include "exchange/window/FirmSync.h"
 #include "resources/Pictures.h"
 #include "shell/helpers.h"
 

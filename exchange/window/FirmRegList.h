@@ -1,7 +1,7 @@
 #pragma once
 // The supplier's list of dealers' registration requests that are not closed. A double click on a
 // request opens its confirmation window; "Закрити" closes every listed request.
-#include "exchange/firmSync.h"
+#include "exchange/window/FirmSync.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -4,6 +4,7 @@
 #include "exchange/PackageTransfer.h"
 #include "exchange/TableDumps.h"
 #include "exchange/UpdatePackages.h"
+#include "platform/net/FtpThread.h"
 #include "platform/win/Dialogs.h"
 #include "shell/helpers.h"
 
@@ -38,6 +39,40 @@ void showDumpProgress(QProgressBar* gauge, QLabel* lblTime, QLabel* lblRow, qint
     if (lblRow)
         lblRow->setText(QStringLiteral("Processing: %1 / %2").arg(done).arg(total));
     QCoreApplication::processEvents();
+}
+
+PackageWindow::PackageWindow(QWidget* owner, Qt::WindowFlags flags) : QWidget(owner, flags) {}
+
+PackageWindow::~PackageWindow() = default;
+
+void PackageWindow::startLogAndTransfer() {
+    m_log = std::make_unique<MemoLog>(mm);
+    m_transfer = new PackageTransfer([this](const QString& line) { log(line); }, this);
+    showRefusals(m_transfer);
+    showTransferProgress(m_transfer, processGauge);
+}
+
+void PackageWindow::log(const QString& line) {
+    m_log->add(line);
+}
+
+void showRefusals(ExchangeSession* session) {
+    QObject::connect(session, &ExchangeSession::refused, session,
+                     [](const QString& text) { win::showError(text); });
+}
+
+void showRefusals(PackageTransfer* transfer) {
+    QObject::connect(transfer, &PackageTransfer::refused, transfer,
+                     [](const QString& text) { win::showError(text); });
+}
+
+bool offerToStopTransfers(QWidget* parent) {
+    if (!net::FtpThread::anyBusy())
+        return false;
+    if (win::showMessage(parent->windowTitle(), StopTransfersText, win::mbYes | win::mbNo,
+                         win::MsgIcon::Question, parent) == win::mbYes)
+        net::FtpThread::stopAll();
+    return true;
 }
 
 void showTransferProgress(PackageTransfer* transfer, QProgressBar* gauge) {

@@ -11,13 +11,10 @@
 TfrmServerSync::TfrmServerSync(QWidget* owner) : TSyncWindow(owner) {
     setObjectName(QStringLiteral("frmServerSync"));
 
-    imgS4 = addStep(QStringLiteral("imgExchangeRate"), QStringLiteral("exchange_rate"),
-                    QStringLiteral("Надсилання курсів валют"), QStringLiteral("imgS4"));
+    addExchangeRateStep(QStringLiteral("Надсилання курсів валют"), QStringLiteral("сьогодні вже здійснено"));
     imgS5 = addStep(QStringLiteral("imgPreReg"), QStringLiteral("pre_registration"),
                     QStringLiteral("Отримання запитів на попер. реєстрацію"), QStringLiteral("imgS5"));
 
-    lblExchangeRateRes = addReport(QStringLiteral("Курси валют:"), QStringLiteral("lblExchangeRateRes"),
-                                   QStringLiteral("сьогодні вже здійснено"));
     lblFirmRegRes = addReport(QStringLiteral("Запити на реєстрацію:"), QStringLiteral("lblFirmRegRes"),
                               QStringLiteral("0 запитів"));
 
@@ -47,8 +44,8 @@ void TfrmServerSync::bbOKClick() {
 }
 
 void TfrmServerSync::SendInfoMessages() {
-    const exchange::MessageSending sent = exchange::SendInfoMessages(
-        m_session, QDate::currentDate(), [this](const QString& line) { addFault(line); });
+    const exchange::MessageSending sent =
+        exchange::SendInfoMessages(m_session, QDate::currentDate(), faultLog());
     // Only what the server holds counts as sent.
     if (sent.confirmed && sent.packed > 0)
         showResult(lblMailRes, QString::number(sent.packed) + QStringLiteral(" листів"));
@@ -56,8 +53,7 @@ void TfrmServerSync::SendInfoMessages() {
 
 void TfrmServerSync::SendExchangeRates() {
     const exchange::RateSending sent =
-        exchange::SendExchangeRates(m_session, cbSendERAgain->isChecked(), QDate::currentDate(),
-                                    [this](const QString& line) { addFault(line); });
+        exchange::SendExchangeRates(m_session, cbSendERAgain->isChecked(), QDate::currentDate(), faultLog());
     if (sent.confirmed && sent.records > 0)
         showResult(lblExchangeRateRes, QStringLiteral("успішно"));
 }

@@ -14,9 +14,7 @@ public:
 
     QWidget* tsSettings = nullptr;
     QCheckBox* cbSendERAgain = nullptr;
-    QLabel* imgS4 = nullptr; // exchange rates
     QLabel* imgS5 = nullptr; // pre-registration requests (shown only)
-    QLabel* lblExchangeRateRes = nullptr;
     QLabel* lblFirmRegRes = nullptr;
 
     void bbOKClick() override;

@@ -1,5 +1,6 @@
 #include "exchange/window/SyncWindow.h"
 
+#include "exchange/window/PackageWindows.h"
 #include "platform/win/Dialogs.h"
 #include "resources/Pictures.h"
 #include "shell/helpers.h"
@@ -106,6 +107,7 @@ TSyncWindow::TSyncWindow(QWidget* owner)
     connect(Timer, &QTimer::timeout, this, &TSyncWindow::TimerTimer);
     Timer->start();
 
+    exchange::showRefusals(&m_session);
     connect(&m_session, &exchange::ExchangeSession::fault, this, &TSyncWindow::addFault);
     connect(&m_session, &exchange::ExchangeSession::note, this, &TSyncWindow::addNote);
     connect(&m_session, &exchange::ExchangeSession::files, this, [this](int done, int total) {
@@ -165,6 +167,13 @@ QLabel* TSyncWindow::addReport(const QString& caption, const QString& name, cons
     label->setObjectName(name);
     m_report->addRow(caption, label);
     return label;
+}
+
+void TSyncWindow::addExchangeRateStep(const QString& caption, const QString& designText) {
+    imgS4 = addStep(QStringLiteral("imgExchangeRate"), QStringLiteral("exchange_rate"), caption,
+                    QStringLiteral("imgS4"));
+    lblExchangeRateRes =
+        addReport(QStringLiteral("Курси валют:"), QStringLiteral("lblExchangeRateRes"), designText);
 }
 
 void TSyncWindow::setPicture(QLabel* label, const QString& resource) {

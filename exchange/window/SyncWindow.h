@@ -44,6 +44,9 @@ public:
     QLabel* lblSendOrdersRes = nullptr;
     QLabel* lblGetOrdersRes = nullptr;
     QLabel* lblMailRes = nullptr;
+    // The exchange-rate step and report, which both windows add first (addExchangeRateStep).
+    QLabel* imgS4 = nullptr;
+    QLabel* lblExchangeRateRes = nullptr;
 
     bool syncDone() const { return m_syncDone; }
     bool running() const { return m_running; }
@@ -64,6 +67,9 @@ protected:
                     const QString& statusName);
     // A report label on "Звіт" beside its caption.
     QLabel* addReport(const QString& caption, const QString& name, const QString& designText);
+    // The exchange-rate step row (imgS4) with its caption and the report label lblExchangeRateRes
+    // with its design text.
+    void addExchangeRateStep(const QString& caption, const QString& designText);
     static void setPicture(QLabel* label, const QString& resource);
     static void showResult(QLabel* label, const QString& text); // in bold
 
@@ -71,6 +77,10 @@ protected:
     // A line for the log that is no fault (something skipped and why).
     void addNote(const QString& line);
     int faultCount() const;
+    // A log for the rules of a step whose every line is a fault (addFault).
+    std::function<void(const QString&)> faultLog() {
+        return [this](const QString& line) { addFault(line); };
+    }
     // The status picture of a step: "cancel" when the fault list grew since `before`.
     void finishStep(QLabel* status, int& before);
 

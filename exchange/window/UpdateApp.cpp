@@ -58,7 +58,7 @@ QString errorText(const std::exception& error) {
 
 } // namespace
 
-TfrmUpdateApp::TfrmUpdateApp(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+TfrmUpdateApp::TfrmUpdateApp(QWidget* owner) : PackageWindow(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmUpdateApp"));
     setWindowTitle(QStringLiteral("Оновлення програми"));
     resize(460, 140);
@@ -84,20 +84,14 @@ TfrmUpdateApp::TfrmUpdateApp(QWidget* owner) : QWidget(owner, Qt::Window | Qt::W
     layout->addWidget(processGauge);
     layout->addLayout(buttons);
 
-    m_log = std::make_unique<MemoLog>(mm);
+    startLogAndTransfer();
     m_tableLog = std::make_unique<MemoLog>(mmCurrentTable);
-    m_transfer = new PackageTransfer([this](const QString& line) { log(line); }, this);
-    showTransferProgress(m_transfer, processGauge);
     connect(btnUpdate, &QPushButton::clicked, this, &TfrmUpdateApp::btnUpdateClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmUpdateApp::btnCancelClick);
     centerOnDesktop(this);
 }
 
 TfrmUpdateApp::~TfrmUpdateApp() = default;
-
-void TfrmUpdateApp::log(const QString& line) {
-    m_log->add(line);
-}
 
 void TfrmUpdateApp::setHeader(const QString& text) {
     lblHeader->setText(text);
@@ -320,4 +314,10 @@ void TfrmUpdateApp::closeEvent(QCloseEvent* event) {
 QWidget* createUpdateAppWindow(QWidget* owner) {
     frmUpdateApp = new TfrmUpdateApp(owner);
     return frmUpdateApp;
+}
+
+void exchange::settlePreviousUpdate(QWidget* parent) {
+    const QString said = settlePreviousUpdate();
+    if (!said.isEmpty())
+        win::showWarning(said, parent);
 }

@@ -5,33 +5,29 @@
 // for the updater, reloads the reference tables, records every package it applied, then starts
 // the updater with "update" and ends the program. Stays on top; closing hides it, and it lives
 // until the program ends.
-#include <QWidget>
+#include "exchange/window/PackageWindows.h"
 
 #include <memory>
 
 class QCloseEvent;
 class QLabel;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QShowEvent;
 
 namespace exchange {
 class MemoLog;
-class PackageTransfer;
 } // namespace exchange
 
-class TfrmUpdateApp : public QWidget {
+class TfrmUpdateApp : public exchange::PackageWindow {
     Q_OBJECT
 public:
     explicit TfrmUpdateApp(QWidget* owner = nullptr);
     ~TfrmUpdateApp() override;
 
     QLabel* lblHeader = nullptr;
-    QProgressBar* processGauge = nullptr;
     QPushButton* btnUpdate = nullptr;
     QPushButton* btnCancel = nullptr;
-    QPlainTextEdit* mm = nullptr;
     QPlainTextEdit* mmCurrentTable = nullptr;
 
     // True when the server's update folder holds a package that waits (named like a package,
@@ -47,13 +43,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void log(const QString& line);
     void setHeader(const QString& text);
     // The update run; throws on any failure.
     void updateRun();
 
-    exchange::PackageTransfer* m_transfer = nullptr;
-    std::unique_ptr<exchange::MemoLog> m_log;
     std::unique_ptr<exchange::MemoLog> m_tableLog;
     bool m_running = false;
 };
@@ -63,3 +56,9 @@ extern TfrmUpdateApp* frmUpdateApp;
 
 // The main window's command: a new window, owned by the main window, kept in frmUpdateApp.
 QWidget* createUpdateAppWindow(QWidget* owner);
+
+namespace exchange {
+// Settles the last update at a dealer's start (settlePreviousUpdate()) and shows its text, if
+// any, in a warning box.
+void settlePreviousUpdate(QWidget* parent);
+} // namespace exchange

@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmUploadAppUpdate::TfrmUploadAppUpdate(QWidget* owner) : QWidget(owner, Qt::Window) {
+TfrmUploadAppUpdate::TfrmUploadAppUpdate(QWidget* owner) : PackageWindow(owner, Qt::Window) {
     setObjectName(QStringLiteral("frmUploadAppUpdate"));
     setWindowTitle(QStringLiteral("Завантажити оновлення програми на сервер"));
     resize(600, 420);
@@ -54,18 +54,12 @@ TfrmUploadAppUpdate::TfrmUploadAppUpdate(QWidget* owner) : QWidget(owner, Qt::Wi
     layout->addWidget(mm, 1);
     layout->addLayout(buttons);
 
-    m_log = std::make_unique<exchange::MemoLog>(mm);
-    m_transfer = new exchange::PackageTransfer([this](const QString& line) { log(line); }, this);
-    exchange::showTransferProgress(m_transfer, processGauge);
+    startLogAndTransfer();
     connect(btnOk, &QPushButton::clicked, this, &TfrmUploadAppUpdate::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmUploadAppUpdate::btnCancelClick);
 }
 
 TfrmUploadAppUpdate::~TfrmUploadAppUpdate() = default;
-
-void TfrmUploadAppUpdate::log(const QString& line) {
-    m_log->add(line);
-}
 
 void TfrmUploadAppUpdate::btnOkClick() {
     // The build lets clicks through; OK stays off until it ends, and "Відміна" offers to stop the

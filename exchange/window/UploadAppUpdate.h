@@ -3,33 +3,25 @@
 // to the server's update folder, journals it once the server confirms it, and only then removes
 // the folder's other packages. Asks first when the journal already lists this version as sent.
 // Not an MDI child; closing hides it, and it lives until the program ends.
+#include "exchange/window/PackageWindows.h"
+
 #include <QElapsedTimer>
-#include <QWidget>
 
 #include <memory>
 
 class QCloseEvent;
 class QLabel;
-class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 
-namespace exchange {
-class MemoLog;
-class PackageTransfer;
-} // namespace exchange
-
-class TfrmUploadAppUpdate : public QWidget {
+class TfrmUploadAppUpdate : public exchange::PackageWindow {
     Q_OBJECT
 public:
     explicit TfrmUploadAppUpdate(QWidget* owner = nullptr);
     ~TfrmUploadAppUpdate() override;
 
     QLabel* lblHeader = nullptr;
-    QProgressBar* processGauge = nullptr;
     QLabel* lblTime = nullptr;
     QLabel* lblRow = nullptr;
-    QPlainTextEdit* mm = nullptr;
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 
@@ -40,11 +32,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void log(const QString& line);
     void publish();
 
-    exchange::PackageTransfer* m_transfer = nullptr;
-    std::unique_ptr<exchange::MemoLog> m_log;
     QElapsedTimer m_started;
     bool m_running = false;
 };

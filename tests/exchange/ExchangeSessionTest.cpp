@@ -1,6 +1,8 @@
 #include "exchange/ExchangeSession.h"
+#include "exchange/PackageTransfer.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
+#include "exchange/window/PackageWindows.h"
 #include "platform/net/FtpClient.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
@@ -137,6 +139,7 @@ TEST(ExchangeConnection, LoginSettingsDecideTheConnection) {
                                                                     : c.password;
         fixture.setOption(QStringLiteral("FTP password"), stored);
         ExchangeSession session;
+        showRefusals(&session); // as the synchronisation windows show the session's refusals
         EXPECT_EQ(session.connectToServer(), c.connects) << c.name;
         EXPECT_EQ(session.connected(), c.connects) << c.name;
         EXPECT_EQ(fixture.env.dialogs().texts().contains(UnreadableFtpPasswordText), c.unreadableShown)
@@ -150,6 +153,27 @@ TEST(ExchangeConnection, LoginSettingsDecideTheConnection) {
             EXPECT_FALSE(session.downloadFailed()) << c.name;
         }
     }
+}
+
+TEST(ExchangeConnection, AnUnreadablePasswordIsReportedToTheWindowNotShownByTheTransfers) {
+    ExchangeFixture fixture;
+    fixture.setOption(QStringLiteral("FTP password"),
+                      QStringLiteral("enc1:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"));
+    ExchangeSession session;
+    QSignalSpy sessionRefused(&session, &ExchangeSession::refused);
+    EXPECT_FALSE(session.connectToServer());
+    PackageTransfer transfer([](const QString&) {});
+    QSignalSpy transferRefused(&transfer, &PackageTransfer::refused);
+    EXPECT_FALSE(transfer.connect());
+    ASSERT_EQ(sessionRefused.size(), 1);
+    EXPECT_EQ(sessionRefused[0][0].toString(), UnreadableFtpPasswordText);
+    ASSERT_EQ(transferRefused.size(), 1);
+    EXPECT_EQ(transferRefused[0][0].toString(), UnreadableFtpPasswordText);
+    // Neither shows a box of its own: that is the window's.
+    EXPECT_TRUE(fixture.env.dialogs().texts().isEmpty());
+    showRefusals(&transfer);
+    EXPECT_FALSE(transfer.connect());
+    EXPECT_EQ(fixture.env.dialogs().texts(), QStringList{UnreadableFtpPasswordText});
 }
 
 TEST(ExchangeConnection, ServerSettingCarriesThePort) {

@@ -1,10 +1,11 @@
-#include "exchange/firmSync.h"
+#include "exchange/window/FirmSync.h"
 
 #include "catalogue/Clients.h"
 #include "exchange/ExchangeSession.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
 #include "exchange/window/FirmRegList.h"
+#include "exchange/window/PackageWindows.h"
 #include "platform/win/Dialogs.h"
 #include "shell/helpers.h"
 
@@ -215,6 +216,8 @@ bool TfrmFirmSync::UploadConfirmation(const QString& archiveName) {
     const FirmUploadOutcome outcome = uploadFirmRegArchive(archiveName, FirmRegReplyFolder, [this] {
         lblProgress->setText(QStringLiteral("З’єднання пройшло успішно !"));
     });
+    if (outcome == FirmUploadOutcome::NoPassword)
+        win::showError(UnreadableFtpPasswordText);
     if (outcome == FirmUploadOutcome::Failed)
         win::showError(FirmUploadFailedText, this);
     return outcome == FirmUploadOutcome::Confirmed;
