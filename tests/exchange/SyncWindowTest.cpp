@@ -196,6 +196,10 @@ TEST(ClientSyncWindow, AForeignFileInAKindFolderIsLoggedAndNoFault) {
     EXPECT_EQ(label(*window, "lblMailRes"), u"1 листів"_s);
     EXPECT_TRUE(window->mm->toPlainText().contains(u"readme.txt"_s));
     window->close();
+    // Closing shows the new message's card; it goes with this test.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (TfrmNewMessage* card : openCards())
+        card->close();
 }
 
 namespace {
