@@ -7,7 +7,7 @@
 #include "orders/ItemChoise.h"
 #include "platform/win/RegistryKeys.h"
 #include "shell/helpers.h"
-#include "tests/support/CalculatorWindowFixture.h"
+#include "tests/garagedoors/DoorWindowTest.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/TestText.h"
 
@@ -21,34 +21,8 @@
 
 namespace {
 
-QStringList itemsOf(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
-class GdOrderListsTest : public CalculatorWindowTest {
+class GdOrderListsTest : public DoorWindowTest {
 protected:
-    void registerCalculator() override { registerGdCalculator(); }
-
-    // A new door window with its sizes typed.
-    QPointer<TfrmGd> newDoor(const char* width, const char* height, const char* headroom) {
-        QPointer<TfrmGd> w = addItem<TfrmGd>(&TfrmItemChoise::rbGd);
-        if (w) {
-            w->edtWidth->setText(u8(width));
-            w->edtHeight->setText(u8(height));
-            w->edtHeadroom->setText(u8(headroom));
-        }
-        return w;
-    }
-
-    static orders::ItemBuffers slotsOf(const TfrmGd& w) {
-        orders::ItemBuffers item;
-        w.saveFormDetails(item);
-        return item;
-    }
-
     win::DialogRecorder dialogs;
 };
 

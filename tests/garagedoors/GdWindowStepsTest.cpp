@@ -5,7 +5,7 @@
 #include "garagedoors/GdSlotTable.h"
 #include "garagedoors/window/GdOrder.h"
 #include "orders/ItemChoise.h"
-#include "tests/support/CalculatorWindowFixture.h"
+#include "tests/garagedoors/DoorWindowTest.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/TestText.h"
 
@@ -17,13 +17,6 @@
 
 namespace {
 
-QStringList itemsOf(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i)
-        items << box->itemText(i);
-    return items;
-}
-
 QStringList placesOf(const TfrmGd& w) {
     QStringList places;
     for (const QComboBox* place : w.cbPanels)
@@ -31,27 +24,8 @@ QStringList placesOf(const TfrmGd& w) {
     return places;
 }
 
-class GdWindowStepsTest : public CalculatorWindowTest {
+class GdWindowStepsTest : public DoorWindowTest {
 protected:
-    void registerCalculator() override { registerGdCalculator(); }
-
-    // A new door window with its sizes typed.
-    QPointer<TfrmGd> newDoor(const char* width, const char* height, const char* headroom) {
-        QPointer<TfrmGd> w = addItem<TfrmGd>(&TfrmItemChoise::rbGd);
-        if (w) {
-            w->edtWidth->setText(u8(width));
-            w->edtHeight->setText(u8(height));
-            w->edtHeadroom->setText(u8(headroom));
-        }
-        return w;
-    }
-
-    static orders::ItemBuffers slotsOf(const TfrmGd& w) {
-        orders::ItemBuffers item;
-        w.saveFormDetails(item);
-        return item;
-    }
-
     // One more run of the refresh chain (the panel structure's handler runs it) changes no slot.
     static void expectChainKeepsTheDoor(TfrmGd& w, const char* step) {
         const orders::ItemBuffers before = slotsOf(w);
