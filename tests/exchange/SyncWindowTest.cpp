@@ -189,7 +189,6 @@ TEST(ClientSyncWindow, AForeignFileInAKindFolderIsLoggedAndNoFault) {
                         world.archiveOf(InfoMessageLayout(), {messageRecord(4, u"Лист"_s)}));
     world.putServerFile(u"info"_s, u"readme.txt"_s, "not a packet");
     auto* window = new TfrmClientSync;
-    QPointer<TfrmClientSync> guard(window);
     window->bbOK->click();
     EXPECT_EQ(picture(*window, "imgS3"), u"ok"_s);
     EXPECT_EQ(picture(*window, "imgTitle"), u"sync"_s);
