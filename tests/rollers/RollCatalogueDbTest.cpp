@@ -223,9 +223,11 @@ TEST_F(RollCatalogueDbTest, EveryOfferedRollerShutterIsCompleteAndTheSameOnASeco
                     const QString refusal = okRefusal(s, cache);
                     if (!refusal.isEmpty()) {
                         ++refusals[control + u8(": ") + refusal];
-                        if (refusal == calculators::RequiredFieldsWarning) {
+                        if (refusal.startsWith(calculators::RequiredFieldsWarning)) {
                             EXPECT_EQ(control, Motor) << what;
                             EXPECT_TRUE(s.motor.text.isEmpty()) << what;
+                            EXPECT_NE(refusal, calculators::RequiredFieldsWarning)
+                                << what << ": no reason given";
                         }
                         continue;
                     }
