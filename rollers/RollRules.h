@@ -35,6 +35,12 @@ inline const QString KeyLockYellow = QStringLiteral("замок на ключ ж
 inline const QString NoRadio = QStringLiteral("без радіоуправління");
 inline const QString BuiltInRadio = QStringLiteral("вбудоване");
 inline const QString CardanLoop90 = QStringLiteral("передача з петлею 90 градусів");
+// The start texts of the lists and edits that no chain rebuilds.
+inline const QString RightSide = QStringLiteral("справа");
+inline const QString FirstLockSlat = QStringLiteral("1");
+inline const QString WhiteCassette = QStringLiteral("білий");
+inline const QString LongCordGuide = QStringLiteral("направляюча для шнура 500 мм");
+inline const QString OneRemote = QStringLiteral("1");
 
 // Fault lines of the rules.
 inline const QString WeightFault = QStringLiteral("Помилка при підрахунку ваги ролети!");
@@ -72,12 +78,8 @@ struct RollChoices {
     QString corner = QStringLiteral("заглушки");
     QString guideType;
     QString motor, controlUnit, switches, remoteControl;
-    QString sideCT = QStringLiteral("справа");
-    QString cardanSide;
-    QString lockSlat = QStringLiteral("1");
-    QString cassetteColor = QStringLiteral("білий");
-    QString cassette = QStringLiteral("направляюча для шнура 500 мм");
-    QString rcQuantity = QStringLiteral("1");
+    QString sideCT = RightSide, cardanSide, lockSlat = FirstLockSlat;
+    QString cassetteColor = WhiteCassette, cassette = LongCordGuide, rcQuantity = OneRemote;
     std::optional<bool> guideWithSlide, handle, lockSlatTicked, manualOverride;
     std::optional<bool> addBox, addGuides, addBottomSlat;
     bool controlTypeChosen = false;
@@ -100,12 +102,8 @@ struct RollState {
     Combo controlUnit, switches, remoteControl;
     // Combos with fixed lists: only their texts. The control type is an input of its own.
     QString controlType = Spring;
-    QString sideCT = QStringLiteral("справа");
-    QString cardanSide;
-    QString lockSlat = QStringLiteral("1");
-    QString cassetteColor = QStringLiteral("білий");
-    QString cassette = QStringLiteral("направляюча для шнура 500 мм");
-    QString rcQuantity = QStringLiteral("1");
+    QString sideCT = RightSide, cardanSide, lockSlat = FirstLockSlat;
+    QString cassetteColor = WhiteCassette, cassette = LongCordGuide, rcQuantity = OneRemote;
 
     bool guideWithSlide = false; // cbxGuideWithSlide
     bool handle = false;         // cbxHandle

@@ -309,6 +309,40 @@ double motorSearchMoment(double torqueNm) {
     return std::nearbyint(torqueNm * 1.3); // the default rounding mode: halves to even
 }
 
+RollChoices shownAsChoices(const RollState& s) {
+    RollChoices c;
+    c.slat = s.slat.text;
+    c.slatColor = s.slatColor.text;
+    c.shaft = s.shaft.text;
+    c.box = s.box.text;
+    c.boxColor = s.boxColor.text;
+    c.guide = s.guide.text;
+    c.manualControl = s.manualControl.text;
+    c.lock = s.lock.text;
+    c.cardanTransmission = s.cardanTransmission.text;
+    c.corner = s.corner.text;
+    c.guideType = s.guideType.text;
+    c.motor = s.motor.text;
+    c.controlUnit = s.controlUnit.text;
+    c.switches = s.switches.text;
+    c.remoteControl = s.remoteControl.text;
+    c.sideCT = s.sideCT;
+    c.cardanSide = s.cardanSide;
+    c.lockSlat = s.lockSlat;
+    c.cassetteColor = s.cassetteColor;
+    c.cassette = s.cassette;
+    c.rcQuantity = s.rcQuantity;
+    c.guideWithSlide = s.guideWithSlide;
+    c.handle = s.handle;
+    c.lockSlatTicked = s.lockSlatTicked;
+    c.manualOverride = s.manualOverride;
+    c.addBox = s.addBox;
+    c.addGuides = s.addGuides;
+    c.addBottomSlat = s.addBottomSlat;
+    c.controlTypeChosen = true;
+    return c;
+}
+
 void selectComponents(RollState& s, RollCatalogue& catalogue, bool supplier) {
     s = startingState(s);
     QStringList stepFaults;
@@ -406,14 +440,13 @@ void updateControlState(RollState& s) {
     s.handle = f.handleEnabled && chosen.handle.value_or(s.newItem && box && *box >= 250);
     s.lockSlatTicked = f.lockSlatCheckEnabled && chosen.lockSlatTicked.value_or(false);
     f.lockSlatEnabled = s.lockSlatTicked;
-    s.lockSlat = s.lockSlatTicked ? chosen.lockSlat : QStringLiteral("1");
+    s.lockSlat = s.lockSlatTicked ? chosen.lockSlat : FirstLockSlat;
     s.manualOverride = f.manualOverrideEnabled && chosen.manualOverride.value_or(false);
     s.guideWithSlide = f.guideWithSlideEnabled && chosen.guideWithSlide.value_or(false);
-    const RollChoices start;
-    s.sideCT = f.sideEnabled ? chosen.sideCT : start.sideCT;
-    s.cassetteColor = f.cassetteGroup ? chosen.cassetteColor : start.cassetteColor;
-    s.cassette = f.cassetteGroup ? chosen.cassette : start.cassette;
-    s.rcQuantity = f.radioGroup ? chosen.rcQuantity : start.rcQuantity;
+    s.sideCT = f.sideEnabled ? chosen.sideCT : RightSide;
+    s.cassetteColor = f.cassetteGroup ? chosen.cassetteColor : WhiteCassette;
+    s.cassette = f.cassetteGroup ? chosen.cassette : LongCordGuide;
+    s.rcQuantity = f.radioGroup ? chosen.rcQuantity : OneRemote;
     s.addBox = f.openingEnabled && chosen.addBox.value_or(false);
     s.addGuides = f.openingEnabled && chosen.addGuides.value_or(false);
     s.addBottomSlat = f.openingEnabled && chosen.addBottomSlat.value_or(false);

@@ -344,40 +344,6 @@ void TfrmRoll::applyState(const RollState& s) {
     lblWarning->setVisible(f.warningShown);
 }
 
-RollChoices TfrmRoll::shownChoices() const {
-    RollChoices c;
-    c.slat = cbSlat->currentText();
-    c.slatColor = cbSlatColor->currentText();
-    c.shaft = cbShaft->currentText();
-    c.box = cbBox->currentText();
-    c.boxColor = cbBoxColor->currentText();
-    c.guide = cbGuide->currentText();
-    c.manualControl = cbManualControl->currentText();
-    c.lock = cbLock->currentText();
-    c.cardanTransmission = cbCardanTransmission->currentText();
-    c.corner = cbCorner->currentText();
-    c.guideType = cbGuideType->currentText();
-    c.motor = cbMotor->currentText();
-    c.controlUnit = cbControlUnit->currentText();
-    c.switches = cbSwitch->currentText();
-    c.remoteControl = cbRemoteControl->currentText();
-    c.sideCT = cbSideCT->currentText();
-    c.cardanSide = cbCardanSide->currentText();
-    c.lockSlat = cbLockSlat->currentText();
-    c.cassetteColor = cbCassetteColor->currentText();
-    c.cassette = cbCassette->currentText();
-    c.rcQuantity = edtRCQuantity->text();
-    c.guideWithSlide = cbxGuideWithSlide->isChecked();
-    c.handle = cbxHandle->isChecked();
-    c.lockSlatTicked = cbxLockSlat->isChecked();
-    c.manualOverride = cbxManualOverride->isChecked();
-    c.addBox = cbxAddbox->isChecked();
-    c.addGuides = cbxAddGuides->isChecked();
-    c.addBottomSlat = cbxAddBottomSlat->isChecked();
-    c.controlTypeChosen = true;
-    return c;
-}
-
 void TfrmRoll::saveFormDetails(orders::ItemBuffers& item) const {
     calculators::saveSlots(*this, FormDetailSlots, item);
 }
@@ -385,7 +351,7 @@ void TfrmRoll::saveFormDetails(orders::ItemBuffers& item) const {
 void TfrmRoll::loadFormDetails(const orders::ItemBuffers& item) {
     // Set quietly: the chain runs once when every input is back (FormShow).
     calculators::restoreSlots(*this, FormDetailSlots, item, calculators::UnlistedText::Shown);
-    m_choices = shownChoices(); // the item's stored choices stay
+    m_choices = shownAsChoices(readState()); // the item's stored choices stay
     if (m_mode != u"view")
         m_mode.clear();
 }

@@ -125,8 +125,6 @@ private:
 
     // What the controls show, with the user's choices.
     roll::RollState readState() const;
-    // The choices of a restored item: everything its slots hold.
-    roll::RollChoices shownChoices() const;
     void applyState(const roll::RollState& s);
 
     // The selection chain from the inputs and choices, shown with its sketch: every change of an
