@@ -93,7 +93,7 @@ QStringList missingComponents(const RollState& s) {
     if (s.controlType == Motor && s.motor.text.isEmpty() && requiredFilled(s) &&
         !s.faults.contains(MotorFault))
         lines << QStringLiteral("Жоден двигун не підходить для моменту сили ") + s.momentText +
-                     QStringLiteral(" НМ на валах ") + s.shaft.items.join(QStringLiteral(", "));
+                     QStringLiteral(" НМ на валу ") + s.shaft.text; // the last shaft the search tried
     return lines;
 }
 

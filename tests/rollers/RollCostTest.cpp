@@ -76,12 +76,10 @@ TEST(RollCost, OkRefusesWhatCannotBeBuilt) {
         {"motor item without a motor",
          [](RollState& s) {
              s.controlType = Motor;
-             s.shaft.items = u8s({"60", "70"});
              s.momentText = u8("5,913");
          },
          u8("Ви не заповнили всі необхідні поля!\nЖоден двигун не підходить для моменту сили 5,913 НМ на "
-            "валах "
-            "60, 70")},
+            "валу 60")},
         {"too heavy for the cassette",
          [](RollState& s) {
              s.controlType = Manual;

@@ -188,11 +188,11 @@ TEST_F(RollHandOverTest, OkHandsOverWhatCanBeBuiltAndRefusesAnItemWithoutItsDriv
          QString(), "Nero "},
         {"spring on shaft 102", "3700", "1500", "PA 77", "пружина", "102", "",
          u8("Неможливо встановити пружину на 102 вал"), ""},
-        // The box names the torque the window shows and both shafts the motor search tried.
+        // The box names the torque the window shows on the shaft the motor search ended on.
         {"no motor carries the torque", "1500", "1600", "PA 45", "двигун", "",
          "update motors set mtActive = 0",
          u8("Ви не заповнили всі необхідні поля!\nЖоден двигун не підходить для моменту сили {torque} НМ на "
-            "валах 40, 60"),
+            "валу 60"),
          ""},
     };
     for (const auto& c : cases) {
