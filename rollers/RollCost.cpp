@@ -1,5 +1,7 @@
 #include "rollers/RollCost.h"
 
+#include "rollers/RollSelection.h"
+
 #include "calculators/CalculatorSteps.h"
 #include "platform/win/Formats.h"
 
@@ -71,9 +73,42 @@ QString noSpringWarning(const QString& shaft) {
     return QStringLiteral("Неможливо встановити пружину на ") + shaft + QStringLiteral(" вал");
 }
 
+namespace {
+
+// The components the chain found none of although it had what it needs to look.
+QStringList missingComponents(const RollState& s) {
+    QStringList lines;
+    if (s.width.size() < 3 || s.height.size() < 3 || s.slat.text.isEmpty())
+        return lines; // the chain has not run: nothing is known yet
+    const QString inColour =
+        s.boxColor.text.isEmpty() ? QString() : QStringLiteral(" кольору ") + s.boxColor.text;
+    if (s.bottomSlat.text.isEmpty())
+        lines << QStringLiteral("Немає нижньої планки для профіля ") + s.slat.text + inColour;
+    if (s.box.text.isEmpty() && !s.shaft.text.isEmpty() && !s.faults.contains(BoxFault))
+        lines << QStringLiteral("Немає короба, що вміщує полотно ") + s.slat.text +
+                     QStringLiteral(" висотою ") + s.height + QStringLiteral(" мм на валу ") + s.shaft.text;
+    if (s.guide.text.isEmpty() && !s.box.text.isEmpty() && !s.faults.contains(GuideFault))
+        lines << QStringLiteral("Немає направляючої для профіля ") + s.slat.text +
+                     QStringLiteral(" і короба ") + s.box.text + inColour;
+    if (s.controlType == Motor && s.motor.text.isEmpty() && requiredFilled(s) &&
+        !s.faults.contains(MotorFault))
+        lines << QStringLiteral("Жоден двигун не підходить для моменту сили ") + s.momentText +
+                     QStringLiteral(" НМ на валу ") + s.shaft.text; // the last shaft the search tried
+    return lines;
+}
+
+QString requiredFieldsRefusal(const RollState& s) {
+    QStringList lines{calculators::RequiredFieldsWarning};
+    for (const QString& line : s.faults + missingComponents(s))
+        addFault(lines, line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
 QString okRefusal(const RollState& s, RollCatalogue& catalogue) {
     if (!requiredFilled(s) || (s.controlType == Motor && s.motor.text.isEmpty()))
-        return calculators::RequiredFieldsWarning;
+        return requiredFieldsRefusal(s);
     // A size beyond what the boxes take (a value set otherwise than typed) is never priced.
     for (const auto& [caption, text] :
          {std::pair{QStringLiteral("Ширина, мм"), s.width}, std::pair{QStringLiteral("Висота, мм"), s.height},

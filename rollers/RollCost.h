@@ -45,9 +45,11 @@ inline const QString ControlLimitsWarning =
 QString noSpringWarning(const QString& shaft);
 
 // Why OK refuses the item, in the order OK checks; empty when it may be costed. A required input
-// is missing or a size is not a whole number of one to four digits, or a motor item has no motor (none
-// carries its torque on the listed shafts); the weight as shown or the size is outside what the control type
-// moves; or no spring carries a spring item on its shaft (so no item is handed over without its drive).
+// is missing, or a motor item has no motor (none carries its torque on the listed shafts): then
+// "Ви не заповнили всі необхідні поля!" is followed by what is known to keep it empty, the lines
+// of the fault list as shown and each component none of which fits; a size is not a whole number
+// of one to four digits; the weight as shown or the size is outside what the control type moves;
+// or no spring carries a spring item on its shaft (so no item is handed over without its drive).
 // Throws when the catalogue does.
 QString okRefusal(const RollState& s, RollCatalogue& catalogue);
 

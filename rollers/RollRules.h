@@ -35,6 +35,12 @@ inline const QString KeyLockYellow = QStringLiteral("замок на ключ ж
 inline const QString NoRadio = QStringLiteral("без радіоуправління");
 inline const QString BuiltInRadio = QStringLiteral("вбудоване");
 inline const QString CardanLoop90 = QStringLiteral("передача з петлею 90 градусів");
+// The start texts of the lists and edits that no chain rebuilds.
+inline const QString RightSide = QStringLiteral("справа");
+inline const QString FirstLockSlat = QStringLiteral("1");
+inline const QString WhiteCassette = QStringLiteral("білий");
+inline const QString LongCordGuide = QStringLiteral("направляюча для шнура 500 мм");
+inline const QString OneRemote = QStringLiteral("1");
 
 // Fault lines of the rules.
 inline const QString WeightFault = QStringLiteral("Помилка при підрахунку ваги ролети!");
@@ -59,13 +65,30 @@ struct ControlFamilies {
     bool remoteEnabled = true;         // lblRemoteControl, lblRCQuantity, cbRemoteControl, edtRCQuantity
     bool guideWithSlideEnabled = true; // cbxGuideWithSlide
     bool openingEnabled = false;       // cbxAdd..., bbCalcRollDimentions, lblWarning
+    bool warningShown = true;          // lblWarning: until the user has chosen profile and control type
+};
+
+// What the user chose in the calculator (or what an edited item stored): every run of the chain
+// starts from these and the other inputs alone, never from what an earlier run showed. A list
+// selects its choice whenever it offers it, otherwise its default; a control that the inputs
+// disable or hide shows its start value meanwhile and its choice again when it comes back. An
+// empty text or an unset tick is no choice; the other texts are the form's start texts.
+struct RollChoices {
+    QString slat, slatColor, shaft, box, boxColor, guide, manualControl, lock, cardanTransmission;
+    QString corner = QStringLiteral("заглушки");
+    QString guideType;
+    QString motor, controlUnit, switches, remoteControl;
+    QString sideCT = RightSide, cardanSide, lockSlat = FirstLockSlat;
+    QString cassetteColor = WhiteCassette, cassette = LongCordGuide, rcQuantity = OneRemote;
+    std::optional<bool> guideWithSlide, handle, lockSlatTicked, manualOverride;
+    std::optional<bool> addBox, addGuides, addBottomSlat;
+    bool controlTypeChosen = false;
 };
 
 // Everything of the calculator the rules read or change.
 struct RollState {
     QString width, height, quantity;
 
-    // Lists the selection chain rebuilds.
     // Lists the selection chain rebuilds, as the window starts.
     Combo slat, slatColor, shaft, bottomSlat, box, boxColor, guide;
     Combo manualControl{{Cassette, CassetteMignon}, Cassette};
@@ -77,29 +100,26 @@ struct RollState {
     Combo motor;
     // Lists the control families rebuild.
     Combo controlUnit, switches, remoteControl;
-    // Combos with fixed lists: only their texts.
+    // Combos with fixed lists: only their texts. The control type is an input of its own.
     QString controlType = Spring;
-    QString sideCT = QStringLiteral("справа");
-    QString cardanSide;
-    QString lockSlat = QStringLiteral("1");
-    QString cassetteColor = QStringLiteral("білий");
-    QString cassette = QStringLiteral("направляюча для шнура 500 мм");
-    QString rcQuantity = QStringLiteral("1");
+    QString sideCT = RightSide, cardanSide, lockSlat = FirstLockSlat;
+    QString cassetteColor = WhiteCassette, cassette = LongCordGuide, rcQuantity = OneRemote;
 
     bool guideWithSlide = false; // cbxGuideWithSlide
     bool handle = false;         // cbxHandle
     bool lockSlatTicked = false; // cbxLockSlat
     bool manualOverride = false; // cbxManualOverride
-    bool rollDimensions = true;  // rbRollDimentions (else rbOpeningDimentions)
+    bool rollDimensions = true;  // rbRollDimentions (else rbOpeningDimentions), an input
     bool addBox = false, addGuides = false, addBottomSlat = false;
-    QString openingDimensions; // lblOpeningDimentions
+    QString openingDimensions; // lblOpeningDimentions, an input (the opening-size command sets it)
 
-    // The shaft and box the lists keep when they are rebuilt.
-    QString lastShaft, lastBox;
-    // A new item: the handle follows the box, by default ticked for a box of 250 mm or more. The
-    // box it last took that default for, so that it follows only a change of box.
+    // The shown texts and ticks above are what the last run made of these.
+    RollChoices choices;
+    // A new item: without the user's own tick the handle follows the box, ticked for a box of
+    // 250 mm or more.
     bool newItem = false;
-    QString handleBox;
+    // The shaft the motor moved to in this run because none fitted the one before (no choice).
+    QString fallbackShaft;
 
     ControlFamilies families;
 

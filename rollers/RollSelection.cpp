@@ -92,11 +92,8 @@ QStringList texts(std::initializer_list<QStringView> entries) {
     return list;
 }
 
-enum class MotorOutcome { Done, NextShaft };
-
-// Chooses the motor for the torque; asks for the next shaft when none fits this one.
-MotorOutcome motorStep(RollState& s, RollCatalogue& catalogue, QStringList& faults) {
-    const QString remembered = s.motor.text;
+// Chooses the motor for the torque; moves to the next shaft when none fits this one.
+void motorStep(RollState& s, RollCatalogue& catalogue, QStringList& faults) {
     s.motor = Combo{};
     const Outcome<std::optional<double>> weight = curtainWeight(s, catalogue);
     if (weight.failed)
@@ -107,22 +104,22 @@ MotorOutcome motorStep(RollState& s, RollCatalogue& catalogue, QStringList& faul
     s.weightText = shownValue(weight.value);
     s.momentText = shownValue(moment.value);
     if (!moment.value)
-        return MotorOutcome::Done; // no weight yet: a torque of 0 would pick the weakest motor
+        return; // no weight yet: a torque of 0 would pick the weakest motor
     if (!torqueFactor(s.shaft.text, s.slat.text))
         addFault(faults, assumedTorqueFault(s.shaft.text, s.slat.text));
     const QStringList motors =
         catalogue.motors(motorSearchMoment(*moment.value), s.shaft.text, s.manualOverride);
     if (!motors.isEmpty()) {
-        keepChoice(s.motor, motors, remembered);
-        return MotorOutcome::Done;
+        keepChoice(s.motor, motors, s.choices.motor);
+        return;
     }
+    // No motor for this shaft: the next listed one, for this run only (the next pass of the chain
+    // selects it and searches again).
     const qsizetype at = s.shaft.items.indexOf(s.shaft.text);
     if (at + 1 < s.shaft.items.size()) {
         s.shaft.text = s.shaft.items[at + 1];
-        s.lastShaft = s.shaft.text;
-        return MotorOutcome::NextShaft;
+        s.fallbackShaft = s.shaft.text;
     }
-    return MotorOutcome::Done;
 }
 
 // What one run of the chain chooses; runs until this stays the same.
@@ -133,18 +130,40 @@ QStringList chainChoices(const RollState& s) {
                                &s.motor, &s.controlUnit, &s.switches, &s.remoteControl}) {
         choices << QString::number(combo->items.size()) << combo->items << combo->text;
     }
-    choices << s.lastShaft << s.cardanSide << s.lockSlat << s.handleBox;
-    for (bool ticked : {s.guideWithSlide, s.handle, s.lockSlatTicked, s.manualOverride})
+    choices << s.fallbackShaft << s.cardanSide << s.lockSlat << s.sideCT << s.cassetteColor << s.cassette
+            << s.rcQuantity;
+    for (bool ticked : {s.guideWithSlide, s.handle, s.lockSlatTicked, s.manualOverride, s.addBox, s.addGuides,
+                        s.addBottomSlat})
         choices << QString::number(int(ticked));
     return choices;
 }
 
+// Steps 8 to 12: the lists that do not depend on the size.
+void fixedListSteps(RollState& s, RollCatalogue& catalogue, QStringList& faults) {
+    const RollChoices& chosen = s.choices;
+    runStep(s.manualControl, ManualControlFault, faults, [&] {
+        keepChoice(s.manualControl, {Cassette, CassetteMignon}, chosen.manualControl);
+    });
+
+    selectLock(s, catalogue, false, faults);
+
+    runStep(s.cardanTransmission, CardanFault, faults,
+            [&] { keepChoice(s.cardanTransmission, {CardanLoop90}, chosen.cardanTransmission); });
+    runStep(s.corner, CardanFault, faults, [&] {
+        keepChoice(s.corner, {orders::SlotYes, QStringLiteral("ні"), QStringLiteral("заглушки")},
+                   chosen.corner);
+    });
+    runStep(s.guideType, GuideTypeFault, faults,
+            [&] { keepChoice(s.guideType, {QStringLiteral("проста")}, chosen.guideType); });
+}
+
 // Steps 1 to 13. The motor's move to the next shaft shows in the shaft's choice.
 void selectionSteps(RollState& s, RollCatalogue& catalogue, bool supplier, QStringList& faults) {
-    keepChoice(s.slat, catalogue.profiles(supplier), s.slat.text); // a failure ends the chain
+    const RollChoices& chosen = s.choices;
+    keepChoice(s.slat, catalogue.profiles(supplier), chosen.slat); // a failure ends the chain
 
     runStep(s.slatColor, SlatColorFault, faults,
-            [&] { keepChoice(s.slatColor, catalogue.slatColors(s.slat.text), s.slatColor.text); });
+            [&] { keepChoice(s.slatColor, catalogue.slatColors(s.slat.text), chosen.slatColor); });
 
     runStep(s.shaft, ShaftFault, faults, [&] {
         const int width = intOrFail(s.width);
@@ -160,7 +179,8 @@ void selectionSteps(RollState& s, RollCatalogue& catalogue, bool supplier, QStri
             if (shaft == *base)
                 next = larger;
         }
-        keepChoice(s.shaft, {QString::number(*base), QString::number(next)}, s.lastShaft);
+        keepChoice(s.shaft, {QString::number(*base), QString::number(next)},
+                   s.fallbackShaft.isEmpty() ? chosen.shaft : s.fallbackShaft);
     });
 
     runStep(s.bottomSlat, BottomSlatFault, faults, [&] {
@@ -183,42 +203,30 @@ void selectionSteps(RollState& s, RollCatalogue& catalogue, bool supplier, QStri
             if (row.slatQty >= needed.value)
                 boxes << QString::number(boxMm);
         }
-        keepChoice(s.box, boxes, s.lastBox);
+        keepChoice(s.box, boxes, chosen.box);
     });
 
     runStep(s.boxColor, BoxColorFault, faults,
-            [&] { keepChoice(s.boxColor, catalogue.boxColors(s.box.text), s.boxColor.text); });
+            [&] { keepChoice(s.boxColor, catalogue.boxColors(s.box.text), chosen.boxColor); });
 
     runStep(s.guide, GuideFault, faults, [&] {
         const bool corner = s.guideType.text == u"кутова";
-        keepChoice(s.guide, catalogue.guides(s.slat.text, s.box.text, s.boxColor.text, corner), s.guide.text);
+        keepChoice(s.guide, catalogue.guides(s.slat.text, s.box.text, s.boxColor.text, corner), chosen.guide);
     });
 
-    runStep(s.manualControl, ManualControlFault, faults, [&] {
-        keepChoice(s.manualControl, {Cassette, CassetteMignon}, s.manualControl.text);
-    });
-
-    selectLock(s, catalogue, false, faults);
-
-    runStep(s.cardanTransmission, CardanFault, faults,
-            [&] { keepChoice(s.cardanTransmission, {CardanLoop90}, s.cardanTransmission.text); });
-    runStep(s.corner, CardanFault, faults, [&] {
-        keepChoice(s.corner, {orders::SlotYes, QStringLiteral("ні"), QStringLiteral("заглушки")},
-                   s.corner.text);
-    });
-    runStep(s.guideType, GuideTypeFault, faults,
-            [&] { keepChoice(s.guideType, {QStringLiteral("проста")}, s.guideType.text); });
+    fixedListSteps(s, catalogue, faults);
 
     if (s.controlType == Motor)
         runStep(s.motor, MotorFault, faults, [&] { motorStep(s, catalogue, faults); });
 }
 
 void setRadioLists(RollState& s) {
-    const QString unit = s.controlUnit.text;
+    const RollChoices& chosen = s.choices;
     if (s.motor.text.contains(u"Radio"))
-        keepChoice(s.controlUnit, {BuiltInRadio}, unit);
+        keepChoice(s.controlUnit, {BuiltInRadio}, chosen.controlUnit);
     else
-        keepChoice(s.controlUnit, {NoRadio, QStringLiteral("RR07"), QStringLiteral("RR01D")}, unit);
+        keepChoice(s.controlUnit, {NoRadio, QStringLiteral("RR07"), QStringLiteral("RR01D")},
+                   chosen.controlUnit);
 
     QStringList switches{QString()};
     if (s.controlUnit.text == NoRadio)
@@ -226,12 +234,7 @@ void setRadioLists(RollState& s) {
                  << QStringLiteral("на ключ настінний") << QStringLiteral("на ключ внутрішньостіний");
     else if (s.controlUnit.text == u"RR01D")
         switches << QStringLiteral("клавішний настінний");
-    const QString rememberedSwitch = s.switches.text;
-    s.switches.items = switches;
-    if (switches.contains(rememberedSwitch))
-        s.switches.text = rememberedSwitch;
-    else
-        s.switches.text = switches.size() > 1 ? switches[1] : QString();
+    keepChoice(s.switches, switches, chosen.switches, 1); // the second entry, none of a list of one
 
     ControlFamilies& f = s.families;
     if (s.controlUnit.text != NoRadio) {
@@ -242,19 +245,36 @@ void setRadioLists(RollState& s) {
             remotes = texts({u"RADIO 8101-2", u"RADIO 8101-4", u"RADIO 8101-15"});
         else if (s.motor.text.startsWith(u"FT") || s.motor.text.startsWith(u"Mosel"))
             remotes = texts({u"GE02-1", u"GE02-4", u"RE01-1", u"RE01-5", u"RE01-15", u"RE14-5T", u"RE18-15"});
-        keepChoice(s.remoteControl, remotes, s.remoteControl.text);
+        keepChoice(s.remoteControl, remotes, chosen.remoteControl);
     } else {
         f.radioGroup = false;
         f.remoteEnabled = false;
+        s.remoteControl = Combo{};
     }
 }
 
 void setCardanDefaults(RollState& s, const QString& side) {
+    s.cardanSide = s.choices.cardanSide;
     if (s.cardanTransmission.text.isEmpty() || s.cardanSide.isEmpty()) {
         s.cardanTransmission.text =
             s.cardanTransmission.items.isEmpty() ? CardanLoop90 : s.cardanTransmission.items.first();
         s.cardanSide = side;
     }
+}
+
+// What a run starts from: the window as it opens with the inputs and the choices of s, so that
+// nothing an earlier run showed carries over.
+RollState startingState(const RollState& s) {
+    RollState start;
+    start.width = s.width;
+    start.height = s.height;
+    start.quantity = s.quantity;
+    start.controlType = s.controlType;
+    start.rollDimensions = s.rollDimensions;
+    start.openingDimensions = s.openingDimensions;
+    start.choices = s.choices;
+    start.newItem = s.newItem;
+    return start;
 }
 
 } // namespace
@@ -289,12 +309,53 @@ double motorSearchMoment(double torqueNm) {
     return std::nearbyint(torqueNm * 1.3); // the default rounding mode: halves to even
 }
 
+RollChoices shownAsChoices(const RollState& s) {
+    RollChoices c;
+    c.slat = s.slat.text;
+    c.slatColor = s.slatColor.text;
+    c.shaft = s.shaft.text;
+    c.box = s.box.text;
+    c.boxColor = s.boxColor.text;
+    c.guide = s.guide.text;
+    c.manualControl = s.manualControl.text;
+    c.lock = s.lock.text;
+    c.cardanTransmission = s.cardanTransmission.text;
+    c.corner = s.corner.text;
+    c.guideType = s.guideType.text;
+    c.motor = s.motor.text;
+    c.controlUnit = s.controlUnit.text;
+    c.switches = s.switches.text;
+    c.remoteControl = s.remoteControl.text;
+    c.sideCT = s.sideCT;
+    c.cardanSide = s.cardanSide;
+    c.lockSlat = s.lockSlat;
+    c.cassetteColor = s.cassetteColor;
+    c.cassette = s.cassette;
+    c.rcQuantity = s.rcQuantity;
+    c.guideWithSlide = s.guideWithSlide;
+    c.handle = s.handle;
+    c.lockSlatTicked = s.lockSlatTicked;
+    c.manualOverride = s.manualOverride;
+    c.addBox = s.addBox;
+    c.addGuides = s.addGuides;
+    c.addBottomSlat = s.addBottomSlat;
+    c.controlTypeChosen = true;
+    return c;
+}
+
 void selectComponents(RollState& s, RollCatalogue& catalogue, bool supplier) {
-    if (s.width.size() < 3 || s.height.size() < 3)
-        return;
+    s = startingState(s);
     QStringList stepFaults;
     try {
-        // Earlier steps read the previous run's choices of later ones (the shaft needs the weight,
+        updateControlState(s);
+        if (s.width.size() < 3 || s.height.size() < 3) {
+            // No size yet: only the lists that need none, as the window starts.
+            fixedListSteps(s, catalogue, stepFaults);
+            updateControlState(s);
+            s.faults = stepFaults;
+            return;
+        }
+        // Earlier steps read the previous pass's choices of later ones (the shaft needs the weight,
         // which needs the box and the guide; the motor may move the shaft on; the layout may
         // untick the sliding element, which changes the guide length): run again until nothing
         // changes.
@@ -330,84 +391,71 @@ void selectLock(RollState& s, RollCatalogue& catalogue, bool force, QStringList&
         int manual = 0;
         if (s.controlType == Manual)
             manual = s.manualControl.text == Gear ? 1 : (slatWidth(s, catalogue) <= 45 ? 2 : 3);
-        const QString remembered = s.lock.text;
+        const QString& chosen = s.choices.lock;
         s.lock = Combo{};
         for (const LockList& list : LockLists) {
             if (list.controlType != s.controlType || list.manual != manual)
                 continue;
             s.lock.items = texts({list.entries[0], list.entries[1], list.entries[2]});
-            s.lock.text =
-                !force && s.lock.items.contains(remembered) ? remembered : s.lock.items[list.defaultEntry];
+            s.lock.text = !force && s.lock.items.contains(chosen) ? chosen : s.lock.items[list.defaultEntry];
         }
     });
 }
 
-void selectMotor(RollState& s, RollCatalogue& catalogue, bool supplier) {
-    bool nextShaft = false;
-    runStep(s.motor, MotorFault, s.faults,
-            [&] { nextShaft = motorStep(s, catalogue, s.faults) == MotorOutcome::NextShaft; });
-    if (nextShaft)
-        selectComponents(s, catalogue, supplier);
-}
-
 void updateControlState(RollState& s) {
     ControlFamilies& f = s.families;
-    const auto resetLockSlat = [&] {
-        f.lockSlatEnabled = s.lockSlatTicked;
-        if (!s.lockSlatTicked)
-            s.lockSlat = QStringLiteral("1");
-    };
+    const RollChoices& chosen = s.choices;
     if (s.controlType == Spring) {
         f.springGroup = true;
         f.handleEnabled = true;
         f.motorGroup = f.cassetteGroup = f.radioGroup = false;
         f.manualControlEnabled = f.cardanEnabled = f.sideEnabled = f.manualOverrideEnabled = false;
-        s.manualOverride = false;
         const bool lockOptions =
             s.lock.text.left(5) == u"замок" &&
             (s.slat.text == u"PA 39" || s.slat.text == u"PA 45" || s.slat.text == u"PA 55");
         f.lockOptionsGroup = lockOptions;
         f.lockSlatCheckEnabled = lockOptions;
-        if (!lockOptions)
-            s.lockSlatTicked = false;
-        resetLockSlat();
-        // A box that is no number is replaced by the chain's next run; it sets no default.
-        if (const std::optional<int> box = toInt(s.box.text); s.newItem && box && s.box.text != s.handleBox) {
-            s.handle = *box >= 250;
-            s.handleBox = s.box.text;
-        }
     } else if (s.controlType == Manual) {
         f.manualControlEnabled = f.sideEnabled = true;
         f.springGroup = f.motorGroup = f.radioGroup = f.lockOptionsGroup = false;
-        f.manualOverrideEnabled = f.lockSlatEnabled = f.handleEnabled = f.lockSlatCheckEnabled = false;
-        s.manualOverride = s.lockSlatTicked = false;
+        f.manualOverrideEnabled = f.handleEnabled = f.lockSlatCheckEnabled = false;
         const QString& manual = s.manualControl.text;
-        if (manual == Cassette || manual == CassetteMignon) {
-            f.cassetteGroup = true;
-            f.cardanEnabled = false;
-        } else if (manual == Gear) {
-            f.cassetteGroup = false;
-            f.cardanEnabled = true;
-            setCardanDefaults(s, QStringLiteral("на задній стінці короба"));
-        } else {
-            f.cassetteGroup = f.cardanEnabled = false;
-        }
+        f.cassetteGroup = manual == Cassette || manual == CassetteMignon;
+        f.cardanEnabled = manual == Gear;
     } else if (s.controlType == Motor) {
         f.motorGroup = true;
         f.sideEnabled = f.manualOverrideEnabled = f.controlUnitEnabled = true;
         f.springGroup = f.cassetteGroup = f.lockOptionsGroup = false;
-        f.manualControlEnabled = f.cardanEnabled = f.lockSlatEnabled = f.lockSlatCheckEnabled = false;
-        f.handleEnabled = false;
-        s.lockSlatTicked = s.handle = false;
+        f.manualControlEnabled = f.lockSlatCheckEnabled = f.handleEnabled = false;
         setRadioLists(s);
-        f.cardanEnabled = s.manualOverride;
-        if (s.manualOverride)
-            setCardanDefaults(s, QStringLiteral("на кришці короба"));
+        f.cardanEnabled = chosen.manualOverride.value_or(false);
     }
     f.guideWithSlideEnabled = !s.slat.text.contains(u"77");
-    if (!f.guideWithSlideEnabled)
-        s.guideWithSlide = false;
     f.openingEnabled = !s.rollDimensions;
+    f.warningShown = chosen.slat.isEmpty() || !chosen.controlTypeChosen;
+
+    // What the controls show: the user's choice where the control counts, its start value where
+    // the inputs disable or hide it.
+    const std::optional<int> box = toInt(s.box.text);
+    s.handle = f.handleEnabled && chosen.handle.value_or(s.newItem && box && *box >= 250);
+    s.lockSlatTicked = f.lockSlatCheckEnabled && chosen.lockSlatTicked.value_or(false);
+    f.lockSlatEnabled = s.lockSlatTicked;
+    s.lockSlat = s.lockSlatTicked ? chosen.lockSlat : FirstLockSlat;
+    s.manualOverride = f.manualOverrideEnabled && chosen.manualOverride.value_or(false);
+    s.guideWithSlide = f.guideWithSlideEnabled && chosen.guideWithSlide.value_or(false);
+    s.sideCT = f.sideEnabled ? chosen.sideCT : RightSide;
+    s.cassetteColor = f.cassetteGroup ? chosen.cassetteColor : WhiteCassette;
+    s.cassette = f.cassetteGroup ? chosen.cassette : LongCordGuide;
+    s.rcQuantity = f.radioGroup ? chosen.rcQuantity : OneRemote;
+    s.addBox = f.openingEnabled && chosen.addBox.value_or(false);
+    s.addGuides = f.openingEnabled && chosen.addGuides.value_or(false);
+    s.addBottomSlat = f.openingEnabled && chosen.addBottomSlat.value_or(false);
+    if (!f.manualControlEnabled)
+        s.manualControl.text = s.manualControl.items.value(0, Cassette);
+    s.cardanSide.clear();
+    if (f.cardanEnabled)
+        setCardanDefaults(s, s.controlType == Motor ? QStringLiteral("на кришці короба")
+                                                    : QStringLiteral("на задній стінці короба"));
 }
 
 OpeningResult openingToCurtain(RollState& s, RollCatalogue& catalogue, bool supplier, int maxPasses) {
@@ -418,7 +466,6 @@ OpeningResult openingToCurtain(RollState& s, RollCatalogue& catalogue, bool supp
     try {
         const int width0 = intOrFail(s.width);
         const int height0 = intOrFail(s.height);
-        const QString profile = s.slat.text;
         for (int pass = 0; pass < maxPasses; ++pass) {
             const QString guide = s.guide.text, bottomSlat = s.bottomSlat.text, box = s.box.text;
             const int bsw = bottomSlatWidth(s, catalogue);
@@ -428,13 +475,10 @@ OpeningResult openingToCurtain(RollState& s, RollCatalogue& catalogue, bool supp
                 s.height = QString::number(height0 + (s.addBox ? boxMm : 0) + (s.addBottomSlat ? bsw : 0));
                 if (s.quantity.isEmpty())
                     s.quantity = QStringLiteral("1");
-                selectComponents(s, catalogue, supplier);
             }
-            if (s.addGuides) {
+            if (s.addGuides)
                 s.width = QString::number(width0 + 2 * gw);
-                selectComponents(s, catalogue, supplier);
-            }
-            s.slat.text = profile;
+            // The profile stays the user's: each run starts from the choices.
             selectComponents(s, catalogue, supplier);
             if (s.guide.text == guide && s.bottomSlat.text == bottomSlat && s.box.text == box)
                 return OpeningResult::Done;

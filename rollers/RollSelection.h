@@ -31,21 +31,23 @@ std::optional<int> baseShaft(const QString& profile, int widthMm, double weightK
 // halves to the even neighbour.
 double motorSearchMoment(double torqueNm);
 
-// The whole chain (nothing while width or height has fewer than 3 characters), run again until
-// its choices stop changing (at most maxChainPasses runs), so that running it once more on the
-// same inputs changes nothing. The fault list holds the inputs' faults, then the lines of the
-// steps that failed in the last run.
+// The whole chain from the inputs and the choices of s alone: every list, shown text, tick and
+// result starts as the window opens (what s showed before is dropped), so the same inputs give
+// the same item whatever was entered before. While width or height has fewer than 3 characters
+// only the lists that need no size are filled. The chain runs again until its choices stop
+// changing (at most maxChainPasses runs), so that running it once more on the same inputs changes
+// nothing. The fault list holds the inputs' faults, then the lines of the steps that failed in
+// the last run.
 inline constexpr int maxChainPasses = 8;
+// The choices of an item restored from its slots: everything it shows counts as chosen.
+RollChoices shownAsChoices(const RollState& s);
 void selectComponents(RollState& s, RollCatalogue& catalogue, bool supplier);
-// The lock list for the control type; force selects the default entry even when the current
-// one is listed. Adds its own fault line.
+// The lock list for the control type with the chosen lock; force (or no choice) selects the
+// default entry. Adds its own fault line.
 void selectLock(RollState& s, RollCatalogue& catalogue, bool force, QStringList& faults);
-// The motor list for the current torque (run alone when the emergency release is ticked);
-// when no motor fits the shaft, moves to the next listed shaft and runs the whole chain.
-void selectMotor(RollState& s, RollCatalogue& catalogue, bool supplier);
-// Shows, hides, enables and fills the control families by control type and motor. On a new item
-// the handle takes the box's default when the box is not the one it last took it for, so a tick
-// of the user's own stays while the box does.
+// Shows, hides, enables and fills the control families by control type and motor, and shows
+// each choice where its control counts (the start value elsewhere). On a new item without the
+// user's tick the handle follows the box.
 void updateControlState(RollState& s);
 
 enum class OpeningResult { Done, RequiredMissing, Failed };

@@ -120,43 +120,79 @@ TfrmRoll::TfrmRoll(QWidget* owner, const orders::OrderItemLink& link)
 
 TfrmRoll::~TfrmRoll() = default;
 
-void TfrmRoll::onUserChoice(QComboBox* combo, void (TfrmRoll::*handler)()) {
-    connect(combo, &QComboBox::activated, this, [this, combo, handler] {
+void TfrmRoll::onUserChoice(QComboBox* combo, const std::function<void()>& handler) {
+    connect(combo, &QComboBox::activated, this, [combo, handler] {
         combo->setProperty(TypedProperty, false);
-        (this->*handler)();
+        handler();
     });
     connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
             [combo] { combo->setProperty(TypedProperty, true); });
-    connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, combo, handler] {
+    connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [combo, handler] {
         if (!combo->property(TypedProperty).toBool())
             return;
         combo->setProperty(TypedProperty, false);
-        (this->*handler)();
+        handler();
+    });
+}
+
+void TfrmRoll::keepsChoice(QComboBox* combo, QString RollChoices::*choice) {
+    onUserChoice(combo, [this, combo, choice] {
+        m_choices.*choice = combo->currentText();
+        selectComponents();
+    });
+}
+
+void TfrmRoll::keepsChoice(QCheckBox* box, std::optional<bool> RollChoices::*choice) {
+    // Ticks set by the window itself are set quietly: only the user's (or a restore's) reach here.
+    connect(box, &QCheckBox::toggled, this, [this, choice](bool ticked) {
+        m_choices.*choice = ticked;
+        selectComponents();
     });
 }
 
 void TfrmRoll::connectHandlers() {
-    connect(edtWidth, &QLineEdit::textChanged, this, &TfrmRoll::edtWidthChange);
+    connect(edtWidth, &QLineEdit::textChanged, this, &TfrmRoll::selectComponents);
     connect(edtHeight, &QLineEdit::textChanged, this, &TfrmRoll::edtHeightChange);
     connect(edtRCQuantity, &QLineEdit::textChanged, this, &TfrmRoll::edtRCQuantityChange);
     for (QLineEdit* edit : {edtWidth, edtHeight, edtQuantity})
         calculators::installSizeFilter(edit);
 
-    onUserChoice(cbSlat, &TfrmRoll::cbSlatChange);
-    onUserChoice(cbShaft, &TfrmRoll::cbShaftChange);
-    onUserChoice(cbBox, &TfrmRoll::cbBoxChange);
-    onUserChoice(cbControlType, &TfrmRoll::cbControlTypeChange);
-    onUserChoice(cbManualControl, &TfrmRoll::cbManualControlChange);
-    onUserChoice(cbLock, &TfrmRoll::cbLockChange);
-    for (QComboBox* combo : {cbControlUnit, cbSwitch, cbMotor})
-        onUserChoice(combo, &TfrmRoll::updateControlState);
-    for (QComboBox* combo : {cbSideCT, cbCorner, cbBottomSlat})
-        onUserChoice(combo, &TfrmRoll::drawSketch);
-
-    connect(cbxLockSlat, &QCheckBox::toggled, this, &TfrmRoll::updateControlState);
-    connect(rbRollDimentions, &QRadioButton::toggled, this, &TfrmRoll::updateControlState);
-    connect(rbOpeningDimentions, &QRadioButton::toggled, this, &TfrmRoll::updateControlState);
-    connect(cbxManualOverride, &QCheckBox::toggled, this, &TfrmRoll::cbxManualOverrideClick);
+    onUserChoice(cbControlType, [this] { cbControlTypeChange(); });
+    onUserChoice(cbManualControl, [this] { cbManualControlChange(); });
+    onUserChoice(cbBottomSlat, [this] { selectComponents(); }); // its only entry: redraws the sketch
+    const std::pair<QComboBox*, QString RollChoices::*> lists[] = {
+        {cbSlat, &RollChoices::slat},         {cbSlatColor, &RollChoices::slatColor},
+        {cbShaft, &RollChoices::shaft},       {cbBox, &RollChoices::box},
+        {cbBoxColor, &RollChoices::boxColor}, {cbGuide, &RollChoices::guide},
+        {cbLock, &RollChoices::lock},         {cbCardanTransmission, &RollChoices::cardanTransmission},
+        {cbCorner, &RollChoices::corner},     {cbGuideType, &RollChoices::guideType},
+        {cbMotor, &RollChoices::motor},       {cbControlUnit, &RollChoices::controlUnit},
+        {cbSwitch, &RollChoices::switches},   {cbRemoteControl, &RollChoices::remoteControl},
+        {cbSideCT, &RollChoices::sideCT},     {cbCardanSide, &RollChoices::cardanSide},
+        {cbLockSlat, &RollChoices::lockSlat}, {cbCassetteColor, &RollChoices::cassetteColor},
+        {cbCassette, &RollChoices::cassette},
+    };
+    for (const auto& [combo, choice] : lists)
+        keepsChoice(combo, choice);
+    const std::pair<QCheckBox*, std::optional<bool> RollChoices::*> ticks[] = {
+        {cbxGuideWithSlide, &RollChoices::guideWithSlide},
+        {cbxHandle, &RollChoices::handle},
+        {cbxLockSlat, &RollChoices::lockSlatTicked},
+        {cbxManualOverride, &RollChoices::manualOverride},
+        {cbxAddbox, &RollChoices::addBox},
+        {cbxAddGuides, &RollChoices::addGuides},
+        {cbxAddBottomSlat, &RollChoices::addBottomSlat},
+    };
+    for (const auto& [box, choice] : ticks)
+        keepsChoice(box, choice);
+    connect(rbRollDimentions, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected)
+            selectComponents();
+    });
+    connect(rbOpeningDimentions, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected)
+            selectComponents();
+    });
     connect(bbCalcRollDimentions, &QPushButton::clicked, this, &TfrmRoll::bbCalcRollDimentionsClick);
     connect(bbOk, &QPushButton::clicked, this, &TfrmRoll::bbOkClick);
     connect(bbClose, &QPushButton::clicked, this, &TfrmRoll::bbCloseClick);
@@ -175,20 +211,15 @@ void TfrmRoll::showEvent(QShowEvent* event) {
 void TfrmRoll::formShow() {
     edtWidth->setFocus();
     if (m_mode == u"new") {
-        m_lastShaft.clear();
-        m_lastBox.clear();
         selectComponents();
     } else if (m_mode == u"edit" || m_mode == u"view") {
         loadFormDetails(m_draft);
-        m_lastShaft = cbShaft->currentText();
-        m_lastBox = cbBox->currentText();
-        updateControlState();
         selectComponents();
     } else if (m_mode == u"copy") {
         loadFormDetails(m_draft);
-        m_lastShaft.clear();
-        m_lastBox.clear();
-        updateControlState();
+        // A copy chooses its shaft and box afresh.
+        m_choices.shaft.clear();
+        m_choices.box.clear();
         selectComponents();
     }
 }
@@ -230,10 +261,8 @@ RollState TfrmRoll::readState() const {
     s.addGuides = cbxAddGuides->isChecked();
     s.addBottomSlat = cbxAddBottomSlat->isChecked();
     s.openingDimensions = lblOpeningDimentions->text();
-    s.lastShaft = m_lastShaft;
-    s.lastBox = m_lastBox;
+    s.choices = m_choices;
     s.newItem = m_mode == u"new";
-    s.handleBox = m_handleBox;
     s.families = m_families;
     s.momentText = edtMoment->text();
     s.weightText = edtRollWeight->text();
@@ -278,9 +307,6 @@ void TfrmRoll::applyState(const RollState& s) {
     calculators::setTickedQuietly(cbxAddGuides, s.addGuides);
     calculators::setTickedQuietly(cbxAddBottomSlat, s.addBottomSlat);
     lblOpeningDimentions->setText(s.openingDimensions);
-    m_lastShaft = s.lastShaft;
-    m_lastBox = s.lastBox;
-    m_handleBox = s.handleBox;
     setEditText(edtMoment, s.momentText);
     setEditText(edtRollWeight, s.weightText);
     if (mmFaults->toPlainText() != s.faults.join(QLatin1Char('\n')))
@@ -315,6 +341,7 @@ void TfrmRoll::applyState(const RollState& s) {
                              static_cast<QWidget*>(cbxAddBottomSlat),
                              static_cast<QWidget*>(bbCalcRollDimentions), static_cast<QWidget*>(lblWarning)})
         opening->setEnabled(f.openingEnabled);
+    lblWarning->setVisible(f.warningShown);
 }
 
 void TfrmRoll::saveFormDetails(orders::ItemBuffers& item) const {
@@ -324,6 +351,7 @@ void TfrmRoll::saveFormDetails(orders::ItemBuffers& item) const {
 void TfrmRoll::loadFormDetails(const orders::ItemBuffers& item) {
     // Set quietly: the chain runs once when every input is back (FormShow).
     calculators::restoreSlots(*this, FormDetailSlots, item, calculators::UnlistedText::Shown);
+    m_choices = shownAsChoices(readState()); // the item's stored choices stay
     if (m_mode != u"view")
         m_mode.clear();
 }
@@ -333,32 +361,20 @@ void TfrmRoll::selectComponents() {
     RollState s = readState();
     roll::selectComponents(s, *m_catalogue, m_supplier);
     applyState(s);
-    if (s.width.size() >= 3 && s.height.size() >= 3)
-        drawSketch();
-}
-
-void TfrmRoll::updateControlState() {
-    RollState s = readState();
-    roll::updateControlState(s);
-    applyState(s);
-}
-
-void TfrmRoll::selectLockForced() {
-    m_catalogue->startRecompute();
-    RollState s = readState();
-    roll::selectLock(s, *m_catalogue, true, s.faults);
-    applyState(s);
+    drawSketch();
 }
 
 void TfrmRoll::drawSketch() {
+    // Nothing is drawn before the sizes are typed, as when the window opens.
+    if (edtWidth->text().size() < 3 || edtHeight->text().size() < 3) {
+        m_sketch.clear();
+        imgRoll->clear();
+        return;
+    }
     const SketchInputs inputs{edtWidth->text(), edtHeight->text(), cbControlType->currentText(),
                               cbSideCT->currentText(), cbCorner->currentText()};
     m_sketch = sketchShapes(inputs);
     imgRoll->setPixmap(QPixmap::fromImage(roll::drawSketch(inputs)));
-}
-
-void TfrmRoll::edtWidthChange() {
-    selectComponents();
 }
 
 void TfrmRoll::edtHeightChange() {
@@ -367,54 +383,22 @@ void TfrmRoll::edtHeightChange() {
     selectComponents();
 }
 
-void TfrmRoll::cbSlatChange() {
-    updateControlState();
-    selectComponents();
-}
-
-void TfrmRoll::cbShaftChange() {
-    m_lastShaft = cbShaft->currentText();
-    selectComponents();
-}
-
-void TfrmRoll::cbBoxChange() {
-    m_lastBox = cbBox->currentText();
-    updateControlState();
-    selectComponents();
-}
-
 void TfrmRoll::cbControlTypeChange() {
-    updateControlState();
-    selectLockForced();
+    m_choices.controlTypeChosen = true;
+    m_choices.lock.clear(); // the new control type's default lock
     selectComponents();
 }
 
 void TfrmRoll::cbManualControlChange() {
-    updateControlState();
-    selectLockForced();
+    m_choices.manualControl = cbManualControl->currentText();
+    m_choices.lock.clear();
     selectComponents();
-}
-
-void TfrmRoll::cbLockChange() {
-    updateControlState();
-    selectComponents();
-}
-
-void TfrmRoll::cbxManualOverrideClick() {
-    if (cbxManualOverride->isChecked()) {
-        m_catalogue->startRecompute();
-        RollState s = readState();
-        roll::selectMotor(s, *m_catalogue, m_supplier);
-        applyState(s);
-    } else {
-        selectComponents();
-    }
-    updateControlState();
 }
 
 void TfrmRoll::edtRCQuantityChange() {
     if (edtRCQuantity->text().isEmpty())
         setEditText(edtRCQuantity, QStringLiteral("0"));
+    m_choices.rcQuantity = edtRCQuantity->text(); // the box is open only while it counts
 }
 
 void TfrmRoll::bbCalcRollDimentionsClick() {

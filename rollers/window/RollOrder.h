@@ -9,7 +9,9 @@
 #include "rollers/RollSketch.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -115,26 +117,24 @@ private:
     void connectHandlers();
     // Runs the handler when the user picks an entry or finishes typing a text of his own; a list
     // refilled or set by code runs nothing.
-    void onUserChoice(QComboBox* combo, void (TfrmRoll::*handler)());
+    void onUserChoice(QComboBox* combo, const std::function<void()>& handler);
+    // The user's pick in the list, or his tick, is kept as his choice and the window recomputes.
+    void keepsChoice(QComboBox* combo, QString roll::RollChoices::*choice);
+    void keepsChoice(QCheckBox* box, std::optional<bool> roll::RollChoices::*choice);
     void formShow();
 
+    // What the controls show, with the user's choices.
     roll::RollState readState() const;
     void applyState(const roll::RollState& s);
 
+    // The selection chain from the inputs and choices, shown with its sketch: every change of an
+    // input runs it.
     void selectComponents();
-    void updateControlState();
-    void selectLockForced();
     void drawSketch();
 
-    void edtWidthChange();
     void edtHeightChange();
-    void cbSlatChange();
-    void cbShaftChange();
-    void cbBoxChange();
     void cbControlTypeChange();
     void cbManualControlChange();
-    void cbLockChange();
-    void cbxManualOverrideClick();
     void edtRCQuantityChange();
     void bbCalcRollDimentionsClick();
     // OK's checks, each refusal shown; true when the item may be costed.
@@ -150,7 +150,7 @@ private:
     std::unique_ptr<roll::RollCatalogueCache> m_catalogue;
     bool m_supplier = true;
     QString m_mode;
-    QString m_lastShaft, m_lastBox, m_handleBox;
+    roll::RollChoices m_choices;
     roll::ControlFamilies m_families;
     std::vector<roll::SketchShape> m_sketch;
     bool m_shown = false;

@@ -126,7 +126,7 @@ TEST_F(RollCatalogueDbTest, DemoCatalogueCarriesEveryKindOfRollerShutter) {
         for (const QString& control : controls) {
             for (const auto& [width, height] : {std::pair{"1200", "1500"}, std::pair{"2400", "2400"}}) {
                 RollState s = typed(width, height, control);
-                s.slat.text = profile;
+                s.choices.slat = profile;
                 selectComponents(s, catalogue, true);
                 selectComponents(s, catalogue, true);
                 const std::string what =
@@ -201,15 +201,14 @@ TEST_F(RollCatalogueDbTest, EveryOfferedRollerShutterIsCompleteAndTheSameOnASeco
         for (const QString& profile : profiles) {
             for (const QString& control : {Spring, Manual, Motor}) {
                 RollState typedIn = typed(width, height, control);
-                typedIn.slat.text = profile;
+                typedIn.choices.slat = profile;
                 selectComponents(typedIn, cache, true);
                 QStringList boxes = typedIn.box.items;
                 boxes.removeDuplicates();
                 EXPECT_FALSE(boxes.isEmpty()) << profile.toStdString() << " " << control.toStdString();
                 for (const QString& box : boxes) {
                     RollState s = typedIn;
-                    s.lastBox = box; // the user picks the box
-                    updateControlState(s);
+                    s.choices.box = box; // the user picks the box
                     selectComponents(s, cache, true);
                     const std::string what =
                         (profile + u8(", ") + control + u8(", ") + QString::fromLatin1(width) + u8("x") +
@@ -224,9 +223,11 @@ TEST_F(RollCatalogueDbTest, EveryOfferedRollerShutterIsCompleteAndTheSameOnASeco
                     const QString refusal = okRefusal(s, cache);
                     if (!refusal.isEmpty()) {
                         ++refusals[control + u8(": ") + refusal];
-                        if (refusal == calculators::RequiredFieldsWarning) {
+                        if (refusal.startsWith(calculators::RequiredFieldsWarning)) {
                             EXPECT_EQ(control, Motor) << what;
                             EXPECT_TRUE(s.motor.text.isEmpty()) << what;
+                            EXPECT_NE(refusal, calculators::RequiredFieldsWarning)
+                                << what << ": no reason given";
                         }
                         continue;
                     }

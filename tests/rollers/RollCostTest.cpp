@@ -30,15 +30,56 @@ TEST(RollCost, OkRefusesWhatCannotBeBuilt) {
         QString refusal;
     } cases[] = {
         {"complete spring item", [](RollState&) {}, QString()},
-        {"no guide", [](RollState& s) { s.guide.text.clear(); }, calculators::RequiredFieldsWarning},
+        // A required input left empty: the box says what is known to keep it empty.
+        {"no guide", [](RollState& s) { s.guide.text.clear(); },
+         u8("Ви не заповнили всі необхідні поля!\nНемає направляючої для профіля PA 39 і короба 165")},
+        {"no guide in the box colour",
+         [](RollState& s) {
+             s.guide.text.clear();
+             s.boxColor.text = u8("білий");
+         },
+         u8("Ви не заповнили всі необхідні поля!\nНемає направляючої для профіля PA 39 і короба 165 кольору "
+            "білий")},
+        {"no box holds the curtain, wider than the profile allows",
+         [](RollState& s) {
+             s.box.text.clear();
+             s.faults = QStringList{u8("Для PA 39 максимальна ширина ролети - 4 м")};
+         },
+         u8("Ви не заповнили всі необхідні поля!\nДля PA 39 максимальна ширина ролети - 4 м\nНемає короба, "
+            "що "
+            "вміщує полотно PA 39 висотою 2000 мм на валу 60")},
+        {"no bottom slat in the box colour",
+         [](RollState& s) {
+             s.bottomSlat.text.clear();
+             s.boxColor.text = u8("золотий дуб");
+         },
+         u8("Ви не заповнили всі необхідні поля!\nНемає нижньої планки для профіля PA 39 кольору золотий "
+            "дуб")},
+        {"a step that failed names itself",
+         [](RollState& s) {
+             s.box.text.clear();
+             s.faults = QStringList{u8("Помилка при підборі короба!")};
+         },
+         u8("Ви не заповнили всі необхідні поля!\nПомилка при підборі короба!")},
+        {"nothing is known before the sizes are typed",
+         [](RollState& s) {
+             s.width = u8("12");
+             s.guide.text.clear();
+         },
+         calculators::RequiredFieldsWarning},
         {"motor item with its motor",
          [](RollState& s) {
              s.controlType = Motor;
              s.motor.text = u8("Nero 45/10");
          },
          QString()},
-        {"motor item without a motor", [](RollState& s) { s.controlType = Motor; },
-         calculators::RequiredFieldsWarning},
+        {"motor item without a motor",
+         [](RollState& s) {
+             s.controlType = Motor;
+             s.momentText = u8("5,913");
+         },
+         u8("Ви не заповнили всі необхідні поля!\nЖоден двигун не підходить для моменту сили 5,913 НМ на "
+            "валу 60")},
         {"too heavy for the cassette",
          [](RollState& s) {
              s.controlType = Manual;

@@ -188,8 +188,12 @@ TEST_F(RollHandOverTest, OkHandsOverWhatCanBeBuiltAndRefusesAnItemWithoutItsDriv
          QString(), "Nero "},
         {"spring on shaft 102", "3700", "1500", "PA 77", "пружина", "102", "",
          u8("Неможливо встановити пружину на 102 вал"), ""},
+        // The box names the torque the window shows on the shaft the motor search ended on.
         {"no motor carries the torque", "1500", "1600", "PA 45", "двигун", "",
-         "update motors set mtActive = 0", u8("Ви не заповнили всі необхідні поля!"), ""},
+         "update motors set mtActive = 0",
+         u8("Ви не заповнили всі необхідні поля!\nЖоден двигун не підходить для моменту сили {torque} НМ на "
+            "валу 60"),
+         ""},
     };
     for (const auto& c : cases) {
         if (*c.sql)
@@ -207,7 +211,9 @@ TEST_F(RollHandOverTest, OkHandsOverWhatCanBeBuiltAndRefusesAnItemWithoutItsDriv
         w->bbOk->click();
         flushEvents();
         if (!c.refusal.isEmpty()) {
-            EXPECT_EQ(environment.dialogs().texts().mid(shownBefore), QStringList{c.refusal}) << c.name;
+            EXPECT_EQ(environment.dialogs().texts().mid(shownBefore),
+                      QStringList{QString(c.refusal).replace(u8("{torque}"), w->edtMoment->text())})
+                << c.name;
             EXPECT_EQ(order->document().itemCount(), items) << c.name;
             ASSERT_FALSE(w.isNull()) << c.name;
             delete w.data();

@@ -83,8 +83,8 @@ TEST(RollChain, FillsEveryListOfANewItem) {
 }
 
 TEST(RollChain, OneRunGivesWhatTwoRunsGive) {
-    // Each run starts from the previous choices: the first pass has no weight yet, the motor may
-    // move the shaft on, a ticked handle is the user's own.
+    // The first pass has no weight yet, the motor may move the shaft on, a ticked handle is the
+    // user's own.
     const struct {
         const char* name;
         const char* width;
@@ -104,10 +104,10 @@ TEST(RollChain, OneRunGivesWhatTwoRunsGive) {
         catalogue.motorRows = {{u8("Mosel 12"), 12, u8("70"), false}};
         RollState s = typed(c.width, c.height);
         s.controlType = c.control;
+        if (c.userTicksHandle)
+            s.choices.handle = true; // the fake's boxes are all below 250 mm: unticked by default
         selectComponents(s, catalogue, true);
         EXPECT_EQ(s.shaft.text, u8(c.shaft)) << c.name;
-        if (c.userTicksHandle)
-            s.handle = true; // the fake's boxes are all below 250 mm: unticked by default
         const QString once = chainText(s);
         selectComponents(s, catalogue, true);
         EXPECT_EQ(chainText(s).toStdString(), once.toStdString()) << c.name;
@@ -165,20 +165,55 @@ TEST(RollChain, BaseShaftByProfileGroupWidthAndWeight) {
         EXPECT_EQ(baseShaft(u8(c.profile), c.width, c.weightKg), c.shaft) << c.name;
 }
 
-TEST(RollChain, ShaftListKeepsTheUsersShaftWhileItIsListed) {
+TEST(RollChain, ShaftListSelectsTheUsersShaftWheneverItIsListed) {
     FakeRollCatalogue catalogue = chainCatalogue();
     RollState s = typed("1000", "1500");
     selectComponents(s, catalogue, true);
-    s.lastShaft = u8("60"); // the user's choice
+    s.choices.shaft = u8("60"); // the user's choice
     selectComponents(s, catalogue, true);
     EXPECT_EQ(s.shaft.text, u8("60"));
     s.width = u8("3200"); // W - 75 above 3000: the list is 60, 70
     selectComponents(s, catalogue, true);
     EXPECT_EQ(s.shaft.items, u8s({"60", "70"}));
     EXPECT_EQ(s.shaft.text, u8("60"));
-    s.lastShaft = u8("40");
+    s.choices.shaft = u8("40");
     selectComponents(s, catalogue, true);
-    EXPECT_EQ(s.shaft.text, u8("60")) << "a shaft no longer listed gives way to the first";
+    EXPECT_EQ(s.shaft.text, u8("60")) << "a shaft not listed gives way to the first";
+    s.width = u8("1000");
+    selectComponents(s, catalogue, true);
+    EXPECT_EQ(s.shaft.text, u8("40")) << "and comes back when it is listed again";
+}
+
+TEST(RollChain, WhatARunShowedIsNoChoiceOfTheNext) {
+    // 1000 x 1500 of PA 39 on a motor: torque 1.737 Nm, so motors of 2 Nm or more on shaft 40. At
+    // 2500 mm it is 3.65 Nm (5 Nm or more: only Nero 8); at 4000 mm 7.92 Nm (10 Nm or more: none
+    // on 40, so that run moves to 60); at 5000 mm no box holds the curtain.
+    FakeRollCatalogue catalogue = chainCatalogue();
+    catalogue.motorRows = {{u8("Nero 4"), 4, u8("40"), false},
+                           {u8("Nero 8"), 8, u8("40"), false},
+                           {u8("Mosel 50"), 50, u8("60"), false},
+                           {u8("Mosel 50"), 50, u8("70"), false}};
+    RollState fresh = typed("1000", "1500");
+    fresh.controlType = Motor;
+    selectComponents(fresh, catalogue, true);
+    ASSERT_EQ(fresh.shaft.text, u8("40"));
+    ASSERT_EQ(fresh.motor.text, u8("Nero 4"));
+    const struct {
+        const char* height;
+        const char* shaft;
+        const char* motor;
+    } detours[] = {{"2500", "40", "Nero 8"}, {"4000", "60", "Mosel 50"}, {"5000", "40", ""}};
+    for (const auto& c : detours) {
+        RollState s = fresh;
+        s.height = u8(c.height);
+        selectComponents(s, catalogue, true);
+        EXPECT_EQ(s.shaft.text, u8(c.shaft)) << c.height;
+        EXPECT_EQ(s.motor.text, u8(c.motor)) << c.height;
+        EXPECT_TRUE(s.choices.shaft.isEmpty() && s.choices.motor.isEmpty()) << c.height;
+        s.height = u8("1500");
+        selectComponents(s, catalogue, true);
+        EXPECT_EQ(chainText(s).toStdString(), chainText(fresh).toStdString()) << "back from " << c.height;
+    }
 }
 
 TEST(RollChain, ProfileOutsideTheShaftGroupsGetsNoShaft) {
@@ -281,7 +316,7 @@ TEST(RollChain, LockListByControlType) {
         s.controlType = u8(c.control);
         s.manualControl.text = u8(c.manual);
         s.slat.text = u8(c.profile);
-        s.lock.text = u8(c.current);
+        s.choices.lock = u8(c.current);
         QStringList faults;
         selectLock(s, catalogue, c.force, faults);
         EXPECT_EQ(s.lock.items, c.items) << c.name;
@@ -323,7 +358,8 @@ TEST(RollMotor, FallsBackToTheNextShaftWhenNoMotorFits) {
         selectComponents(s, catalogue, true);
         EXPECT_EQ(catalogue.lastMotorMoment, 9) << c.name;
         EXPECT_EQ(s.shaft.text, u8(c.shaft)) << c.name;
-        EXPECT_EQ(s.lastShaft, s.shaft.text == u8("70") ? u8("70") : QString()) << c.name;
+        EXPECT_EQ(s.fallbackShaft, s.shaft.text == u8("70") ? u8("70") : QString()) << c.name;
+        EXPECT_TRUE(s.choices.shaft.isEmpty()) << c.name;
         EXPECT_EQ(s.motor.items, c.offered) << c.name;
         EXPECT_EQ(s.motor.text, c.offered.isEmpty() ? QString() : c.offered.first()) << c.name;
     }
@@ -440,9 +476,9 @@ TEST(RollControlState, MotorFamilies) {
         RollState s;
         s.controlType = Motor;
         s.motor.text = u8(c.motor);
-        s.controlUnit.text = u8(c.unit);
-        s.switches.text = u8(c.switchText);
-        s.handle = s.lockSlatTicked = true;
+        s.choices.controlUnit = u8(c.unit);
+        s.choices.switches = u8(c.switchText);
+        s.choices.handle = s.choices.lockSlatTicked = true;
         updateControlState(s);
         EXPECT_EQ(s.controlUnit.items, c.units) << c.name;
         EXPECT_EQ(s.controlUnit.text, u8(c.unitChosen)) << c.name;
@@ -461,8 +497,9 @@ TEST(RollControlState, MotorFamilies) {
 TEST(RollControlState, CardanDefaultsBySide) {
     RollState motor;
     motor.controlType = Motor;
-    motor.manualOverride = true;
+    motor.choices.manualOverride = true;
     updateControlState(motor);
+    EXPECT_TRUE(motor.manualOverride);
     EXPECT_TRUE(motor.families.cardanEnabled);
     EXPECT_EQ(motor.cardanTransmission.text, CardanLoop90);
     EXPECT_EQ(motor.cardanSide, u8("на кришці короба"));
@@ -470,68 +507,64 @@ TEST(RollControlState, CardanDefaultsBySide) {
     RollState gear;
     gear.controlType = Manual;
     gear.manualControl.text = Gear;
-    gear.manualOverride = true;
+    gear.choices.manualOverride = true;
     updateControlState(gear);
     EXPECT_TRUE(gear.families.cardanEnabled);
     EXPECT_FALSE(gear.manualOverride);
     EXPECT_EQ(gear.cardanSide, u8("на задній стінці короба"));
 
     RollState kept = motor;
-    kept.cardanSide = u8("на задній стінці короба");
+    kept.choices.cardanSide = u8("на задній стінці короба");
     updateControlState(kept);
-    EXPECT_EQ(kept.cardanSide, u8("на задній стінці короба")) << "both set: nothing changes";
+    EXPECT_EQ(kept.cardanSide, u8("на задній стінці короба")) << "the user's side stays";
 
-    motor.manualOverride = false;
+    motor.choices.manualOverride = false;
     updateControlState(motor);
     EXPECT_FALSE(motor.families.cardanEnabled);
+    EXPECT_TRUE(motor.cardanSide.isEmpty()) << "a default side goes with the emergency release";
 }
 
 TEST(RollControlState, SpringLockOptionsHandleAndSlidingElement) {
+    const std::optional<bool> none;
     const struct {
         const char* name;
         const char* profile;
         const char* lock;
         const char* box;
-        const char* handleBox; // the box the handle last took its default for
         bool newItem;
-        bool handleBefore;
+        std::optional<bool> handleChoice; // the user's tick, or the edited item's
         bool lockOptions;
         bool handle;
         bool slideEnabled;
     } cases[] = {
-        {"key lock on PA 39", "PA 39", "замок на ключ жовтий", "165", "", true, true, true, false, true},
-        {"no lock on PA 39", "PA 39", "без замка", "165", "", true, true, false, false, true},
-        {"key lock on PA 42", "PA 42", "замок на ключ жовтий", "250", "", true, false, false, true, true},
-        {"a new box gives its default", "PA 39", "без замка", "250", "165", true, false, false, true, true},
-        {"edited item keeps its handle", "PA 39", "без замка", "250", "", false, false, false, false, true},
-        {"edited item keeps its handle ticked", "PA 39", "без замка", "165", "", false, true, false, true,
+        {"key lock on PA 39", "PA 39", "замок на ключ жовтий", "165", true, none, true, false, true},
+        {"no lock on PA 39", "PA 39", "без замка", "165", true, none, false, false, true},
+        {"a new item's box of 250 ticks the handle", "PA 42", "замок на ключ жовтий", "250", true, none,
+         false, true, true},
+        {"the user's untick stays whatever the box", "PA 39", "без замка", "250", true, false, false, false,
          true},
-        {"box no number sets no default", "PA 39", "без замка", "x", "", true, true, false, true, true},
-        {"77 profiles slide no more", "PA 77", "без замка", "300", "", true, false, false, true, false},
-        {"the user's untick stays while the box does", "PA 39", "без замка", "250", "250", true, false, false,
-         false, true},
-        {"the user's tick stays while the box does", "PA 39", "без замка", "165", "165", true, true, false,
-         true, true},
+        {"the user's tick stays whatever the box", "PA 39", "без замка", "165", true, true, false, true,
+         true},
+        {"edited item keeps its handle", "PA 39", "без замка", "250", false, false, false, false, true},
+        {"edited item keeps its handle ticked", "PA 39", "без замка", "165", false, true, false, true, true},
+        {"box no number sets no default", "PA 39", "без замка", "x", true, none, false, false, true},
+        {"77 profiles slide no more", "PA 77", "без замка", "300", true, none, false, true, false},
     };
     for (const auto& c : cases) {
         RollState s;
         s.slat.text = u8(c.profile);
         s.lock.text = u8(c.lock);
         s.box.text = u8(c.box);
-        s.handleBox = u8(c.handleBox);
         s.newItem = c.newItem;
-        s.handle = c.handleBefore;
-        s.lockSlatTicked = true;
-        s.lockSlat = u8("4");
-        s.guideWithSlide = true;
+        s.choices.handle = c.handleChoice;
+        s.choices.lockSlatTicked = true;
+        s.choices.lockSlat = u8("4");
+        s.choices.guideWithSlide = true;
         updateControlState(s);
         EXPECT_EQ(s.families.lockOptionsGroup, c.lockOptions) << c.name;
         EXPECT_EQ(s.lockSlatTicked, c.lockOptions) << c.name;
         EXPECT_EQ(s.lockSlat, c.lockOptions ? u8("4") : u8("1")) << c.name;
         EXPECT_EQ(s.handle, c.handle) << c.name;
-        if (c.newItem && c.box != std::string_view("x")) {
-            EXPECT_EQ(s.handleBox, s.box.text) << c.name;
-        }
         EXPECT_EQ(s.guideWithSlide, c.slideEnabled) << c.name;
         EXPECT_EQ(s.families.guideWithSlideEnabled, c.slideEnabled) << c.name;
         EXPECT_FALSE(s.families.openingEnabled) << c.name;
@@ -540,6 +573,70 @@ TEST(RollControlState, SpringLockOptionsHandleAndSlidingElement) {
     opening.rollDimensions = false;
     updateControlState(opening);
     EXPECT_TRUE(opening.families.openingEnabled);
+}
+
+TEST(RollControlState, AControlTheInputsSwitchOffShowsItsStartValueAndItsChoiceComesBack) {
+    // The user's choices of a motor item with an emergency release and a radio unit, a cassette,
+    // a spring handle and the opening-size ticks, all at once.
+    RollChoices chosen;
+    chosen.sideCT = u8("зліва");
+    chosen.manualOverride = true;
+    chosen.cardanSide = u8("на задній стінці короба");
+    chosen.controlUnit = u8("RR07");
+    chosen.rcQuantity = u8("3");
+    chosen.cassetteColor = u8("коричневий");
+    chosen.handle = true;
+    chosen.addBox = true;
+    const struct {
+        const char* name;
+        QString control;
+        bool openingSize;
+        const char* side;
+        bool manualOverride;
+        const char* cardanSide;
+        const char* rcQuantity;
+        const char* cassetteColor;
+        bool handle;
+        bool addBox;
+    } cases[] = {
+        {"motor", Motor, false, "зліва", true, "на задній стінці короба", "3", "білий", false, false},
+        {"spring", Spring, false, "справа", false, "", "1", "білий", true, false},
+        {"manual cassette", Manual, true, "зліва", false, "", "1", "коричневий", false, true},
+    };
+    for (const auto& c : cases) {
+        RollState s;
+        s.controlType = c.control;
+        s.rollDimensions = !c.openingSize;
+        s.motor.text = u8("Nero 10");
+        s.manualControl.text = Cassette;
+        s.cardanTransmission.text = CardanLoop90; // as the chain chooses it
+        s.choices = chosen;
+        updateControlState(s);
+        EXPECT_EQ(s.sideCT, u8(c.side)) << c.name;
+        EXPECT_EQ(s.manualOverride, c.manualOverride) << c.name;
+        EXPECT_EQ(s.cardanSide, u8(c.cardanSide)) << c.name;
+        EXPECT_EQ(s.rcQuantity, u8(c.rcQuantity)) << c.name;
+        EXPECT_EQ(s.cassetteColor, u8(c.cassetteColor)) << c.name;
+        EXPECT_EQ(s.handle, c.handle) << c.name;
+        EXPECT_EQ(s.addBox, c.addBox) << c.name;
+        EXPECT_EQ(s.choices.sideCT, u8("зліва")) << c.name << ": the choice itself stays";
+    }
+}
+
+TEST(RollControlState, WarningGoesOnceProfileAndControlTypeAreChosen) {
+    const struct {
+        const char* profile;
+        bool controlTypeChosen;
+        bool shown;
+    } cases[] = {{"", false, true}, {"PA 39", false, true}, {"", true, true}, {"PA 39", true, false}};
+    for (const auto& c : cases) {
+        RollState s;
+        s.slat.text = u8("PA 39"); // what the chain picked
+        s.choices.slat = u8(c.profile);
+        s.choices.controlTypeChosen = c.controlTypeChosen;
+        updateControlState(s);
+        EXPECT_EQ(s.families.warningShown, c.shown) << c.profile << " " << c.controlTypeChosen;
+    }
 }
 
 TEST(RollOpening, AddsBoxAndBottomSlatUntilTheBoxStays) {
@@ -553,7 +650,8 @@ TEST(RollOpening, AddsBoxAndBottomSlatUntilTheBoxStays) {
     selectComponents(s, catalogue, true);
     ASSERT_EQ(s.box.text, u8("165"));
     s.rollDimensions = false;
-    s.addBox = s.addBottomSlat = true;
+    s.choices.addBox = s.choices.addBottomSlat = true;
+    selectComponents(s, catalogue, true); // the user's ticks
     EXPECT_EQ(openingToCurtain(s, catalogue, true), OpeningResult::Done);
     EXPECT_EQ(s.openingDimensions, u8("1000x1500"));
     EXPECT_EQ(s.box.text, u8("180"));
@@ -567,7 +665,9 @@ TEST(RollOpening, AddsTheGuidesToTheWidthAndKeepsTheFirstOpeningSize) {
     RollState s = typed("1000", "1500");
     selectComponents(s, catalogue, true);
     s.openingDimensions = u8("900x1400");
-    s.addGuides = true;
+    s.rollDimensions = false;
+    s.choices.addGuides = true;
+    selectComponents(s, catalogue, true);
     EXPECT_EQ(openingToCurtain(s, catalogue, true), OpeningResult::Done);
     EXPECT_EQ(s.width, u8("1106"));
     EXPECT_EQ(s.height, u8("1500"));
@@ -596,7 +696,9 @@ TEST(RollOpening, StopsAfterItsPassesWhenTheComponentsAlternate) {
     RollState s = typed("3040", "1000");
     selectComponents(s, catalogue, true);
     ASSERT_EQ(s.box.text, u8("165"));
-    s.addGuides = true;
+    s.rollDimensions = false;
+    s.choices.addGuides = true;
+    selectComponents(s, catalogue, true);
     EXPECT_EQ(openingToCurtain(s, catalogue, true, 6), OpeningResult::Failed);
     EXPECT_EQ(s.faults.count(OpeningFault), 1);
 }
@@ -606,7 +708,9 @@ TEST(RollOpening, EmptyBoxListEndsTheTurn) {
     RollState s = typed("1000", "1500");
     selectComponents(s, catalogue, true);
     catalogue.boxRows.clear(); // the next chain finds no box
-    s.addBox = true;
+    s.rollDimensions = false;
+    s.choices.addBox = true;
+    s.addBox = true; // as the window shows the tick
     EXPECT_EQ(openingToCurtain(s, catalogue, true), OpeningResult::Failed);
     EXPECT_TRUE(s.faults.contains(OpeningFault));
 }

@@ -46,13 +46,12 @@ struct Program {
         item.height = QStringLiteral("1600");
         item.quantity = QStringLiteral("1");
         settle();
-        item.slat.text = QStringLiteral("PA 45");
-        item.slatColor.text = QString::fromUtf8("білий");
-        item.controlType = Motor;
-        updateControlState(item);
-        selectLock(item, catalogue, true, item.faults);
+        item.choices.slat = QStringLiteral("PA 45");
+        item.choices.slatColor = QString::fromUtf8("білий");
         settle();
-        item.lock.text = KeyLockYellow;
+        item.controlType = Motor; // the control type's default lock
+        settle();
+        item.choices.lock = KeyLockYellow;
         settle();
         if (item.motor.text.isEmpty() || !requiredFilled(item))
             throw std::runtime_error("the demo catalogue gives no motor item");
