@@ -1,10 +1,12 @@
 // A dealer's program update and rollback windows on a loopback FTP server, with small signed
 // packages, and the rules behind them.
 #include "exchange/window/UpdateApp.h"
+#include "exchange/ExchangeSession.h"
 #include "exchange/PackageBuild.h"
 #include "exchange/PackageTransfer.h"
 #include "exchange/ProgramUpdate.h"
 #include "exchange/TableDumps.h"
+#include "exchange/TransferFailure.h"
 #include "exchange/UpdateAppRules.h"
 #include "exchange/UpdatePackages.h"
 #include "exchange/window/Rollback.h"
@@ -17,6 +19,7 @@
 #include "shell/helpers.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/exchange/PackageKeys.h"
+#include "tests/support/PressButtons.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/QueryValues.h"
 
@@ -26,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -474,8 +478,13 @@ TEST_F(DealerUpdateCutShort, ADownloadCutShortIsReportedAsAFailure) {
     const qint64 units = countOf(QStringLiteral("SELECT COUNT(*) FROM units"));
     TfrmUpdateApp window;
     window.btnUpdateClick();
-    const QString expected = UpdateFailedText + QLatin1Char('\n') + PackageDownloadFailedText +
-                             QStringLiteral(" orvenix_1.0.0.5.upd");
+    // The server sends half of it: what failed, what to do and why.
+    const qint64 listed =
+        fixture.server.fileContent(updateFolder() + QStringLiteral("orvenix_1.0.0.5.upd")).size();
+    const QString expected =
+        UpdateFailedText + QLatin1Char('\n') +
+        transferFailureText(PackageDownloadFailedText,
+                            cutDownloadReason(QStringLiteral("orvenix_1.0.0.5.upd"), listed / 2, listed));
     EXPECT_EQ(fixture.env.dialogs().texts(), QStringList{expected});
     EXPECT_NE(window.lblHeader->text(), QStringLiteral("Програма оновлена до останньої версії"));
     EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units")), units);
@@ -551,4 +560,44 @@ TEST_F(DealerUpdate, AnUpdateTheUpdaterCouldNotInstallIsUndoneAtTheNextStart) {
         EXPECT_EQ(fixture.env.dialogs().messages().size(), shownBefore) << c.what;
     }
     dm->db.statementObserver = nullptr;
+}
+
+namespace {
+
+// A server whose every listing takes about two seconds: it sends 500 bytes a second (after a
+// first burst), and each listing ends with 20 lines of files that do not exist.
+FtpTestServer::Options slowListings() {
+    FtpTestServer::Options options;
+    options.trickleBytesPerSecond = 500;
+    options.extraListingLines = 20;
+    return options;
+}
+
+class DealerUpdateSlowServer : public DealerUpdate {
+protected:
+    DealerUpdateSlowServer() : DealerUpdate(slowListings()) {}
+};
+
+} // namespace
+
+TEST_F(DealerUpdateSlowServer, NoButtonStartsAnythingWhileTheWindowChecksOrUpdates) {
+    publish(QStringLiteral("1.0.0.5"), "UPDATE units SET unitName = unitName WHERE unitId = 0;");
+    TfrmUpdateApp window;
+    // Clicked during the check that showing the window runs, and during the update's download;
+    // "Відміна" asks whether to stop, and the recorder does not say yes.
+    QStringList duringCheck;
+    QTimer::singleShot(400, &window, [&] { duringCheck = pressEveryEnabledButton(window); });
+    window.show();
+    EXPECT_EQ(duringCheck, QStringList{QStringLiteral("btnCancel")});
+    EXPECT_EQ(window.lblHeader->text(), QStringLiteral("Доступне оновлення до версії 1.0.0.5"));
+    ASSERT_TRUE(window.btnUpdate->isEnabled()) << "offered once the check has returned";
+
+    QStringList duringUpdate;
+    QTimer::singleShot(400, &window, [&] { duringUpdate = pressEveryEnabledButton(window); });
+    window.btnUpdate->click();
+    EXPECT_EQ(duringUpdate, QStringList{QStringLiteral("btnCancel")});
+    EXPECT_EQ(fixture.env.dialogs().texts(), (QStringList{StopTransfersText, StopTransfersText}));
+    EXPECT_EQ(started, QStringList{win::appDir() + QStringLiteral("/updater update")});
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(installedCount(), 1);
 }
