@@ -48,7 +48,7 @@ bool ExchangeSession::connectToServer() {
     try {
         m_ftp->run([](net::FtpClient& client) { client.connect(); });
     } catch (const net::EFtpError& error) {
-        m_connectError = transferFailureText(ConnectFailedText, error, QStringLiteral(". "));
+        m_connectError = transferFailureText(ConnectFailedText, error, QStringLiteral(" "));
         std::cerr << "FTP connection: " << error.what() << std::endl;
         m_ftp.reset();
         return false;

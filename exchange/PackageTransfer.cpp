@@ -33,6 +33,15 @@ void PackageTransfer::rethrowIfStopped(const std::exception& error) const {
         throw net::EFtpError(net::FtpStoppedText, net::EFtpError::Kind::Stopped);
 }
 
+void PackageTransfer::setFailure(const QString& what, const std::optional<net::EFtpError>& error) {
+    m_failedStep = what;
+    m_failure = error;
+}
+
+QString PackageTransfer::failure(const QString& separator) const {
+    return m_failure ? transferFailureText(m_failedStep, *m_failure, separator) : m_failedStep;
+}
+
 bool PackageTransfer::connect() {
     m_ftp.reset();
     throwIfStopped();
@@ -41,11 +50,11 @@ bool PackageTransfer::connect() {
         login = readFtpLoginRows();
     } catch (const std::exception& error) {
         std::cerr << "FTP login rows: " << error.what() << std::endl;
-        m_failure = NoConnectionText;
+        setFailure(NoConnectionText);
         return false;
     }
     if (!login) {
-        m_failure = NoConnectionText;
+        setFailure(NoConnectionText);
         Q_EMIT refused(UnreadableFtpPasswordText);
         return false;
     }
@@ -61,7 +70,7 @@ bool PackageTransfer::connect() {
         std::cerr << "FTP connection: " << error.what() << std::endl;
         m_ftp.reset();
         rethrowIfStopped(error);
-        m_failure = transferFailureText(NoConnectionText, error, QStringLiteral(" "));
+        setFailure(NoConnectionText, error);
         return false;
     }
     return true;
@@ -82,8 +91,8 @@ void PackageTransfer::disconnect() {
 PackageUploadOutcome PackageTransfer::upload(const QString& fileName, const QString& localFolder,
                                              const QString& kind, qint64 expectedSize) {
     if (!connect()) {
-        m_log(m_failure);
-        m_failure = PackageUploadFailedText; // the line above says why
+        m_log(failure());
+        setFailure(PackageUploadFailedText); // the line above says why
         return {};
     }
     const QString localPath = QDir(localFolder).filePath(fileName);
@@ -102,7 +111,7 @@ PackageUploadOutcome PackageTransfer::upload(const QString& fileName, const QStr
         std::cerr << "FTP upload of " << fileName.toStdString() << ": " << error.what() << std::endl;
         disconnect();
         rethrowIfStopped(error);
-        m_failure = transferFailureText(PackageUploadFailedText, error, QStringLiteral(" "));
+        setFailure(PackageUploadFailedText, error);
     }
     disconnect();
     return outcome;
@@ -112,9 +121,9 @@ DownloadOutcome PackageTransfer::download(const QString& localFolder, const QStr
                                           const std::function<bool(const QString&)>& isNew) {
     DownloadOutcome outcome;
     if (!m_ftp && !connect()) {
-        m_log(m_failure);
+        m_log(failure());
         m_log(QStringLiteral("Кількість нових файлів: 0"));
-        outcome.connectFailure = m_failure;
+        outcome.connectFailure = failure(QStringLiteral("\n"));
         return outcome;
     }
     m_log(QStringLiteral("Перевірка наявності оновлень на Сервері..."));
@@ -162,7 +171,7 @@ DownloadOutcome PackageTransfer::download(const QString& localFolder, const QStr
 
 std::optional<std::vector<ServerFile>> PackageTransfer::listFiles(const QString& kind) {
     if (!m_ftp && !connect()) {
-        m_log(m_failure);
+        m_log(failure());
         return std::nullopt;
     }
     const std::vector<net::FtpEntry> entries =
@@ -182,7 +191,7 @@ std::optional<std::vector<ServerFile>> PackageTransfer::listFiles(const QString&
 
 bool PackageTransfer::testConnection(const QString& kind) {
     if (!connect()) {
-        m_log(m_failure);
+        m_log(failure());
         return false;
     }
     m_log(QStringLiteral("З’єднання з Сервером встановлено"));
@@ -201,8 +210,8 @@ bool PackageTransfer::testConnection(const QString& kind) {
         std::cerr << "FTP listing of " << kind.toStdString() << ": " << error.what() << std::endl;
         disconnect();
         rethrowIfStopped(error);
-        m_failure = transferFailureText(ListingFailedText, error, QStringLiteral(" "));
-        m_log(m_failure);
+        setFailure(ListingFailedText, error);
+        m_log(failure());
         listed = false;
     }
     disconnect();
@@ -211,8 +220,8 @@ bool PackageTransfer::testConnection(const QString& kind) {
 
 bool PackageTransfer::clearFolder(const QString& kind, const QString& keep) {
     if (!m_ftp && !connect()) {
-        m_log(m_failure);
-        m_failure = ClearFolderFailedText; // the line above says why
+        m_log(failure());
+        setFailure(ClearFolderFailedText); // the line above says why
         return false;
     }
     m_log(QStringLiteral("Список файлів в папці на Сервері..."));
@@ -236,7 +245,7 @@ bool PackageTransfer::clearFolder(const QString& kind, const QString& keep) {
         std::cerr << "FTP folder " << kind.toStdString() << ": " << error.what() << std::endl;
         logRemoved();
         rethrowIfStopped(error);
-        m_failure = transferFailureText(ClearFolderFailedText, error, QStringLiteral(" "));
+        setFailure(ClearFolderFailedText, error);
         return false;
     }
     logRemoved();

@@ -4,6 +4,7 @@
 // the new files of a kind folder, empty a kind folder, and unpack the packages that arrived (each
 // checked against its signature first). One object per window; every routine writes its lines to
 // the window's log. The FTP work runs on the session's own thread, so the window keeps painting.
+#include "platform/net/FtpClient.h"
 #include "platform/net/FtpWork.h"
 
 #include <QObject>
@@ -81,8 +82,8 @@ public:
     bool stopped() const { return m_work.stopped(); }
     bool busy() const;
     // The user's text of the last step that failed (connect, upload, listing, deletion): what
-    // failed, what to do and the library's or the server's reason.
-    QString failure() const { return m_failure; }
+    // failed, what to do and the library's or the server's reason, joined by separator.
+    QString failure(const QString& separator = QStringLiteral(" ")) const;
 
     // Uploads localFolder + fileName into the kind folder and asks for its listing and size, then
     // ends the session. Without a connection logs failure(). confirmed needs the server to list
@@ -122,10 +123,14 @@ private:
     void throwIfStopped() const;
     void rethrowIfStopped(const std::exception& error) const;
 
+    // what: the step's text; error: why, when a transfer failed (else the text says it all).
+    void setFailure(const QString& what, const std::optional<net::EFtpError>& error = std::nullopt);
+
     Log m_log;
     net::FtpWork m_work{PackagesArea}; // before the session, which holds it
     std::unique_ptr<net::FtpThread> m_ftp;
-    QString m_failure;
+    QString m_failedStep;
+    std::optional<net::EFtpError> m_failure;
 };
 
 // Whether the journal holds the package as published (sent). On dm->q2.

@@ -22,7 +22,11 @@ QString adviceFor(net::EFtpError::Kind kind) {
 }
 
 QString joined(const QString& what, const QString& advice, const QString& reason, const QString& separator) {
-    return what + separator + advice + separator + ReasonText.arg(reason);
+    // On one line the sentences need their stops; the given texts of some steps have none.
+    const bool endsSentence = what.endsWith(QLatin1Char('.')) || what.endsWith(QLatin1Char('!'));
+    const QString head =
+        separator.contains(QLatin1Char('\n')) || endsSentence ? what : what + QLatin1Char('.');
+    return head + separator + advice + separator + ReasonText.arg(reason);
 }
 
 } // namespace

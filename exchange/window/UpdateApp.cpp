@@ -100,6 +100,7 @@ void TfrmUpdateApp::setHeader(const QString& text) {
 
 bool TfrmUpdateApp::appNeedToUpdate() {
     bool waiting = false;
+    m_checkFailure.clear();
     // The check is the window's work too: "Оновити програму" waits until it has returned.
     const net::FtpWork::Run run(m_transfer->work());
     runGuarded(this, [&] {
@@ -107,15 +108,18 @@ bool TfrmUpdateApp::appNeedToUpdate() {
         try {
             if (!m_transfer->connect()) {
                 log(m_transfer->failure());
+                m_checkFailure = m_transfer->failure(QStringLiteral("\n"));
                 return;
             }
             log(QStringLiteral("Перевірка наявності оновлень на Сервері..."));
             files = m_transfer->listFiles(QStringLiteral("update"));
-        } catch (const std::exception& error) {
-            // A folder the server cannot list offers nothing, and a stopped check neither; the
-            // reason is for the log.
+        } catch (const net::EFtpError& error) {
+            // A folder the server cannot list offers nothing, and a stopped check neither.
             std::cerr << "Update check: " << error.what() << std::endl;
-            log(m_transfer->stopped() ? TransferStoppedText : QString::fromUtf8(error.what()));
+            if (!m_transfer->stopped())
+                m_checkFailure = transferFailureText(ListingFailedText, error);
+            log(m_transfer->stopped() ? TransferStoppedText
+                                      : transferFailureText(ListingFailedText, error, QStringLiteral(" ")));
         }
         m_transfer->disconnect();
         if (!files)
@@ -149,10 +153,18 @@ void TfrmUpdateApp::FormShow() {
         updateControls();
         return;
     }
-    lblHeader->setText(m_transfer->stopped() ? TransferStoppedText
-                                             : QStringLiteral("У Вас встановлена остання версія програми"));
     processGauge->hide();
     btnCancel->setText(QStringLiteral("Закрити"));
+    if (m_transfer->stopped()) {
+        lblHeader->setText(TransferStoppedText);
+    } else if (!m_checkFailure.isEmpty()) {
+        // A check that could not ask the server knows of no update: it says so, and why.
+        lblHeader->setText(CheckFailedText);
+        if (m_checkFailure != NoConnectionText) // an unreadable password has had its box
+            win::showWarning(m_checkFailure, this);
+    } else {
+        lblHeader->setText(QStringLiteral("У Вас встановлена остання версія програми"));
+    }
 }
 
 void TfrmUpdateApp::updateControls() {

@@ -52,7 +52,11 @@ private:
     std::unique_ptr<exchange::MemoLog> m_tableLog;
     bool m_running = false;
     bool m_updateOffered = false; // the last check found a package waiting
+    QString m_checkFailure;       // why the last check could not ask the server, for the user
 };
+
+// The header of a window whose check could not ask the server.
+inline const QString CheckFailedText = QStringLiteral("Не вдалося перевірити наявність оновлень");
 
 // The window the main window made at start-up, or the last one its command made.
 extern TfrmUpdateApp* frmUpdateApp;

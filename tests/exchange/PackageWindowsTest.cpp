@@ -149,7 +149,7 @@ TEST_F(PackageWindows, ConnectionTestUploadsNothing) {
     fixture.setOption(QStringLiteral("FTP server"), QStringLiteral("127.0.0.1:1"));
     window.btnConnectClick();
     const QString last = window.mm->toPlainText().split(QLatin1Char('\n')).last();
-    EXPECT_TRUE(last.startsWith(NoConnectionText + QLatin1Char(' ') + ConnectionAdviceText +
+    EXPECT_TRUE(last.startsWith(NoConnectionText + QStringLiteral(". ") + ConnectionAdviceText +
                                 QStringLiteral(" Причина: ")))
         << last.toStdString();
 }

@@ -208,6 +208,16 @@ TEST_F(DealerUpdate, TheCheckOffersOnlyWaitingPackagesAndTheWindowSaysWhenThereI
     EXPECT_FALSE(TfrmUpdateApp().appNeedToUpdate());
     EXPECT_TRUE(fixture.env.dialogs().messages().isEmpty())
         << fixture.env.dialogs().texts().join(u'|').toStdString();
+    // An opened window whose check cannot reach the server does not say the program is up to
+    // date: it says the check failed, what to do and why.
+    TfrmUpdateApp unreachable;
+    unreachable.show();
+    EXPECT_EQ(unreachable.lblHeader->text(), CheckFailedText);
+    EXPECT_FALSE(unreachable.btnUpdate->isEnabled());
+    ASSERT_EQ(fixture.env.dialogs().texts().size(), 1);
+    EXPECT_TRUE(fixture.env.dialogs().texts().front().startsWith(
+        NoConnectionText + QLatin1Char('\n') + ConnectionAdviceText + QStringLiteral("\nПричина: ")))
+        << fixture.env.dialogs().texts().front().toStdString();
 }
 
 TEST_F(DealerUpdate, AnUpdateAppliesEveryWaitingPackageInVersionOrderAndStartsTheUpdater) {
