@@ -17,7 +17,7 @@ inline const QString TransferStoppedText = QStringLiteral("Передачу да
 // an open connection, or a file of this computer.
 inline const QString ConnectionAdviceText =
     QStringLiteral("Перевірте з’єднання з Інтернетом і параметри FTP-сервера (Налаштування → "
-                   "Параметри, вкладка з’єднань), потім повторіть спробу.");
+                   "Параметри, вкладка «Зв'язок»), потім повторіть спробу.");
 inline const QString TransferAdviceText =
     QStringLiteral("Перевірте з’єднання з Інтернетом і повторіть спробу пізніше.");
 inline const QString LocalFileAdviceText =

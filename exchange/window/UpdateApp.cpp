@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <iostream>
@@ -160,8 +161,10 @@ void TfrmUpdateApp::FormShow() {
     } else if (!m_checkFailure.isEmpty()) {
         // A check that could not ask the server knows of no update: it says so, and why.
         lblHeader->setText(CheckFailedText);
-        if (m_checkFailure != NoConnectionText) // an unreadable password has had its box
-            win::showWarning(m_checkFailure, this);
+        // Once the window is on screen (an unreadable password has had its box).
+        if (m_checkFailure != NoConnectionText)
+            QTimer::singleShot(0, this,
+                               [this, failure = m_checkFailure] { win::showWarning(failure, this); });
     } else {
         lblHeader->setText(QStringLiteral("У Вас встановлена остання версія програми"));
     }

@@ -567,24 +567,15 @@ TEST_F(RegistrationTest, EachCellOfTheListIsDrawnOnce) {
 
 namespace {
 
-// A server whose every listing takes about two seconds, the listing that confirms an upload too:
-// it sends 500 bytes a second (after a first burst), and each listing ends with 20 lines of files
-// that do not exist.
-FtpTestServer::Options slowListings() {
-    FtpTestServer::Options options;
-    options.trickleBytesPerSecond = 500;
-    options.extraListingLines = 20;
-    return options;
-}
-
 class SlowRegistrationTest : public RegistrationTest {
 protected:
-    SlowRegistrationTest() : RegistrationTest(FixtureRole::Supplier, slowListings()) {}
+    SlowRegistrationTest()
+        : RegistrationTest(FixtureRole::Supplier, FtpTestServer::Options::slowListings()) {}
 };
 
 class SlowDealerRegistrationTest : public DealerRegistrationTest {
 protected:
-    SlowDealerRegistrationTest() : DealerRegistrationTest(slowListings()) {}
+    SlowDealerRegistrationTest() : DealerRegistrationTest(FtpTestServer::Options::slowListings()) {}
 };
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/QueryValues.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -212,6 +213,7 @@ TEST_F(DealerUpdate, TheCheckOffersOnlyWaitingPackagesAndTheWindowSaysWhenThereI
     // date: it says the check failed, what to do and why.
     TfrmUpdateApp unreachable;
     unreachable.show();
+    QCoreApplication::processEvents(); // the box comes once the window is on screen
     EXPECT_EQ(unreachable.lblHeader->text(), CheckFailedText);
     EXPECT_FALSE(unreachable.btnUpdate->isEnabled());
     ASSERT_EQ(fixture.env.dialogs().texts().size(), 1);
@@ -574,18 +576,9 @@ TEST_F(DealerUpdate, AnUpdateTheUpdaterCouldNotInstallIsUndoneAtTheNextStart) {
 
 namespace {
 
-// A server whose every listing takes about two seconds: it sends 500 bytes a second (after a
-// first burst), and each listing ends with 20 lines of files that do not exist.
-FtpTestServer::Options slowListings() {
-    FtpTestServer::Options options;
-    options.trickleBytesPerSecond = 500;
-    options.extraListingLines = 20;
-    return options;
-}
-
 class DealerUpdateSlowServer : public DealerUpdate {
 protected:
-    DealerUpdateSlowServer() : DealerUpdate(slowListings()) {}
+    DealerUpdateSlowServer() : DealerUpdate(FtpTestServer::Options::slowListings()) {}
 };
 
 } // namespace
