@@ -87,6 +87,18 @@ protected:
 
     int count(const QString& sql) { return value(sql, "n").toInt(); }
 
+    // The request list, shown and kept by the test, with the confirmation of the request in grid
+    // row `row` opened by a double click.
+    std::unique_ptr<TfrmFirmRegList> openConfirmation(int row, QPointer<TfrmFirmSync>& confirmation) {
+        std::unique_ptr<TfrmFirmRegList> list(static_cast<TfrmFirmRegList*>(createFirmRegList()));
+        list->setAttribute(Qt::WA_DeleteOnClose, false);
+        list->show();
+        list->sgFirmListSelectCell(1, row);
+        list->sgFirmListDblClick();
+        confirmation = list->lastConfirmation();
+        return list;
+    }
+
     ExchangeFixture fixture;
 };
 
@@ -299,12 +311,8 @@ TEST_F(RegistrationTest, TheListShowsTheFirstEightOpenRequestsAndClosesThose) {
 }
 
 TEST_F(RegistrationTest, AConfirmationWithAPickedClientIsUploadedAndMarksTheRequest) {
-    std::unique_ptr<TfrmFirmRegList> list(static_cast<TfrmFirmRegList*>(createFirmRegList()));
-    list->setAttribute(Qt::WA_DeleteOnClose, false);
-    list->show();
-    list->sgFirmListSelectCell(1, 2);
-    list->sgFirmListDblClick();
-    QPointer<TfrmFirmSync> confirmation = list->lastConfirmation();
+    QPointer<TfrmFirmSync> confirmation;
+    const std::unique_ptr<TfrmFirmRegList> list = openConfirmation(2, confirmation);
     ASSERT_NE(confirmation, nullptr);
     EXPECT_TRUE(confirmation->isVisible());
     EXPECT_EQ(confirmation->edtName1->text(), s("ТОВ \"Брама-Схід\""));
@@ -581,12 +589,8 @@ protected:
 } // namespace
 
 TEST_F(SlowRegistrationTest, NoButtonOfTheConfirmationOrItsListStartsAnythingWhileItSends) {
-    std::unique_ptr<TfrmFirmRegList> list(static_cast<TfrmFirmRegList*>(createFirmRegList()));
-    list->setAttribute(Qt::WA_DeleteOnClose, false);
-    list->show();
-    list->sgFirmListSelectCell(1, 2);
-    list->sgFirmListDblClick();
-    QPointer<TfrmFirmSync> confirmation = list->lastConfirmation();
+    QPointer<TfrmFirmSync> confirmation;
+    const std::unique_ptr<TfrmFirmRegList> list = openConfirmation(2, confirmation);
     ASSERT_NE(confirmation, nullptr);
     confirmation->edtFirmCode2->setText(QStringLiteral("4"));
     QStringList pressed;
