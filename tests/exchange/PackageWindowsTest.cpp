@@ -5,6 +5,7 @@
 #include "exchange/TableDumps.h"
 #include "exchange/UpdatePackages.h"
 #include "exchange/window/BackupData.h"
+#include "exchange/window/Rollback.h"
 #include "exchange/window/UpdateApp.h"
 #include "exchange/window/UploadAppUpdate.h"
 #include "platform/win/Formats.h"
@@ -274,11 +275,14 @@ TEST(PackageWindowsDuringATransfer, NoButtonOfAPackageWindowStartsAnythingWhileO
                            QByteArray(40000, 'p'));
     TfrmBackupData backup;
     TfrmUploadAppUpdate upload;
+    TfrmRollback rollback;
     backup.show();
     upload.show();
+    rollback.show();
     QStringList pressed;
     QTimer::singleShot(1500, &backup, [&] {
-        pressed = pressEveryEnabledButton(backup) + pressEveryEnabledButton(upload);
+        pressed = pressEveryEnabledButton(backup) + pressEveryEnabledButton(upload) +
+                  pressEveryEnabledButton(rollback);
         // Closing the window that runs asks; yes stops its download.
         fixture.env.dialogs().answer(win::mbYes);
         backup.close();
@@ -287,11 +291,13 @@ TEST(PackageWindowsDuringATransfer, NoButtonOfAPackageWindowStartsAnythingWhileO
     running.start();
     backup.btnRestore->click();
     EXPECT_LT(running.elapsed(), 5000);
-    EXPECT_EQ(pressed, QStringList{QStringLiteral("btnCancel")}) << "the publishing window only closed";
+    EXPECT_EQ(pressed, (QStringList{QStringLiteral("btnCancel"), QStringLiteral("btnCancel")}))
+        << "the publishing and the rollback window only closed";
     EXPECT_EQ(fixture.env.dialogs().texts(), QStringList{StopTransfersText});
     EXPECT_TRUE(backup.mm->toPlainText().endsWith(TransferStoppedText))
         << backup.mm->toPlainText().toStdString();
     EXPECT_TRUE(upload.mm->toPlainText().isEmpty()) << "the publishing window built nothing";
     EXPECT_TRUE(backup.btnRestore->isEnabled());
     EXPECT_TRUE(upload.btnOk->isEnabled());
+    EXPECT_TRUE(rollback.btnOk->isEnabled());
 }
