@@ -3,7 +3,7 @@
 #include "exchange/ProgramUpdate.h"
 #include "exchange/window/UpdateApp.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/net/FtpThread.h"
+#include "platform/net/FtpWork.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
@@ -435,17 +435,17 @@ void TfrmMain::TimerTimer() {
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (net::FtpThread::anyBusy()) {
-        // The transfer's window waits below this call: the program ends once it has returned.
+    if (net::FtpWork::anyRunning()) {
+        // The work's window waits below this call: the program ends once its caller has returned.
         if (m_closingAfterStop || win::showMessage(ExitTitle, StopTransfersQuestion, win::mbYes | win::mbNo,
                                                    win::MsgIcon::Question, this) != win::mbYes)
             return;
         m_closingAfterStop = true;
-        net::FtpThread::stopAll();
+        net::FtpWork::stopAll();
         auto* wait = new QTimer(this);
         wait->setInterval(50);
         connect(wait, &QTimer::timeout, this, [this, wait] {
-            if (net::FtpThread::anyBusy())
+            if (net::FtpWork::anyRunning())
                 return;
             wait->deleteLater();
             close();

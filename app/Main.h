@@ -122,9 +122,9 @@ public Q_SLOTS:
 protected:
     void showEvent(QShowEvent* event) override;
     // Asks "Ви дійсно бажаєте вийти з Orvenix?"; on Yes every open child window runs its own
-    // closing step first, and one that stays open keeps the program running. While a transfer
-    // runs it asks instead whether to stop it, and on Yes stops every transfer and closes once
-    // they have ended.
+    // closing step first, and one that stays open keeps the program running. While a window's work
+    // with the server runs it asks instead whether to stop it, and on Yes stops every such work
+    // and closes once their callers have returned (each window then says the work was stopped).
     void closeEvent(QCloseEvent* event) override;
 
 private:

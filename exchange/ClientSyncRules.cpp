@@ -3,6 +3,7 @@
 #include "exchange/ExchangeSession.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
+#include "exchange/TransferFailure.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/net/FtpClient.h"
 #include "platform/win/Formats.h"
@@ -69,7 +70,9 @@ ImportResult importKind(ExchangeSession& session, const QString& kind, const Rec
         fetched = session.downloadNewPackets(kind);
     } catch (const net::EFtpError& error) {
         std::cerr << "FTP download of " << kind.toStdString() << ": " << error.what() << std::endl;
-        log(DownloadFailedText);
+        if (session.stopped())
+            throw; // the run ends as stopped
+        log(transferFailureText(DownloadFailedText, error, QStringLiteral(" ")));
         result.downloadFailed = true;
         return result;
     }

@@ -1,6 +1,8 @@
 #include "exchange/ExchangeSession.h"
 
+#include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
+#include "exchange/TransferFailure.h"
 #include "platform/net/FtpThread.h"
 #include "shell/ExchangeServer.h"
 #include "shell/helpers.h"
@@ -34,18 +36,19 @@ bool ExchangeSession::connectToServer() {
         Q_EMIT refused(UnreadableFtpPasswordText);
         return false;
     }
-    if (m_stopped) {
-        m_connectError = net::FtpStoppedText;
+    if (stopped()) {
+        m_connectError = TransferStoppedText;
         return false;
     }
     // Held already while it connects, so that a stop reaches the connection too.
-    m_ftp = std::make_unique<net::FtpThread>(net::FtpLogin{login->server, login->user, login->password});
+    m_ftp = std::make_unique<net::FtpThread>(net::FtpLogin{login->server, login->user, login->password},
+                                             net::FtpTimeouts{}, &m_work);
     connect(m_ftp.get(), &net::FtpThread::progress, this, &ExchangeSession::progress);
     connect(m_ftp.get(), &net::FtpThread::notice, this, &ExchangeSession::note);
     try {
         m_ftp->run([](net::FtpClient& client) { client.connect(); });
     } catch (const net::EFtpError& error) {
-        m_connectError = QString::fromUtf8(error.what());
+        m_connectError = transferFailureText(ConnectFailedText, error, QStringLiteral(" "));
         std::cerr << "FTP connection: " << error.what() << std::endl;
         m_ftp.reset();
         return false;
@@ -59,17 +62,6 @@ bool ExchangeSession::connected() const {
 
 void ExchangeSession::disconnectFromServer() {
     m_ftp.reset();
-}
-
-void ExchangeSession::cancel() {
-    if (m_ftp)
-        m_ftp->cancel();
-}
-
-void ExchangeSession::stop() {
-    m_stopped = true;
-    if (m_ftp)
-        m_ftp->stop();
 }
 
 bool ExchangeSession::busy() const {
@@ -89,7 +81,9 @@ ExchangeSession::UploadResult ExchangeSession::UploadPacket(const QString& fileN
         });
     } catch (const net::EFtpError& error) {
         std::cerr << "FTP upload of " << fileName.toStdString() << ": " << error.what() << std::endl;
-        Q_EMIT fault(UploadFailedText);
+        if (stopped())
+            throw;
+        Q_EMIT fault(transferFailureText(UploadFailedText, error, QStringLiteral(" ")));
         return {};
     }
 }
@@ -146,8 +140,14 @@ QStringList ExchangeSession::downloadNewPackets(const QString& kind) {
             Q_EMIT note(QStringLiteral("Пропущено файл із недопустимим ім'ям: %1").arg(entry.name));
             continue;
         }
-        if (!isJournalledAsReceived(entry.name))
-            fresh.push_back(entry);
+        if (isJournalledAsReceived(entry.name))
+            continue;
+        if (const qint64 limit = maxArchiveBytes(packetLayoutOfKind(kind)); entry.size > limit) {
+            Q_EMIT note(
+                OversizedArchiveText.arg(entry.name, QString::number(entry.size), QString::number(limit)));
+            continue;
+        }
+        fresh.push_back(entry);
     }
     if (fresh.empty())
         return fetched;
@@ -164,8 +164,9 @@ QStringList ExchangeSession::downloadNewPackets(const QString& kind) {
             QFile::remove(localPath); // a part that arrived is never read
             throw;
         }
-        if (QFileInfo(localPath).size() != entry.size) {
-            Q_EMIT fault(DownloadFailedText);
+        if (const qint64 size = QFileInfo(localPath).size(); size != entry.size) {
+            Q_EMIT fault(transferFailureText(
+                DownloadFailedText, cutDownloadReason(entry.name, size, entry.size), QStringLiteral(" ")));
             m_downloadFailed = true;
             return fetched;
         }

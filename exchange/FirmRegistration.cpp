@@ -2,6 +2,7 @@
 
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
+#include "exchange/TransferFailure.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/net/FtpThread.h"
 #include "platform/win/Paths.h"
@@ -223,9 +224,20 @@ std::optional<QString> newestOwnRequest() {
 }
 
 ReplyCheck acceptRegistrationReplies(const QString& folder) {
-    UnpackPacketArchives(folder);
     const QDir dir(folder);
     ReplyCheck check;
+    // Every reply of the folder is fetched, other dealers' too: one that is damaged or holds more
+    // than a confirmation answers nobody and keeps no other from being read.
+    for (const QString& archive : dir.entryList({QStringLiteral("*.frg.arc")}, QDir::Files, QDir::Unsorted)) {
+        try {
+            UnpackPacketArchive(dir.filePath(archive), FirmRegLayout(false));
+        } catch (const EExchangeError& error) {
+            std::cerr << error.what() << std::endl;
+            check.refused.append(archive.chopped(4));
+            QFile::remove(dir.filePath(archive));
+            QFile::remove(dir.filePath(archive.chopped(4)));
+        }
+    }
     const QStringList replies = dir.entryList({QStringLiteral("*.frg")}, QDir::Files, QDir::Unsorted);
     const std::optional<FirmRecord> firm = readFirm();
     const std::optional<QString> request = newestOwnRequest();
@@ -285,16 +297,15 @@ void setRequestState(int id, int state) {
     q.ExecSQL();
 }
 
-FirmUploadOutcome uploadFirmRegArchive(const QString& archiveName, const QString& serverFolder,
-                                       const std::function<void()>& connected) {
+FirmUpload uploadFirmRegArchive(net::FtpWork& work, const QString& archiveName, const QString& serverFolder,
+                                const std::function<void()>& connected) {
     const std::optional<FtpLoginRows> login = readFtpLoginRows();
-    if (!login) {
-        return FirmUploadOutcome::NoPassword;
-    }
+    if (!login)
+        return {FirmUploadOutcome::NoPassword, {}};
     const QString localPath = exportFolder(FirmRegKind) + archiveName;
     const qint64 archiveSize = QFileInfo(localPath).size();
     try {
-        net::FtpThread ftp({login->server, login->user, login->password});
+        net::FtpThread ftp({login->server, login->user, login->password}, net::FtpTimeouts{}, &work);
         ftp.run([](net::FtpClient& client) { client.connect(); });
         if (connected)
             connected();
@@ -305,15 +316,17 @@ FirmUploadOutcome uploadFirmRegArchive(const QString& archiveName, const QString
             client.quit();
             return confirmation.listed && confirmation.size == archiveSize;
         });
-        return confirmed ? FirmUploadOutcome::Confirmed : FirmUploadOutcome::NotConfirmed;
+        return {confirmed ? FirmUploadOutcome::Confirmed : FirmUploadOutcome::NotConfirmed, {}};
     } catch (const net::EFtpError& error) {
         std::cerr << "Registration upload of " << archiveName.toStdString() << ": " << error.what()
                   << std::endl;
-        return FirmUploadOutcome::Failed;
+        if (work.stopped())
+            return {FirmUploadOutcome::Stopped, {}};
+        return {FirmUploadOutcome::Failed, transferFailureText(FirmUploadFailedText, error)};
     }
 }
 
-ReplyDownload downloadFirmRegReplies() {
+ReplyDownload downloadFirmRegReplies(net::FtpWork& work) {
     ReplyDownload result;
     const std::optional<FtpLoginRows> login = readFtpLoginRows();
     if (!login) {
@@ -323,7 +336,7 @@ ReplyDownload downloadFirmRegReplies() {
     }
     const QString folder = firmRegImportFolder();
     try {
-        net::FtpThread ftp({login->server, login->user, login->password});
+        net::FtpThread ftp({login->server, login->user, login->password}, net::FtpTimeouts{}, &work);
         const std::vector<net::FtpEntry> entries =
             ftp.call<std::vector<net::FtpEntry>>([](net::FtpClient& client) {
                 client.connect();
@@ -337,14 +350,16 @@ ReplyDownload downloadFirmRegReplies() {
             if (entry.isFolder)
                 continue;
             // The name becomes a local file name: only a registration archive's is taken.
-            if (!isFirmRegFileName(entry.name, true)) {
+            if (!isFirmRegFileName(entry.name, true) || entry.size > maxArchiveBytes(FirmRegLayout(false))) {
                 result.skipped.append(entry.name);
                 continue;
             }
             anyReply = true;
             const QString localPath = folder + entry.name;
             ftp.run([&](net::FtpClient& client) { client.get(entry.name, localPath, entry.size); });
-            if (QFileInfo(localPath).size() != entry.size) {
+            if (const qint64 size = QFileInfo(localPath).size(); size != entry.size) {
+                result.failure = transferFailureText(ReplyDownloadFailedText,
+                                                     cutDownloadReason(entry.name, size, entry.size));
                 result.noReplyFound = true;
                 return result;
             }
@@ -352,6 +367,12 @@ ReplyDownload downloadFirmRegReplies() {
         }
         if (!anyReply)
             result.noReplyFound = true;
+    } catch (const net::EFtpError& error) {
+        std::cerr << "Registration replies: " << error.what() << std::endl;
+        result.noReplyFound = true;
+        result.stopped = work.stopped();
+        if (!result.stopped)
+            result.failure = transferFailureText(ReplyDownloadFailedText, error);
     } catch (const std::exception& error) {
         std::cerr << "Registration replies: " << error.what() << std::endl;
         result.noReplyFound = true;

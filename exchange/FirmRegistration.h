@@ -16,7 +16,14 @@
 #include <optional>
 #include <vector>
 
+namespace net {
+class FtpWork;
+}
+
 namespace exchange {
+
+// The area of the registration transfers: they share Export/firmReg/ and Import/firmReg/.
+inline const QString FirmRegArea = QStringLiteral("firmReg");
 
 inline const QString FirmRegRequestFolder = QStringLiteral("/firmReg/client2server/");
 inline const QString FirmRegReplyFolder = QStringLiteral("/firmReg/server2client/");
@@ -26,6 +33,8 @@ inline const QString ConfirmationStatus = QStringLiteral("зареєстрова
 // A firm code travels as its first FirmCodeWidth characters.
 inline constexpr int FirmCodeWidth = 10;
 inline const QString FirmUploadFailedText = QStringLiteral("Помилка при завантаженні файлу на сервер!");
+inline const QString ReplyDownloadFailedText =
+    QStringLiteral("Не вдалося отримати з Сервера відповіді на запити реєстрації.");
 
 // The five values a registration carries, in the order of its record.
 struct FirmRecord {
@@ -90,12 +99,13 @@ struct ReplyCheck {
     std::optional<QString> acceptedCode; // the new firm code, when a reply was accepted
     QStringList refused;                 // replies read and not accepted, for standard error
 };
-// Unpacks the archives of `folder` and reads every .frg there. A reply is accepted when it carries
-// the name of the newest own request and the firm's name, address, phone and mobile as they
-// travel, and its code is a registered firm code: the firm then takes the code, `updates` gets a
-// "sync" row and, on a dealer's installation, the journal two rows of the program's first update
-// as received, committed together. Every reply is deleted with its archive, accepted or not.
-// Throws EExchangeError for a damaged archive, EDatabaseError.
+// Unpacks the archives of `folder`, each held to the one record of a confirmation, and reads every
+// .frg there. A reply is accepted when it carries the name of the newest own request and the
+// firm's name, address, phone and mobile as they travel, and its code is a registered firm code:
+// the firm then takes the code, `updates` gets a "sync" row and, on a dealer's installation, the
+// journal two rows of the program's first update as received, committed together. A damaged
+// archive is refused like a reply that answers nobody. Every reply is deleted with its archive,
+// accepted or not. Throws EDatabaseError.
 ReplyCheck acceptRegistrationReplies(const QString& folder);
 
 // --- The supplier's side ---------------------------------------------------------------------------
@@ -117,24 +127,34 @@ void setRequestState(int id, int state);
 enum class FirmUploadOutcome {
     Confirmed,    // the server lists the archive with its size
     NotConfirmed, // stored, but not listed or of another size
-    Failed,       // no connection, or a command failed
+    Failed,       // no connection, or a command failed (FirmUpload::failure says so)
     NoPassword,   // the stored FTP password cannot be read: nothing was tried (the window shows
                   // UnreadableFtpPasswordText)
+    Stopped,      // the user stopped the work
 };
-// Stores Export/firmReg/<archiveName> in serverFolder with a connection of its own, then asks for
-// its listing and size and disconnects. `connected` runs once the login has succeeded.
-FirmUploadOutcome uploadFirmRegArchive(const QString& archiveName, const QString& serverFolder,
-                                       const std::function<void()>& connected = {});
+struct FirmUpload {
+    FirmUploadOutcome outcome = FirmUploadOutcome::Failed;
+    QString failure; // when Failed: FirmUploadFailedText, what to do and the reason
+};
+// Stores Export/firmReg/<archiveName> in serverFolder with a connection of its own, serving
+// `work` (whose stop ends it), then asks for its listing and size and disconnects. `connected`
+// runs once the login has succeeded.
+FirmUpload uploadFirmRegArchive(net::FtpWork& work, const QString& archiveName, const QString& serverFolder,
+                                const std::function<void()>& connected = {});
 
 struct ReplyDownload {
     bool noReplyFound = false;
     bool noPassword = false; // the stored FTP password cannot be read: nothing was tried
-    QStringList skipped;     // names the listing offered that are no registration archives
+    bool stopped = false;    // the user stopped the work
+    QString failure;         // a transfer that failed: what failed, what to do and the reason
+    QStringList skipped;     // names the listing offered that are no registration archives, or
+                             // listed larger than a confirmation's archive can be
 };
-// Fetches every registration archive of FirmRegReplyFolder into firmRegImportFolder(), journalling
-// each as received (author 0) once its size matches the listing. An empty folder, a failure, or
-// a file of another size (nothing after it is fetched) gives noReplyFound; a stored password that
-// cannot be read gives noPassword too (the window shows UnreadableFtpPasswordText).
-ReplyDownload downloadFirmRegReplies();
+// Fetches every registration archive of FirmRegReplyFolder into firmRegImportFolder(), serving
+// `work`, journalling each as received (author 0) once its size matches the listing. An empty
+// folder, a failure, a stop, or a file of another size (nothing after it is fetched) gives
+// noReplyFound; a stored password that cannot be read gives noPassword too (the window shows
+// UnreadableFtpPasswordText).
+ReplyDownload downloadFirmRegReplies(net::FtpWork& work);
 
 } // namespace exchange

@@ -1,6 +1,7 @@
 #include "exchange/PackageTransfer.h"
 
 #include "exchange/PacketJournal.h"
+#include "exchange/TransferFailure.h"
 #include "exchange/UpdateAppRules.h"
 #include "exchange/UpdatePackages.h"
 #include "platform/net/FtpThread.h"
@@ -21,23 +22,45 @@ PackageTransfer::PackageTransfer(Log log, QObject* parent) : QObject(parent), m_
 
 PackageTransfer::~PackageTransfer() = default;
 
+void PackageTransfer::throwIfStopped() const {
+    if (stopped())
+        throw net::EFtpError(net::FtpStoppedText, net::EFtpError::Kind::Stopped);
+}
+
+void PackageTransfer::rethrowIfStopped(const std::exception& error) const {
+    const auto* ftp = dynamic_cast<const net::EFtpError*>(&error);
+    if (stopped() || (ftp && ftp->kind() == net::EFtpError::Kind::Stopped))
+        throw net::EFtpError(net::FtpStoppedText, net::EFtpError::Kind::Stopped);
+}
+
+void PackageTransfer::setFailure(const QString& what, const std::optional<net::EFtpError>& error) {
+    m_failedStep = what;
+    m_failure = error;
+}
+
+QString PackageTransfer::failure(const QString& separator) const {
+    return m_failure ? transferFailureText(m_failedStep, *m_failure, separator) : m_failedStep;
+}
+
 bool PackageTransfer::connect() {
     m_ftp.reset();
+    throwIfStopped();
     std::optional<FtpLoginRows> login;
     try {
         login = readFtpLoginRows();
     } catch (const std::exception& error) {
         std::cerr << "FTP login rows: " << error.what() << std::endl;
+        setFailure(NoConnectionText);
         return false;
     }
     if (!login) {
+        setFailure(NoConnectionText);
         Q_EMIT refused(UnreadableFtpPasswordText);
         return false;
     }
-    if (m_stopped)
-        return false;
     // Held already while it connects, so that a stop reaches the connection too.
-    m_ftp = std::make_unique<net::FtpThread>(net::FtpLogin{login->server, login->user, login->password});
+    m_ftp = std::make_unique<net::FtpThread>(net::FtpLogin{login->server, login->user, login->password},
+                                             net::FtpTimeouts{}, &m_work);
     QObject::connect(m_ftp.get(), &net::FtpThread::progress, this, &PackageTransfer::progress);
     QObject::connect(m_ftp.get(), &net::FtpThread::notice, this,
                      [this](const QString& line) { m_log(line); });
@@ -46,21 +69,11 @@ bool PackageTransfer::connect() {
     } catch (const net::EFtpError& error) {
         std::cerr << "FTP connection: " << error.what() << std::endl;
         m_ftp.reset();
+        rethrowIfStopped(error);
+        setFailure(NoConnectionText, error);
         return false;
     }
     return true;
-}
-
-void PackageTransfer::stop() {
-    m_stopped = true;
-    if (m_ftp)
-        m_ftp->stop();
-}
-
-void PackageTransfer::resume() {
-    if (m_stopped)
-        m_ftp.reset();
-    m_stopped = false;
 }
 
 bool PackageTransfer::busy() const {
@@ -78,7 +91,8 @@ void PackageTransfer::disconnect() {
 PackageUploadOutcome PackageTransfer::upload(const QString& fileName, const QString& localFolder,
                                              const QString& kind, qint64 expectedSize) {
     if (!connect()) {
-        m_log(NoConnectionText);
+        m_log(failure());
+        setFailure(PackageUploadFailedText); // the line above says why
         return {};
     }
     const QString localPath = QDir(localFolder).filePath(fileName);
@@ -95,6 +109,9 @@ PackageUploadOutcome PackageTransfer::upload(const QString& fileName, const QStr
         outcome.transferred = true;
     } catch (const net::EFtpError& error) {
         std::cerr << "FTP upload of " << fileName.toStdString() << ": " << error.what() << std::endl;
+        disconnect();
+        rethrowIfStopped(error);
+        setFailure(PackageUploadFailedText, error);
     }
     disconnect();
     return outcome;
@@ -104,8 +121,9 @@ DownloadOutcome PackageTransfer::download(const QString& localFolder, const QStr
                                           const std::function<bool(const QString&)>& isNew) {
     DownloadOutcome outcome;
     if (!m_ftp && !connect()) {
-        m_log(NoConnectionText);
+        m_log(failure());
         m_log(QStringLiteral("Кількість нових файлів: 0"));
+        outcome.connectFailure = failure(QStringLiteral("\n"));
         return outcome;
     }
     m_log(QStringLiteral("Перевірка наявності оновлень на Сервері..."));
@@ -115,7 +133,8 @@ DownloadOutcome PackageTransfer::download(const QString& localFolder, const QStr
             return client.list();
         });
     if (!QDir().mkpath(localFolder))
-        throw net::EFtpError(QStringLiteral("Не вдається створити теку %1").arg(localFolder));
+        throw net::EFtpError(QStringLiteral("Не вдається створити теку %1").arg(localFolder),
+                             net::EFtpError::Kind::LocalFile);
     for (const net::FtpEntry& entry : entries) {
         if (entry.isFolder)
             continue;
@@ -133,8 +152,12 @@ DownloadOutcome PackageTransfer::download(const QString& localFolder, const QStr
             QFile::remove(localPath); // a part that arrived is never unpacked
             throw;
         }
-        if (QFileInfo(localPath).size() != entry.size) {
-            m_log(PackageDownloadFailedText);
+        if (const qint64 arrived = QFileInfo(localPath).size(); arrived != entry.size) {
+            outcome.cutFailure = transferFailureText(PackageDownloadFailedText,
+                                                     cutDownloadReason(entry.name, arrived, entry.size));
+            m_log(transferFailureText(PackageDownloadFailedText,
+                                      cutDownloadReason(entry.name, arrived, entry.size),
+                                      QStringLiteral(" ")));
             outcome.cutFile = entry.name;
             return outcome;
         }
@@ -148,7 +171,7 @@ DownloadOutcome PackageTransfer::download(const QString& localFolder, const QStr
 
 std::optional<std::vector<ServerFile>> PackageTransfer::listFiles(const QString& kind) {
     if (!m_ftp && !connect()) {
-        m_log(NoConnectionText);
+        m_log(failure());
         return std::nullopt;
     }
     const std::vector<net::FtpEntry> entries =
@@ -168,7 +191,7 @@ std::optional<std::vector<ServerFile>> PackageTransfer::listFiles(const QString&
 
 bool PackageTransfer::testConnection(const QString& kind) {
     if (!connect()) {
-        m_log(NoConnectionText);
+        m_log(failure());
         return false;
     }
     m_log(QStringLiteral("З’єднання з Сервером встановлено"));
@@ -185,6 +208,10 @@ bool PackageTransfer::testConnection(const QString& kind) {
         }
     } catch (const net::EFtpError& error) {
         std::cerr << "FTP listing of " << kind.toStdString() << ": " << error.what() << std::endl;
+        disconnect();
+        rethrowIfStopped(error);
+        setFailure(ListingFailedText, error);
+        m_log(failure());
         listed = false;
     }
     disconnect();
@@ -193,13 +220,17 @@ bool PackageTransfer::testConnection(const QString& kind) {
 
 bool PackageTransfer::clearFolder(const QString& kind, const QString& keep) {
     if (!m_ftp && !connect()) {
-        m_log(NoConnectionText);
+        m_log(failure());
+        setFailure(ClearFolderFailedText); // the line above says why
         return false;
     }
     m_log(QStringLiteral("Список файлів в папці на Сервері..."));
     // The job runs on the session's thread: it only collects, the log is written here.
     std::vector<net::FtpEntry> removed;
-    bool cleared = true;
+    const auto logRemoved = [&] {
+        for (const net::FtpEntry& entry : removed)
+            m_log(QStringLiteral("Вилучено файл: %1 = %2 byte").arg(entry.name, QString::number(entry.size)));
+    };
     try {
         m_ftp->run([&](net::FtpClient& client) {
             client.changeDir(kindFolder(kind));
@@ -212,11 +243,13 @@ bool PackageTransfer::clearFolder(const QString& kind, const QString& keep) {
         });
     } catch (const net::EFtpError& error) {
         std::cerr << "FTP folder " << kind.toStdString() << ": " << error.what() << std::endl;
-        cleared = false;
+        logRemoved();
+        rethrowIfStopped(error);
+        setFailure(ClearFolderFailedText, error);
+        return false;
     }
-    for (const net::FtpEntry& entry : removed)
-        m_log(QStringLiteral("Вилучено файл: %1 = %2 byte").arg(entry.name, QString::number(entry.size)));
-    return cleared;
+    logRemoved();
+    return true;
 }
 
 bool isAppUpdateUploaded(const QString& fileName) {

@@ -1,5 +1,6 @@
 #include "exchange/PacketFiles.h"
 
+#include "platform/Assert.h"
 #include "platform/win/CodePage.h"
 #include "shell/ExchangeServer.h"
 
@@ -10,6 +11,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace exchange {
 
@@ -24,6 +26,21 @@ const QString ArchiveSuffix = QStringLiteral(".arc");
 QString damagedPacketText(const QString& fileName) {
     return QStringLiteral("Файл пакета %1 пошкоджено: його не імпортовано.").arg(fileName);
 }
+
+// How many records a packet of each kind may hold. What a server sends is held to these before
+// anything of it is trusted: a packet's own header may claim any count.
+//
+// A message packet carries the messages marked for sending since the supplier's last run, a
+// handful a day; a thousand (1.3 MB) is years of them.
+constexpr int MaxMessagesAPacket = 1000;
+// A rate packet holds one record per active product that has a rate, and product numbers travel
+// as two digits, so at most a hundred differ; a thousand (38 KB) leaves ample room.
+constexpr int MaxRatesAPacket = 1000;
+// A registration request holds a record per row of table firms, which keeps one; a hundred is
+// far above it.
+constexpr int MaxFirmsARequest = 100;
+// The supplier's confirmation answers one request with one record.
+constexpr int RecordsAConfirmation = 1;
 
 } // namespace
 
@@ -47,19 +64,37 @@ int RecordLayout::recordSize() const {
 }
 
 const RecordLayout& InfoMessageLayout() {
-    static const RecordLayout layout{{{10}, {10}, {255}, {255}, {255}, {255}, {255}}, 0, true};
+    static const RecordLayout layout{
+        {{10}, {10}, {255}, {255}, {255}, {255}, {255}}, 0, true, MaxMessagesAPacket};
     return layout;
 }
 
 const RecordLayout& ExchangeRateLayout() {
-    static const RecordLayout layout{{{10}, {10}, {3}, {2}, {8}}, 0, true};
+    static const RecordLayout layout{{{10}, {10}, {3}, {2}, {8}}, 0, true, MaxRatesAPacket};
     return layout;
 }
 
 const RecordLayout& FirmRegLayout(bool statusScrambled) {
-    static const RecordLayout request{{{10}, {100}, {200}, {100}, {20}, {20, true}}, 101, false};
-    static const RecordLayout confirmation{{{10}, {100}, {200}, {100}, {20}, {20, false}}, 101, false};
+    static const RecordLayout request{
+        {{10}, {100}, {200}, {100}, {20}, {20, true}}, 101, false, MaxFirmsARequest};
+    static const RecordLayout confirmation{
+        {{10}, {100}, {200}, {100}, {20}, {20, false}}, 101, false, RecordsAConfirmation};
     return statusScrambled ? request : confirmation;
+}
+
+const RecordLayout& packetLayoutOfKind(const QString& kind) {
+    if (kind == QLatin1String("info"))
+        return InfoMessageLayout();
+    ORVENIX_ASSERT(kind == QLatin1String("currency"), return FirmRegLayout(false));
+    return ExchangeRateLayout();
+}
+
+qint64 maxPacketBytes(const RecordLayout& layout) {
+    return (layout.countHeader ? HeaderSize : 0) + qint64(layout.maxRecords) * layout.recordSize();
+}
+
+qint64 maxArchiveBytes(const RecordLayout& layout) {
+    return qint64(compressBound(uLong(maxPacketBytes(layout))));
 }
 
 QStringList splitMessageDetail(const QString& detail) {
@@ -111,6 +146,8 @@ std::vector<QStringList> readPacketRecords(const QByteArray& content, const Reco
             throw EExchangeError(damagedPacketText(fileName));
         count = content.size() / recordSize;
     }
+    if (count > layout.maxRecords)
+        throw EExchangeError(damagedPacketText(fileName));
 
     std::vector<QStringList> records;
     records.reserve(size_t(count));
@@ -179,9 +216,9 @@ qint64 PackPacketFile(const QString& path) {
 
 namespace {
 
-// layout: when it has a count header, the output is held to the size that header allows.
-void unpackArchive(const QString& archivePath, const QString& packetPath,
-                   const RecordLayout* layout = nullptr) {
+// The output is held to what a packet of the layout may hold (maxPacketBytes, and the size its
+// count header allows).
+void unpackArchive(const QString& archivePath, const QString& packetPath, const RecordLayout& layout) {
     const QString name = QFileInfo(archivePath).fileName();
     QFile input(archivePath);
     if (!input.open(QIODevice::ReadOnly))
@@ -199,21 +236,23 @@ void unpackArchive(const QString& archivePath, const QString& packetPath,
     bool damaged = false;
     bool writeFailed = false;
     bool tooLong = false;
-    const bool bounded = layout && layout->countHeader;
-    QByteArray header;                      // the count header, once it has arrived
-    qint64 allowed = qsizetype(HeaderSize); // until the header is known
+    QByteArray header;             // the count header, once it has arrived
+    std::optional<qint64> claimed; // a count the layout cannot hold
+    qint64 allowed = maxPacketBytes(layout);
     qint64 written = 0;
     const auto fits = [&](const char* data, qint64 produced) {
-        if (!bounded)
-            return true;
-        if (header.size() < qsizetype(HeaderSize)) {
+        if (layout.countHeader && header.size() < qsizetype(HeaderSize)) {
             header.append(data, qsizetype(std::min<qint64>(produced, qsizetype(HeaderSize) - header.size())));
             if (header.size() == qsizetype(HeaderSize)) {
                 const qint32 count = qFromLittleEndian<qint32>(header.constData());
-                allowed = qsizetype(HeaderSize) + qint64(std::max<qint32>(count, 0)) * layout->recordSize();
+                if (count < 0 || count > layout.maxRecords) {
+                    claimed = count;
+                    return false;
+                }
+                allowed = std::min(allowed, qsizetype(HeaderSize) + qint64(count) * layout.recordSize());
             }
         }
-        return written + produced <= allowed || header.size() < qsizetype(HeaderSize);
+        return written + produced <= allowed;
     };
     while (status != Z_STREAM_END && !damaged && !writeFailed && !tooLong) {
         const qint64 read = input.read(in, BlockSize);
@@ -254,9 +293,14 @@ void unpackArchive(const QString& archivePath, const QString& packetPath,
     output.close();
     if (writeFailed || output.error() != QFileDevice::NoError)
         throw EExchangeError(QStringLiteral("Не вдається записати файл %1").arg(packetPath));
+    if (claimed)
+        throw EExchangeError(
+            QStringLiteral("Архів %1 пошкоджено: його заголовок називає %2 записів, а пакет цього виду "
+                           "містить від 0 до %3.")
+                .arg(name, QString::number(*claimed), QString::number(layout.maxRecords)));
     if (tooLong)
         throw EExchangeError(
-            QStringLiteral("Архів %1 пошкоджено: він довший, ніж дозволяє його заголовок (%2 байт).")
+            QStringLiteral("Архів %1 пошкоджено: він довший за %2 байт, які може містити його пакет.")
                 .arg(name, QString::number(allowed)));
     if (damaged)
         throw EExchangeError(QStringLiteral("Архів %1 пошкоджено.").arg(name));
@@ -264,23 +308,15 @@ void unpackArchive(const QString& archivePath, const QString& packetPath,
 
 } // namespace
 
-QString UnpackPacketArchive(const QString& archivePath) {
-    if (!archivePath.endsWith(ArchiveSuffix) || QFileInfo(archivePath).fileName() == ArchiveSuffix)
-        throw EExchangeError(QStringLiteral("%1 is not a packet archive").arg(archivePath));
-    const QString packetPath = archivePath.chopped(ArchiveSuffix.size());
-    unpackArchive(archivePath, packetPath);
-    return packetPath;
-}
-
 QString UnpackPacketArchive(const QString& archivePath, const RecordLayout& layout) {
     if (!archivePath.endsWith(ArchiveSuffix) || QFileInfo(archivePath).fileName() == ArchiveSuffix)
         throw EExchangeError(QStringLiteral("%1 is not a packet archive").arg(archivePath));
     const QString packetPath = archivePath.chopped(ArchiveSuffix.size());
-    unpackArchive(archivePath, packetPath, &layout);
+    unpackArchive(archivePath, packetPath, layout);
     return packetPath;
 }
 
-void UnpackPacketArchives(const QString& folder) {
+void UnpackPacketArchives(const QString& folder, const RecordLayout& layout) {
     const QDir dir(folder);
     const QStringList archives = dir.entryList({QStringLiteral("*") + ArchiveSuffix},
                                                QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
@@ -288,7 +324,7 @@ void UnpackPacketArchives(const QString& folder) {
         const QString packet = archive.chopped(ArchiveSuffix.size());
         if (packet.isEmpty())
             continue;
-        unpackArchive(dir.filePath(archive), dir.filePath(packet));
+        unpackArchive(dir.filePath(archive), dir.filePath(packet), layout);
     }
 }
 

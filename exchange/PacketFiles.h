@@ -35,6 +35,9 @@ struct RecordLayout {
     std::vector<RecordField> fields;
     int reservedBytes = 0;   // zero bytes after the last field
     bool countHeader = true; // a 32-bit little-endian record count before the records
+    // The most records a packet of this kind holds: what comes from a server is bounded by it
+    // before it is trusted, whatever the packet's own header claims.
+    int maxRecords = 1;
     int recordSize() const;
 };
 
@@ -45,7 +48,21 @@ const RecordLayout& InfoMessageLayout();
 const RecordLayout& ExchangeRateLayout();
 // Firm registrations (.frg), no count header: code 10, name 100, address 200, phone 100,
 // mobile 20, status 20 (a confirmation stores it in the clear), 101 reserved bytes (557 bytes).
+// A request (statusScrambled) holds a record per firm row, a confirmation exactly one.
 const RecordLayout& FirmRegLayout(bool statusScrambled);
+// The layout of the packets of a kind folder: "info" messages, "currency" rates.
+const RecordLayout& packetLayoutOfKind(const QString& kind);
+
+// The most bytes a packet file of the layout can hold (the count header and maxRecords records),
+// and the most an archive of it can take (zlib's bound for that many bytes): a server file listed
+// larger is not fetched.
+qint64 maxPacketBytes(const RecordLayout& layout);
+qint64 maxArchiveBytes(const RecordLayout& layout);
+// The note for a server file listed larger than its kind's archives can be: name, listed size,
+// bound.
+inline const QString OversizedArchiveText =
+    QStringLiteral("Файл %1 на Сервері завеликий для пакета свого виду (%2 байт, не більше %3): його не "
+                   "завантажено.");
 
 // The four text parts of a message: characters 1 to 254, 255 to 509, 510 to 764, 765 to 1019;
 // characters beyond the 1019th are not sent.
@@ -71,23 +88,24 @@ private:
 };
 
 // The records of a packet file, each field unscrambled where the layout says so. A file whose
-// size is not what its count header (or, without one, whole records) makes it, or a field whose
-// length byte exceeds its width, is refused whole: EExchangeError naming fileName.
+// size is not what its count header (or, without one, whole records) makes it, one of more
+// records than the layout's maxRecords, or a field whose length byte exceeds its width, is
+// refused whole: EExchangeError naming fileName.
 std::vector<QStringList> readPacketRecords(const QByteArray& content, const RecordLayout& layout,
                                            const QByteArray& key, const QString& fileName);
 
 // Compresses the closed packet file at path into path + ".arc" (one zlib stream, level 9),
 // replacing it, and returns the archive's size. Throws EExchangeError.
 qint64 PackPacketFile(const QString& path);
-// Writes the packet file of one archive next to it (its path less ".arc") and returns that path.
-// A damaged or truncated archive throws EExchangeError; the partly written file stays.
-QString UnpackPacketArchive(const QString& archivePath);
-// The same for a packet of a layout with a count header: the output stops, with EExchangeError,
-// as soon as it passes the size the header allows (4 bytes and count whole records), so an
-// archive cannot inflate past what its packet can hold.
+// Writes the packet file of one archive of a packet of that layout next to it (its path less
+// ".arc") and returns that path. A damaged or truncated archive throws EExchangeError; the partly
+// written file stays. The output stops, with EExchangeError, as soon as it passes what the packet
+// may hold: maxPacketBytes, and with a count header also the size the header allows (4 bytes and
+// count whole records); a header claiming more than maxRecords records is refused as it arrives.
 QString UnpackPacketArchive(const QString& archivePath, const RecordLayout& layout);
-// Writes the packet file of every "*.arc" file of folder next to it (the name less ".arc"),
-// leaving the archives in place. A damaged archive stops it with EExchangeError.
-void UnpackPacketArchives(const QString& folder);
+// Writes the packet file of every "*.arc" file of folder, each a packet of that layout, next to
+// it (the name less ".arc"), leaving the archives in place. A damaged archive stops it with
+// EExchangeError.
+void UnpackPacketArchives(const QString& folder, const RecordLayout& layout);
 
 } // namespace exchange

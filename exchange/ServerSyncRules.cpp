@@ -3,6 +3,7 @@
 #include "exchange/ExchangeSession.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
+#include "exchange/TransferFailure.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/net/FtpClient.h"
 #include "platform/win/CodePage.h"
@@ -37,6 +38,8 @@ QString nameNextPacket(ExchangeSession& session, const QString& tag, const QStri
         try {
             serverNames = session.serverFileNames(kind);
         } catch (const net::EFtpError& error) {
+            if (session.stopped())
+                throw;
             // The upload will meet the same fault and say so; the name only may repeat one.
             std::cerr << "FTP listing of " << kind.toStdString() << ": " << error.what() << std::endl;
         }
@@ -58,10 +61,12 @@ bool uploadPacketFile(ExchangeSession& session, const QString& kind, const QStri
     writePacketFile(path, bytes);
     const qint64 archiveSize = PackPacketFile(path);
     bool uploadFailed = false;
-    const QMetaObject::Connection watch =
-        QObject::connect(&session, &ExchangeSession::fault, [&uploadFailed] { uploadFailed = true; });
+    // Let go also when a stop ends the upload with an exception.
+    struct Watch {
+        QMetaObject::Connection connection;
+        ~Watch() { QObject::disconnect(connection); }
+    } watch{QObject::connect(&session, &ExchangeSession::fault, [&uploadFailed] { uploadFailed = true; })};
     const bool confirmed = session.sendPacket(packetName + QStringLiteral(".arc"), kind, archiveSize);
-    QObject::disconnect(watch);
     // Without a connection the connection step has said so; an upload error has its own line.
     if (!confirmed && !uploadFailed && session.connected())
         log(QStringLiteral("Сервер не підтвердив файл %1: його буде надіслано наступного разу.")
@@ -220,7 +225,10 @@ RateSending SendExchangeRates(ExchangeSession& session, bool sendAgain, const QD
         kept = session.PurgeOldServerFiles(RateKind, today);
     } catch (const net::EFtpError& error) {
         std::cerr << "FTP purge of the rate folder: " << error.what() << std::endl;
-        log(QStringLiteral("Не вдалося видалити з Сервера курси валют минулих днів."));
+        if (session.stopped())
+            throw;
+        log(transferFailureText(QStringLiteral("Не вдалося видалити з Сервера курси валют минулих днів."),
+                                error, QStringLiteral(" ")));
     }
     if (!sendAgain && ratesSentOn(today)) {
         result.alreadySent = true;

@@ -4,8 +4,10 @@
 # rows (user "orvenix", password "orvenix"), over a folder of your own that holds the server
 # folders the program expects (below the exchange base folder "/exchange/" of shell/ExchangeServer.h,
 # and the registration folders at the root).
-# Usage: demo-ftp.sh start|stop|status
+# Usage: demo-ftp.sh start [BYTES_A_SECOND]|stop|status
 #   folder: ${XDG_DATA_HOME:-~/.local/share}/Orvenix/demo-ftp (kept between runs)
+#   BYTES_A_SECOND: the server sends no faster (ftp-server.py --trickle), so that a transfer lasts
+#   long enough to watch it and stop it
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 data="${XDG_DATA_HOME:-$HOME/.local/share}/Orvenix"
@@ -67,7 +69,12 @@ case ${1:-} in
     done
     mkdir -p "$root/firmReg/client2server" "$root/firmReg/server2client"
     demo_packages
-    ORVENIX_FTP_PASSWORD=orvenix nohup /usr/bin/python3 "$here/scripts/ftp-server.py" "$root" --port "$port" \
+    slow=()
+    if [ -n "${2:-}" ]; then
+      [[ $2 =~ ^[1-9][0-9]*$ ]] || { echo "demo-ftp: BYTES_A_SECOND must be a whole number above 0" >&2; exit 2; }
+      slow=(--trickle "$2")
+    fi
+    ORVENIX_FTP_PASSWORD=orvenix nohup /usr/bin/python3 "$here/scripts/ftp-server.py" "$root" --port "$port" "${slow[@]}" \
       >"$log_file" 2>&1 </dev/null &
     echo $! >"$pid_file"
     for _ in $(seq 50); do
@@ -101,7 +108,7 @@ case ${1:-} in
     fi
     ;;
   *)
-    echo "usage: demo-ftp.sh start|stop|status" >&2
+    echo "usage: demo-ftp.sh start [BYTES_A_SECOND]|stop|status" >&2
     exit 2
     ;;
 esac

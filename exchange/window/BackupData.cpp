@@ -8,7 +8,6 @@
 #include "exchange/TableDumps.h"
 #include "exchange/UpdatePackages.h"
 #include "exchange/window/PackageWindows.h"
-#include "platform/net/FtpClient.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
 #include "platform/win/RegistryKeys.h"
@@ -143,22 +142,15 @@ exchange::DumpReport TfrmBackupData::report() {
 }
 
 void TfrmBackupData::runCommand(void (TfrmBackupData::*command)()) {
-    const QList<QPushButton*> buttons = findChildren<QPushButton*>();
-    for (QPushButton* button : buttons)
-        button->setEnabled(false);
-    m_transfer->resume();
-    exchange::runPackageCommand(this, [&] {
-        try {
-            (this->*command)();
-        } catch (const net::EFtpError&) {
-            if (!m_transfer->stopped())
-                throw;
-            log(exchange::TransferStoppedText);
-            flushLogs();
-        }
-    });
-    for (QPushButton* button : buttons)
-        button->setEnabled(true);
+    // The buttons are off meanwhile (updateControls).
+    runTransferCommand([&] { (this->*command)(); });
+    flushLogs();
+}
+
+void TfrmBackupData::updateControls() {
+    const bool enabled = !packageWorkRuns();
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setEnabled(enabled);
 }
 
 void TfrmBackupData::btnGetTableListClick() {
@@ -182,7 +174,7 @@ void TfrmBackupData::btnBackupClick() {
     const exchange::PackageUploadOutcome outcome =
         m_transfer->upload(package, exchange::backupFolder(), QStringLiteral("update"));
     if (!outcome.transferred)
-        log(exchange::PackageUploadFailedText);
+        log(m_transfer->failure());
     else if (!outcome.confirmed)
         log(exchange::UploadNotConfirmedText);
     log(QStringLiteral("Експорт закінчено!"));
@@ -256,7 +248,8 @@ void TfrmBackupData::btnConnectClick() {
 
 void TfrmBackupData::btnClearFolderFTPClick() {
     const FlushAtEnd flushed{[this] { flushLogs(); }};
-    m_transfer->clearFolder(QStringLiteral("test"));
+    if (!m_transfer->clearFolder(QStringLiteral("test")))
+        log(m_transfer->failure());
     m_transfer->disconnect();
 }
 

@@ -51,12 +51,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void updateControls() override;
 
 private:
     // Shows the lines both memos still hold back; every command ends with it.
     void flushLogs();
     exchange::DumpReport report();
-    // Runs a command with the buttons disabled.
+    // Runs a command as the window's work, with the buttons disabled.
     void runCommand(void (TfrmBackupData::*command)());
 
     std::unique_ptr<exchange::MemoLog> m_tableLog;

@@ -25,12 +25,17 @@ TfrmClientSync::TfrmClientSync(QWidget* owner) : TSyncWindow(owner) {
 }
 
 void TfrmClientSync::bbOKClick() {
-    // What an earlier run left behind (it may have ended early) goes first.
-    DeleteFolder(exchange::importRoot());
+    // What an earlier run left behind (it may have ended early) goes first, unless another
+    // window's run works in the folder now.
+    const bool otherRun = net::FtpWork::areaRunning(exchange::SyncArea);
+    if (!otherRun)
+        DeleteFolder(exchange::importRoot());
     if (syncDone()) {
         close();
         return;
     }
+    if (otherRun)
+        return;
     runSync([this] {
         connectStep(imgS1, lblConnectRes);
         int faults = faultCount();

@@ -96,6 +96,7 @@ TfrmFirm::TfrmFirm(QWidget* parent) : QWidget(parent) {
         if (!edited())
             runGuarded(this, [this] { FormActivate(); });
     });
+    net::FtpWork::whenRunsChange(this, [this] { bbOK->setEnabled(!m_work.running()); });
 }
 
 void TfrmFirm::FormActivate() {
@@ -122,8 +123,9 @@ bool TfrmFirm::edited() const {
 }
 
 void TfrmFirm::closeEvent(QCloseEvent* event) {
-    // The request's transfer runs below this call: the card stays until it has ended.
-    if (exchange::offerToStopTransfers(this)) {
+    // The request's transfer runs below this call: the card stays until it has ended. Another
+    // window's transfer is none of the card's business.
+    if (m_work.transferring() && exchange::offerToStopWork(m_work, true, this)) {
         event->ignore();
         return;
     }
@@ -165,12 +167,15 @@ bool TfrmFirm::SaveFirm() {
 }
 
 void TfrmFirm::SendPreRegistration() {
+    if (m_work.running())
+        return;
+    const net::FtpWork::Run run(m_work);
     // What the request carries is what the card shows: nothing goes out that could not be saved.
     if (!SaveFirm())
         return;
     if (newestOwnRequest()) {
         CheckRegistrationReply();
-        if (m_replyAccepted)
+        if (m_replyAccepted || m_work.stopped())
             return;
         if (win::showMessage(QStringLiteral("Вихід"), AlreadySentText, win::mbYes | win::mbNo,
                              win::MsgIcon::Warning, this) != win::mbYes) {
@@ -201,28 +206,38 @@ void TfrmFirm::SendPreRegistration() {
 }
 
 bool TfrmFirm::UploadFirmRegFile(const QString& archiveName) {
-    const FirmUploadOutcome outcome = uploadFirmRegArchive(archiveName, FirmRegRequestFolder);
-    if (outcome == FirmUploadOutcome::NoPassword)
+    const FirmUpload upload = uploadFirmRegArchive(m_work, archiveName, FirmRegRequestFolder);
+    if (upload.outcome == FirmUploadOutcome::NoPassword)
         win::showError(UnreadableFtpPasswordText);
-    if (outcome == FirmUploadOutcome::Failed)
-        win::showError(FirmUploadFailedText, this);
-    return outcome == FirmUploadOutcome::Confirmed;
+    if (upload.outcome == FirmUploadOutcome::Failed)
+        win::showError(upload.failure, this);
+    if (upload.outcome == FirmUploadOutcome::Stopped)
+        win::showInformation(TransferStoppedText, this);
+    return upload.outcome == FirmUploadOutcome::Confirmed;
 }
 
 void TfrmFirm::DownloadFirmRegReplies() {
-    const ReplyDownload download = downloadFirmRegReplies();
+    const ReplyDownload download = downloadFirmRegReplies(m_work);
     if (download.noPassword)
         win::showError(UnreadableFtpPasswordText);
     for (const QString& name : download.skipped)
-        std::cerr << "Registration replies: skipped a file of another name: " << name.toStdString()
+        std::cerr << "Registration replies: skipped a file of another name or size: " << name.toStdString()
                   << std::endl;
     m_noReplyFound = download.noReplyFound;
+    m_replyFailure = download.failure;
 }
 
 void TfrmFirm::CheckRegistrationReply() {
+    const net::FtpWork::Run run(m_work);
     DownloadFirmRegReplies();
+    if (m_work.stopped()) {
+        win::showInformation(TransferStoppedText, this);
+        return;
+    }
     if (m_noReplyFound) {
-        win::showError(NoReplyText, this);
+        // A transfer that failed says so after the given text, with what to do and why.
+        win::showError(
+            m_replyFailure.isEmpty() ? NoReplyText : NoReplyText + QLatin1Char('\n') + m_replyFailure, this);
         return;
     }
     const ReplyCheck check = acceptRegistrationReplies(firmRegImportFolder());

@@ -3,6 +3,8 @@
 // unregistered dealer's installation it also carries the pre-registration, which sends the firm's
 // data to the supplier as a request and reads the supplier's confirmation back; its button is
 // disabled as shipped, so only the program's own code starts it.
+#include "exchange/FirmRegistration.h"
+#include "platform/net/FtpWork.h"
 #include "shell/RecordSave.h"
 
 #include <QStringList>
@@ -47,6 +49,7 @@ public:
 
 protected:
     // Asks "Зберегти відомості про фірму?": Cancel keeps the card, No closes it, Yes saves and closes.
+    // While the card's own transfer runs it offers to stop that transfer instead, and stays.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -60,6 +63,10 @@ private:
     QStringList m_shown; // the values fill() put into the four editable fields
     bool m_replyAccepted = false;
     bool m_noReplyFound = false;
+    QString m_replyFailure; // the failed transfer of the replies, said after NoReplyText
+    // The request and the reading of the replies; OK, which saves the record the request
+    // carries, waits while it runs.
+    net::FtpWork m_work{exchange::FirmRegArea};
 };
 
 // The main window's firm command: a new card (the caller first looks for an open one captioned

@@ -7,6 +7,7 @@
 #include "resources/Pictures.h"
 #include "shell/helpers.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 QPointer<TfrmFirmRegList> frmFirmRegList;
@@ -65,7 +67,22 @@ TfrmFirmRegList::TfrmFirmRegList(QWidget* owner) : QWidget(owner, Qt::Window) {
     });
     connect(bbClose, &QPushButton::clicked, this, [this] { runGuarded(this, [this] { bbCloseClick(); }); });
     connectActivation(this, [this] { runGuarded(this, [this] { FormActivate(); }); });
+    net::FtpWork::whenRunsChange(this, [this] { bbClose->setEnabled(!confirmationRuns()); });
     centerOnDesktop(this);
+}
+
+bool TfrmFirmRegList::confirmationRuns() const {
+    const QList<TfrmFirmSync*> confirmations = findChildren<TfrmFirmSync*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(confirmations.begin(), confirmations.end(),
+                       [](const TfrmFirmSync* confirmation) { return confirmation->sending(); });
+}
+
+void TfrmFirmRegList::closeEvent(QCloseEvent* event) {
+    if (confirmationRuns()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void TfrmFirmRegList::FormActivate() {
@@ -111,6 +128,8 @@ void TfrmFirmRegList::sgFirmListDblClick() {
 }
 
 void TfrmFirmRegList::bbCloseClick() {
+    if (confirmationRuns())
+        return;
     for (int row = 1; row < sgFirmList->RowCount(); ++row) {
         const QString number = sgFirmList->cell(0, row);
         if (!number.isEmpty())

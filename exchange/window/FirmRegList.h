@@ -26,9 +26,15 @@ public:
     void sgFirmListDblClick();
     // Closes every request the grid lists (state 2), then the window.
     void bbCloseClick();
+    // Whether one of its confirmation windows sends now: the list, which owns them, stays open
+    // and keeps its requests until that has ended.
+    bool confirmationRuns() const;
 
     // The confirmation window the last double click opened; nullptr before.
     TfrmFirmSync* lastConfirmation() const { return m_confirmation; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     int m_selectedColumn = -1;

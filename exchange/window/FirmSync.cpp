@@ -129,6 +129,8 @@ TfrmFirmSync::TfrmFirmSync(TfrmFirmRegList* list, const FirmRegRequest& request,
     connect(btnSelectClient, &QPushButton::clicked, this, &TfrmFirmSync::btnSelectClientClick);
     connect(bbGetOrders, &QPushButton::clicked, this, &TfrmFirmSync::bbGetOrdersClick);
     connect(bbCancel, &QPushButton::clicked, this, &QWidget::close);
+    net::FtpWork::whenRunsChange(this, [this] { updateControls(); });
+    updateControls();
 
     edtFirmCode1->setText(request.code);
     edtName1->setText(request.firm.name);
@@ -152,12 +154,20 @@ void TfrmFirmSync::btnSelectClientClick() {
                      });
 }
 
+void TfrmFirmSync::updateControls() {
+    const bool idle = !net::FtpWork::areaRunning(FirmRegArea);
+    bbGetOrders->setEnabled(idle);
+    btnSelectClient->setEnabled(idle);
+}
+
 void TfrmFirmSync::bbGetOrdersClick() {
+    // One confirmation at a time: they write and clear the same folder.
+    if (net::FtpWork::areaRunning(FirmRegArea))
+        return;
+    const net::FtpWork::Run run(m_work); // the buttons are off meanwhile
     lblProgress->setEnabled(true);
     pbProgress->setEnabled(true);
-    bbGetOrders->setEnabled(false); // one confirmation at a time
     runGuarded(this, [this] { SendRegistrationConfirmation(); });
-    bbGetOrders->setEnabled(true);
 }
 
 void TfrmFirmSync::SendRegistrationConfirmation() {
@@ -187,6 +197,8 @@ void TfrmFirmSync::SendRegistrationConfirmation() {
 
     const QString archive = request->fileName + QStringLiteral(".arc");
     const bool confirmedUpload = UploadConfirmation(archive);
+    if (m_work.stopped())
+        return; // the progress line says so
     lblProgress->setText(QStringLiteral("Перевірка правильності відправлення файлів ..."));
     if (!confirmedUpload)
         return; // the supplier may press the button again
@@ -204,7 +216,8 @@ void TfrmFirmSync::SendRegistrationConfirmation() {
 }
 
 void TfrmFirmSync::closeEvent(QCloseEvent* event) {
-    if (exchange::offerToStopTransfers(this)) {
+    // Its own closing after a confirmation runs within the work, between transfers.
+    if (m_work.transferring() && exchange::offerToStopWork(m_work, true, this)) {
         event->ignore();
         return;
     }
@@ -213,14 +226,16 @@ void TfrmFirmSync::closeEvent(QCloseEvent* event) {
 
 bool TfrmFirmSync::UploadConfirmation(const QString& archiveName) {
     lblProgress->setText(QStringLiteral("Спроба зв’язку із сервером..."));
-    const FirmUploadOutcome outcome = uploadFirmRegArchive(archiveName, FirmRegReplyFolder, [this] {
+    const FirmUpload upload = uploadFirmRegArchive(m_work, archiveName, FirmRegReplyFolder, [this] {
         lblProgress->setText(QStringLiteral("З’єднання пройшло успішно !"));
     });
-    if (outcome == FirmUploadOutcome::NoPassword)
+    if (upload.outcome == FirmUploadOutcome::NoPassword)
         win::showError(UnreadableFtpPasswordText);
-    if (outcome == FirmUploadOutcome::Failed)
-        win::showError(FirmUploadFailedText, this);
-    return outcome == FirmUploadOutcome::Confirmed;
+    if (upload.outcome == FirmUploadOutcome::Failed)
+        win::showError(upload.failure, this);
+    if (upload.outcome == FirmUploadOutcome::Stopped)
+        lblProgress->setText(TransferStoppedText);
+    return upload.outcome == FirmUploadOutcome::Confirmed;
 }
 
 void TfrmFirmSync::archiveSentFiles() {

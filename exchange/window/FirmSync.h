@@ -4,6 +4,7 @@
 // server under the request's file name, where the dealer's firm card finds it. It stays on top,
 // belongs to the list that opened it and is only hidden when closed.
 #include "exchange/FirmRegistration.h"
+#include "platform/net/FtpWork.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -50,14 +51,21 @@ public:
     // the request as answered. Nothing changes when the upload is not confirmed.
     void SendRegistrationConfirmation();
 
+    // Whether this window's confirmation runs now.
+    bool sending() const { return m_work.running(); }
+
 protected:
-    // While the confirmation's transfer runs, offers to stop it and stays open.
+    // While the confirmation's transfer runs, offers to stop it, and only it, and stays open.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     bool UploadConfirmation(const QString& archiveName);
     void archiveSentFiles();
+    // The buttons that pick and send: off while a registration transfer runs, this window's or
+    // another's (they share the folder of the registration files).
+    void updateControls();
 
     QPointer<TfrmFirmRegList> m_list;
     int m_requestId = 0;
+    net::FtpWork m_work{exchange::FirmRegArea};
 };

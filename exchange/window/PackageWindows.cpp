@@ -4,7 +4,8 @@
 #include "exchange/PackageTransfer.h"
 #include "exchange/TableDumps.h"
 #include "exchange/UpdatePackages.h"
-#include "platform/net/FtpThread.h"
+#include "platform/net/FtpClient.h"
+#include "platform/net/FtpWork.h"
 #include "platform/win/Dialogs.h"
 #include "shell/helpers.h"
 
@@ -16,6 +17,26 @@
 #include <iostream>
 
 namespace exchange {
+
+namespace {
+
+// A refused package shows its user text, any other failure as runGuarded shows it. False when the
+// work failed.
+bool runPackageCommand(QWidget* parent, const std::function<void()>& work) {
+    bool refused = false;
+    const bool ran = runGuarded(parent, [&] {
+        try {
+            work();
+        } catch (const EPackageError& error) {
+            refused = true;
+            std::cerr << error.what() << std::endl;
+            win::showError(error.userText(), parent);
+        }
+    });
+    return ran && !refused;
+}
+
+} // namespace
 
 void MemoLog::add(const QString& line) {
     m_pending.append(line);
@@ -50,10 +71,42 @@ void PackageWindow::startLogAndTransfer() {
     m_transfer = new PackageTransfer([this](const QString& line) { log(line); }, this);
     showRefusals(m_transfer);
     showTransferProgress(m_transfer, processGauge);
+    net::FtpWork::whenRunsChange(this, [this] { updateControls(); });
 }
 
 void PackageWindow::log(const QString& line) {
     m_log->add(line);
+}
+
+bool PackageWindow::packageWorkRuns() {
+    return net::FtpWork::areaRunning(PackagesArea);
+}
+
+bool PackageWindow::runTransferCommand(const std::function<void()>& command) {
+    // A click let through by another window's progress, or one queued before the controls went.
+    if (packageWorkRuns())
+        return false;
+    bool transferred = true;
+    bool ran = false;
+    {
+        const net::FtpWork::Run run(m_transfer->work());
+        ran = runPackageCommand(this, [&] {
+            try {
+                command();
+            } catch (const net::EFtpError& error) {
+                transferred = false;
+                if (m_transfer->stopped() || error.kind() == net::EFtpError::Kind::Stopped) {
+                    log(TransferStoppedText);
+                    return;
+                }
+                log(transferFailureText(TransferFailedText, error, QStringLiteral(" ")));
+                m_log->flush();
+                win::showError(transferFailureText(TransferFailedText, error), this);
+            }
+        });
+    }
+    m_log->flush();
+    return ran && transferred;
 }
 
 void showRefusals(ExchangeSession* session) {
@@ -66,12 +119,13 @@ void showRefusals(PackageTransfer* transfer) {
                      [](const QString& text) { win::showError(text); });
 }
 
-bool offerToStopTransfers(QWidget* parent) {
-    if (!net::FtpThread::anyBusy())
+bool offerToStopWork(net::FtpWork& work, bool askNow, QWidget* parent) {
+    if (!work.running())
         return false;
-    if (win::showMessage(parent->windowTitle(), StopTransfersText, win::mbYes | win::mbNo,
+    if (askNow && !work.stopped() &&
+        win::showMessage(parent->windowTitle(), StopTransfersText, win::mbYes | win::mbNo,
                          win::MsgIcon::Question, parent) == win::mbYes)
-        net::FtpThread::stopAll();
+        work.stop();
     return true;
 }
 
@@ -83,27 +137,7 @@ void showTransferProgress(PackageTransfer* transfer, QProgressBar* gauge) {
 }
 
 bool offerToStopTransfer(PackageTransfer* transfer, QWidget* parent) {
-    if (!transfer->busy())
-        return false;
-    if (!transfer->stopped() &&
-        win::showMessage(parent->windowTitle(), StopTransfersText, win::mbYes | win::mbNo,
-                         win::MsgIcon::Question, parent) == win::mbYes)
-        transfer->stop();
-    return true;
-}
-
-bool runPackageCommand(QWidget* parent, const std::function<void()>& work) {
-    bool refused = false;
-    const bool ran = runGuarded(parent, [&] {
-        try {
-            work();
-        } catch (const EPackageError& error) {
-            refused = true;
-            std::cerr << error.what() << std::endl;
-            win::showError(error.userText(), parent);
-        }
-    });
-    return ran && !refused;
+    return offerToStopWork(transfer->work(), transfer->busy(), parent);
 }
 
 } // namespace exchange

@@ -1,6 +1,9 @@
 #pragma once
 // What the package windows share at their edge: the progress of a build or a load on a gauge and
-// two labels, and running a command so that a refused package shows its own message.
+// two labels, running a command so that a refused package shows its own message and a stopped
+// transfer says so, and the question that stops a window's own work when it closes.
+#include "exchange/TransferFailure.h"
+
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QWidget>
@@ -13,12 +16,17 @@ class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 
+namespace net {
+class FtpWork;
+}
+
 namespace exchange {
 
 class ExchangeSession;
 class PackageTransfer;
 
-inline const QString TransferStoppedText = QStringLiteral("Передачу даних зупинено користувачем.");
+// What a package command says of a transfer that failed, before what to do and the reason.
+inline const QString TransferFailedText = QStringLiteral("Помилка при обміні даними з Сервером.");
 
 class MemoLog;
 
@@ -35,9 +43,18 @@ public:
 protected:
     PackageWindow(QWidget* owner, Qt::WindowFlags flags);
     // Once mm and processGauge are made: the log of mm, and the transfer with its progress on
-    // processGauge.
+    // processGauge; from then on updateControls() runs whenever a work begins or ends.
     void startLogAndTransfer();
     void log(const QString& line);
+    // Enables the controls that start work as the window's state allows: never while a package
+    // work runs (packageWorkRuns), since the commands of every package window share their folders.
+    virtual void updateControls() = 0;
+    static bool packageWorkRuns();
+    // Runs a command as the window's work: nothing while a package work runs; a refused package
+    // shows its user text, a stopped transfer logs TransferStoppedText, a failed one logs and shows
+    // TransferFailedText with what to do and the reason, any other failure shows as runGuarded
+    // shows it. False when the command did not run to its end.
+    bool runTransferCommand(const std::function<void()>& command);
 
     PackageTransfer* m_transfer = nullptr;
     std::unique_ptr<MemoLog> m_log;
@@ -70,19 +87,15 @@ void showDumpProgress(QProgressBar* gauge, QLabel* lblTime, QLabel* lblRow, qint
 void showRefusals(ExchangeSession* session);
 void showRefusals(PackageTransfer* transfer);
 
-// For a window whose transfer runs below its own call (a session of its own routine): while any
-// transfer runs, asks StopTransfersText and on Yes stops every running one. True when a transfer
-// ran: the window then stays open until its call has returned.
-bool offerToStopTransfers(QWidget* parent);
+// For a window closing while its own work runs below its call: when `askNow` (its transfer runs)
+// and the work is not stopped yet, asks StopTransfersText (ExchangeSession.h) and on Yes stops the
+// work, and only it. True while the work runs: the window then stays open until its call has
+// returned.
+bool offerToStopWork(net::FtpWork& work, bool askNow, QWidget* parent);
 
 // Shows the bytes of the file in transfer on gauge while the transfer runs.
 void showTransferProgress(PackageTransfer* transfer, QProgressBar* gauge);
-// While the transfer runs: asks StopTransfersText (ExchangeSession.h) and on Yes stops it (its log then says
-// TransferStoppedText). True when the transfer ran (the window stays open until it has ended).
+// offerToStopWork for the transfer's work, asking while a transfer runs.
 bool offerToStopTransfer(PackageTransfer* transfer, QWidget* parent);
-
-// Runs a window command: a refused package shows its user text, any other failure as
-// runGuarded shows it. False when the work failed.
-bool runPackageCommand(QWidget* parent, const std::function<void()>& work);
 
 } // namespace exchange

@@ -1,6 +1,7 @@
 #include "exchange/window/Rollback.h"
 
 #include "exchange/PackageBuild.h"
+#include "exchange/PackageTransfer.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/ProgramUpdate.h"
 #include "platform/db/IBDatabase.h"
@@ -22,7 +23,7 @@
 
 using namespace exchange;
 
-TfrmRollback::TfrmRollback(QWidget* owner) : QWidget(owner, Qt::Window) {
+TfrmRollback::TfrmRollback(QWidget* owner) : QWidget(owner, Qt::Window), m_work(PackagesArea) {
     setObjectName(QStringLiteral("frmRollback"));
     setWindowTitle(QStringLiteral("Відкотитися до попередньої версії"));
     resize(420, 110);
@@ -41,9 +42,15 @@ TfrmRollback::TfrmRollback(QWidget* owner) : QWidget(owner, Qt::Window) {
     layout->addLayout(buttons);
     connect(btnOk, &QPushButton::clicked, this, &TfrmRollback::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmRollback::btnCancelClick);
+    net::FtpWork::whenRunsChange(this,
+                                 [this] { btnOk->setEnabled(!net::FtpWork::areaRunning(PackagesArea)); });
 }
 
 void TfrmRollback::btnOkClick() {
+    // Its pause lets clicks through: one rollback at a time, and none beside other package work.
+    if (net::FtpWork::areaRunning(PackagesArea))
+        return;
+    const net::FtpWork::Run run(m_work);
     runGuarded(this, [this] {
         // The rollback point the last update kept: normally the only folder there, else the newest.
         const QString name = rollbackPointName();

@@ -1,6 +1,7 @@
 #include "exchange/window/SyncWindow.h"
 
 #include "exchange/window/PackageWindows.h"
+#include "platform/net/FtpThread.h"
 #include "platform/win/Dialogs.h"
 #include "resources/Pictures.h"
 #include "shell/helpers.h"
@@ -108,6 +109,7 @@ TSyncWindow::TSyncWindow(QWidget* owner)
     Timer->start();
 
     exchange::showRefusals(&m_session);
+    net::FtpWork::whenRunsChange(this, [this] { updateControls(); });
     connect(&m_session, &exchange::ExchangeSession::fault, this, &TSyncWindow::addFault);
     connect(&m_session, &exchange::ExchangeSession::note, this, &TSyncWindow::addNote);
     connect(&m_session, &exchange::ExchangeSession::files, this, [this](int done, int total) {
@@ -137,8 +139,13 @@ TSyncWindow::TSyncWindow(QWidget* owner)
     lblMailRes = addReport(QStringLiteral("Інформаційні повідомлення:"), QStringLiteral("lblMailRes"),
                            QStringLiteral("0 листів"));
     centerOnDesktop(this);
+    updateControls();
     // Open orders and cards ask their closing questions before the exchange changes the data.
     CloseMdiChildren();
+}
+
+void TSyncWindow::updateControls() {
+    bbOK->setEnabled(m_syncDone || !net::FtpWork::areaRunning(exchange::SyncArea));
 }
 
 QString TSyncWindow::pictureOf(const QLabel* label) {
@@ -198,7 +205,7 @@ void TSyncWindow::showResult(QLabel* label, const QString& text) {
 }
 
 void TSyncWindow::addFault(const QString& line) {
-    if (m_stopRequested) {
+    if (m_session.stopped()) {
         // What fails after a stop fails because of it; the log holds the stop.
         std::cerr << "Synchronisation after the stop: " << line.toStdString() << std::endl;
         return;
@@ -217,11 +224,8 @@ int TSyncWindow::faultCount() const {
 }
 
 void TSyncWindow::stopSync() {
-    if (!m_running || m_stopRequested)
-        return;
-    m_session.stop();
-    addNote(SyncStoppedText);
-    m_stopRequested = true;
+    if (m_running)
+        m_session.stop();
 }
 
 void TSyncWindow::finishStep(QLabel* status, int& before) {
@@ -236,46 +240,57 @@ void TSyncWindow::connectStep(QLabel* status, QLabel* report) {
         report->setText(QStringLiteral("успішно"));
         return;
     }
+    if (m_session.stopped())
+        throw net::EFtpError(net::FtpStoppedText, net::EFtpError::Kind::Stopped);
     std::cerr << "Synchronisation: " << m_session.connectError().toStdString() << std::endl;
     setPicture(imgTitle, QStringLiteral("cancel"));
-    lblTitle->setText(QStringLiteral("Помилка при підключенні до Сервера"));
+    lblTitle->setText(exchange::ConnectFailedText);
     setPicture(status, QStringLiteral("cancel"));
     report->setText(QStringLiteral("помилка при підключенні"));
+    // No fault line, as the steps count them; the log says what to do, and why it failed.
+    addNote(m_session.connectError());
 }
 
-void TSyncWindow::runSync(const std::function<void()>& steps) {
-    m_running = true;
-    m_stopRequested = false;
-    Timer->start();
-    bbOK->setEnabled(false);
-    runGuarded(this, [&] {
-        try {
-            steps();
-        } catch (const std::exception& error) {
-            if (!m_stopRequested)
-                throw;
-            std::cerr << "Synchronisation stopped: " << error.what() << std::endl;
+bool TSyncWindow::runSync(const std::function<void()>& steps) {
+    // Another window's run works in the same folders (a click queued before OK went off).
+    if (net::FtpWork::areaRunning(exchange::SyncArea))
+        return false;
+    {
+        const net::FtpWork::Run run(m_session.work()); // OK is off meanwhile
+        m_running = true;
+        Timer->start();
+        runGuarded(this, [&] {
+            try {
+                steps();
+            } catch (const std::exception& error) {
+                if (!m_session.stopped())
+                    throw;
+                std::cerr << "Synchronisation stopped: " << error.what() << std::endl;
+            }
+        });
+        const bool stopped = m_session.stopped();
+        if (faultCount() > 0) {
+            lblTitle->setText(QStringLiteral("Помилки при синхронізації"));
+            setPicture(imgTitle, QStringLiteral("cancel"));
+            pcSync->setTabVisible(pcSync->indexOf(tsFaults), true);
         }
-    });
-    if (faultCount() > 0) {
-        lblTitle->setText(QStringLiteral("Помилки при синхронізації"));
-        setPicture(imgTitle, QStringLiteral("cancel"));
-        pcSync->setTabVisible(pcSync->indexOf(tsFaults), true);
+        m_session.disconnectFromServer();
+        pcSync->setCurrentWidget(tsReport);
+        pbTransfer->hide();
+        lblFiles->hide();
+        m_syncDone = true;
+        m_running = false;
+        lblTitle->setText(stopped ? QStringLiteral("Синхронізацію зупинено")
+                                  : QStringLiteral("Синхронізація завершена"));
+        if (stopped) {
+            // Whoever stopped it: this window's close or the main window's.
+            addNote(SyncStoppedText);
+            setPicture(imgTitle, QStringLiteral("cancel"));
+            pcSync->setCurrentWidget(tsFaults);
+        }
+        Timer->stop();
     }
-    m_session.disconnectFromServer();
-    pcSync->setCurrentWidget(tsReport);
-    pbTransfer->hide();
-    lblFiles->hide();
-    m_syncDone = true;
-    m_running = false;
-    lblTitle->setText(m_stopRequested ? QStringLiteral("Синхронізацію зупинено")
-                                      : QStringLiteral("Синхронізація завершена"));
-    if (m_stopRequested) {
-        setPicture(imgTitle, QStringLiteral("cancel"));
-        pcSync->setCurrentWidget(tsFaults);
-    }
-    bbOK->setEnabled(true);
-    Timer->stop();
+    return true;
 }
 
 void TSyncWindow::TimerTimer() {
@@ -289,8 +304,8 @@ void TSyncWindow::closeEvent(QCloseEvent* event) {
     if (m_running) {
         // The run's stack is below this call: the window stays until the run has ended.
         event->ignore();
-        if (!m_stopRequested && win::showMessage(windowTitle(), StopSyncQuestion, win::mbYes | win::mbNo,
-                                                 win::MsgIcon::Question, this) == win::mbYes)
+        if (!m_session.stopped() && win::showMessage(windowTitle(), StopSyncQuestion, win::mbYes | win::mbNo,
+                                                     win::MsgIcon::Question, this) == win::mbYes)
             stopSync();
         return;
     }

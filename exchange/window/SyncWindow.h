@@ -2,9 +2,11 @@
 // What the supplier's and the dealer's synchronisation windows share: the title with its
 // animation, the pages "Процес", "Звіт" and "Помилки синхронізації" (the run's log, shown once it
 // holds lines), the step rows with their pictures, the report labels, the buttons, the FTP session
-// and the connection step. A window makes one run and then closes with OK. While the run is
-// active OK is disabled; "Закрити" and the close button ask whether to stop it, and a stop ends the
-// run's transfers at once (the window stays, with the stop in its log).
+// and the connection step. A window makes one run and then closes with OK. While a run of any
+// synchronisation window is active OK is disabled (they share the exchange folders and the
+// journal); "Закрити" and the close button ask whether to stop this window's run, and a stop, from
+// there or from the main window, ends the run's transfers at once (the window stays, with the stop
+// in its log).
 #include "exchange/ExchangeSession.h"
 
 #include <QWidget>
@@ -50,7 +52,7 @@ public:
 
     bool syncDone() const { return m_syncDone; }
     bool running() const { return m_running; }
-    bool stopRequested() const { return m_stopRequested; }
+    bool stopRequested() const { return m_session.stopped(); }
     // Stops the running transfers (what the question on closing does when answered yes).
     void stopSync();
     // The name of the program picture a picture label shows; empty while it shows none.
@@ -84,11 +86,15 @@ protected:
     // The status picture of a step: "cancel" when the fault list grew since `before`.
     void finishStep(QLabel* status, int& before);
 
-    // connectToServer: the connection step's picture and report label, or the title's error.
+    // connectToServer: the connection step's picture and report label, or the title's error with
+    // what to do and the reason in the log. After a stop it ends the run (throws net::EFtpError).
     void connectStep(QLabel* status, QLabel* report);
-    // Runs the window's steps: buttons disabled and the title animated meanwhile; a failure the
-    // steps do not handle is shown and ends the run. Then the report page, buttons enabled.
-    void runSync(const std::function<void()>& steps);
+    // Runs the window's steps as its work: OK disabled and the title animated meanwhile; a failure
+    // the steps do not handle is shown and ends the run; a stop ends it as stopped. Then the
+    // report page, OK enabled. False, and nothing done, while another synchronisation runs.
+    bool runSync(const std::function<void()>& steps);
+    // OK: after the run, or while no synchronisation runs.
+    void updateControls();
 
     void TimerTimer();
     void closeEvent(QCloseEvent* event) override;
@@ -100,7 +106,6 @@ private:
     QFormLayout* m_report = nullptr;
     bool m_syncDone = false;
     bool m_running = false;
-    bool m_stopRequested = false;
     int m_faults = 0;
 };
 

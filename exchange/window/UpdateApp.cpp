@@ -8,7 +8,7 @@
 #include "exchange/UpdateAppRules.h"
 #include "exchange/UpdatePackages.h"
 #include "exchange/window/PackageWindows.h"
-#include "platform/net/FtpClient.h"
+#include "platform/net/FtpThread.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Shell.h"
 #include "shell/dmProg.h"
@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <iostream>
@@ -100,19 +101,26 @@ void TfrmUpdateApp::setHeader(const QString& text) {
 
 bool TfrmUpdateApp::appNeedToUpdate() {
     bool waiting = false;
-    m_transfer->resume();
+    m_checkFailure.clear();
+    // The check is the window's work too: "Оновити програму" waits until it has returned.
+    const net::FtpWork::Run run(m_transfer->work());
     runGuarded(this, [&] {
-        if (!m_transfer->connect()) {
-            log(NoConnectionText);
-            return;
-        }
-        log(QStringLiteral("Перевірка наявності оновлень на Сервері..."));
         std::optional<std::vector<ServerFile>> files;
         try {
+            if (!m_transfer->connect()) {
+                log(m_transfer->failure());
+                m_checkFailure = m_transfer->failure(QStringLiteral("\n"));
+                return;
+            }
+            log(QStringLiteral("Перевірка наявності оновлень на Сервері..."));
             files = m_transfer->listFiles(QStringLiteral("update"));
-        } catch (const std::exception& error) {
-            // A folder the server cannot list offers nothing; the reason is for the log.
+        } catch (const net::EFtpError& error) {
+            // A folder the server cannot list offers nothing, and a stopped check neither.
             std::cerr << "Update check: " << error.what() << std::endl;
+            if (!m_transfer->stopped())
+                m_checkFailure = transferFailureText(ListingFailedText, error);
+            log(m_transfer->stopped() ? TransferStoppedText
+                                      : transferFailureText(ListingFailedText, error, QStringLiteral(" ")));
         }
         m_transfer->disconnect();
         if (!files)
@@ -133,18 +141,37 @@ bool TfrmUpdateApp::appNeedToUpdate() {
 }
 
 void TfrmUpdateApp::FormShow() {
-    if (m_running)
+    // Shown again while its own check or run is on (a hide and a show let in by their waits).
+    if (m_running || m_transfer->work().running())
         return;
     processGauge->show();
-    btnUpdate->setEnabled(true);
+    m_updateOffered = false; // "Оновити програму" waits for the check
+    updateControls();
     btnCancel->setEnabled(true);
     btnCancel->setText(QStringLiteral("Відміна"));
-    if (appNeedToUpdate())
+    if (appNeedToUpdate()) {
+        m_updateOffered = true;
+        updateControls();
         return;
-    lblHeader->setText(QStringLiteral("У Вас встановлена остання версія програми"));
+    }
     processGauge->hide();
-    btnUpdate->setEnabled(false);
     btnCancel->setText(QStringLiteral("Закрити"));
+    if (m_transfer->stopped()) {
+        lblHeader->setText(TransferStoppedText);
+    } else if (!m_checkFailure.isEmpty()) {
+        // A check that could not ask the server knows of no update: it says so, and why.
+        lblHeader->setText(CheckFailedText);
+        // Once the window is on screen (an unreadable password has had its box).
+        if (m_checkFailure != NoConnectionText)
+            QTimer::singleShot(0, this,
+                               [this, failure = m_checkFailure] { win::showWarning(failure, this); });
+    } else {
+        lblHeader->setText(QStringLiteral("У Вас встановлена остання версія програми"));
+    }
+}
+
+void TfrmUpdateApp::updateControls() {
+    btnUpdate->setEnabled(m_updateOffered && !packageWorkRuns());
 }
 
 void TfrmUpdateApp::showEvent(QShowEvent* event) {
@@ -154,21 +181,24 @@ void TfrmUpdateApp::showEvent(QShowEvent* event) {
 }
 
 void TfrmUpdateApp::btnUpdateClick() {
-    if (m_running)
+    // Not while the window's own check, or any other package work, runs: they share the folders.
+    if (m_running || packageWorkRuns())
         return;
     m_running = true;
-    btnUpdate->setEnabled(false); // "Відміна" offers to stop the download
-    m_transfer->resume();
+    m_updateOffered = false;                         // a run ends the offer: a new check makes the next
+    const net::FtpWork::Run run(m_transfer->work()); // "Відміна" offers to stop the download
     try {
         updateRun();
     } catch (const net::EFtpError& error) {
         std::cerr << error.what() << std::endl;
         win::deleteTree(lastAppFolder());
-        if (m_transfer->stopped()) {
+        if (m_transfer->stopped() || error.kind() == net::EFtpError::Kind::Stopped) {
             log(TransferStoppedText);
             setHeader(TransferStoppedText);
         } else {
-            win::showWarning(UpdateFailedText + QLatin1Char('\n') + errorText(error), this);
+            win::showWarning(UpdateFailedText + QLatin1Char('\n') +
+                                 transferFailureText(PackageDownloadFailedText, error),
+                             this);
         }
     } catch (const std::exception& error) {
         std::cerr << error.what() << std::endl;
@@ -199,7 +229,9 @@ void TfrmUpdateApp::updateRun() {
     // A package that did not arrive whole waits as well: the update is every waiting package or
     // none.
     if (!downloaded.cutFile.isEmpty())
-        throw EExchangeError(PackageDownloadFailedText + QLatin1Char(' ') + downloaded.cutFile);
+        throw EExchangeError(downloaded.cutFailure);
+    if (!downloaded.connectFailure.isEmpty())
+        throw EExchangeError(downloaded.connectFailure);
     if (downloaded.newFiles == 0) {
         setHeader(QStringLiteral("Програма оновлена до останньої версії"));
         return;
@@ -242,6 +274,9 @@ void TfrmUpdateApp::updateRun() {
                 QStringLiteral("Не вдається скопіювати %1 до %2").arg(program, lastAppFolder()));
     }
 
+    // A stop asked for meanwhile keeps the database and the program as they are.
+    if (m_transfer->stopped())
+        throw net::EFtpError(net::FtpStoppedText, net::EFtpError::Kind::Stopped);
     makeRollbackPoint(version, [this](const QString& line) { log(line); });
     // From here on any failure puts the rollback point back before the window reports it, and a
     // kill is undone at the next start.

@@ -41,6 +41,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // "Оновити програму": once the check has offered a package, and while no package work runs.
+    void updateControls() override;
 
 private:
     void setHeader(const QString& text);
@@ -49,7 +51,12 @@ private:
 
     std::unique_ptr<exchange::MemoLog> m_tableLog;
     bool m_running = false;
+    bool m_updateOffered = false; // the last check found a package waiting
+    QString m_checkFailure;       // why the last check could not ask the server, for the user
 };
+
+// The header of a window whose check could not ask the server.
+inline const QString CheckFailedText = QStringLiteral("Не вдалося перевірити наявність оновлень");
 
 // The window the main window made at start-up, or the last one its command made.
 extern TfrmUpdateApp* frmUpdateApp;

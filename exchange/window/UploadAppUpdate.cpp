@@ -4,7 +4,6 @@
 #include "exchange/PackageTransfer.h"
 #include "exchange/PacketJournal.h"
 #include "exchange/window/PackageWindows.h"
-#include "platform/net/FtpClient.h"
 #include "platform/win/Dialogs.h"
 #include "shell/helpers.h"
 
@@ -62,26 +61,17 @@ TfrmUploadAppUpdate::TfrmUploadAppUpdate(QWidget* owner) : PackageWindow(owner, 
 TfrmUploadAppUpdate::~TfrmUploadAppUpdate() = default;
 
 void TfrmUploadAppUpdate::btnOkClick() {
-    // The build lets clicks through; OK stays off until it ends, and "Відміна" offers to stop the
-    // upload.
+    // The build lets clicks through; OK stays off until it ends (updateControls), and "Відміна"
+    // offers to stop the upload.
     if (m_running)
         return;
     m_running = true;
-    btnOk->setEnabled(false);
-    m_transfer->resume();
-    exchange::runPackageCommand(this, [this] {
-        try {
-            publish();
-        } catch (const net::EFtpError&) {
-            if (!m_transfer->stopped())
-                throw;
-        }
-    });
-    if (m_transfer->stopped())
-        log(exchange::TransferStoppedText);
-    m_log->flush();
+    runTransferCommand([this] { publish(); });
     m_running = false;
-    btnOk->setEnabled(true);
+}
+
+void TfrmUploadAppUpdate::updateControls() {
+    btnOk->setEnabled(!packageWorkRuns());
 }
 
 void TfrmUploadAppUpdate::publish() {
@@ -93,7 +83,7 @@ void TfrmUploadAppUpdate::publish() {
             QStringLiteral("Оновлення %1 вже завантажено на Сервер. Виконати повторно?").arg(version),
             win::mbYes | win::mbNo, win::MsgIcon::Warning, this);
         if (answer != win::mbYes) {
-            close();
+            hide(); // its close; closeEvent keeps a window whose command runs
             return;
         }
     }
@@ -110,7 +100,7 @@ void TfrmUploadAppUpdate::publish() {
     const exchange::PackageUploadOutcome outcome =
         m_transfer->upload(package, exchange::backupFolder(), QStringLiteral("update"), size);
     if (!outcome.transferred) {
-        log(exchange::PackageUploadFailedText);
+        log(m_transfer->failure());
     } else if (!outcome.confirmed) {
         log(exchange::UploadNotConfirmedText);
     } else {
@@ -118,7 +108,7 @@ void TfrmUploadAppUpdate::publish() {
                                  GetComputerNameStr(), GetWindowsUserName()});
         // The dealers find only the new package once it is confirmed in place.
         if (!m_transfer->clearFolder(QStringLiteral("update"), package))
-            log(QStringLiteral("Помилка при вилученні файлів на Сервері"));
+            log(m_transfer->failure());
         m_transfer->disconnect();
     }
     log(QStringLiteral("Експорт закінчено!"));

@@ -7,12 +7,15 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <mutex>
 
 namespace net {
 
-EFtpError::EFtpError(const QString& message) : std::runtime_error(message.toStdString()) {}
+EFtpError::EFtpError(const QString& message, Kind kind, const QString& reason)
+    : std::runtime_error(message.toStdString()), m_kind(kind), m_reason(reason.isEmpty() ? message : reason) {
+}
 
 namespace {
 
@@ -46,6 +49,23 @@ size_t appendToListing(char* data, size_t size, size_t count, void* target) {
 
 size_t discard(char*, size_t size, size_t count, void*) {
     return size * count;
+}
+
+// The library hands each answer line of the server here; the last refusal (4xx, 5xx) is kept as
+// the server's own reason for a command that fails.
+size_t keepRefusal(char* data, size_t size, size_t count, void* target) {
+    const QByteArray line = QByteArray(data, qsizetype(size * count)).trimmed();
+    if (line.size() >= 3 && (line[0] == '4' || line[0] == '5') && std::isdigit(uchar(line[1])) &&
+        std::isdigit(uchar(line[2])))
+        *static_cast<QByteArray*>(target) = line.left(200);
+    return size * count;
+}
+
+// Codes of a server that cannot be reached or refuses the login, whatever the command.
+bool isConnectionFailure(CURLcode code) {
+    return code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT ||
+           code == CURLE_LOGIN_DENIED || code == CURLE_FTP_ACCEPT_TIMEOUT ||
+           code == CURLE_FTP_WEIRD_SERVER_REPLY;
 }
 
 // A download being written, up to the size the listing gave.
@@ -187,6 +207,9 @@ void FtpClient::prepare(const QString& url, qint64 expectedBytes) {
     curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
     curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);        // image mode
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &discard); // never the library's own stdout
+    m_lastReply.clear();
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &keepRefusal);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &m_lastReply);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(
@@ -248,22 +271,32 @@ int FtpClient::transfer() {
     return int(result);
 }
 
-void FtpClient::perform(const char* what, bool acceptPartial) {
+EFtpError FtpClient::failure(const QString& what, int result, EFtpError::Kind kind) const {
+    const auto code = CURLcode(result);
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+        return EFtpError(QStringLiteral("FTP: перервано користувачем"), EFtpError::Kind::Stopped);
+    QString reason =
+        m_errorText[0] ? QString::fromUtf8(m_errorText) : QString::fromUtf8(curl_easy_strerror(code));
+    const QString reply = QString::fromUtf8(m_lastReply);
+    if (!reply.isEmpty() && !reason.contains(reply))
+        reason += QStringLiteral(" (") + reply + QLatin1Char(')');
+    if (isConnectionFailure(code))
+        kind = EFtpError::Kind::Connection;
+    return EFtpError(QStringLiteral("FTP %1: %2").arg(what, reason), kind, reason);
+}
+
+void FtpClient::perform(const char* what, bool acceptPartial, EFtpError::Kind kind) {
     const auto code = CURLcode(transfer());
     if (code == CURLE_OK || (acceptPartial && code == CURLE_PARTIAL_FILE))
         return;
-    if (code == CURLE_ABORTED_BY_CALLBACK)
-        throw EFtpError(QStringLiteral("FTP: перервано користувачем"));
-    const QString detail =
-        m_errorText[0] ? QString::fromUtf8(m_errorText) : QString::fromUtf8(curl_easy_strerror(code));
-    throw EFtpError(QStringLiteral("FTP %1: %2").arg(QString::fromLatin1(what), detail));
+    throw failure(QString::fromLatin1(what), code, kind);
 }
 
 void FtpClient::connect() {
     quit();
     const std::optional<FtpAddress> address = parseFtpAddress(m_login.host);
     if (!address)
-        throw EFtpError(QStringLiteral("FTP: недопустима адреса сервера"));
+        throw EFtpError(QStringLiteral("FTP: недопустима адреса сервера"), EFtpError::Kind::Connection);
     m_address = *address;
     m_handle = curl_easy_init();
     m_multi = curl_multi_init();
@@ -272,13 +305,13 @@ void FtpClient::connect() {
         curl_multi_cleanup(static_cast<CURLM*>(m_multi));
         m_handle = nullptr;
         m_multi = nullptr;
-        throw EFtpError(QStringLiteral("FTP: бібліотеку не вдалося запустити"));
+        throw EFtpError(QStringLiteral("FTP: бібліотеку не вдалося запустити"), EFtpError::Kind::Connection);
     }
     m_dir = QStringLiteral("/");
     try {
         prepare(urlOf(m_dir));
         curl_easy_setopt(handleOf(m_handle), CURLOPT_NOBODY, 1L); // log in and stop
-        perform("connect");
+        perform("connect", false, EFtpError::Kind::Connection);
     } catch (...) {
         curl_easy_cleanup(handleOf(m_handle));
         curl_multi_cleanup(static_cast<CURLM*>(m_multi));
@@ -304,7 +337,7 @@ void FtpClient::quit() {
 
 void FtpClient::changeDir(const QString& folder) {
     if (!m_handle)
-        throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+        throw EFtpError(QStringLiteral("FTP: немає з'єднання"), EFtpError::Kind::Connection);
     refuseLineBreaks(folder);
     const QString target = joinFolder(m_dir, folder);
     // The session's folder is known to exist (the login or the last change found it): the next
@@ -319,7 +352,7 @@ void FtpClient::changeDir(const QString& folder) {
 
 std::vector<FtpEntry> FtpClient::listFolder(const QString& folder) {
     if (!m_handle)
-        throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+        throw EFtpError(QStringLiteral("FTP: немає з'єднання"), EFtpError::Kind::Connection);
     refuseLineBreaks(folder);
     const QString target = joinFolder(m_dir, folder);
     // The listing's own path changes to the folder, or fails when it is missing.
@@ -330,7 +363,7 @@ std::vector<FtpEntry> FtpClient::listFolder(const QString& folder) {
 
 std::vector<FtpEntry> FtpClient::list(const QString& argument) {
     if (!m_handle)
-        throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+        throw EFtpError(QStringLiteral("FTP: немає з'єднання"), EFtpError::Kind::Connection);
     return listIn(m_dir, argument);
 }
 
@@ -344,15 +377,8 @@ std::vector<FtpEntry> FtpClient::listIn(const QString& folder, const QString& ar
     curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEFUNCTION, &appendToListing);
     curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEDATA, &listing);
     const auto code = CURLcode(transfer());
-    if (!(listing.cut && code == CURLE_WRITE_ERROR)) {
-        if (code == CURLE_ABORTED_BY_CALLBACK)
-            throw EFtpError(QStringLiteral("FTP: перервано користувачем"));
-        if (code != CURLE_OK) {
-            const QString detail =
-                m_errorText[0] ? QString::fromUtf8(m_errorText) : QString::fromUtf8(curl_easy_strerror(code));
-            throw EFtpError(QStringLiteral("FTP LIST: %1").arg(detail));
-        }
-    }
+    if (!(listing.cut && code == CURLE_WRITE_ERROR) && code != CURLE_OK)
+        throw failure(QStringLiteral("LIST"), code, EFtpError::Kind::Transfer);
     if (listing.cut) {
         const qsizetype lastLine = listing.bytes.lastIndexOf('\n');
         listing.bytes.truncate(lastLine < 0 ? 0 : lastLine + 1); // whole lines only
@@ -372,11 +398,12 @@ std::vector<FtpEntry> FtpClient::listIn(const QString& folder, const QString& ar
 
 void FtpClient::get(const QString& name, const QString& localPath, qint64 listedSize) {
     if (!m_handle)
-        throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+        throw EFtpError(QStringLiteral("FTP: немає з'єднання"), EFtpError::Kind::Connection);
     refuseLineBreaks(name);
     QFile file(localPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFtpError(QStringLiteral("Не вдається створити файл %1").arg(localPath));
+        throw EFtpError(QStringLiteral("Не вдається створити файл %1").arg(localPath),
+                        EFtpError::Kind::LocalFile);
     FileSink sink{&file, listedSize};
     prepare(urlOf(m_dir, name), std::max<qint64>(listedSize, 0));
     curl_easy_setopt(handleOf(m_handle), CURLOPT_WRITEFUNCTION, &writeToFile);
@@ -384,22 +411,26 @@ void FtpClient::get(const QString& name, const QString& localPath, qint64 listed
     try {
         perform("RETR", true);
     } catch (const EFtpError&) {
-        if (sink.over)
-            throw EFtpError(QStringLiteral("FTP RETR: сервер надсилає файл %1 довший за %2 байт зі списку")
-                                .arg(name, QString::number(listedSize)));
+        if (sink.over) {
+            const QString reason = QStringLiteral("сервер надсилає файл %1 довший за %2 байт зі списку")
+                                       .arg(name, QString::number(listedSize));
+            throw EFtpError(QStringLiteral("FTP RETR: ") + reason, EFtpError::Kind::Transfer, reason);
+        }
         throw;
     }
     if (!file.flush())
-        throw EFtpError(QStringLiteral("Не вдається записати файл %1").arg(localPath));
+        throw EFtpError(QStringLiteral("Не вдається записати файл %1").arg(localPath),
+                        EFtpError::Kind::LocalFile);
 }
 
 void FtpClient::put(const QString& localPath, const QString& name) {
     if (!m_handle)
-        throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+        throw EFtpError(QStringLiteral("FTP: немає з'єднання"), EFtpError::Kind::Connection);
     refuseLineBreaks(name);
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFtpError(QStringLiteral("Не вдається відкрити файл %1").arg(localPath));
+        throw EFtpError(QStringLiteral("Не вдається відкрити файл %1").arg(localPath),
+                        EFtpError::Kind::LocalFile);
     prepare(urlOf(m_dir, name), file.size());
     curl_easy_setopt(handleOf(m_handle), CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(handleOf(m_handle), CURLOPT_READFUNCTION, &readFromFile);
@@ -426,7 +457,7 @@ FtpConfirmation FtpClient::confirmStored(const QString& name) {
 
 std::optional<qint64> FtpClient::size(const QString& name) {
     if (!m_handle)
-        throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+        throw EFtpError(QStringLiteral("FTP: немає з'єднання"), EFtpError::Kind::Connection);
     refuseLineBreaks(name);
     prepare(urlOf(m_dir, name));
     // Without a body the library asks SIZE and reports the answer as the content length.
@@ -447,7 +478,7 @@ std::optional<qint64> FtpClient::size(const QString& name) {
 
 void FtpClient::remove(const QString& name) {
     if (!m_handle)
-        throw EFtpError(QStringLiteral("FTP: немає з'єднання"));
+        throw EFtpError(QStringLiteral("FTP: немає з'єднання"), EFtpError::Kind::Connection);
     refuseLineBreaks(name);
     if (name.contains(QLatin1Char('/')))
         throw EFtpError(QStringLiteral("Недопустиме ім'я на FTP-сервері"));

@@ -14,10 +14,25 @@
 
 namespace net {
 
-// A failure of the connection or of a command: the library's text, never the password.
+// A failure of the connection or of a command, never naming the password. what() says which
+// command failed, for standard error; reason() is the library's or the server's own words, for
+// the user after the program's own text of what failed.
 class EFtpError : public std::runtime_error {
 public:
-    explicit EFtpError(const QString& message);
+    enum class Kind {
+        Connection, // the server cannot be reached, or refuses the login
+        Transfer,   // a command or transfer on an open connection failed
+        LocalFile,  // a file of this computer cannot be made or read
+        Stopped,    // the user stopped the work
+        Busy,       // the session still runs another job
+    };
+    explicit EFtpError(const QString& message, Kind kind = Kind::Transfer, const QString& reason = QString());
+    Kind kind() const { return m_kind; }
+    QString reason() const { return m_reason; }
+
+private:
+    Kind m_kind;
+    QString m_reason;
 };
 
 struct FtpLogin {
@@ -131,7 +146,10 @@ private:
     // expectedBytes: the size the command moves, for its time limit (0 for a command alone).
     void prepare(const QString& url, qint64 expectedBytes = 0);
     // acceptPartial: a transfer that ended before the size the server announced is no error.
-    void perform(const char* what, bool acceptPartial = false);
+    void perform(const char* what, bool acceptPartial = false,
+                 EFtpError::Kind kind = EFtpError::Kind::Transfer);
+    // The error of a failed command: the library's text, and the server's answer when it refused.
+    EFtpError failure(const QString& what, int code, EFtpError::Kind kind) const;
     // Runs the prepared command to its end; the library's result (int: CURLcode).
     int transfer();
     QString urlOf(const QString& folder, const QString& name = QString()) const;
@@ -148,6 +166,7 @@ private:
     const std::atomic<bool>* m_cancelled = nullptr;
     std::function<void(const QString&)> m_notice;
     char m_errorText[256] = {};
+    QByteArray m_lastReply; // the server's last answer line of the running command
 };
 
 } // namespace net

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace net {
@@ -96,37 +97,21 @@ private:
     static inline bool s_registered = false;
 };
 
-// The sessions of the GUI thread, for anyBusy and stopAll.
-std::vector<FtpThread*>& sessions() {
-    static std::vector<FtpThread*> all;
-    return all;
-}
-
 } // namespace
 
-FtpThread::FtpThread(FtpLogin login, FtpTimeouts timeouts, QObject* parent)
+FtpThread::FtpThread(FtpLogin login, FtpTimeouts timeouts, FtpWork* work, QObject* parent)
     : QObject(parent), m_thread(IdleThreads::take()), m_worker(new FtpWorker(std::move(login), timeouts)) {
     m_worker->moveToThread(m_thread);
-    sessions().push_back(this);
-}
-
-void FtpThread::stop() {
-    m_stopped = true;
-    m_cancelled = true;
-}
-
-bool FtpThread::anyBusy() {
-    return std::any_of(sessions().begin(), sessions().end(),
-                       [](const FtpThread* ftp) { return ftp->busy(); });
-}
-
-void FtpThread::stopAll() {
-    for (FtpThread* ftp : sessions())
-        ftp->stop();
+    if (!work) {
+        m_ownWork = std::make_unique<FtpWork>();
+        work = m_ownWork.get();
+    }
+    m_work = work;
+    m_work->attach(this);
 }
 
 FtpThread::~FtpThread() {
-    std::erase(sessions(), this);
+    m_work->detach(this);
     m_cancelled = false;
     // The session ends and its worker goes on its own thread, which then waits for the next one.
     QMetaObject::invokeMethod(
@@ -140,23 +125,26 @@ FtpThread::~FtpThread() {
 }
 
 void FtpThread::run(const std::function<void(FtpClient&)>& job) {
-    Q_ASSERT(!m_busy);
-    if (m_stopped)
-        throw EFtpError(FtpStoppedText);
+    // The wait below lets a window's clicks through; a job of a click that was not kept out must
+    // not start on the session the waiting job still uses.
+    if (m_busy)
+        throw EFtpError(FtpBusyText, EFtpError::Kind::Busy);
+    if (m_work->stopped())
+        throw EFtpError(FtpStoppedText, EFtpError::Kind::Stopped);
     m_busy = true;
     m_cancelled = false;
     QEventLoop loop;
     QSemaphore finished;
-    QString failure;
-    bool failed = false;
+    std::optional<EFtpError> failure;
     QMetaObject::invokeMethod(
         m_worker,
         [&] {
             try {
                 job(m_worker->client(this, &m_cancelled));
+            } catch (const EFtpError& error) {
+                failure = error;
             } catch (const std::exception& error) {
-                failed = true;
-                failure = QString::fromUtf8(error.what());
+                failure = EFtpError(QString::fromUtf8(error.what()));
             }
             // The loop is left before the semaphore is given: run() is still waiting for it.
             QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -172,8 +160,12 @@ void FtpThread::run(const std::function<void(FtpClient&)>& job) {
         finished.acquire();
     }
     m_busy = false;
-    if (failed)
-        throw EFtpError(failure);
+    if (failure) {
+        // A job the stop cut short ends as stopped, whatever the library made of it.
+        if (m_work->stopped())
+            throw EFtpError(FtpStoppedText, EFtpError::Kind::Stopped);
+        throw *failure;
+    }
 }
 
 } // namespace net

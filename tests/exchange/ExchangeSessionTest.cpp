@@ -2,6 +2,7 @@
 #include "exchange/PackageTransfer.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
+#include "exchange/TransferFailure.h"
 #include "exchange/window/PackageWindows.h"
 #include "platform/net/FtpClient.h"
 #include "platform/win/Formats.h"
@@ -10,6 +11,7 @@
 #include "shell/SecretText.h"
 #include "shell/helpers.h"
 #include "tests/exchange/ExchangeFixture.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TestText.h"
 
 #include <QDir>
@@ -115,7 +117,12 @@ TEST(ExchangeUpload, MissingKindFolderIsAFaultAndNotListed) {
     const auto [archive, size] = packedPacket(QStringLiteral("info"), today() + QStringLiteral("_msg_1.msg"));
     EXPECT_FALSE(session.sendPacket(archive, QStringLiteral("info"), size));
     ASSERT_EQ(faults.size(), 1);
-    EXPECT_EQ(faults[0][0].toString(), UploadFailedText);
+    // What failed, what to do, and the server's own words.
+    const QString fault = faults[0][0].toString();
+    EXPECT_TRUE(fault.startsWith(UploadFailedText + QLatin1Char(' ') + TransferAdviceText + QLatin1Char(' ')))
+        << fault.toStdString();
+    EXPECT_TRUE(fault.contains(ReasonText.arg(QString()))) << fault.toStdString();
+    EXPECT_TRUE(fault.contains(QStringLiteral("550"))) << fault.toStdString();
     EXPECT_EQ(fixture.journalCount(2), 0);
 }
 
@@ -241,7 +248,9 @@ TEST(ExchangeDownload, FileArrivingShorterThanListedStopsTheDownload) {
         const QStringList fetched = session.downloadNewPackets(QStringLiteral("currency"));
         EXPECT_TRUE(session.downloadFailed()) << run;
         EXPECT_EQ(faults.size(), run);
-        EXPECT_EQ(faults.last()[0].toString(), DownloadFailedText);
+        EXPECT_EQ(
+            faults.last()[0].toString(),
+            transferFailureText(DownloadFailedText, cutDownloadReason(second, 50, 100), QStringLiteral(" ")));
         // The first arrived whole, the short one did not (the next run fetches it again), the
         // third is not fetched; nothing is journalled.
         EXPECT_EQ(fetched, QStringList{QStringLiteral("01.12.2026_er_1.er.arc")}) << run;
@@ -262,6 +271,34 @@ TEST(ExchangeDownload, AFileLongerThanListedStopsAtItsListedSizeAndLeavesNothing
     EXPECT_THROW(session.downloadNewPackets(QStringLiteral("currency")), net::EFtpError);
     EXPECT_FALSE(QFile::exists(importFolder(QStringLiteral("currency")) + endless));
     EXPECT_EQ(fixture.journalCount(1), 0);
+}
+
+TEST(ExchangeDownload, AFileListedLargerThanItsKindsArchivesIsNotFetched) {
+    ExchangeFixture fixture(FixtureRole::Dealer);
+    struct Case {
+        const char* kind;
+        const RecordLayout& layout;
+    } cases[] = {{"info", InfoMessageLayout()}, {"currency", ExchangeRateLayout()}};
+    for (const Case& c : cases) {
+        const QString kind = QString::fromLatin1(c.kind);
+        const QString extension =
+            kind == QLatin1String("info") ? QStringLiteral("_msg_1.msg.arc") : QStringLiteral("_er_1.er.arc");
+        const qint64 bound = maxArchiveBytes(c.layout);
+        const QString atBound = QStringLiteral("01.12.2026") + extension;
+        const QString above = QStringLiteral("02.12.2026") + extension;
+        fixture.server.putFile(kindFolder(kind) + atBound, QByteArray(bound, 'a'));
+        fixture.server.putFile(kindFolder(kind) + above, QByteArray(bound + 1, 'b'));
+        ExchangeSession session;
+        ASSERT_TRUE(session.connectToServer()) << c.kind;
+        QSignalSpy notes(&session, &ExchangeSession::note);
+        EXPECT_EQ(session.downloadNewPackets(kind), QStringList{atBound}) << c.kind;
+        EXPECT_FALSE(session.downloadFailed()) << c.kind;
+        ASSERT_EQ(notes.size(), 1) << c.kind;
+        EXPECT_EQ(notes[0][0].toString(),
+                  OversizedArchiveText.arg(above, QString::number(bound + 1), QString::number(bound)))
+            << c.kind;
+        EXPECT_FALSE(QFile::exists(importFolder(kind) + above)) << c.kind;
+    }
 }
 
 TEST(ExchangeDownload, EmptyKindFolderFailsTheDownloadAndSubfoldersDoNot) {

@@ -4,8 +4,10 @@
 #include "exchange/FirmRegistration.h"
 #include "catalogue/Clients.h"
 #include "catalogue/StringGrid.h"
+#include "exchange/ExchangeSession.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"
+#include "exchange/TransferFailure.h"
 #include "exchange/window/Firm.h"
 #include "exchange/window/FirmRegList.h"
 #include "exchange/window/FirmSync.h"
@@ -15,6 +17,7 @@
 #include "shell/helpers.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/support/PaintRecorder.h"
+#include "tests/support/PressButtons.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestText.h"
 
@@ -28,6 +31,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,18 +55,19 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The unpacked content of a packet archive's bytes.
+// The unpacked content of a packet archive's bytes (a request's or a confirmation's).
 QByteArray unpacked(const QByteArray& archive, const QString& workFolder) {
     QDir(workFolder).removeRecursively();
     writePacketFile(workFolder + QStringLiteral("/p.frg.arc"), archive);
-    UnpackPacketArchives(workFolder);
+    UnpackPacketArchives(workFolder, FirmRegLayout(true));
     return readFile(workFolder + QStringLiteral("/p.frg"));
 }
 
 // The registration world: the exchange fixture plus the two registration folders at the root.
 class RegistrationTest : public ::testing::Test {
 protected:
-    explicit RegistrationTest(FixtureRole role = FixtureRole::Supplier) : fixture(role) {
+    explicit RegistrationTest(FixtureRole role = FixtureRole::Supplier, FtpTestServer::Options server = {})
+        : fixture(role, server) {
         fixture.server.makeFolder(FirmRegRequestFolder);
         fixture.server.makeFolder(FirmRegReplyFolder);
     }
@@ -82,12 +87,25 @@ protected:
 
     int count(const QString& sql) { return value(sql, "n").toInt(); }
 
+    // The request list, shown and kept by the test, with the confirmation of the request in grid
+    // row `row` opened by a double click.
+    std::unique_ptr<TfrmFirmRegList> openConfirmation(int row, QPointer<TfrmFirmSync>& confirmation) {
+        std::unique_ptr<TfrmFirmRegList> list(static_cast<TfrmFirmRegList*>(createFirmRegList()));
+        list->setAttribute(Qt::WA_DeleteOnClose, false);
+        list->show();
+        list->sgFirmListSelectCell(1, row);
+        list->sgFirmListDblClick();
+        confirmation = list->lastConfirmation();
+        return list;
+    }
+
     ExchangeFixture fixture;
 };
 
 class DealerRegistrationTest : public RegistrationTest {
 protected:
-    DealerRegistrationTest() : RegistrationTest(FixtureRole::Dealer) {
+    explicit DealerRegistrationTest(FtpTestServer::Options server = {})
+        : RegistrationTest(FixtureRole::Dealer, server) {
         exec(QStringLiteral("UPDATE firms SET fCid='22222222'"));
         firm = *readFirm();
     }
@@ -293,12 +311,8 @@ TEST_F(RegistrationTest, TheListShowsTheFirstEightOpenRequestsAndClosesThose) {
 }
 
 TEST_F(RegistrationTest, AConfirmationWithAPickedClientIsUploadedAndMarksTheRequest) {
-    std::unique_ptr<TfrmFirmRegList> list(static_cast<TfrmFirmRegList*>(createFirmRegList()));
-    list->setAttribute(Qt::WA_DeleteOnClose, false);
-    list->show();
-    list->sgFirmListSelectCell(1, 2);
-    list->sgFirmListDblClick();
-    QPointer<TfrmFirmSync> confirmation = list->lastConfirmation();
+    QPointer<TfrmFirmSync> confirmation;
+    const std::unique_ptr<TfrmFirmRegList> list = openConfirmation(2, confirmation);
     ASSERT_NE(confirmation, nullptr);
     EXPECT_TRUE(confirmation->isVisible());
     EXPECT_EQ(confirmation->edtName1->text(), s("ТОВ \"Брама-Схід\""));
@@ -366,7 +380,10 @@ TEST_F(RegistrationTest, AConfirmationIsNotSentUnderAForeignFileNameOrWithoutThe
     fixture.setOption(QStringLiteral("FTP password"), QStringLiteral("wrong"));
     TfrmFirmSync* second = list->lastConfirmation();
     second->bbGetOrders->click();
-    EXPECT_EQ(fixture.env.dialogs().messages().last().text, FirmUploadFailedText);
+    // What failed, what to do about it, and the server's own words.
+    EXPECT_EQ(fixture.env.dialogs().messages().last().text,
+              FirmUploadFailedText + QLatin1Char('\n') + ConnectionAdviceText +
+                  QStringLiteral("\nПричина: Access denied: 530 (530 Authentication failed.)"));
     EXPECT_TRUE(second->isVisible());
 
     list->sgFirmListSelectCell(0, 1);
@@ -476,6 +493,34 @@ TEST_F(DealerRegistrationTest, RepliesItDidNotAskForAreRefused) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) AS n FROM updates")), 0);
 }
 
+TEST_F(DealerRegistrationTest, AReplyIsOneRecordAndOneListedLargerIsNotFetched) {
+    journalOwnRequest(QString::fromLatin1(RequestName));
+    FirmRecord reply = firm;
+    reply.code = QStringLiteral("25");
+    // Our request's reply holding a second record: no confirmation the supplier makes.
+    const QString local = fixture.env.path(QStringLiteral("supplier/")) + QString::fromLatin1(RequestName);
+    writePacketFile(local, firmRegConfirmationBytes(reply) + firmRegConfirmationBytes(reply));
+    PackPacketFile(local);
+    fixture.server.putFile(FirmRegReplyFolder + QString::fromLatin1(RequestName) + QStringLiteral(".arc"),
+                           readFile(local + QStringLiteral(".arc")));
+    const QString large = QStringLiteral("261201080000000_firmreg_1.frg.arc");
+    fixture.server.putFile(FirmRegReplyFolder + large,
+                           QByteArray(maxArchiveBytes(FirmRegLayout(false)) + 1, 'x'));
+    std::unique_ptr<TfrmFirm> card = openCard();
+    card->CheckRegistrationReply();
+    EXPECT_FALSE(card->replyAccepted());
+    EXPECT_EQ(firmCode(), UnregisteredFirmCode);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) AS n FROM packets WHERE ptFile='%1'").arg(large)), 0)
+        << "not fetched";
+    EXPECT_TRUE(QDir(firmRegImportFolder()).entryList(QDir::Files).isEmpty());
+
+    // The supplier's confirmation, one record, is taken.
+    serverReply(QString::fromLatin1(RequestName), reply);
+    card->CheckRegistrationReply();
+    EXPECT_TRUE(card->replyAccepted());
+    EXPECT_EQ(firmCode(), QStringLiteral("25"));
+}
+
 TEST_F(DealerRegistrationTest, NoReplyOrAForeignNameOnTheServerIsNoRegistration) {
     journalOwnRequest(QString::fromLatin1(RequestName));
     std::unique_ptr<TfrmFirm> card = openCard();
@@ -526,4 +571,58 @@ TEST_F(RegistrationTest, EachCellOfTheListIsDrawnOnce) {
             drawn << text.text;
         EXPECT_EQ(drawn.join(QString()), expected[column]) << column;
     }
+}
+
+namespace {
+
+class SlowRegistrationTest : public RegistrationTest {
+protected:
+    SlowRegistrationTest()
+        : RegistrationTest(FixtureRole::Supplier, FtpTestServer::Options::slowListings()) {}
+};
+
+class SlowDealerRegistrationTest : public DealerRegistrationTest {
+protected:
+    SlowDealerRegistrationTest() : DealerRegistrationTest(FtpTestServer::Options::slowListings()) {}
+};
+
+} // namespace
+
+TEST_F(SlowRegistrationTest, NoButtonOfTheConfirmationOrItsListStartsAnythingWhileItSends) {
+    QPointer<TfrmFirmSync> confirmation;
+    const std::unique_ptr<TfrmFirmRegList> list = openConfirmation(2, confirmation);
+    ASSERT_NE(confirmation, nullptr);
+    confirmation->edtFirmCode2->setText(QStringLiteral("4"));
+    QStringList pressed;
+    // "Відміна" asks whether to stop; the recorder does not say yes.
+    QTimer::singleShot(300, confirmation, [&] {
+        pressed = pressEveryEnabledButton(*confirmation) + pressEveryEnabledButton(*list);
+    });
+    confirmation->bbGetOrders->click();
+    EXPECT_EQ(pressed, QStringList{QStringLiteral("bbCancel")});
+    EXPECT_EQ(fixture.env.dialogs().texts(),
+              (QStringList{StopTransfersText,
+                           s("Відправка файлу підтвердження попередньої\rреєстрації виконана успішно!")}));
+    EXPECT_EQ(value(QStringLiteral("SELECT frState FROM firmreg WHERE frID=2"), "frState"),
+              QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) AS n FROM firmreg WHERE frState=2")), 0)
+        << "the list closed no request meanwhile";
+    EXPECT_FALSE(confirmation->findChild<TfrmClients*>()) << "no client picker was opened";
+}
+
+TEST_F(SlowDealerRegistrationTest, NoButtonOfTheCardStartsAnythingWhileItsRequestIsSent) {
+    std::unique_ptr<TfrmFirm> card = openCard();
+    card->show();
+    QStringList pressed;
+    QTimer::singleShot(300, card.get(), [&] { pressed = pressEveryEnabledButton(*card); });
+    fixture.env.dialogs().answer(win::mbNo); // stop the request? (the close button's question)
+    fixture.env.dialogs().answer(win::mbOK); // the success message
+    fixture.env.dialogs().answer(win::mbNo); // the closing question: saved already
+    card->SendPreRegistration();
+    EXPECT_EQ(pressed, QStringList{QStringLiteral("bbClose")});
+    EXPECT_EQ(fixture.env.dialogs().texts(),
+              (QStringList{StopTransfersText, s("Відправка файлу попередньої реєстрації виконана успішно!"),
+                           s("Зберегти відомості про фірму?")}));
+    EXPECT_EQ(fixture.server.fileNames(FirmRegRequestFolder).size(), 1);
+    EXPECT_FALSE(card->isVisible());
 }

@@ -5,6 +5,7 @@
 #include "exchange/TableDumps.h"
 #include "exchange/UpdatePackages.h"
 #include "exchange/window/BackupData.h"
+#include "exchange/window/Rollback.h"
 #include "exchange/window/UpdateApp.h"
 #include "exchange/window/UploadAppUpdate.h"
 #include "platform/win/Formats.h"
@@ -14,6 +15,7 @@
 #include "shell/helpers.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/exchange/PackageKeys.h"
+#include "tests/support/PressButtons.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/QueryValues.h"
 
@@ -147,7 +149,10 @@ TEST_F(PackageWindows, ConnectionTestUploadsNothing) {
 
     fixture.setOption(QStringLiteral("FTP server"), QStringLiteral("127.0.0.1:1"));
     window.btnConnectClick();
-    EXPECT_TRUE(window.mm->toPlainText().endsWith(NoConnectionText));
+    const QString last = window.mm->toPlainText().split(QLatin1Char('\n')).last();
+    EXPECT_TRUE(last.startsWith(NoConnectionText + QStringLiteral(". ") + ConnectionAdviceText +
+                                QStringLiteral(" Причина: ")))
+        << last.toStdString();
 }
 
 TEST_F(PackageWindows, PublishingReplacesTheOlderPackagesAndAsksBeforeSendingAVersionAgain) {
@@ -259,4 +264,40 @@ TEST_F(PackageWindows, TheTestRestoreLoadsPackagesInVersionOrder) {
     q.Open();
     EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("from 4.10"));
     EXPECT_TRUE(dm->db.Connected());
+}
+
+TEST(PackageWindowsDuringATransfer, NoButtonOfAPackageWindowStartsAnythingWhileOneDownloads) {
+    FtpTestServer::Options trickling;
+    trickling.trickleBytesPerSecond = 200;
+    ExchangeFixture fixture(FixtureRole::Supplier, trickling);
+    // 40 KB at 200 bytes a second: the test restore's download would take 200 s.
+    fixture.server.putFile(kindFolder(QStringLiteral("update")) + QStringLiteral("orvenix_4.17.1.0.upd"),
+                           QByteArray(40000, 'p'));
+    TfrmBackupData backup;
+    TfrmUploadAppUpdate upload;
+    TfrmRollback rollback;
+    backup.show();
+    upload.show();
+    rollback.show();
+    QStringList pressed;
+    QTimer::singleShot(1500, &backup, [&] {
+        pressed = pressEveryEnabledButton(backup) + pressEveryEnabledButton(upload) +
+                  pressEveryEnabledButton(rollback);
+        // Closing the window that runs asks; yes stops its download.
+        fixture.env.dialogs().answer(win::mbYes);
+        backup.close();
+    });
+    QElapsedTimer running;
+    running.start();
+    backup.btnRestore->click();
+    EXPECT_LT(running.elapsed(), 5000);
+    EXPECT_EQ(pressed, (QStringList{QStringLiteral("btnCancel"), QStringLiteral("btnCancel")}))
+        << "the publishing and the rollback window only closed";
+    EXPECT_EQ(fixture.env.dialogs().texts(), QStringList{StopTransfersText});
+    EXPECT_TRUE(backup.mm->toPlainText().endsWith(TransferStoppedText))
+        << backup.mm->toPlainText().toStdString();
+    EXPECT_TRUE(upload.mm->toPlainText().isEmpty()) << "the publishing window built nothing";
+    EXPECT_TRUE(backup.btnRestore->isEnabled());
+    EXPECT_TRUE(upload.btnOk->isEnabled());
+    EXPECT_TRUE(rollback.btnOk->isEnabled());
 }

@@ -27,6 +27,9 @@ void writeFile(const QString& path, const QByteArray& content) {
     ASSERT_EQ(file.write(content), content.size());
 }
 
+// Packets of bytes of no layout, up to 8 KB: records of one byte, no header.
+const RecordLayout AnyBytes{{{0, false}}, 0, false, 8192};
+
 QByteArray bytes(std::initializer_list<int> values) {
     QByteArray result;
     for (int value : values)
@@ -202,7 +205,7 @@ TEST(PacketArchive, PacksAsOneBestCompressionZlibStreamAndUnpacksByteForByte) {
     EXPECT_EQ(unpacked, content);
 
     QFile::remove(folder + QStringLiteral("/14.12.2026_msg_1.msg"));
-    UnpackPacketArchives(folder);
+    UnpackPacketArchives(folder, AnyBytes);
     EXPECT_EQ(readFile(folder + QStringLiteral("/14.12.2026_msg_1.msg")), content);
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/14.12.2026_msg_1.msg.arc"))); // left in place
 }
@@ -230,7 +233,7 @@ TEST(PacketArchive, DamagedArchivesStopTheUnpacking) {
         QDir(damaged).removeRecursively();
         QDir().mkpath(damaged);
         writeFile(damaged + QStringLiteral("/b.msg.arc"), c.content);
-        EXPECT_THROW(UnpackPacketArchives(damaged), EExchangeError) << c.name;
+        EXPECT_THROW(UnpackPacketArchives(damaged, AnyBytes), EExchangeError) << c.name;
     }
 }
 
@@ -274,6 +277,47 @@ TEST(PacketArchive, FolderWithoutArchivesGivesNothing) {
     const QString folder = env.path(QStringLiteral("empty"));
     QDir().mkpath(folder + QStringLiteral("/sub.arc"));
     writeFile(folder + QStringLiteral("/note.txt"), "x");
-    EXPECT_NO_THROW(UnpackPacketArchives(folder));
+    EXPECT_NO_THROW(UnpackPacketArchives(folder, AnyBytes));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("note.txt")});
+}
+
+TEST(PacketArchive, APacketThatClaimsMoreRecordsThanItsKindHoldsIsRefusedAsItInflates) {
+    TestEnvironment env;
+    const QString folder = env.path(QStringLiteral("packets"));
+    QDir().mkpath(folder);
+    QByteArray everyRecord(4, '\0');
+    qToLittleEndian<qint32>(2147483647, everyRecord.data());
+    // Each kind's packet, claiming every record and holding a little more than that kind may hold,
+    // or (the registration files, which have no header) one record more.
+    struct Case {
+        const char* name;
+        const RecordLayout& layout;
+        int records; // records a packet of the kind may hold
+    } cases[] = {
+        {"messages", InfoMessageLayout(), 1000},
+        {"exchange rates", ExchangeRateLayout(), 1000},
+        {"registration request", FirmRegLayout(true), 100},
+        {"registration reply", FirmRegLayout(false), 1},
+    };
+    for (const Case& c : cases) {
+        const QByteArray header = c.layout.countHeader ? everyRecord : QByteArray();
+        const qint64 mayHold = header.size() + qint64(c.records) * c.layout.recordSize();
+        const QString packet = folder + QStringLiteral("/p");
+        // A million zero bytes past what the kind may hold pack into a few kilobytes; the first
+        // case of this kind, a 65 KB rate archive inflating to 64 MB, was accepted once.
+        writeFile(packet, header + QByteArray(qsizetype(mayHold - header.size()) + c.layout.recordSize() +
+                                                  (c.layout.countHeader ? (1 << 20) : 0),
+                                              '\0'));
+        PackPacketFile(packet);
+        QFile::remove(packet);
+        EXPECT_THROW(UnpackPacketArchive(packet + QStringLiteral(".arc"), c.layout), EExchangeError)
+            << c.name;
+        EXPECT_LE(QFileInfo(packet).size(), mayHold) << c.name;
+    }
+    // One record a reply, whole: accepted.
+    PacketFileWriter reply(FirmRegLayout(false), Key);
+    reply.add(u8s({"25", "ФОП", "", "", "", "зареєстровано"}));
+    writeFile(folder + QStringLiteral("/r.frg"), reply.bytes());
+    PackPacketFile(folder + QStringLiteral("/r.frg"));
+    EXPECT_NO_THROW(UnpackPacketArchive(folder + QStringLiteral("/r.frg.arc"), FirmRegLayout(false)));
 }

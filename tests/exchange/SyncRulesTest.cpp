@@ -146,7 +146,9 @@ TEST(SupplierToDealer, FailedUploadKeepsEveryMessageMarked) {
         const MessageSending sent = SendInfoMessages(session, QDate::currentDate(), log.sink());
         EXPECT_EQ(sent.packed, 2) << c.name;
         EXPECT_FALSE(sent.confirmed) << c.name;
-        EXPECT_EQ(log.lines, QStringList{c.line}) << c.name;
+        // A failed upload goes on with what to do and the server's reason.
+        ASSERT_EQ(log.lines.size(), 1) << c.name;
+        EXPECT_TRUE(log.lines[0].startsWith(c.line)) << c.name;
         EXPECT_EQ(world.count(QStringLiteral("SELECT COUNT(*) FROM messages WHERE msgNeedToSend=1")), 2)
             << c.name;
         EXPECT_EQ(world.count(QStringLiteral("SELECT COUNT(*) FROM packets")), 0) << c.name;

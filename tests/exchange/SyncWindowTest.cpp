@@ -8,6 +8,7 @@
 #include "exchange/window/ServerSync.h"
 #include "shell/helpers.h"
 #include "tests/exchange/SyncWorld.h"
+#include "tests/support/PressButtons.h"
 #include "tests/support/TestText.h"
 
 #include <QApplication>
@@ -294,4 +295,29 @@ TEST(ClientSyncWindow, KnownMessagesOnlyShowNothingOnClosing) {
     window->bbOK->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(openCards().isEmpty());
+}
+
+TEST(ClientSyncWindow, NoButtonOfThisOrAnotherSynchronisationWindowStartsARunDuringADownload) {
+    SyncWorld world(FixtureRole::Dealer, tricklingServer());
+    win::DialogRecorder& dialogs = world.env.dialogs();
+    auto* other = new TfrmClientSync;
+    other->show();
+    QStringList pressedHere;
+    QStringList pressedThere;
+    // The recorder does not say yes to the stop question of the first press; the second close,
+    // answered yes, ends the run.
+    const InterruptedRun run = interruptDownload(world, [&](TfrmClientSync& window) {
+        window.show();
+        pressedHere = pressEveryEnabledButton(window);
+        pressedThere = pressEveryEnabledButton(*other);
+        dialogs.answer(win::mbYes);
+        window.close();
+    });
+    ASSERT_GE(run.msSinceInterrupt, 0) << "the download never began";
+    EXPECT_EQ(pressedHere, QStringList{u"bbClose"_s});
+    EXPECT_EQ(pressedThere, QStringList{u"bbClose"_s}) << "its OK waits for the other run";
+    EXPECT_EQ(dialogs.texts(), (QStringList{StopSyncQuestion, StopSyncQuestion}));
+    EXPECT_EQ(run.title, u"Синхронізацію зупинено"_s);
+    EXPECT_EQ(world.count(u"SELECT COUNT(*) FROM packets"_s), 0);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

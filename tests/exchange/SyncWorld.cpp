@@ -82,7 +82,7 @@ std::vector<QStringList> SyncWorld::serverRecords(const QString& kind, const QSt
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         throw std::runtime_error("cannot copy the archive");
     file.close();
-    const QString packet = exchange::UnpackPacketArchive(path);
+    const QString packet = exchange::UnpackPacketArchive(path, layout);
     QFile unpacked(packet);
     if (!unpacked.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot read the packet");

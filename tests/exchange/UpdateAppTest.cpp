@@ -1,10 +1,12 @@
 // A dealer's program update and rollback windows on a loopback FTP server, with small signed
 // packages, and the rules behind them.
 #include "exchange/window/UpdateApp.h"
+#include "exchange/ExchangeSession.h"
 #include "exchange/PackageBuild.h"
 #include "exchange/PackageTransfer.h"
 #include "exchange/ProgramUpdate.h"
 #include "exchange/TableDumps.h"
+#include "exchange/TransferFailure.h"
 #include "exchange/UpdateAppRules.h"
 #include "exchange/UpdatePackages.h"
 #include "exchange/window/Rollback.h"
@@ -17,15 +19,18 @@
 #include "shell/helpers.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/exchange/PackageKeys.h"
+#include "tests/support/PressButtons.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/QueryValues.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -204,6 +209,17 @@ TEST_F(DealerUpdate, TheCheckOffersOnlyWaitingPackagesAndTheWindowSaysWhenThereI
     EXPECT_FALSE(TfrmUpdateApp().appNeedToUpdate());
     EXPECT_TRUE(fixture.env.dialogs().messages().isEmpty())
         << fixture.env.dialogs().texts().join(u'|').toStdString();
+    // An opened window whose check cannot reach the server does not say the program is up to
+    // date: it says the check failed, what to do and why.
+    TfrmUpdateApp unreachable;
+    unreachable.show();
+    QCoreApplication::processEvents(); // the box comes once the window is on screen
+    EXPECT_EQ(unreachable.lblHeader->text(), CheckFailedText);
+    EXPECT_FALSE(unreachable.btnUpdate->isEnabled());
+    ASSERT_EQ(fixture.env.dialogs().texts().size(), 1);
+    EXPECT_TRUE(fixture.env.dialogs().texts().front().startsWith(
+        NoConnectionText + QLatin1Char('\n') + ConnectionAdviceText + QStringLiteral("\nПричина: ")))
+        << fixture.env.dialogs().texts().front().toStdString();
 }
 
 TEST_F(DealerUpdate, AnUpdateAppliesEveryWaitingPackageInVersionOrderAndStartsTheUpdater) {
@@ -474,8 +490,13 @@ TEST_F(DealerUpdateCutShort, ADownloadCutShortIsReportedAsAFailure) {
     const qint64 units = countOf(QStringLiteral("SELECT COUNT(*) FROM units"));
     TfrmUpdateApp window;
     window.btnUpdateClick();
-    const QString expected = UpdateFailedText + QLatin1Char('\n') + PackageDownloadFailedText +
-                             QStringLiteral(" orvenix_1.0.0.5.upd");
+    // The server sends half of it: what failed, what to do and why.
+    const qint64 listed =
+        fixture.server.fileContent(updateFolder() + QStringLiteral("orvenix_1.0.0.5.upd")).size();
+    const QString expected =
+        UpdateFailedText + QLatin1Char('\n') +
+        transferFailureText(PackageDownloadFailedText,
+                            cutDownloadReason(QStringLiteral("orvenix_1.0.0.5.upd"), listed / 2, listed));
     EXPECT_EQ(fixture.env.dialogs().texts(), QStringList{expected});
     EXPECT_NE(window.lblHeader->text(), QStringLiteral("Програма оновлена до останньої версії"));
     EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units")), units);
@@ -551,4 +572,35 @@ TEST_F(DealerUpdate, AnUpdateTheUpdaterCouldNotInstallIsUndoneAtTheNextStart) {
         EXPECT_EQ(fixture.env.dialogs().messages().size(), shownBefore) << c.what;
     }
     dm->db.statementObserver = nullptr;
+}
+
+namespace {
+
+class DealerUpdateSlowServer : public DealerUpdate {
+protected:
+    DealerUpdateSlowServer() : DealerUpdate(FtpTestServer::Options::slowListings()) {}
+};
+
+} // namespace
+
+TEST_F(DealerUpdateSlowServer, NoButtonStartsAnythingWhileTheWindowChecksOrUpdates) {
+    publish(QStringLiteral("1.0.0.5"), "UPDATE units SET unitName = unitName WHERE unitId = 0;");
+    TfrmUpdateApp window;
+    // Clicked during the check that showing the window runs, and during the update's download;
+    // "Відміна" asks whether to stop, and the recorder does not say yes.
+    QStringList duringCheck;
+    QTimer::singleShot(400, &window, [&] { duringCheck = pressEveryEnabledButton(window); });
+    window.show();
+    EXPECT_EQ(duringCheck, QStringList{QStringLiteral("btnCancel")});
+    EXPECT_EQ(window.lblHeader->text(), QStringLiteral("Доступне оновлення до версії 1.0.0.5"));
+    ASSERT_TRUE(window.btnUpdate->isEnabled()) << "offered once the check has returned";
+
+    QStringList duringUpdate;
+    QTimer::singleShot(400, &window, [&] { duringUpdate = pressEveryEnabledButton(window); });
+    window.btnUpdate->click();
+    EXPECT_EQ(duringUpdate, QStringList{QStringLiteral("btnCancel")});
+    EXPECT_EQ(fixture.env.dialogs().texts(), (QStringList{StopTransfersText, StopTransfersText}));
+    EXPECT_EQ(started, QStringList{win::appDir() + QStringLiteral("/updater update")});
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(installedCount(), 1);
 }

@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 using namespace net;
 
 namespace {
@@ -178,9 +181,9 @@ TEST(FtpStop, AStopEndsTheTransferWithinASecondAndRefusesLaterJobs) {
             ftp.run([](FtpClient& client) { client.connect(); });
         QElapsedTimer sinceStop;
         QTimer::singleShot(500, &ftp, [&] {
-            EXPECT_TRUE(FtpThread::anyBusy()) << c.name;
+            EXPECT_TRUE(FtpWork::anyRunning()) << c.name;
             sinceStop.start();
-            FtpThread::stopAll();
+            FtpWork::stopAll();
         });
         EXPECT_THROW(ftp.run([&](FtpClient& client) {
             if (c.download)
@@ -193,7 +196,7 @@ TEST(FtpStop, AStopEndsTheTransferWithinASecondAndRefusesLaterJobs) {
             << c.name;
         ASSERT_TRUE(sinceStop.isValid()) << c.name;
         EXPECT_LT(sinceStop.elapsed(), 1000) << c.name;
-        EXPECT_FALSE(FtpThread::anyBusy()) << c.name;
+        EXPECT_FALSE(FtpWork::anyRunning()) << c.name;
         QElapsedTimer later;
         later.start();
         EXPECT_THROW(ftp.run([](FtpClient& client) { client.connect(); }), EFtpError) << c.name;
@@ -233,4 +236,107 @@ TEST(FtpStop, RunWaitsForItsJobWhenTheApplicationQuits) {
     // The application's loop runs once, so that the later tests' loops run again.
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
+}
+
+TEST(FtpStop, ASecondJobWhileOneWaitsIsRefusedAndTheFirstGoesOn) {
+    FtpTestServer server(trickling());
+    server.putFile(QStringLiteral("/slow.arc"), QByteArray(8, 's'));
+    QTemporaryDir local;
+    FtpThread ftp(loginOf(server));
+    ftp.run([](FtpClient& client) { client.connect(); });
+    // A window's click let in by the wait of the first job starts a second one on the session.
+    std::optional<EFtpError> refused;
+    QTimer::singleShot(300, &ftp, [&] {
+        try {
+            ftp.run([](FtpClient& client) { client.list(); });
+        } catch (const EFtpError& error) {
+            refused = error;
+        }
+    });
+    ftp.run([&](FtpClient& client) {
+        client.get(QStringLiteral("slow.arc"), local.filePath(QStringLiteral("slow.arc")), 8);
+    });
+    ASSERT_TRUE(refused.has_value()) << "the second job ran";
+    EXPECT_EQ(refused->kind(), EFtpError::Kind::Busy);
+    EXPECT_EQ(QString::fromUtf8(refused->what()), FtpBusyText);
+    EXPECT_EQ(QFileInfo(local.filePath(QStringLiteral("slow.arc"))).size(), 8) << "the first job ended well";
+}
+
+TEST(FtpStop, AStopOfOneWorkLeavesAnotherWorksTransferAndANewRunMayGoOn) {
+    FtpTestServer server(trickling());
+    server.putFile(QStringLiteral("/slow.arc"), QByteArray(8, 's'));
+    QTemporaryDir local;
+    FtpWork stoppedWork;
+    FtpWork otherWork;
+    FtpThread stopped(loginOf(server), {}, &stoppedWork);
+    FtpThread other(loginOf(server), {}, &otherWork);
+    other.run([](FtpClient& client) { client.connect(); });
+    {
+        const FtpWork::Run run(stoppedWork);
+        stoppedWork.stop();
+        EXPECT_TRUE(stoppedWork.running());
+        try {
+            stopped.run([](FtpClient& client) { client.connect(); });
+            ADD_FAILURE() << "a stopped work's session connected";
+        } catch (const EFtpError& error) {
+            EXPECT_EQ(error.kind(), EFtpError::Kind::Stopped);
+        }
+        // The other work's download goes on to its end meanwhile.
+        other.run([&](FtpClient& client) {
+            client.get(QStringLiteral("slow.arc"), local.filePath(QStringLiteral("slow.arc")), 8);
+        });
+        EXPECT_EQ(QFileInfo(local.filePath(QStringLiteral("slow.arc"))).size(), 8);
+        EXPECT_TRUE(stoppedWork.stopped());
+    }
+    EXPECT_FALSE(stoppedWork.running());
+    const FtpWork::Run again(stoppedWork);
+    EXPECT_FALSE(stoppedWork.stopped()) << "the next run begins afresh";
+    EXPECT_NO_THROW(stopped.run([](FtpClient& client) { client.connect(); }));
+}
+
+TEST(FtpErrors, AFailureSaysWhatKindItIsAndGivesTheLibrarysOrServersWords) {
+    FtpTestServer server;
+    QTemporaryDir local;
+    QTcpServer nobody; // a port nobody answers on once closed
+    ASSERT_TRUE(nobody.listen(QHostAddress::LocalHost));
+    const quint16 closedPort = nobody.serverPort();
+    nobody.close();
+    struct Case {
+        const char* name;
+        FtpLogin login;
+        std::function<void(FtpClient&)> job;
+        EFtpError::Kind kind;
+        const char* reasonHolds;
+    } cases[] = {
+        {"refused login",
+         {server.address(), server.user(), QStringLiteral("not-the-password")},
+         [](FtpClient& client) { client.connect(); },
+         EFtpError::Kind::Connection,
+         "530"},
+        {"no server",
+         {QStringLiteral("127.0.0.1:%1").arg(closedPort), server.user(), server.password()},
+         [](FtpClient& client) { client.connect(); },
+         EFtpError::Kind::Connection,
+         "onnect"},
+        {"missing file", loginOf(server),
+         [&local](FtpClient& client) {
+             client.connect();
+             client.get(QStringLiteral("missing.arc"), local.filePath(QStringLiteral("missing.arc")));
+         },
+         EFtpError::Kind::Transfer, "550"},
+    };
+    for (const Case& c : cases) {
+        FtpThread ftp(c.login);
+        try {
+            ftp.run(c.job);
+            ADD_FAILURE() << c.name << ": no failure";
+        } catch (const EFtpError& error) {
+            EXPECT_EQ(error.kind(), c.kind) << c.name;
+            EXPECT_TRUE(error.reason().contains(QLatin1String(c.reasonHolds)))
+                << c.name << ": " << error.reason().toStdString();
+            EXPECT_FALSE(error.reason().startsWith(QStringLiteral("FTP ")))
+                << c.name << ": the command is for stderr";
+            EXPECT_FALSE(error.reason().contains(c.login.password)) << c.name;
+        }
+    }
 }

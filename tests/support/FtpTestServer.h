@@ -25,6 +25,16 @@ public:
         int trickleBytesPerSecond = 0;
         // Every folder listing ends with this many lines of files that do not exist.
         int extraListingLines = 0;
+
+        // A server whose every listing takes about two seconds, the listing that confirms an
+        // upload too, while a file of a few hundred bytes comes at once: it sends 500 bytes a
+        // second after a first burst, and each listing ends with 20 lines of files that do not exist.
+        static Options slowListings() {
+            Options options;
+            options.trickleBytesPerSecond = 500;
+            options.extraListingLines = 20;
+            return options;
+        }
     };
     // Throws std::runtime_error when the server does not start.
     FtpTestServer();

@@ -103,7 +103,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 std::vector<QStringList> readArchive(const QString& scratch, const QString& name, const QByteArray& bytes) {
     const QString path = scratch + QLatin1Char('/') + name;
     writeFile(path, bytes);
-    const QString packet = exchange::UnpackPacketArchive(path);
+    const QString packet = exchange::UnpackPacketArchive(path, layoutOf(name));
     return exchange::readPacketRecords(readFile(packet), layoutOf(name), packetKey().toLatin1(), name);
 }
 
