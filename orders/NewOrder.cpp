@@ -331,7 +331,7 @@ bool TfrmNewOrder::openStored(int orderId) {
     if (m_mode == QLatin1String("view"))
         pnTop->setEnabled(false);
 
-    loadOrderItems(orderId, headerNumber(edtMargin->text()), *m_document, &m_loadedStamp);
+    loadOrderItems(orderId, headerValues(), header->cost, *m_document, &m_loadedStamp);
     if (m_mode == QLatin1String("copy"))
         m_document->forgetStoredNumbers(); // the copy is stored under its own new number
     refreshGrid();

@@ -37,13 +37,14 @@ bool readCell(const OrderGridRow& row, int column, double& value) {
     return win::tryParseFloat(row[column], value);
 }
 
-// Column 5, taking the unrounded value a stored row was rebuilt from while the cell still shows it.
-bool readPriceWithMargin(const OrderGridRow& row, double& value) {
-    if (row.exactPriceWithMargin && fixedText(*row.exactPriceWithMargin, 2) == row[colPriceWithMargin]) {
-        value = *row.exactPriceWithMargin;
-        return true;
-    }
-    return readCell(row, colPriceWithMargin, value);
+// An amount as the grid shows it: each step of a recalculation starts from the kopiykas the step
+// before it shows, so that a row read back from its cells computes to the same cells.
+double money(double value) {
+    return shownMoney(value);
+}
+
+bool sameMoney(double a, double b) {
+    return shownMoney(a) == shownMoney(b);
 }
 
 } // namespace
@@ -53,40 +54,36 @@ RowRecalc recalcRow(OrderGridRow& row, int col, bool applyOrderDiscount, OrderHe
         return RowRecalc::EmptyRow;
     double q = 0, p = 0, m = 0, s = 0, d = 0, t = 0;
     bool ok = readCell(row, colQuantity, q);
-    bool priceKept = false; // M as read, so its unrounded value may stay
     switch (col) {
     case 1:
     case 3:
     case 8:
         ok = ok && readCell(row, colPrice, p) && readCell(row, colDiscount, d);
-        m = p * (1 + header.margin / 100);
-        s = q * m;
+        m = money(p * (1 + header.margin / 100));
+        s = money(q * m);
         t = s * (1 - d / 100);
         break;
     case 2:
     case 4:
     case 5:
-        ok = ok && readPriceWithMargin(row, m) && readCell(row, colDiscount, d);
-        priceKept = true;
-        s = q * m;
+        ok = ok && readCell(row, colPriceWithMargin, m) && readCell(row, colDiscount, d);
+        s = money(q * m);
         t = s * (1 - d / 100);
         break;
     case 6:
         ok = ok && readCell(row, colSumBeforeDiscount, s) && readCell(row, colDiscount, d) && q != 0;
         if (ok)
             m = s / q;
-        t = q * m * (1 - d / 100);
+        t = s * (1 - d / 100); // q x (s / q): the typed sum, not the rounded price, carries the row
         break;
     case 7:
-        ok = ok && readPriceWithMargin(row, m) && readCell(row, colSumBeforeDiscount, s) &&
+        ok = ok && readCell(row, colPriceWithMargin, m) && readCell(row, colSumBeforeDiscount, s) &&
              readCell(row, colDiscount, d);
-        priceKept = true;
-        t = q * m * (1 - d / 100);
+        t = money(q * m) * (1 - d / 100);
         break;
     case 9:
-        ok = ok && readPriceWithMargin(row, m) && readCell(row, colSumBeforeDiscount, s) &&
+        ok = ok && readCell(row, colPriceWithMargin, m) && readCell(row, colSumBeforeDiscount, s) &&
              readCell(row, colSum, t) && s != 0;
-        priceKept = true;
         if (ok)
             d = 100 - t * 100 / s;
         break;
@@ -94,12 +91,11 @@ RowRecalc recalcRow(OrderGridRow& row, int col, bool applyOrderDiscount, OrderHe
         if (applyOrderDiscount) {
             ok = ok && readCell(row, colPrice, p);
             d = header.discount;
-            m = p * (1 + header.margin / 100);
+            m = money(p * (1 + header.margin / 100));
         } else {
-            ok = ok && readCell(row, colDiscount, d) && readPriceWithMargin(row, m);
-            priceKept = true;
+            ok = ok && readCell(row, colDiscount, d) && readCell(row, colPriceWithMargin, m);
         }
-        s = q * m;
+        s = money(q * m);
         t = s * (1 - d / 100);
         break;
     }
@@ -110,24 +106,21 @@ RowRecalc recalcRow(OrderGridRow& row, int col, bool applyOrderDiscount, OrderHe
     if (col == 7 || col == 9)
         header.discount = 0;
     row[colQuantity] = fixedText(q, 3);
-    const QString priceText = fixedText(m, 2);
-    if (!priceKept || priceText != row[colPriceWithMargin])
-        row.exactPriceWithMargin.reset();
-    row[colPriceWithMargin] = priceText;
+    row[colPriceWithMargin] = fixedText(m, 2);
     row[colSumBeforeDiscount] = fixedText(s, 2);
     row[colDiscount] = fixedText(d, 2);
     row[colSum] = fixedText(t, 2);
     return RowRecalc::Done;
 }
 
-OrderTotals orderTotals(const std::vector<OrderGridRow>& rows, const OrderHeaderValues& header) {
+namespace {
+
+// The sum before discount and the discount (percent) of each row, in grid order.
+using RowSums = std::vector<std::pair<double, double>>;
+
+OrderTotals totalsOf(const RowSums& rows, const OrderHeaderValues& header) {
     OrderTotals totals;
-    for (const OrderGridRow& row : rows) {
-        if (row.isEmpty())
-            continue;
-        double s = 0, d = 0;
-        readCell(row, colSumBeforeDiscount, s);
-        readCell(row, colDiscount, d);
+    for (const auto& [s, d] : rows) {
         totals.sumBeforeDiscount += s;
         totals.discount += s * d / 100;
     }
@@ -137,25 +130,143 @@ OrderTotals orderTotals(const std::vector<OrderGridRow>& rows, const OrderHeader
     return totals;
 }
 
-OrderGridRow storedItemRow(const StoredItem& item, double orderMargin) {
-    OrderGridRow row;
-    const double q = item.quantity;
-    double m = item.price * (1 + orderMargin / 100);
-    if (q != 0 && item.discount != 100) {
-        m = item.cost / q / (1 - item.discount / 100);
-        row.exactPriceWithMargin = m;
+std::pair<double, double> rowSums(const OrderGridRow& row) {
+    double s = 0, d = 0;
+    readCell(row, colSumBeforeDiscount, s);
+    readCell(row, colDiscount, d);
+    return {s, d};
+}
+
+} // namespace
+
+OrderTotals orderTotals(const std::vector<OrderGridRow>& rows, const OrderHeaderValues& header) {
+    RowSums sums;
+    for (const OrderGridRow& row : rows) {
+        if (!row.isEmpty())
+            sums.push_back(rowSums(row));
     }
+    return totalsOf(sums, header);
+}
+
+namespace {
+
+OrderGridRow shownItemRow(const StoredItem& item, double priceWithMargin, double sumBeforeDiscount) {
+    OrderGridRow row;
     row[colNumber] = QString::number(item.number);
     row[colName] = item.name;
-    row[colQuantity] = fixedText(q, 3);
+    row[colQuantity] = fixedText(item.quantity, 3);
     row[colUnit] = QStringLiteral("шт.");
     row[colPrice] = fixedText(item.price, 2);
-    row[colPriceWithMargin] = fixedText(m, 2);
-    row[colSumBeforeDiscount] = fixedText(q * m, 2);
+    row[colPriceWithMargin] = fixedText(priceWithMargin, 2);
+    row[colSumBeforeDiscount] = fixedText(sumBeforeDiscount, 2);
     row[colDiscount] = fixedText(item.discount, 2);
     row[colRate] = fixedText(item.rate, 2);
     row[colSum] = fixedText(item.cost, 2);
     return row;
+}
+
+} // namespace
+
+std::vector<OrderGridRow> storedItemRows(const StoredItem& item, double orderMargin) {
+    const double q = item.quantity;
+    const double kept = 1 - item.discount / 100;
+    std::vector<OrderGridRow> ways;
+    const auto add = [&](double m, double s) {
+        const OrderGridRow row = shownItemRow(item, m, s);
+        const bool known = std::any_of(ways.begin(), ways.end(), [&row](const OrderGridRow& way) {
+            return way[colPriceWithMargin] == row[colPriceWithMargin] &&
+                   way[colSumBeforeDiscount] == row[colSumBeforeDiscount];
+        });
+        if (!known)
+            ways.push_back(row);
+    };
+    // A sum before discount the stored sum follows from, as every recalculation computes it.
+    const auto givesStoredSum = [&](double s) { return sameMoney(s * kept, item.cost); };
+    const double withOrderMargin = money(item.price * (1 + orderMargin / 100));
+    const double orderMarginSum = money(q * withOrderMargin);
+    // The price with the order margin, as "Врахувати" and a door's hand-over leave it.
+    if (givesStoredSum(orderMarginSum))
+        add(withOrderMargin, orderMarginSum);
+    if (q != 0 && kept != 0) {
+        // The stored sum's own price: a price with margin typed over or brought by a calculator.
+        // Under a discount two prices a kopiyka apart can give one stored sum.
+        const double own = money(item.cost / q / kept);
+        for (const double m : {own, own - 0.01, own + 0.01}) {
+            const double s = money(q * money(m));
+            if (givesStoredSum(s))
+                add(money(m), s);
+        }
+        // A sum before discount typed over, which the price with margin only approximates.
+        const double typed = money(item.cost / kept);
+        for (const double s : {typed, typed - 0.01, typed + 0.01}) {
+            if (givesStoredSum(money(s)))
+                add(money(s) / q, money(s));
+        }
+    }
+    // A sum typed over at the price with the order margin: the discount follows from that sum.
+    if (orderMarginSum != 0 && sameMoney(100 - item.cost * 100 / orderMarginSum, item.discount))
+        add(withOrderMargin, orderMarginSum);
+    if (ways.empty()) {
+        const double m = q != 0 && kept != 0 ? money(item.cost / q / kept) : withOrderMargin;
+        add(m, money(q * m));
+    }
+    return ways;
+}
+
+OrderGridRow storedItemRow(const StoredItem& item, double orderMargin) {
+    return storedItemRows(item, orderMargin).front();
+}
+
+std::vector<OrderGridRow> storedOrderRows(const std::vector<StoredItem>& items,
+                                          const OrderHeaderValues& header,
+                                          std::optional<double> storedTotal) {
+    std::vector<std::vector<OrderGridRow>> ways;
+    std::vector<RowSums> waySums; // each way's sum before discount and discount, read once
+    for (const StoredItem& item : items) {
+        ways.push_back(storedItemRows(item, header.margin));
+        waySums.emplace_back();
+        for (const OrderGridRow& way : ways.back())
+            waySums.back().push_back(rowSums(way));
+    }
+    std::vector<size_t> pick(items.size(), 0);
+    const auto rows = [&] {
+        std::vector<OrderGridRow> chosen;
+        for (size_t index = 0; index < items.size(); ++index)
+            chosen.push_back(ways[index][pick[index]]);
+        return chosen;
+    };
+    RowSums sums(items.size());
+    const auto givesStoredTotal = [&] {
+        for (size_t index = 0; index < items.size(); ++index)
+            sums[index] = waySums[index][pick[index]];
+        return sameMoney(totalsOf(sums, header).total, *storedTotal);
+    };
+    if (!storedTotal || givesStoredTotal())
+        return rows();
+    // Where the first ways miss the stored total, the items that could have stood otherwise are
+    // tried in every combination, as long as there are few of them.
+    constexpr size_t MaxCombinations = 4096;
+    std::vector<size_t> open;
+    size_t combinations = 1;
+    for (size_t index = 0; index < items.size() && combinations <= MaxCombinations; ++index) {
+        if (ways[index].size() > 1) {
+            open.push_back(index);
+            combinations *= ways[index].size();
+        }
+    }
+    if (combinations <= MaxCombinations) {
+        for (size_t combination = 1; combination < combinations; ++combination) {
+            size_t rest = combination;
+            for (const size_t index : open) {
+                pick[index] = rest % ways[index].size();
+                rest /= ways[index].size();
+            }
+            if (givesStoredTotal())
+                return rows();
+        }
+    }
+    std::fill(pick.begin(), pick.end(), 0);
+    return rows();
 }
 
 std::optional<QString> itemValueRefusal(int number, int column, const QString& text) {
@@ -215,11 +326,10 @@ std::optional<double> rateFactor(const QString& currency, const std::optional<Pr
 
 bool convertRowPrices(OrderGridRow& row, double factor) {
     double p = 0, m = 0;
-    if (!readCell(row, colPrice, p) || !readPriceWithMargin(row, m))
+    if (!readCell(row, colPrice, p) || !readCell(row, colPriceWithMargin, m))
         return false;
     row[colPrice] = fixedText(p * factor, 2);
     row[colPriceWithMargin] = fixedText(m * factor, 2);
-    row.exactPriceWithMargin.reset();
     return true;
 }
 

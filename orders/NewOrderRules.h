@@ -2,7 +2,9 @@
 // The arithmetic of the order window: a row's price with margin, sums and discount, the order
 // totals, the currency check and the conversion factor, and the rows of a stored order. Every
 // value lives as text in the grid, so each pass reads the cells as last shown and writes them back
-// rounded (quantities 3 decimals, money and percentages 2, decimal comma).
+// rounded (quantities 3 decimals, money and percentages 2, decimal comma); within a pass each
+// amount is worked out from the kopiykas of the one before it, so that a row computes to what it
+// shows and a stored row reads back as it was shown.
 #include "orders/OrderItem.h"
 
 #include <QString>
@@ -59,10 +61,19 @@ struct StoredItem {
     double rate = 0;
     double cost = 0;
 };
-// The grid row of a stored item. The quantity is shown as stored (3 decimals); the price with margin
-// is rebuilt from the stored sum (cost / quantity / (1 - discount / 100)) so the row sums to what
-// was stored; with a quantity of 0 or a 100 % discount it is the price with the order margin.
+// The ways a stored item can have stood in the grid, most likely first, each a row that computes to
+// the stored sum as the window computes it: the price with the order margin; the stored sum's own
+// price (a price typed over or a calculator's); a sum before discount typed over; a sum typed over
+// at the price with the order margin. Never empty: an item that fits none of them shows its own
+// price. The quantity is shown as stored (3 decimals).
+std::vector<OrderGridRow> storedItemRows(const StoredItem& item, double orderMargin);
+// The first of them.
 OrderGridRow storedItemRow(const StoredItem& item, double orderMargin);
+// The rows of a stored order, under the header values the window shows: each item the first of its
+// ways, unless other ways of its items give the order total it stored (storedTotal, "Всього" as it
+// was shown) where the first ones do not.
+std::vector<OrderGridRow> storedOrderRows(const std::vector<StoredItem>& items,
+                                          const OrderHeaderValues& header, std::optional<double> storedTotal);
 
 // An item's quantity is at least 0 and below this.
 constexpr double ItemQuantityLimit = 100000;

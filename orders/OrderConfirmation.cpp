@@ -296,38 +296,41 @@ private:
         const double rate = itemNumber(row.row[colRate], number, QStringLiteral("курс"));
         const double sum = itemNumber(row.row[colSum], number, QStringLiteral("сума"));
         m_lastRate = rate;
-        switch (itemKind(row.row[colName])) {
+        m_itemsSum += sum;
+        const ItemKind kind = itemKind(row.row[colName]);
+        switch (kind) {
         case ItemKind::RollerShutter:
             roller(number, row, quantity, rate, sum);
             break;
         case ItemKind::GarageDoor:
-            door(number, row, quantity, rate);
+            door(number, row, quantity, rate, sum);
             break;
         case ItemKind::Other:
             break;
         }
+        if (kind != ItemKind::Other)
+            m_listedHryvnias += inHryvnias(sum, rate);
     }
+
+    // An amount of the order currency in hryvnias: an order in hryvnias needs no rate.
+    double inHryvnias(double amount, double rate) const { return m_uah ? amount : amount * rate; }
 
     void roller(int number, const WorkbookItemRow& row, double quantity, double rate, double sum) {
         m_app.Range(rowRange(m_row)).Borders().LineStyle(1);
         m_values.set(m_row, 1, QString::number(number));
         m_values.set(m_row, 3, quantity);
-        qint64 hryvnias = 0;
+        const qint64 hryvnias = roundEven(inHryvnias(sum, rate));
         if (m_uah) {
-            const qint64 rounded = roundEven(sum);
             m_values.set(m_row, 4,
-                         divide(divide(double(rounded), quantity, number, QStringLiteral("кількість")), rate,
+                         divide(divide(double(hryvnias), quantity, number, QStringLiteral("кількість")), rate,
                                 number, QStringLiteral("курс")));
-            m_values.set(m_row, 6, divide(double(rounded), rate, number, QStringLiteral("курс")));
-            hryvnias = rounded;
+            m_values.set(m_row, 6, divide(double(hryvnias), rate, number, QStringLiteral("курс")));
         } else {
             m_values.set(m_row, 4, divide(sum, quantity, number, QStringLiteral("кількість")));
             m_values.set(m_row, 6, sum);
-            hryvnias = roundEven(sum * rate);
         }
         m_values.set(m_row, 5, rate);
         m_values.set(m_row, 7, hryvnias);
-        m_orderTotal += double(hryvnias);
         ++m_row;
 
         const QString type = rollerControlType(row.row[colName]);
@@ -346,22 +349,24 @@ private:
         edge(m_row - 1, 4, 1, 2);
     }
 
-    void door(int number, const WorkbookItemRow& row, double quantity, double rate) {
+    void door(int number, const WorkbookItemRow& row, double quantity, double rate, double sum) {
         m_doorPrinted = true;
         const double marginFactor = divide(
             itemNumber(row.row[colPriceWithMargin], number, QStringLiteral("ціна з націнкою")),
             itemNumber(row.row[colPrice], number, QStringLiteral("ціна")), number, QStringLiteral("ціна"));
+        // The lines carry the row's discount as well as its margin, as a roller shutter's amounts
+        // come from its sum after discount.
+        const double factor =
+            marginFactor * (1 - itemNumber(row.row[colDiscount], number, QStringLiteral("знижка")) / 100);
         const StoredItemDetails& stored = m_stored.item(row);
         ItemDescription description;
         int subLine = 0;
-        double blockTotal = 0;
         for (const StoredPricedLine& line : stored.pricedLines) {
             const bool panel =
                 line.code == QStringLiteral("BVK PANEL") || line.code == QStringLiteral("QEV PANEL");
             if (panel) {
                 m_values.set(m_row, 1, qint64(m_doorBlock));
                 ++m_doorBlock;
-                blockTotal = 0;
                 subLine = 1;
                 m_app.Range(rowRange(m_row)).Borders().LineStyle(1);
                 m_app.Range(rowsAddress(QStringLiteral("A"), m_row, QStringLiteral("B"), m_row))
@@ -383,15 +388,13 @@ private:
                 m_values.set(m_row, 2, subLineName(line, stored));
             }
             const double withMargin = line.price * (1 + line.margin / 100);
-            const double unitPrice = withMargin * line.qunt * marginFactor;
+            const double unitPrice = withMargin * line.qunt * factor;
             m_values.set(m_row, 3, line.quantity * quantity);
             m_values.set(m_row, 4, unitPrice);
             m_values.set(m_row, 5, rate);
             m_values.set(m_row, 6, unitPrice * line.quantity * quantity);
-            const qint64 hryvnias =
-                roundEven(withMargin * line.qunt * line.quantity * quantity * rate * marginFactor);
-            m_values.set(m_row, 7, hryvnias);
-            blockTotal += double(hryvnias);
+            m_values.set(m_row, 7,
+                         roundEven(withMargin * line.qunt * line.quantity * quantity * rate * factor));
             ++m_row;
         }
         if (subLine == 1)
@@ -402,8 +405,9 @@ private:
         blockSum.Borders().LineStyle(1);
         blockSum.Font().Bold(true);
         m_values.set(m_row, 6, QStringLiteral("Всього:"));
-        m_values.set(m_row, 7, roundEven(blockTotal));
-        m_orderTotal += blockTotal;
+        // The item's sum in the order, as a roller shutter's amount is; the lines, each rounded on
+        // its own, may add up to a hryvnia or so beside it.
+        m_values.set(m_row, 7, roundEven(inHryvnias(sum, rate)));
         m_row += 2;
     }
 
@@ -473,8 +477,15 @@ private:
         double install = 0; // none unless the installation label holds a number
         if (!win::tryParseFloat(m_input.installText, install) || !std::isfinite(install))
             install = 0;
-        // Amounts in hryvnias: an order in hryvnias needs no rate.
-        const qint64 installHryvnias = install == 0 ? 0 : roundEven(m_uah ? install : install * m_lastRate);
+        const qint64 installHryvnias = install == 0 ? 0 : roundEven(inHryvnias(install, m_lastRate));
+        // "Всього" is the order's total as the window shows it, in hryvnias, less the items the
+        // sheet does not list: each listed item at its own rate, the rest of the total (the
+        // installation) at the installation's.
+        double total = 0;
+        if (!win::tryParseFloat(m_input.totalText, total) || !std::isfinite(total))
+            total = m_itemsSum + install;
+        const double totalHryvnias =
+            inHryvnias(total, m_lastRate) + (m_listedHryvnias - inHryvnias(m_itemsSum, m_lastRate));
         m_values.set(totalsRow, 3, QStringLiteral("Всього по замовленню    № ") + m_input.orderNumber);
         m_values.set(totalsRow, 6, QStringLiteral("Монтаж:"));
         if (install == 0)
@@ -483,7 +494,7 @@ private:
             m_values.set(totalsRow, 7, installHryvnias);
         m_values.set(totalsRow + 1, 6, QStringLiteral("Доставка:"));
         m_values.set(totalsRow + 2, 6, QStringLiteral("Всього:"));
-        m_values.set(totalsRow + 2, 7, roundEven(m_orderTotal + double(installHryvnias)));
+        m_values.set(totalsRow + 2, 7, roundEven(totalHryvnias));
         closing(totalsRow + 5);
     }
 
@@ -559,7 +570,8 @@ private:
     int m_row = firstItemRow;
     int m_doorBlock = 1;
     int m_lastRow = 0;
-    double m_orderTotal = 0;
+    double m_itemsSum = 0;       // the sums of every item, in the order currency
+    double m_listedHryvnias = 0; // the sums of the listed items, in hryvnias
     double m_lastRate = 0;
     bool m_doorPrinted = false;
     bool m_blackDoor = false;

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <optional>
 #include <vector>
 
 namespace orders {
@@ -73,9 +72,6 @@ const std::array<QString, GridColumnCount>& orderGridHeaders();
 // One grid row: ten text cells, numbers with a decimal comma ("1,000", "12,50").
 struct OrderGridRow {
     std::array<QString, GridColumnCount> cells;
-    // The unrounded price with margin a stored row was rebuilt from, so that its sums come out as
-    // stored; it counts only while column 5 still shows it (see NewOrderRules).
-    std::optional<double> exactPriceWithMargin;
     QString& operator[](int column) { return cells.at(size_t(column)); }
     const QString& operator[](int column) const { return cells.at(size_t(column)); }
     bool isEmpty() const { return cells[colNumber].isEmpty(); }

@@ -112,6 +112,9 @@ std::optional<StoredOrderHeader> loadOrderHeader(int orderId) {
     header.discount = query.FieldByName(QStringLiteral("orDiscount")).AsFloat();
     header.install = query.FieldByName(QStringLiteral("orInstall")).AsFloat();
     header.installSum = query.FieldByName(QStringLiteral("orInstallSum")).AsFloat();
+    const TField& cost = query.FieldByName(QStringLiteral("orCost"));
+    if (!cost.IsNull())
+        header.cost = cost.AsFloat();
     header.detail = query.FieldByName(QStringLiteral("orDetail")).AsString();
     header.idImport = query.FieldByName(QStringLiteral("orIDImport")).AsString();
     header.dateImport = query.FieldByName(QStringLiteral("orDateImport")).AsDateTime();
@@ -209,12 +212,14 @@ RecordStamp readOrderStamp(int orderId) {
     return stamp;
 }
 
-void loadOrderItems(int orderId, double orderMargin, OrderDocument& document, RecordStamp* stamp) {
+void loadOrderItems(int orderId, const OrderHeaderValues& shown, std::optional<double> storedTotal,
+                    OrderDocument& document, RecordStamp* stamp) {
     struct Loaded {
         OrderGridRow row;
         ItemBuffers buffers;
     };
     std::map<int, Loaded> items; // by stored item number
+    std::vector<StoredItem> storedItems;
 
     // Columns by position: the loops below read some twelve thousand rows of a large order.
     TIBQuery& details = openItemRows(ItemDetailsSql, orderId, stamp);
@@ -227,8 +232,13 @@ void loadOrderItems(int orderId, double orderMargin, OrderDocument& document, Re
         item.discount = details.Fields(4).AsFloat();
         item.rate = details.Fields(5).AsFloat();
         item.cost = details.Fields(6).AsFloat();
-        items[item.number].row = storedItemRow(item, orderMargin);
+        if (items.emplace(item.number, Loaded{}).second)
+            storedItems.push_back(item);
     }
+    // In item-number order, the order the grid shows them in.
+    const std::vector<OrderGridRow> rows = storedOrderRows(storedItems, shown, storedTotal);
+    for (size_t index = 0; index < storedItems.size(); ++index)
+        items[storedItems[index].number].row = rows[index];
 
     TIBQuery& lines = openItemRows(ItemLinesSql, orderId, stamp);
     std::map<std::pair<QString, int>, KitTexts> texts;

@@ -115,6 +115,35 @@ TEST(NewOrderRulesTest, RecalculatesTheRowByTheEditedColumn) {
          "112,49",
          12.5,
          0},
+        // 9888,97 x 1,2 = 11866,764, shown 11866,76; the sum is worked out from that:
+        // 11866,76 x 0,95 = 11273,422 (not 11866,764 x 0,95 = 11273,4258).
+        {"each amount from the one shown before it",
+         gridRow("1", "9888,97", "0", "0", "0", "0"),
+         0,
+         true,
+         {20, 5, 0, 0},
+         RowRecalc::Done,
+         "1,000",
+         "11866,76",
+         "11866,76",
+         "5,00",
+         "11273,42",
+         20,
+         5},
+        // 100,31 x 1,15 = 115,3565, shown 115,36; two of them 230,72 (not 230,713).
+        {"the sum of several from the price shown",
+         gridRow("2", "100,31", "0", "0", "0", "0"),
+         1,
+         false,
+         {15, 0, 0, 0},
+         RowRecalc::Done,
+         "2,000",
+         "115,36",
+         "230,72",
+         "0,00",
+         "230,72",
+         15,
+         0},
         {"quantity edit",
          gridRow("4,5", "10,00", "11,00", "0", "10,00", "0"),
          2,
@@ -270,7 +299,9 @@ TEST(NewOrderRulesTest, TotalsWithInstallation) {
     }
 }
 
-TEST(NewOrderRulesTest, StoredRowsSumToWhatWasStoredAlsoAfterARecalculation) {
+TEST(NewOrderRulesTest, StoredRowsShowAsTheyWereShownWhenStored) {
+    // Each stored item (quantity, price, discount, sum) as some recalculation left it, and the
+    // row it was shown as.
     struct Case {
         const char* name;
         StoredItem item;
@@ -278,68 +309,112 @@ TEST(NewOrderRulesTest, StoredRowsSumToWhatWasStoredAlsoAfterARecalculation) {
         const char *q, *m, *s;
     };
     const Case cases[] = {
-        {"price that does not divide",
-         {1, QStringLiteral("Ролета захисна, a"), 3, 30, 0, 45.5, 100},
+        // 9888,75 x 1,2 = 11866,50; x 0,95 = 11273,175, shown 11273,18. That sum's own price,
+        // 11273,18 / 0,95 = 11866,505, would show a kopiyka more.
+        {"the price with the order margin, under a discount",
+         {1, QStringLiteral("Ролета захисна, a"), 1, 9888.75, 5, 45.5, 11273.18},
+         20,
+         "1,000",
+         "11866,50",
+         "11866,50"},
+        // 2 x 123,45 = 246,90 at the order margin; the stored 300,00 came from a price typed over.
+        {"a price with margin typed over",
+         {2, QStringLiteral("Ролета захисна, b"), 2, 123.45, 0, 45.5, 300},
+         0,
+         "2,000",
+         "150,00",
+         "300,00"},
+        // 100,00 typed as the sum of three: the price with margin 33,33 shows the share.
+        {"a sum before discount typed over",
+         {3, QStringLiteral("Ролета захисна, c"), 3, 30, 0, 45.5, 100},
          0,
          "3,000",
          "33,33",
          "100,00"},
-        {"with order margin and discount",
-         {2, QStringLiteral("Ролета захисна, b"), 3, 30.3, 10, 45.5, 90},
+        {"the same under a discount: 100,00 x 0,9",
+         {4, QStringLiteral("Ролета захисна, d"), 3, 30.3, 10, 45.5, 90},
          10,
          "3,000",
          "33,33",
          "100,00"},
-        {"margin 0 and no discount",
-         {3, QStringLiteral("Ролета захисна, c"), 2, 40, 0, 45.5, 100},
-         0,
-         "2,000",
-         "50,00",
-         "100,00"},
         {"fractional quantity, shown as stored",
-         {4, QStringLiteral("Ролета захисна, d"), 2.5, 10, 0, 45.5, 30},
+         {5, QStringLiteral("Ролета захисна, e"), 2.5, 10, 0, 45.5, 30},
          0,
          "2,500",
          "12,00",
          "30,00"},
         {"quantity 0",
-         {5, QStringLiteral("Ролета захисна, e"), 0, 10, 0, 45.5, 0},
+         {6, QStringLiteral("Ролета захисна, f"), 0, 10, 0, 45.5, 0},
          10,
          "0,000",
          "11,00",
          "0,00"},
         {"100 % discount",
-         {6, QStringLiteral("Ролета захисна, f"), 1, 10, 100, 45.5, 0},
+         {7, QStringLiteral("Ролета захисна, g"), 1, 10, 100, 45.5, 0},
          10,
          "1,000",
          "11,00",
          "11,00"},
     };
     for (const Case& c : cases) {
-        OrderGridRow row = storedItemRow(c.item, c.orderMargin);
+        const OrderGridRow row = storedItemRow(c.item, c.orderMargin);
         EXPECT_EQ(row[colNumber], QString::number(c.item.number)) << c.name;
         EXPECT_EQ(row[colQuantity], QString::fromUtf8(c.q)) << c.name;
+        EXPECT_EQ(row[colPrice], fixedText(c.item.price, 2)) << c.name;
         EXPECT_EQ(row[colPriceWithMargin], QString::fromUtf8(c.m)) << c.name;
         EXPECT_EQ(row[colSumBeforeDiscount], QString::fromUtf8(c.s)) << c.name;
+        EXPECT_EQ(row[colDiscount], fixedText(c.item.discount, 2)) << c.name;
         EXPECT_EQ(row[colSum], fixedText(c.item.cost, 2)) << c.name;
-        EXPECT_FALSE(row[colPriceWithMargin].contains(QLatin1String("inf"))) << c.name;
-        EXPECT_FALSE(row[colPriceWithMargin].contains(QLatin1String("nan"))) << c.name;
-
-        OrderHeaderValues header{c.orderMargin, 0, 0, 0};
-        for (const int col : {0, 2, 7}) {
-            recalcRow(row, col, false, header);
-            EXPECT_EQ(row[colSumBeforeDiscount], QString::fromUtf8(c.s)) << c.name << " col " << col;
-            if (c.item.quantity != 0 && c.item.discount != 100) {
-                EXPECT_EQ(row[colSum], fixedText(c.item.cost, 2)) << c.name << " col " << col;
-            }
-        }
     }
-    // Once the price with margin is typed over, the row works from the new text.
-    OrderGridRow row = storedItemRow({1, QStringLiteral("Ролета захисна, a"), 3, 30, 0, 45.5, 100}, 0);
-    row[colPriceWithMargin] = QStringLiteral("33,34");
-    OrderHeaderValues header;
-    recalcRow(row, 5, false, header);
-    EXPECT_EQ(row[colSum], QStringLiteral("100,02"));
+
+    // A row read back computes to its own cells: no unrounded value is kept behind them. A typed
+    // sum before discount gives way to the price with margin shown, as it would before saving.
+    OrderGridRow row = storedItemRow(cases[0].item, 20);
+    OrderHeaderValues header{20, 5, 0, 0};
+    for (const int col : {0, 2, 7}) {
+        recalcRow(row, col, false, header);
+        EXPECT_EQ(row[colSumBeforeDiscount], QStringLiteral("11866,50")) << col;
+        EXPECT_EQ(row[colSum], QStringLiteral("11273,18")) << col;
+    }
+    row = storedItemRow(cases[2].item, 0);
+    header = {};
+    recalcRow(row, 0, false, header);
+    EXPECT_EQ(row[colSumBeforeDiscount], QStringLiteral("99,99"));
+    EXPECT_EQ(row[colSum], QStringLiteral("99,99"));
+}
+
+TEST(NewOrderRulesTest, TheStoredTotalSettlesHowAStoredRowWasShown) {
+    // A sum typed over at 60000,00 on a row of 66742,50 (55618,75 with a margin of 20): the
+    // discount 100 - 6000000 / 66742,50 = 10,1023 shows 10,10, and the total was worked out from
+    // that: 66742,50 x 0,899 = 60001,5075, shown 60001,51. The stored sum's own price,
+    // 60000 / 0,899 = 66740,82, gives that sum too, but not that total.
+    const StoredItem typedSum{1,    QStringLiteral("Гаражні ворота Brevask, a"), 1, 55618.75, 10.10, 45.5,
+                              60000};
+    EXPECT_EQ(storedItemRow(typedSum, 20)[colPriceWithMargin], QStringLiteral("66740,82"));
+    std::vector<OrderGridRow> rows = storedOrderRows({typedSum}, {20, 0, 0, 0}, 60001.51);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][colPriceWithMargin], QStringLiteral("66742,50"));
+    EXPECT_EQ(rows[0][colSumBeforeDiscount], QStringLiteral("66742,50"));
+    EXPECT_EQ(rows[0][colSum], QStringLiteral("60000,00"));
+
+    // 1234,50 typed as the price with margin under 5 %: 1172,775 shows 1172,78, which 1234,51
+    // gives as well (1172,7845). Beside a row of 100,01 (95,0095) the total tells them apart:
+    // 1172,775 + 95,0095 = 1267,7845, shown 1267,78, against 1267,794.
+    const StoredItem typedPrice{1, QStringLiteral("Ролета захисна, a"), 1, 1000, 5, 45.5, 1172.78};
+    const StoredItem other{2, QStringLiteral("Ролета захисна, b"), 1, 83.34, 5, 45.5, 95.01};
+    rows = storedOrderRows({typedPrice, other}, {0, 5, 0, 0}, std::nullopt);
+    EXPECT_EQ(rows[0][colPriceWithMargin], QStringLiteral("1234,51"))
+        << "without a total, the sum's own price";
+    rows = storedOrderRows({typedPrice, other}, {0, 5, 0, 0}, 1267.78);
+    EXPECT_EQ(rows[0][colPriceWithMargin], QStringLiteral("1234,50"));
+    EXPECT_EQ(rows[1][colPriceWithMargin], QStringLiteral("100,01"));
+    EXPECT_EQ(rows[1][colSumBeforeDiscount], QStringLiteral("100,01"));
+    const OrderTotals totals = orderTotals(rows, {0, 5, 0, 0});
+    EXPECT_EQ(fixedText(totals.sumBeforeDiscount, 2), QStringLiteral("1334,51"));
+    EXPECT_EQ(fixedText(totals.total, 2), QStringLiteral("1267,78"));
+    // A total nothing gives leaves the first ways.
+    rows = storedOrderRows({typedPrice, other}, {0, 5, 0, 0}, 5);
+    EXPECT_EQ(rows[0][colPriceWithMargin], QStringLiteral("1234,51"));
 }
 
 TEST(NewOrderRulesTest, ProductNameOfItem) {

@@ -129,15 +129,21 @@ TEST_F(NewOrderTest, OpensAStoredOrderInEachModeAsStored) {
     }
 }
 
-TEST_F(NewOrderTest, AStoredSumSurvivesARecomputation) {
+TEST_F(NewOrderTest, ARecomputationWorksFromWhatTheStoredOrderShows) {
     storeSample();
     TfrmNewOrder* window = openOrder(QStringLiteral("edit"), 9001);
     ASSERT_NE(window, nullptr);
     window->recalcRows(0, 0, false);
     window->recalcRows(2, 1, false);
-    EXPECT_EQ(rowTexts(window, 1), SampleRow1);
-    EXPECT_EQ(rowTexts(window, 2), SampleRow2);
-    EXPECT_EQ(totals(window), SampleTotals);
+    EXPECT_EQ(rowTexts(window, 2), SampleRow2) << "a row that computes to its own cells keeps them";
+    // The sum 100,00 of three pieces was typed over: worked out again from the price with margin
+    // it shows, 3 x 33,33, as it would have been before the order was stored.
+    EXPECT_EQ(cell(window, 1, colPriceWithMargin), QStringLiteral("33,33"));
+    EXPECT_EQ(cell(window, 1, colSumBeforeDiscount), QStringLiteral("99,99"));
+    EXPECT_EQ(cell(window, 1, colSum), QStringLiteral("99,99"));
+    // 99,99 + 50,00 - 5,00 = 144,99 and 10 % of it, 14,499.
+    EXPECT_EQ(totals(window), (QStringList{QStringLiteral("149,99"), QStringLiteral("5,00"),
+                                           QStringLiteral("14,50"), QStringLiteral("159,49")}));
     // "Врахувати" re-prices from the price with the order's margin and discount.
     window->edtMargin->setText(QStringLiteral("10"));
     window->btnCalcDiscount->click();
@@ -218,7 +224,7 @@ TEST_F(NewOrderTest, ASaveOverAnotherSeatsSaveIsRefusedAndKeepsTheWindow) {
         header.currencyId = 980;
         header.detail = QStringLiteral("Нова примітка");
         header.loaded = readOrderHeaderStamp(9060);
-        loadOrderItems(9060, 0, theirs, &*header.loaded);
+        loadOrderItems(9060, {0}, std::nullopt, theirs, &*header.loaded);
         theirs.row(1)[colQuantity] = QStringLiteral("4,000");
         ASSERT_EQ(saveOrder(header, theirs, false), SaveOutcome::Saved);
     });

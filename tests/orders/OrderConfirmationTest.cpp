@@ -144,3 +144,42 @@ TEST_F(FixtureOrderTest, ConfirmationOfRollerAndDoorHasTheLayoutOfTheSheet) {
             {"A51", "Calibri 10, bold"},
         });
 }
+
+// With 5 % off both items, the door's lines carry the discount as the roller's amounts do, its
+// block comes to its grid sum and "Всього" to the order's total, each in hryvnias at 47,35.
+TEST_F(FixtureOrderTest, ConfirmationOffersTheOrderAfterItsDiscount) {
+    OrderWorkbookInput in = fixtureInput();
+    in.items[0].row[colDiscount] = QStringLiteral("5,00");
+    in.items[0].row[colSum] = QStringLiteral("475,00"); // 500,00 x 0,95
+    in.items[1].row[colDiscount] = QStringLiteral("5,00");
+    in.items[1].row[colSum] = QStringLiteral("1609,30"); // 1694,00 x 0,95
+    in.installText = QStringLiteral("100,00");
+    in.totalText = QStringLiteral("2184,30"); // 475,00 + 1609,30 + 100,00
+    const XlsxContent file = readXlsx(writeOrderConfirmation(in, folders()));
+    expectValues(file,
+                 {
+                     // The roller: 475 / 2 a piece, 475 x 47,35 = 22491,25.
+                     {"D8", 237.5},
+                     {"F8", 475.0},
+                     {"G8", 22491.0},
+                     // The door at its margin factor 1694 / 1540 = 1,1 less 5 %: 1,045.
+                     // 800 x 1,1 x 1,045 = 919,6, in hryvnias 43543,06.
+                     {"D20", 919.6},
+                     {"F20", 919.6},
+                     {"G20", 43543.0},
+                     {"G30", 2474.0}, // 50 x 1,045 x 47,35 = 2474,0375
+                                      // 100 x 1,25 x 1,045 = 130,625 a piece; 261,25 x 47,35 = 12370,1875.
+                     {"D31", 130.625},
+                     {"F31", 261.25},
+                     {"G31", 12370.0},
+                     {"D32", 376.2}, // 300 x 1,2 x 1,045
+                     {"G32", 17813.0},
+                     // 1609,30 x 47,35 = 76200,355.
+                     {"F33", text("Всього:")},
+                     {"G33", 76200.0},
+                     {"G35", 4735.0},
+                     // 2184,30 x 47,35 = 103426,605: the order's total, rounded once.
+                     {"F37", text("Всього:")},
+                     {"G37", 103427.0},
+                 });
+}

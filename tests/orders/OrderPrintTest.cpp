@@ -27,7 +27,7 @@ protected:
         const Detail details[] = {
             {1, "Ролета захисна, 1200x1500, ПД-45, білий, двигун", 2, 250, 500},
             {2, "Гаражні ворота Quelmo, 9999x9999/гофра, ручний", 1, 9999, 9999},
-            {3, "Гаражні ворота Brevask, 2500x2125/гофра, автоматика", 1, 1000, 1100},
+            {3, "Гаражні ворота Brevask, 2500x2125/гофра, автоматика", 1, 1540, 1694},
         };
         for (const Detail& d : details) {
             if (d.number == 2 && !withItemTwo)
@@ -105,7 +105,7 @@ TEST_F(OrderPrintTest, EachButtonWritesItsWorkbookOfTheOrderAsTheWindowShowsIt) 
 
 TEST_F(OrderPrintTest, AnItemDeletedWithoutSavingLeavesEachRowItsOwnDetails) {
     storeGridRows(true);
-    // With the order margin the door's price with margin stays 1100 after the deletion's
+    // With the order margin the door's price with margin stays 1694 after the deletion's
     // recalculation, as in the fixture input; the roller shutter's becomes 275.
     data.database().exec(QStringLiteral("update orders set orMargin = 10 where orId = 500"));
     TfrmNewOrder* order = open(QStringLiteral("edit"));
@@ -115,7 +115,7 @@ TEST_F(OrderPrintTest, AnItemDeletedWithoutSavingLeavesEachRowItsOwnDetails) {
     order->paDeleteItemClick();
     ASSERT_EQ(order->nextNum(), 3);
     ASSERT_EQ(order->document().row(2)[colName], u8("Гаражні ворота Brevask, 2500x2125/гофра, автоматика"));
-    ASSERT_EQ(order->document().row(2)[colSum], QStringLiteral("1100,00"));
+    ASSERT_EQ(order->document().row(2)[colSum], QStringLiteral("1694,00"));
 
     // The door in row 2 prints its own stored description and priced lines under its own price:
     // everything but the roller shutter's amounts (and so the grand total) as for the fixture input.

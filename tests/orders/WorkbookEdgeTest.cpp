@@ -129,7 +129,7 @@ TEST_F(WorkbookTest, ConfirmationEdgeCases) {
               "Calibri 11, bold, fill C0C0C0, h center, v center, wrap, borders thin/thin/thin/thin");
 
     // Items not stored: the roller's row with an empty name and three empty framed rows; the door
-    // only its total row with 0.
+    // only its total row, with its grid sum in hryvnias as the roller's row has its own.
     file = readXlsx(writeOrderConfirmation(
         input(602, u8("Клієнт"), {row(motorRoller, std::nullopt), row(door, std::nullopt)}), folders()));
     expectValues(file, {{"A8", text("1")},
@@ -138,7 +138,7 @@ TEST_F(WorkbookTest, ConfirmationEdgeCases) {
                         {"B11", text("")},
                         {"A12", QVariant()},
                         {"F12", text("Всього:")},
-                        {"G12", 0.0},
+                        {"G12", 47350.0},
                         {"C14", text("Всього по замовленню    № 602")}});
     EXPECT_EQ(describe(file.format(QStringLiteral("G11"))).toStdString(),
               "Calibri 11, format #,##0.00, borders -/thin/-/thin");

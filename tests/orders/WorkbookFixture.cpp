@@ -164,7 +164,7 @@ OrderWorkbookInput FixtureOrderTest::fixtureInput() const {
                                         "250,00", "47,35", "500,00"},
                                        1),
                                    row({"Гаражні ворота Brevask, 2500x2125/гофра, автоматика", "1,000",
-                                        "1000,00", "1100,00", "47,35", "1100,00"},
+                                        "1540,00", "1694,00", "47,35", "1694,00"},
                                        3)});
     in.installText = QStringLiteral("100,00");
     in.notes = u8("Терміново");

@@ -3,27 +3,17 @@
 // and opened again: the order confirmation, the production sheet and both costings of every
 // item show each cell whole. (The accounting export is a table for the accounting program to
 // read, not a page to print, and keeps the spreadsheet's default widths.)
-#include "blinds/window/BlindsOrder.h"
-#include "garagedoors/window/GdOrder.h"
 #include "orders/CalculationRules.h"
 #include "orders/CostingWorkbook.h"
-#include "orders/ItemChoise.h"
-#include "orders/NewOrder.h"
 #include "orders/OrderStore.h"
 #include "orders/OrderWorkbooks.h"
-#include "rollers/window/RollOrder.h"
 #include "tests/garagedoors/DemoDoors.h"
-#include "tests/support/CalculatorWindowFixture.h"
-#include "tests/support/TestText.h"
 #include "tests/support/WorkbookFit.h"
 #include "tests/support/XlsxReader.h"
+#include "tests/workbooks/DemoOrderFixture.h"
 
-#include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -33,65 +23,8 @@ namespace {
 using orders::CostingWorkbookInput;
 using orders::costing::CostingMode;
 
-class DemoWorkbooksTest : public CalculatorWindowTest {
+class DemoWorkbooksTest : public DemoOrderTest {
 protected:
-    void registerCalculator() override {
-        registerRollCalculator();
-        registerGdCalculator();
-        registerBlindsCalculator();
-    }
-
-    // The door put into the new order with its slots, then priced in its window as an edit of it.
-    void addDoor(orders::ItemBuffers item, const char* name) {
-        orders::TOrderCalcLine placeholder; // priced anew by the window
-        placeholder.code = u8("BVK PANEL");
-        placeholder.qunt = 1;
-        placeholder.quantity = 1;
-        placeholder.price = 1;
-        ASSERT_TRUE(item.addLine(placeholder));
-        orders::OrderGridRow row;
-        const QString cells[] = {u8("1"),    u8(name),   u8("1,000"), u8("шт."),   u8("1,00"),
-                                 u8("1,00"), u8("1,00"), u8("0,00"),  u8("47,35"), u8("1,000")};
-        for (int column = 0; column < orders::GridColumnCount; ++column)
-            row[column] = cells[column];
-        ASSERT_TRUE(order->document().appendItem(row, item));
-        order->documentChanged();
-        order->setSelectedCell(order->document().itemCount(), orders::colName);
-        order->paEditItemClick();
-        QPointer<TfrmGd> w;
-        for (QMdiSubWindow* frame : area.subWindowList()) {
-            if (auto* calculator = qobject_cast<TfrmGd*>(frame->widget()))
-                w = calculator;
-        }
-        ASSERT_TRUE(w) << name;
-        w->bbOk->click();
-        flushEvents();
-        ASSERT_FALSE(w) << name << ": " << environment.dialogs().texts().join(u'\n').toStdString();
-    }
-
-    void addRoller() {
-        QPointer<TfrmRoll> w = addItem<TfrmRoll>(&TfrmItemChoise::rbRoll);
-        ASSERT_TRUE(w);
-        w->edtWidth->setText(u8("2400"));
-        w->edtHeight->setText(u8("2000"));
-        choose(w->cbSlat, u8("PA 55"));
-        choose(w->cbSlatColor, u8("антрацит"));
-        choose(w->cbControlType, u8("двигун"));
-        w->bbOk->click();
-        flushEvents();
-        ASSERT_FALSE(w) << environment.dialogs().texts().join(u'\n').toStdString();
-    }
-
-    void addBlinds() {
-        QPointer<TfrmBlinds> w = addItem<TfrmBlinds>(&TfrmItemChoise::rbBlinds);
-        ASSERT_TRUE(w);
-        w->edtWidth->setText(u8("1200"));
-        w->edtHeight->setText(u8("1500"));
-        w->bbOk->click();
-        flushEvents();
-        ASSERT_FALSE(w) << environment.dialogs().texts().join(u'\n').toStdString();
-    }
-
     // Stores the new order for client 2 in hryvnias; its number, 0 when it is not stored.
     int saveNewOrder() {
         orders::OrderHeaderToSave header;

@@ -260,7 +260,7 @@ void OrderLoad_Ours(benchmark::State& state) {
     BenchOrder::instance();
     for (auto _ : state) {
         OrderDocument document;
-        loadOrderItems(loadedId, 10, document);
+        loadOrderItems(loadedId, {10}, std::nullopt, document);
         benchmark::DoNotOptimize(document.itemCount());
     }
 }
