@@ -49,6 +49,7 @@ private:
 
     std::unique_ptr<exchange::MemoLog> m_tableLog;
     bool m_running = false;
+    bool m_endToSettle = false; // the rollback point could not be put back: the program ends
 };
 
 // The window the main window made at start-up, or the last one its command made.
@@ -58,7 +59,9 @@ extern TfrmUpdateApp* frmUpdateApp;
 QWidget* createUpdateAppWindow(QWidget* owner);
 
 namespace exchange {
-// Settles the last update at a dealer's start (settlePreviousUpdate()) and shows its text, if
-// any, in a warning box.
-void settlePreviousUpdate(QWidget* parent);
+// What the start-up puts right (finishInterruptedRollback() before the login,
+// settlePreviousUpdate() once the database is open), its text shown in a warning box. False: the
+// program ends now.
+bool finishInterruptedRollback(QWidget* parent);
+bool settlePreviousUpdate(QWidget* parent);
 } // namespace exchange
