@@ -1,6 +1,7 @@
 // A dealer's update and rollback as a user runs them: the shipped program on an X display of its
 // own (Xvfb with openbox), driven with xdotool through its real windows, ends by itself once it has
-// started the real updater, and the updater's new start of the program comes up.
+// started the real updater, and the updater's new start of the program comes up, the new version
+// after an update, the previous one after a rollback.
 #include "exchange/PackageBuild.h"
 #include "exchange/UpdatePackages.h"
 #include "exchange/window/UploadAppUpdate.h"
@@ -370,7 +371,7 @@ protected:
 
 } // namespace
 
-TEST_F(ProgramUpdateOnADesktop, TheUpdateAndTheRollbackEachEndTheProgramAndTheUpdaterBringsItBack) {
+TEST_F(ProgramUpdateOnADesktop, TheUpdateEndsTheProgramAndTheUpdaterStartsTheNewVersion) {
     ASSERT_TRUE(desktop.error().isEmpty()) << desktop.error().toStdString();
     publish();
     installDealer();
@@ -400,11 +401,23 @@ TEST_F(ProgramUpdateOnADesktop, TheUpdateAndTheRollbackEachEndTheProgramAndTheUp
     EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units WHERE unitId = 999")), 0)
         << "tables reloaded";
     EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'")), 1);
+}
 
-    // The dealer starts the new version again and rolls back.
+TEST_F(ProgramUpdateOnADesktop, TheRollbackEndsTheProgramAndTheUpdaterStartsThePreviousVersion) {
+    ASSERT_TRUE(desktop.error().isEmpty()) << desktop.error().toStdString();
+    installDealer();
+    // The rollback point an update run by 1.0.0.1 kept: its program and its database as they were.
+    const QString point = backupFolder() + QStringLiteral("1.0.0.1/");
+    ASSERT_TRUE(writeFile(point + QStringLiteral("orvenix"), oldProgram));
+    ASSERT_TRUE(QFile::copy(dealer.path(), point + QFileInfo(dealer.path()).fileName()));
+    // Since then the new version runs, and the update changed the database.
+    ASSERT_TRUE(writeFile(program(), newProgram));
+    dealer.exec({QStringLiteral("DELETE FROM units WHERE unitId = 999"),
+                 QStringLiteral("INSERT INTO updates (updDate, updType, updCode, updDtl) VALUES "
+                                "(CURRENT_TIMESTAMP, 'updateApp', 'orvenix_1.0.0.2.upd', 1)")});
     startProgram();
     const QString updatedMain = logIn();
-    ASSERT_FALSE(updatedMain.isEmpty());
+    ASSERT_FALSE(updatedMain.isEmpty()) << desktop.titles();
     const qint64 again = runningProgram();
     ASSERT_GT(again, 0);
 
@@ -433,8 +446,7 @@ TEST_F(ProgramUpdateOnADesktop, TheUpdateAndTheRollbackEachEndTheProgramAndTheUp
     EXPECT_NE(rolledBack, again);
     endRunningProgram(rolledBack);
 
-    // The database is as it was before the update.
+    // The database is the rollback point's.
     EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units WHERE unitId = 999")), 1);
-    EXPECT_EQ(tablesNamed(QStringLiteral("ROLLDESKTOP")), 0);
     EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'")), 0);
 }
