@@ -298,9 +298,12 @@ TEST_F(ServerDealer, ARollbackKilledWhileTheServerRestoresIsFinishedAtTheNextSta
     ASSERT_TRUE(restoring) << "the rollback did not start the restore";
     ::kill(pid_t(child.processId()), SIGKILL);
     child.waitForFinished();
-    // What the server still does for the killed program, it ends by itself.
+    // What the server still does for the killed program, it ends by itself: it lets the backup
+    // and the database go.
     waited.restart();
-    while ((someProcessHolds(backups.at(0)) || someProcessHolds(backups.at(1))) && waited.elapsed() < 60000)
+    while ((someProcessHolds(backups.at(0)) || someProcessHolds(backups.at(1)) ||
+            someProcessHolds(copy.path())) &&
+           waited.elapsed() < 60000)
         QThread::msleep(50);
 
     // The next start finishes the rollback before the login: the database of the point, then the
