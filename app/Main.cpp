@@ -317,11 +317,6 @@ void TfrmMain::FormCreate() {
     // user's workbooks and drawings and is kept.
     ShellDelete(QDir(win::appDir()).filePath(QStringLiteral("Import")));
 
-    // A dealer's installation first settles an update that the updater could not finish, before
-    // the window looks for a new one.
-    if (!m_supplier)
-        exchange::settlePreviousUpdate(this);
-
     const std::pair<const char*, const char*> defaults[] = {
         {"calcBSSealAL", "1"},          {"calcBSSealMotor", "1"},   {"calcGuideSeal", "1"},
         {"calcGuideWithoutSlide", "1"}, {"calcBrevaskOption", "0"},

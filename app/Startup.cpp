@@ -3,6 +3,7 @@
 #include "app/Commands.h"
 #include "app/Main.h"
 #include "exchange/ProgramUpdate.h"
+#include "exchange/window/UpdateApp.h"
 #include "orders/ChangeState.h"
 #include "orders/ExportToExcel.h"
 #include "platform/win/Dialogs.h"
@@ -99,10 +100,24 @@ StartupReport Startup::run() {
 
     m_dm = std::make_unique<Tdm>();
     dm = m_dm.get();
+    // A rollback that a kill cut short is finished before its database is opened (the server may
+    // have left it half restored): the updater is started again and this run ends.
+    if (!exchange::finishInterruptedRollback(nullptr)) {
+        freeAll();
+        report.end = StartupEnd::Settling;
+        return report;
+    }
 
     if (!m_steps.login()) {
         freeAll();
         report.end = StartupEnd::LoginFailed;
+        return report;
+    }
+    // What an update left unfinished is put right before anyone works on the database; when it
+    // cannot be, the program ends and tries again at the next start.
+    if (!exchange::settlePreviousUpdate(nullptr)) {
+        freeAll();
+        report.end = StartupEnd::Settling;
         return report;
     }
 

@@ -33,7 +33,9 @@ struct StartupSteps {
 // machine (the program then shows Qt's English texts).
 std::unique_ptr<QTranslator> installQtTranslations();
 
-enum class StartupEnd { AlreadyRunning, LoginFailed, AuthFailed, Ready };
+// Settling: an update or a rollback that did not end was put right (or could not be), and the
+// program ends.
+enum class StartupEnd { AlreadyRunning, Settling, LoginFailed, AuthFailed, Ready };
 
 struct StartupReport {
     StartupEnd end = StartupEnd::LoginFailed;

@@ -3,11 +3,13 @@
 #include "exchange/PackageBuild.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/UpdateAppRules.h"
+#include "exchange/UpdatePackages.h"
 #include "platform/win/FileSwap.h"
 #include "platform/win/Paths.h"
 #include "platform/win/RegistryKeys.h"
 #include "platform/win/Shell.h"
 #include "platform/win/UpdateHandOver.h"
+#include "shell/ServerCredentials.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 
@@ -20,6 +22,7 @@
 #include <QTimer>
 
 #include <iostream>
+#include <memory>
 
 namespace exchange {
 
@@ -27,7 +30,7 @@ std::function<bool(const QString&, const QStringList&)> startUpdaterHook = [](co
                                                                               const QStringList& arguments) {
     return win::startProgram(program, arguments);
 };
-std::function<void()> endProgramHook = [] { QCoreApplication::quit(); };
+std::function<void()> endProgramHook = [] { endProgramNow(); };
 int stagePauseMs = 3000;
 
 QString lastAppFolder() {
@@ -87,6 +90,14 @@ void copyInto(const QString& source, const QString& target) {
 
 } // namespace
 
+QString failureText(const std::exception& error) {
+    if (const auto* refused = dynamic_cast<const EPackageError*>(&error))
+        return refused->userText();
+    if (const auto* database = dynamic_cast<const EDatabaseError*>(&error))
+        return DatabaseActionFailedText + QLatin1Char('\n') + ReasonText.arg(database->message());
+    return QString::fromUtf8(error.what());
+}
+
 namespace {
 
 // A server's connection string, "host:path" or "host/port:path": the service's server name and
@@ -96,54 +107,193 @@ struct ServerDatabase {
     QString path;
 };
 
-ServerDatabase serverDatabase() {
-    const QString name = dm->db.DatabaseName;
+ServerDatabase serverDatabase(const QString& name) {
     const qsizetype colon = name.indexOf(QLatin1Char(':'));
     return {name.left(colon), name.mid(colon + 1)};
 }
 
-// Attaches to the server's service manager with the connection's own login.
-void attach(TIBBackupService& service, const ServerDatabase& server) {
+ServerDatabase serverDatabase() {
+    return serverDatabase(dm->db.DatabaseName);
+}
+
+// Attaches to the server's service manager with the given login (the connection's own).
+void attach(TIBBackupService& service, const ServerDatabase& server, const QStringList& login) {
     service.ServerName = server.host;
-    service.Params = dm->db.Params;
+    service.Params = login;
     service.Attach();
 }
 
-void backUpThroughTheServer(const QString& version, const QString& point,
-                            const std::function<void(const QString&)>& log) {
+void attach(TIBBackupService& service, const ServerDatabase& server) {
+    attach(service, server, dm->db.Params);
+}
+
+// Online again; a database that is online already is no failure.
+void bringOnline(TIBBackupService& service, const QString& path) {
+    try {
+        service.BringOnline(path);
+    } catch (const EDatabaseError& error) {
+        std::cerr << "Bringing the database online: " << error.message().toStdString() << std::endl;
+    }
+}
+
+void backUpThroughTheServer(const QString& point, const std::function<void(const QString&)>& log) {
     const ServerDatabase server = serverDatabase();
-    // One file per version, so that a backup that fails never spoils the last point's.
-    const QString backupFile = server.path + QStringLiteral(".rollback-") + version + QStringLiteral(".fbk");
     TIBBackupService service;
     attach(service, server);
-    service.Backup(server.path, backupFile);
-    service.Detach();
-    QFile entry(point + ServerBackupEntry);
-    if (!entry.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        entry.write((dm->db.DatabaseName + QLatin1Char('\n') + backupFile + QLatin1Char('\n')).toUtf8()) < 0)
-        throw EExchangeError(QStringLiteral("Не вдається записати %1").arg(entry.fileName()));
-    log(QStringLiteral("Резервна копія бази даних на сервері: ") + backupFile);
+    // From here on no other seat attaches until the update has ended: the shutdown fails while
+    // one is attached, and lets in only the one attachment of this program.
+    dm->db.Close();
+    try {
+        service.ShutDownForOneAttachment(server.path);
+    } catch (const EDatabaseError& error) {
+        dm->db.Open();
+        throw EExchangeError(SoleUseFailedText + QLatin1Char('\n') + ReasonText.arg(error.message()));
+    }
+    try {
+        QFile backup(point + ServerBackupFile);
+        // Inside the user's own rollback point, readable by this account only.
+        if (!backup.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            !backup.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            throw EExchangeError(QStringLiteral("Не вдається записати %1").arg(backup.fileName()));
+        service.BackupToLocalFile(server.path, backup);
+        if (!backup.flush())
+            throw EExchangeError(QStringLiteral("Не вдається записати %1").arg(backup.fileName()));
+        QFile entry(point + ServerBackupEntry);
+        if (!entry.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            entry.write(
+                (dm->db.DatabaseName + QLatin1Char('\n') + ServerBackupFile + QLatin1Char('\n')).toUtf8()) <
+                0)
+            throw EExchangeError(QStringLiteral("Не вдається записати %1").arg(entry.fileName()));
+        dm->db.Open();
+    } catch (...) {
+        bringOnline(service, server.path);
+        dm->db.Open();
+        throw;
+    }
+    log(QStringLiteral("Резервна копія бази даних на сервері: ") + point + ServerBackupFile);
+}
+
+// The connection string and the backup file a point's entry names; empty when unreadable.
+QStringList serverBackupEntry(const QString& point) {
+    QFile entry(QDir(point).filePath(ServerBackupEntry));
+    if (!entry.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    if (lines.size() < 2 || lines.at(0).isEmpty() || lines.at(1).isEmpty())
+        return {};
+    // A file name is the backup in the point; a full path one the server keeps.
+    if (QFileInfo(lines.at(1)).isRelative())
+        lines[1] = QDir(point).filePath(lines.at(1));
+    return lines.mid(0, 2);
+}
+
+// Restores the backup over the database the connection string names: shut down for this program,
+// restored, the used backup removed, online again. Throws EExchangeError when nothing changed,
+// EDatabaseChanged when the restore failed.
+// whole: the database opens (so a shutdown that fails means another seat is there); a rollback
+// cut short may have left none, and is restored all the same.
+void restoreFromBackup(const QString& connection, const QString& backupFile, const QStringList& login,
+                       const QString& point, bool whole) {
+    const ServerDatabase server = serverDatabase(connection);
+    // A service attachment of its own for each step: a failed step may leave its attachment unusable.
+    const auto service = [&] {
+        auto attached = std::make_unique<TIBBackupService>();
+        attach(*attached, server, login);
+        return attached;
+    };
+    try {
+        service()->ShutDownForOneAttachment(server.path);
+    } catch (const EDatabaseError& first) {
+        // Shut down already (by the update this puts right, or a restore cut short) counts once it
+        // shuts down anew; a seat still attached keeps it from that, and nothing has changed.
+        std::cerr << "Shutdown before the restore: " << first.message().toStdString() << std::endl;
+        try {
+            bringOnline(*service(), server.path);
+            service()->ShutDownForOneAttachment(server.path);
+        } catch (const EDatabaseError& error) {
+            if (whole)
+                throw EExchangeError(SoleUseFailedText + QLatin1Char('\n') + ReasonText.arg(error.message()));
+            std::cerr << "Shutdown before the restore: " << error.message().toStdString() << std::endl;
+        }
+    }
+    try {
+        if (QFileInfo(backupFile).isAbsolute() && !backupFile.startsWith(QDir(point).absolutePath())) {
+            service()->Restore(backupFile, server.path);
+        } else {
+            QFile backup(backupFile);
+            if (!backup.open(QIODevice::ReadOnly))
+                throw EDatabaseError(QStringLiteral("Cannot read ") + backupFile);
+            service()->RestoreFromLocalFile(backup, server.path);
+        }
+    } catch (const EDatabaseError& error) {
+        throw EDatabaseChanged(ServerRestoreFailedText + QLatin1Char(' ') + SoleUseFailedText +
+                               QLatin1Char('\n') + ReasonText.arg(error.message()));
+    }
+    // Used: it is not put back a second time over later work.
+    QFile::remove(QDir(point).filePath(ServerBackupEntry));
+    QFile::remove(QDir(point).filePath(ServerBackupFile));
+    bringOnline(*service(), server.path);
+}
+
+// Counts the attachments to the connection's database other than its own, on a transaction of
+// its own (the monitoring tables hold still for as long as a transaction runs).
+qint64 otherAttachments() {
+    TIBTransaction transaction;
+    transaction.DefaultDatabase = &dm->db;
+    TIBQuery q(&dm->db, &transaction);
+    q.SQL.Add(
+        QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                       "AND MON$SYSTEM_FLAG = 0"));
+    q.Open();
+    const qint64 count = q.Fields(0).AsInteger();
+    q.Close();
+    transaction.Commit();
+    return count;
 }
 
 } // namespace
+
+void requireSettled() {
+    if (win::readUpdateOutcome(GetLocalAppDataDir()).state != win::UpdateOutcome::State::None)
+        throw EExchangeError(UnsettledUpdateText);
+}
+
+void requireSoleUse() {
+    if (isEmbeddedDatabase())
+        return;
+    if (const qint64 others = otherAttachments(); others > 0)
+        throw EExchangeError(OtherSeatsText.arg(others));
+}
+
+void bringDatabaseOnline() {
+    if (isEmbeddedDatabase())
+        return;
+    const ServerDatabase server = serverDatabase();
+    TIBBackupService service;
+    attach(service, server);
+    // The service is let in once the connection, the one attachment allowed, is gone.
+    dm->db.Close();
+    bringOnline(service, server.path);
+    dm->db.Open();
+}
 
 bool hasServerBackup(const QString& point) {
     return QFileInfo(QDir(point).filePath(ServerBackupEntry)).isFile();
 }
 
 void restoreServerBackup(const QString& point) {
-    QFile entry(QDir(point).filePath(ServerBackupEntry));
-    if (!entry.open(QIODevice::ReadOnly))
-        throw EExchangeError(QStringLiteral("Не вдається прочитати %1").arg(entry.fileName()));
-    const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
-    if (lines.size() < 2 || lines.at(0) != dm->db.DatabaseName || lines.at(1).isEmpty())
+    const QStringList entry = serverBackupEntry(point);
+    if (entry.isEmpty())
+        throw EExchangeError(
+            QStringLiteral("Не вдається прочитати %1").arg(QDir(point).filePath(ServerBackupEntry)));
+    if (entry.at(0) != dm->db.DatabaseName)
         throw EExchangeError(OtherDatabaseRestoreText);
-    const ServerDatabase server = serverDatabase();
-    TIBBackupService service;
-    attach(service, server);
+    requireSoleUse();
     dm->db.Close();
     try {
-        service.Restore(lines.at(1), server.path);
+        restoreFromBackup(entry.at(0), entry.at(1), dm->db.Params, point, true);
+    } catch (const EDatabaseChanged&) {
+        throw;
     } catch (...) {
         dm->db.Open();
         throw;
@@ -151,6 +301,7 @@ void restoreServerBackup(const QString& point) {
 }
 
 void makeRollbackPoint(const QString& version, const std::function<void(const QString&)>& log) {
+    requireSettled();
     QString database = ReadRegString(GeneralKey, QStringLiteral("dbPath"));
     if (database.isEmpty())
         database = dm->db.DatabaseName;
@@ -177,10 +328,13 @@ void makeRollbackPoint(const QString& version, const std::function<void(const QS
         }
         dm->db.Open();
     } else {
-        backUpThroughTheServer(version, point, log);
+        requireSoleUse();
+        backUpThroughTheServer(point, log);
     }
-    if (!win::deleteTree(backup) || !QDir().rename(made, backup))
+    if (!win::deleteTree(backup) || !QDir().rename(made, backup)) {
+        bringDatabaseOnline();
         throw EExchangeError(QStringLiteral("Не вдається створити теку %1").arg(backup));
+    }
     log(QStringLiteral("Точка відкату: ") + backupFolder() + version + QLatin1Char('/'));
 }
 
@@ -239,7 +393,7 @@ void putRollbackPointBack(const QString& point) {
     const win::SwapResult result = win::swapFiles(win::swapJournalFile(programFolder()), {{copy, database}});
     dm->db.Open();
     if (!result.ok)
-        throw EExchangeError(result.error);
+        throw EExchangeError(DatabaseSwapFailedText + QLatin1Char('\n') + ReasonText.arg(result.error));
 }
 
 void finishInterruptedSwaps() {
@@ -263,11 +417,53 @@ void recordUpdateHandedOver() {
                   << std::endl;
 }
 
-QString settlePreviousUpdate() {
+void recordRollbackStarting(const QString& point) {
+    if (!win::writeUpdateOutcome(GetLocalAppDataDir(), win::UpdateOutcome::State::RollingBack, point))
+        throw EExchangeError(
+            QStringLiteral("Не вдається записати %1").arg(win::updateOutcomeFile(GetLocalAppDataDir())));
+}
+
+Settlement finishInterruptedRollback() {
     const QString data = GetLocalAppDataDir();
     const win::UpdateOutcome outcome = win::readUpdateOutcome(data);
-    if (outcome.state == win::UpdateOutcome::State::None)
+    if (outcome.state != win::UpdateOutcome::State::RollingBack)
         return {};
+    const QString point = backupFolder() + outcome.reason + QLatin1Char('/');
+    if (outcome.reason.isEmpty() || !QFileInfo(point).isDir()) {
+        win::clearUpdateOutcome(data);
+        return {RollbackFailedText + QLatin1Char('\n') + RollbackPointGoneText.arg(outcome.reason), false};
+    }
+    if (const QStringList entry = serverBackupEntry(point); !entry.isEmpty()) {
+        try {
+            const ServerCredentials credentials = readServerCredentials();
+            restoreFromBackup(entry.at(0), entry.at(1),
+                              {QStringLiteral("user_name=") + credentials.adminUser,
+                               QStringLiteral("password=") + credentials.adminPassword},
+                              point, false);
+        } catch (const std::exception& error) {
+            return {RollbackFailedText + QLatin1Char('\n') + failureText(error) + QLatin1Char('\n') +
+                        RollbackAtNextStartText,
+                    true};
+        }
+    }
+    if (!startUpdaterHook(updaterProgram(), {QStringLiteral("rollback"), outcome.reason}))
+        std::cerr << "Cannot start " << updaterProgram().toStdString() << std::endl;
+    return {RollbackUnfinishedText, true};
+}
+
+Settlement settlePreviousUpdate() {
+    const QString data = GetLocalAppDataDir();
+    const win::UpdateOutcome outcome = win::readUpdateOutcome(data);
+    if (outcome.state == win::UpdateOutcome::State::None ||
+        outcome.state == win::UpdateOutcome::State::RollingBack)
+        return {};
+    if (outcome.state == win::UpdateOutcome::State::RollbackFailed) {
+        win::clearUpdateOutcome(data);
+        return {RollbackFailedText + QLatin1Char('\n') +
+                    (isEmbeddedDatabase() ? RollbackFilesNotBackText : ServerRollbackFilesNotBackText) +
+                    QLatin1Char('\n') + ReasonText.arg(outcome.reason),
+                false};
+    }
     QString reason = outcome.reason;
     if (outcome.state == win::UpdateOutcome::State::Pending) {
         // The updater never said how it ended: the program file in place tells.
@@ -291,12 +487,13 @@ QString settlePreviousUpdate() {
         message += DatabaseRestoredText;
         win::deleteTree(lastAppFolder());
         win::clearUpdateOutcome(data);
-    } catch (const EExchangeError& error) {
-        message += DatabaseNotRestoredText.arg(QString::fromUtf8(error.what()));
-    } catch (const EDatabaseError& error) {
-        message += DatabaseNotRestoredText.arg(error.message());
+        return {message, false};
+    } catch (const std::exception& error) {
+        // Nobody works on the half-updated database: the program ends and tries again next time.
+        message +=
+            DatabaseNotRestoredText.arg(failureText(error)) + QLatin1Char('\n') + RestoreAtNextStartText;
+        return {message, true};
     }
-    return message;
 }
 
 void runUpdateScript(const QString& file, const std::function<void(const QString&)>& log) {
@@ -322,7 +519,21 @@ void runUpdateScript(const QString& file, const std::function<void(const QString
         q.SQL.Clear();
         q.SQL.Add(statement.chopped(1));
         q.ExecSQL();
+        // What a statement makes is there for the next one (a table is known only once its
+        // creation is committed); a later failure puts the rollback point back all the same.
+        dm->IBTransaction.Commit();
     }
+}
+
+void endProgramNow() {
+    // Not quit(): that first asks every window to close, and the main window's question would
+    // keep the program (and its single-instance lock) alive while the updater waits for it.
+    QCoreApplication::exit(0);
+}
+
+void endProgramToSettle() {
+    dm->db.Close();
+    endProgramHook();
 }
 
 void startUpdaterAndEnd(const QStringList& arguments) {

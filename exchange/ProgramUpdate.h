@@ -2,9 +2,13 @@
 // What a dealer's program update and rollback do outside their windows: the folders, the program
 // folder the update writes into, the rollback point, the package's script, the record of
 // installed packages and the start of the updater. The database is the data module's.
+#include "exchange/PacketFiles.h"
+#include "exchange/TransferFailure.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 
 namespace exchange {
@@ -18,16 +22,60 @@ inline const QString UpdateNotInstalledText = QStringLiteral("Нову верс�
 inline const QString DatabaseRestoredText = QStringLiteral("Базу даних повернено до стану перед оновленням.");
 inline const QString DatabaseNotRestoredText =
     QStringLiteral("Не вдалося повернути базу даних до стану перед оновленням: %1");
+inline const QString RestoreAtNextStartText =
+    QStringLiteral("Базу даних буде повернено до стану перед оновленням під час наступного запуску Orvenix, "
+                   "тому програму зараз буде закрито. Не працюйте з цією базою даних на інших комп’ютерах.");
+inline const QString UnsettledUpdateText =
+    QStringLiteral("Попереднє оновлення не завершено, і базу даних ще не повернено до стану перед ним: нове "
+                   "оновлення не розпочато. Запустіть Orvenix знову, щоб повернути базу даних.");
+inline const QString OtherSeatsText =
+    QStringLiteral("З базою даних зараз працюють інші комп’ютери (під’єднань: %1). Закрийте Orvenix на інших "
+                   "комп’ютерах і повторіть спробу.");
+inline const QString SoleUseFailedText =
+    QStringLiteral("Не вдалося закрити базу даних для інших комп’ютерів на час роботи. Закрийте Orvenix на "
+                   "інших комп’ютерах і повторіть спробу.");
+inline const QString ServerRestoreFailedText =
+    QStringLiteral("Не вдалося відновити базу даних з резервної копії на сервері.");
+inline const QString RollbackUnfinishedText =
+    QStringLiteral("Відкат до попередньої версії не було завершено. Його буде завершено зараз, після чого "
+                   "програма запуститься знову.");
+inline const QString RollbackAtNextStartText = QStringLiteral(
+    "Відкат буде завершено під час наступного запуску Orvenix, тому програму зараз буде закрито.");
+inline const QString RollbackPointGoneText = QStringLiteral(
+    "Відкат до попередньої версії не було завершено, а точки відкату %1 вже немає: програма та "
+    "база даних лишилися такими, якими їх залишив перерваний відкат. Зверніться до постачальника.");
+inline const QString RollbackFilesNotBackText =
+    QStringLiteral("Програму не повернено до попередньої версії. Повторіть відкат командою «Відкотитися до "
+                   "попередньої версії».");
+inline const QString ServerRollbackFilesNotBackText =
+    QStringLiteral("Базу даних на сервері вже повернено до стану точки відкату, а програму — ні. Повторіть "
+                   "відкат командою «Відкотитися до попередньої версії».");
+inline const QString DatabaseActionFailedText = QStringLiteral("Сервер бази даних не виконав дію.");
 inline const QString ServerDatabaseRestoreText =
-    QStringLiteral("База даних відкрита через сервер Firebird, а точку відкату для неї не збережено на "
-                   "сервері: відкат не виконано.");
+    QStringLiteral("База даних відкрита через сервер Firebird, а в точці відкату немає її резервної копії, "
+                   "зробленої сервером: відкат не виконано.");
+inline const QString DatabaseSwapFailedText = QStringLiteral(
+    "Не вдалося замінити файл бази даних копією з точки відкату. Перевірте, чи є місце на диску "
+    "і чи можна писати в теку програми.");
 inline const QString OtherDatabaseRestoreText =
     QStringLiteral("Точку відкату збережено для іншої бази даних: відкат не виконано.");
 // In a rollback point of a database that a server holds: the connection string and the server's
-// backup file, one a line.
+// backup file (its name in the point), one a line.
 inline const QString ServerBackupEntry = QStringLiteral("server-backup");
+// The server's backup of the database in such a point.
+inline const QString ServerBackupFile = QStringLiteral("database.fbk");
 // The type of the updates rows of installed packages.
 inline const QString UpdateAppType = QStringLiteral("updateApp");
+
+// A failure after the database began to change, whose rest is put right at the next start.
+class EDatabaseChanged : public EExchangeError {
+public:
+    using EExchangeError::EExchangeError;
+};
+
+// What a failure says to the user: ours as it stands, a database server's or library's own text
+// after a line that says in Ukrainian what failed.
+QString failureText(const std::exception& error);
 
 // L/Orvenix/LastApp/: the program file waiting for the updater.
 QString lastAppFolder();
@@ -48,21 +96,36 @@ QStringList installedPackages();
 // Records one installed package: now, "updateApp", its file name, 1.
 void recordInstalledPackage(const QString& fileName);
 
+// Refuses (EExchangeError, UnsettledUpdateText) while an update or a rollback waits to be put
+// right: the database is then not in a state to build on.
+void requireSettled();
+// On a database a server holds: refuses (EExchangeError, OtherSeatsText) while another
+// attachment than this program's is there. Nothing on a file the program opens itself.
+void requireSoleUse();
+// Ends the single-user shutdown that makeRollbackPoint put a server's database in (nothing on a
+// file or when it is online already).
+void bringDatabaseOnline();
+
 // Makes the rollback point of the running version, L/Orvenix/Backup/<version>/, in place of the
 // Backup folder: the program file under the fixed name "orvenix" and the database file (dbPath)
 // under its own name. The database connection is closed during the copy, so the file is whole,
-// and opened again after it. A database that a server holds is backed up by the server instead,
-// into "<its file>.rollback-<version>.fbk" beside it, and the point names that backup
-// (ServerBackupEntry). The point is made beside the old Backup folder, which is replaced only once
-// the new point is complete; a failure keeps the old one. Throws EExchangeError, EDatabaseError.
+// and opened again after it. A database that a server holds is first closed to every other
+// attachment (single-user shutdown, which fails while another seat is attached) and backed up by
+// the server into the point (ServerBackupFile, named by ServerBackupEntry); it stays so until
+// bringDatabaseOnline or a put-back. The point is made beside the old Backup folder, which is
+// replaced only once the new point is complete; a failure keeps the old one and the database
+// online. Refuses while an update waits to be put right (requireSettled). Throws EExchangeError,
+// EDatabaseError.
 void makeRollbackPoint(const QString& version, const std::function<void(const QString&)>& log);
 
 // Whether the rollback point folder holds a server's backup of the database.
 bool hasServerBackup(const QString& point);
-// Puts the server's backup of the rollback point back over the database: closes the connection
-// (the server restores only a database nobody is attached to) and leaves it closed on success;
-// on failure it is opened again and the database stays as it was. Throws EExchangeError
-// (OtherDatabaseRestoreText when the point is of another database), EDatabaseError.
+// Puts the server's backup of the rollback point back over the database: refuses while another
+// seat is attached, closes the connection, shuts the database down for this program, restores,
+// removes the used backup, brings the database online and leaves the connection closed. Throws
+// EExchangeError (OtherDatabaseRestoreText, OtherSeatsText, SoleUseFailedText: nothing changed,
+// the connection open again) or EDatabaseChanged (the restore itself failed: the database is
+// left shut down for this program).
 void restoreServerBackup(const QString& point);
 
 // The name of the rollback point the last update kept: the only folder of the Backup folder (of
@@ -78,26 +141,50 @@ void putRollbackPointBack(const QString& point);
 // or of this program left, and removes the staged files it left. Runs before the database is
 // opened.
 void finishInterruptedSwaps();
-// What the last update handed to the updater came to, read once at the start of a dealer's
-// installation: when the new program could not be put in place (or the updater never put it
-// there) the database of the rollback point is put back and the text for the user returned; the
-// package is then no longer recorded and is offered again. Nothing happens after an update that
-// ended well (empty then). The window's settlePreviousUpdate(QWidget*) shows the text.
-QString settlePreviousUpdate();
+
+// What an update or a rollback left to put right at a start: the text for the user (empty:
+// nothing to say) and whether the program ends then instead of going on.
+struct Settlement {
+    QString message;
+    bool endProgram = false;
+};
+// Runs before the login: a rollback that began (RollingBack) and did not end is finished: the
+// server's backup of its point, when it is still there, is put back with the installation's
+// administrator login, and the updater is started to put the point's files back (the program then
+// ends); without its point it says so and goes on.
+Settlement finishInterruptedRollback();
+// Runs once the login opened the database, before anyone works on it. When the last update did
+// not end (the new program could not be put in place, the updater never did it, or the program
+// was killed while it changed the database) the database of the rollback point is put back and
+// the text for the user returned; the package is then no longer recorded and is offered again.
+// When it cannot be put back, the text says so and the program ends, to try again at the next
+// start. A rollback whose files the updater could not put back is told. Nothing happens after an
+// update that ended well.
+Settlement settlePreviousUpdate();
 // Records that an update begins to change the database (a kill from here on is undone by
 // settlePreviousUpdate), that it is handed to the updater, or that it ended before that.
 void recordUpdateApplying();
 void recordUpdateHandedOver();
 void clearUpdateRecord();
+// Records that a rollback to the point of that name begins (finishInterruptedRollback finishes it
+// after a kill); the updater clears it once the point's files are back.
+void recordRollbackStarting(const QString& point);
 
-// Runs every statement of the script file on dm->q4, logging "script: " and each. A
-// "CREATE TABLE" of a table that exists already is skipped (logged). Throws EDatabaseError.
+// Runs every statement of the script file on dm->q4, logging "script: " and each, and commits
+// each, so that a statement may use what the one before made. A "CREATE TABLE" of a table that
+// exists already is skipped (logged). Throws EDatabaseError.
 void runUpdateScript(const QString& file, const std::function<void(const QString&)>& log);
 
+// Ends the program at once and asks nothing: every running event loop returns, so the start-up
+// frees the windows, the data module and the single-instance lock, and the process exits.
+void endProgramNow();
 // Closes the database connection (which commits), starts the updater with arguments and ends the
-// program through the normal shutdown. The connection goes first, so that neither the updater nor
-// the program it starts again inherits the engine's hold on the database file.
+// program (endProgramNow). The connection goes first, so that neither the updater nor the program
+// it starts again inherits the engine's hold on the database file.
 void startUpdaterAndEnd(const QStringList& arguments);
+// Ends the program after a failure that left the database to be put right at the next start:
+// the connection is closed and the program ends as above, without starting the updater.
+void endProgramToSettle();
 // How the updater is started and the program ended; tests replace both.
 extern std::function<bool(const QString& program, const QStringList& arguments)> startUpdaterHook;
 extern std::function<void()> endProgramHook;

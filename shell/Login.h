@@ -4,6 +4,7 @@
 // "USER", then opens the data module's connection.
 #include "platform/db/IBDatabase.h"
 #include "platform/win/RegistryKeys.h"
+#include "shell/ServerCredentials.h"
 
 #include <QDialog>
 #include <QString>
@@ -11,19 +12,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-// The server account and passwords the login uses. They come from the installation-wide settings
-// (values "AdminUser", "AdminPassword", "FactoryPassword", "UserPassword" under ServerKey); an
-// absent or empty value takes the shipped default. Never log or show them.
-struct ServerCredentials {
-    QString adminUser;       // connects and runs the user management
-    QString adminPassword;   // used by the connection and set on a local server
-    QString factoryPassword; // the local server's password as installed, tried when the first is refused
-    QString userPassword;    // given to "USER" when the preparation creates it
-};
-
-// Throws win::ERegistryError when the installation-wide settings cannot be read.
-ServerCredentials readServerCredentials();
 
 // The connection string for a database file path: "localhost:path" (or "localhost/port:path") for
 // a local file, "server/port:d:\folder\base.fdb" for "\\server\d\folder\base.fdb". The port is the

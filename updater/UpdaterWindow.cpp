@@ -106,9 +106,15 @@ void TfrmMain::rollback(const Places& places, const QString& point) {
     const Outcome outcome = restoreRollbackPoint(places, point);
     if (!outcome.ok) {
         std::cerr << "Rollback: " << outcome.error.toStdString() << std::endl;
-        win::showWarning(RollbackFailedText, this);
+        // The program's next start says what is left as it was.
+        win::writeUpdateOutcome(places.dataFolder, win::UpdateOutcome::State::RollbackFailed, outcome.error);
+        win::showWarning(RollbackFailedText + QLatin1Char('\n') + RollbackNotFinishedText +
+                             QLatin1Char('\n') + QStringLiteral("Причина: ") + outcome.error,
+                         this);
         return;
     }
+    if (win::readUpdateOutcome(places.dataFolder).state == win::UpdateOutcome::State::RollingBack)
+        win::clearUpdateOutcome(places.dataFolder);
     startProgram(places);
 }
 

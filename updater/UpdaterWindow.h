@@ -14,6 +14,9 @@ namespace updater {
 inline const QString UpdateFailedText = QStringLiteral("Помилка при оновленні Orvenix!");
 inline const QString RollbackFailedText =
     QStringLiteral("Помилка при відкаті до попередньої версії Orvenix!");
+inline const QString RollbackNotFinishedText =
+    QStringLiteral("Файли програми та бази даних не повернено з точки відкату. Закрийте програми, що "
+                   "можуть їх тримати, і запустіть Orvenix знову.");
 
 // Where the updater finds everything: its own folder, the local application-data folder, the
 // per-user dbPath, and the lock file the running main program holds.

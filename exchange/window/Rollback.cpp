@@ -68,24 +68,43 @@ void TfrmRollback::btnOkClick() {
             close();
             return;
         }
-        if (!isEmbeddedDatabase()) {
-            // The server holds the file: the server itself puts its backup back, before the
-            // updater restores the program.
-            if (!hasServerBackup(backupFolder() + name)) {
-                win::showWarning(ServerDatabaseRestoreText, this);
-                return;
+        // The program ends at the rollback's end: an open window asks its own question first.
+        if (!CloseMdiChildren())
+            return;
+        const QString point = backupFolder() + name;
+        try {
+            if (!isEmbeddedDatabase()) {
+                // The server holds the file: the server itself puts its backup back, before the
+                // updater restores the program, with no other seat attached.
+                if (!hasServerBackup(point)) {
+                    win::showWarning(ServerDatabaseRestoreText, this);
+                    return;
+                }
+                requireSoleUse();
             }
-            try {
-                restoreServerBackup(backupFolder() + name);
-            } catch (const EExchangeError& error) {
-                win::showWarning(RollbackFailedText + QLatin1Char('\n') + QString::fromUtf8(error.what()),
-                                 this);
-                return;
-            } catch (const EDatabaseError& error) {
-                std::cerr << error.message().toStdString() << std::endl;
-                win::showWarning(RollbackFailedText + QLatin1Char('\n') + error.message(), this);
-                return;
+            // From here on a kill is finished at the next start.
+            recordRollbackStarting(name);
+            if (!isEmbeddedDatabase()) {
+                try {
+                    restoreServerBackup(point);
+                } catch (const EDatabaseChanged&) {
+                    throw;
+                } catch (...) {
+                    clearUpdateRecord(); // nothing changed
+                    throw;
+                }
             }
+        } catch (const EDatabaseChanged& error) {
+            std::cerr << error.what() << std::endl;
+            win::showWarning(RollbackFailedText + QLatin1Char('\n') + QString::fromUtf8(error.what()) +
+                                 QLatin1Char('\n') + RollbackAtNextStartText,
+                             this);
+            endProgramToSettle();
+            return;
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << std::endl;
+            win::showWarning(RollbackFailedText + QLatin1Char('\n') + failureText(error), this);
+            return;
         }
         lblHeader->setText(QStringLiteral("Виконується перезавантаження програми!"));
         QCoreApplication::processEvents();

@@ -48,15 +48,6 @@ void letMessagesThrough() {
     QCoreApplication::processEvents();
 }
 
-// What the user is told of a failure.
-QString errorText(const std::exception& error) {
-    if (const auto* refused = dynamic_cast<const EPackageError*>(&error))
-        return refused->userText();
-    if (const auto* database = dynamic_cast<const EDatabaseError*>(&error))
-        return database->message();
-    return QString::fromUtf8(error.what());
-}
-
 } // namespace
 
 TfrmUpdateApp::TfrmUpdateApp(QWidget* owner) : PackageWindow(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
@@ -184,6 +175,10 @@ void TfrmUpdateApp::btnUpdateClick() {
     // Not while the window's own check, or any other package work, runs: they share the folders.
     if (m_running || packageWorkRuns())
         return;
+    // The program ends at the update's end: an open window asks its own question (an order not
+    // saved) first, and one that stays open keeps the update from starting.
+    if (!CloseMdiChildren())
+        return;
     m_running = true;
     m_updateOffered = false;                         // a run ends the offer: a new check makes the next
     const net::FtpWork::Run run(m_transfer->work()); // "Відміна" offers to stop the download
@@ -204,16 +199,21 @@ void TfrmUpdateApp::btnUpdateClick() {
         std::cerr << error.what() << std::endl;
         // Nor is a program it staged installed.
         win::deleteTree(lastAppFolder());
-        win::showWarning(UpdateFailedText + QLatin1Char('\n') + errorText(error), this);
+        win::showWarning(UpdateFailedText + QLatin1Char('\n') + failureText(error), this);
     }
     // Scratch files of a run that stopped are never applied later.
     win::deleteTree(restoreFolder());
     m_log->flush();
     m_tableLog->flush();
     m_running = false;
+    if (m_endToSettle)
+        endProgramToSettle();
 }
 
 void TfrmUpdateApp::updateRun() {
+    // Before anything changes: no update left to put right, and no other seat on the database.
+    requireSettled();
+    requireSoleUse();
     const QString version = GetAppVersion();
     const QString restore = restoreFolder();
     win::deleteTree(restore);
@@ -315,16 +315,21 @@ void TfrmUpdateApp::updateRun() {
         dm->IBTransaction.Commit();
     } catch (const std::exception& error) {
         win::deleteTree(lastAppFolder());
-        const QString reason = errorText(error);
+        const QString reason = failureText(error);
         try {
             putRollbackPointBack(backupFolder() + version + QLatin1Char('/'));
         } catch (const std::exception& restoreError) {
+            // The record stays: nobody works on the half-updated database, the next start puts
+            // the point back first.
+            m_endToSettle = true;
             throw EExchangeError(reason + QLatin1Char('\n') +
-                                 DatabaseNotRestoredText.arg(errorText(restoreError)));
+                                 DatabaseNotRestoredText.arg(failureText(restoreError)) + QLatin1Char('\n') +
+                                 RestoreAtNextStartText);
         }
         clearUpdateRecord();
-        throw;
+        throw EExchangeError(reason + QLatin1Char('\n') + DatabaseRestoredText);
     }
+    bringDatabaseOnline();
 
     setHeader(QStringLiteral("Оновлення бази даних завершено!"));
     btnCancel->setEnabled(true);
@@ -351,8 +356,20 @@ QWidget* createUpdateAppWindow(QWidget* owner) {
     return frmUpdateApp;
 }
 
-void exchange::settlePreviousUpdate(QWidget* parent) {
-    const QString said = settlePreviousUpdate();
-    if (!said.isEmpty())
-        win::showWarning(said, parent);
+namespace {
+
+bool tell(const Settlement& settled, QWidget* parent) {
+    if (!settled.message.isEmpty())
+        win::showWarning(settled.message, parent);
+    return !settled.endProgram;
+}
+
+} // namespace
+
+bool exchange::finishInterruptedRollback(QWidget* parent) {
+    return tell(finishInterruptedRollback(), parent);
+}
+
+bool exchange::settlePreviousUpdate(QWidget* parent) {
+    return tell(settlePreviousUpdate(), parent);
 }

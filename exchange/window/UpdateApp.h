@@ -53,6 +53,7 @@ private:
     bool m_running = false;
     bool m_updateOffered = false; // the last check found a package waiting
     QString m_checkFailure;       // why the last check could not ask the server, for the user
+    bool m_endToSettle = false;   // the rollback point could not be put back: the program ends
 };
 
 // The header of a window whose check could not ask the server.
@@ -65,7 +66,9 @@ extern TfrmUpdateApp* frmUpdateApp;
 QWidget* createUpdateAppWindow(QWidget* owner);
 
 namespace exchange {
-// Settles the last update at a dealer's start (settlePreviousUpdate()) and shows its text, if
-// any, in a warning box.
-void settlePreviousUpdate(QWidget* parent);
+// What the start-up puts right (finishInterruptedRollback() before the login,
+// settlePreviousUpdate() once the database is open), its text shown in a warning box. False: the
+// program ends now.
+bool finishInterruptedRollback(QWidget* parent);
+bool settlePreviousUpdate(QWidget* parent);
 } // namespace exchange

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
+class QIODevice;
 class QTimer;
 
 // Any failure of the database: carries the server's text and codes.
@@ -339,6 +340,15 @@ public:
     // Restores backupFile into databaseFile, replacing the database there; the server refuses while
     // anything is attached to it. Throws EDatabaseError.
     void Restore(const QString& backupFile, const QString& databaseFile);
+    // The same through this program: the backup comes to target and the restore reads source, so
+    // the file lies where the program keeps it, not in a folder of the server's account.
+    void BackupToLocalFile(const QString& databaseFile, QIODevice& target);
+    void RestoreFromLocalFile(QIODevice& source, const QString& databaseFile);
+    // Single-user shutdown: from then on the server lets one attachment (of the administrator or
+    // the owner) in. Fails, changing nothing, while anything is attached. Throws EDatabaseError.
+    void ShutDownForOneAttachment(const QString& databaseFile);
+    // Back to normal use after a shutdown; throws EDatabaseError (also when it was not shut down).
+    void BringOnline(const QString& databaseFile);
 
 private:
     TIBSecurityService m_service; // the attachment to the service manager

@@ -4,8 +4,11 @@
 #include "platform/db/FbClient.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QThread>
+#include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -163,14 +166,65 @@ struct TIBSecurityService::Impl {
         throw EDatabaseError(QStringLiteral("The server did not finish the service request"));
     }
 
-    // Waits for a long action (a backup, a restore) to end, reading its output away; the server
-    // may answer "not ready yet" for as long as the action runs.
-    void waitForEnd() {
+    // Waits for a long action (a backup, a restore) to end, handing its output to sink (or
+    // reading it away); the server may answer "not ready yet" for as long as the action runs.
+    void waitForEnd(const std::function<void(const QByteArray&)>& sink = {}) {
         for (;;) {
             const Output piece = queryItem(isc_info_svc_to_eof);
             if (piece.bytes.isEmpty() && !piece.more)
                 return;
             if (piece.bytes.isEmpty())
+                QThread::msleep(20);
+            else if (sink)
+                sink(piece.bytes);
+        }
+    }
+
+    // Feeds an action that reads its standard input (a restore from "stdin") from source until
+    // the server asks for no more and has said everything.
+    void feedUntilEnd(QIODevice& source) {
+        requireAttached();
+        const char receive[] = {isc_info_svc_stdin, isc_info_svc_line};
+        qint64 wanted = 0;
+        for (;;) {
+            QByteArray send;
+            if (wanted > 0) {
+                // An empty line tells the server the input has ended.
+                const QByteArray data = source.read(std::min<qint64>(wanted, maxItemLength - 8));
+                send.append(char(isc_info_svc_line));
+                send.append(char(data.size() & 0xFF));
+                send.append(char((data.size() >> 8) & 0xFF));
+                send.append(data);
+                send.append(char(isc_info_end));
+            }
+            std::array<char, 16384> buffer{};
+            ISC_STATUS_ARRAY status{};
+            isc_service_query(status, &handle, nullptr, static_cast<unsigned short>(send.size()),
+                              send.isEmpty() ? nullptr : send.constData(), sizeof receive, receive,
+                              static_cast<unsigned short>(buffer.size()), buffer.data());
+            fb::check(status);
+            wanted = 0;
+            bool said = false;
+            bool notReady = false;
+            int pos = 0;
+            while (pos < int(buffer.size()) && buffer[pos] != isc_info_end) {
+                const char tag = buffer[pos++];
+                if (tag == isc_info_data_not_ready || tag == isc_info_truncated) {
+                    notReady = true;
+                } else if (tag == isc_info_svc_stdin && pos + 4 <= int(buffer.size())) {
+                    wanted = readLittleEndian(buffer.data() + pos, 4);
+                    pos += 4;
+                } else if (tag == isc_info_svc_line && pos + 2 <= int(buffer.size())) {
+                    const int length = readLittleEndian(buffer.data() + pos, 2);
+                    pos += 2 + length;
+                    said = said || length > 0;
+                } else {
+                    throw EDatabaseError(QStringLiteral("Malformed service answer from the server"));
+                }
+            }
+            if (wanted == 0 && !said && !notReady)
+                return;
+            if (wanted == 0 && !said)
                 QThread::msleep(20);
         }
     }
@@ -271,15 +325,77 @@ void TIBBackupService::Backup(const QString& databaseFile, const QString& backup
     m_service.m_impl->waitForEnd();
 }
 
-void TIBBackupService::Restore(const QString& backupFile, const QString& databaseFile) {
+void TIBBackupService::BackupToLocalFile(const QString& databaseFile, QIODevice& target) {
+    ParameterBlock request;
+    request.addByte(isc_action_svc_backup);
+    request.addString(isc_spb_dbname, databaseFile.toLocal8Bit());
+    request.addString(isc_spb_bkp_file, QByteArrayLiteral("stdout"));
+    m_service.m_impl->start(request);
+    bool written = true;
+    m_service.m_impl->waitForEnd(
+        [&](const QByteArray& bytes) { written = written && target.write(bytes) == bytes.size(); });
+    if (!written)
+        throw EDatabaseError(QStringLiteral("Cannot write the backup: ") + target.errorString());
+}
+
+namespace {
+
+// A restore over databaseFile from backupName (a file of the server's, or "stdin").
+ParameterBlock restoreRequest(const QByteArray& backupName, const QString& databaseFile) {
     ParameterBlock request;
     request.addByte(isc_action_svc_restore);
-    request.addString(isc_spb_bkp_file, backupFile.toLocal8Bit());
+    request.addString(isc_spb_bkp_file, backupName);
     request.addString(isc_spb_dbname, databaseFile.toLocal8Bit());
     request.addByte(isc_spb_options);
     const quint32 options = isc_spb_res_replace;
     for (int shift = 0; shift < 32; shift += 8)
         request.addByte(char((options >> shift) & 0xFF));
+    return request;
+}
+
+} // namespace
+
+void TIBBackupService::RestoreFromLocalFile(QIODevice& source, const QString& databaseFile) {
+    m_service.m_impl->start(restoreRequest(QByteArrayLiteral("stdin"), databaseFile));
+    m_service.m_impl->feedUntilEnd(source);
+}
+
+namespace {
+
+void addInteger(QByteArray& block, char tag, quint32 value) {
+    block.append(tag);
+    for (int shift = 0; shift < 32; shift += 8)
+        block.append(char((value >> shift) & 0xFF));
+}
+
+} // namespace
+
+void TIBBackupService::ShutDownForOneAttachment(const QString& databaseFile) {
+    ParameterBlock request;
+    request.addByte(isc_action_svc_properties);
+    request.addString(isc_spb_dbname, databaseFile.toLocal8Bit());
+    request.addByte(isc_spb_prp_shutdown_mode);
+    request.addByte(isc_spb_prp_sm_single);
+    QByteArray wait;
+    // Waits for no attachment to end: any one still there makes the shutdown fail.
+    addInteger(wait, isc_spb_prp_attachments_shutdown, 0);
+    for (const char byte : wait)
+        request.addByte(byte);
     m_service.m_impl->start(request);
+    m_service.m_impl->waitForEnd();
+}
+
+void TIBBackupService::BringOnline(const QString& databaseFile) {
+    ParameterBlock request;
+    request.addByte(isc_action_svc_properties);
+    request.addString(isc_spb_dbname, databaseFile.toLocal8Bit());
+    request.addByte(isc_spb_prp_online_mode);
+    request.addByte(isc_spb_prp_sm_normal);
+    m_service.m_impl->start(request);
+    m_service.m_impl->waitForEnd();
+}
+
+void TIBBackupService::Restore(const QString& backupFile, const QString& databaseFile) {
+    m_service.m_impl->start(restoreRequest(backupFile.toLocal8Bit(), databaseFile));
     m_service.m_impl->waitForEnd();
 }

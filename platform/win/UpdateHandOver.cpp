@@ -14,6 +14,8 @@ namespace {
 const QByteArray ApplyingLine = QByteArrayLiteral("applying");
 const QByteArray PendingLine = QByteArrayLiteral("pending");
 const QByteArray FailedLine = QByteArrayLiteral("failed");
+const QByteArray RollingBackLine = QByteArrayLiteral("rolling-back");
+const QByteArray RollbackFailedLine = QByteArrayLiteral("rollback-failed");
 
 } // namespace
 
@@ -39,6 +41,10 @@ UpdateOutcome readUpdateOutcome(const QString& dataFolder) {
         return {UpdateOutcome::State::Pending, reason};
     if (state == FailedLine)
         return {UpdateOutcome::State::Failed, reason};
+    if (state == RollingBackLine)
+        return {UpdateOutcome::State::RollingBack, reason};
+    if (state == RollbackFailedLine)
+        return {UpdateOutcome::State::RollbackFailed, reason};
     return {};
 }
 
@@ -50,9 +56,11 @@ bool writeUpdateOutcome(const QString& dataFolder, UpdateOutcome::State state, c
     const QString path = updateOutcomeFile(dataFolder);
     if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
-    const QByteArray line = state == UpdateOutcome::State::Applying  ? ApplyingLine
-                            : state == UpdateOutcome::State::Pending ? PendingLine
-                                                                     : FailedLine;
+    const QByteArray line = state == UpdateOutcome::State::Applying         ? ApplyingLine
+                            : state == UpdateOutcome::State::Pending        ? PendingLine
+                            : state == UpdateOutcome::State::RollingBack    ? RollingBackLine
+                            : state == UpdateOutcome::State::RollbackFailed ? RollbackFailedLine
+                                                                            : FailedLine;
     const QByteArray text = line + '\n' + reason.toUtf8() + '\n';
     const QString written = path + QStringLiteral(".new");
     QFile file(written);

@@ -14,13 +14,15 @@ QString updateOutcomeFile(const QString& dataFolder);
 
 struct UpdateOutcome {
     enum class State {
-        None,     // no update is waiting for its end
-        Applying, // the program is changing the database for an update (left so by a kill)
-        Pending,  // the program handed an update to the updater, which has not finished it
-        Failed,   // the updater could not put the new program in place
+        None,           // no update is waiting for its end
+        Applying,       // the program is changing the database for an update (left so by a kill)
+        Pending,        // the program handed an update to the updater, which has not finished it
+        Failed,         // the updater could not put the new program in place
+        RollingBack,    // a rollback began (the database may be put back already); reason: the point
+        RollbackFailed, // the updater could not put the rollback point's files back
     };
     State state = State::None;
-    QString reason; // Failed: what went wrong
+    QString reason; // Failed, RollbackFailed: what went wrong; RollingBack: the point's name
 };
 
 UpdateOutcome readUpdateOutcome(const QString& dataFolder);

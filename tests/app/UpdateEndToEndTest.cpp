@@ -6,7 +6,6 @@
 #include "exchange/PackageBuild.h"
 #include "exchange/ProgramUpdate.h"
 #include "exchange/UpdatePackages.h"
-#include "exchange/window/BackupData.h"
 #include "exchange/window/Rollback.h"
 #include "exchange/window/UpdateApp.h"
 #include "exchange/window/UploadAppUpdate.h"
@@ -241,9 +240,9 @@ TEST_F(ProgramUpdateEndToEnd, PublishInstallAndRollBack) {
     EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'")), 0);
 }
 
-TEST_F(ProgramUpdateEndToEnd, ADealerTwoVersionsBehindGetsBothVersionsChangesInOneUpdate) {
-    // The supplier publishes 1.0.0.2 and then 1.0.0.10 beside it, each with a script of its own;
-    // the second script uses the table the first one makes.
+TEST_F(ProgramUpdateEndToEnd, ADealerTwoVersionsBehindGetsTheNewestPackageWhoseScriptBringsItFromAnyVersion) {
+    // The supplier publishes 1.0.0.2 and then 1.0.0.10, which replaces it on the server: the
+    // script of 1.0.0.10 makes what 1.0.0.2's made as well, and then uses it.
     openDatabase(FixtureRole::Supplier);
     const struct {
         const char* version;
@@ -251,7 +250,10 @@ TEST_F(ProgramUpdateEndToEnd, ADealerTwoVersionsBehindGetsBothVersionsChangesInO
         int unit;
     } versions[] = {
         {"1.0.0.2", "CREATE TABLE rollVerTwo (a INTEGER);", 502},
-        {"1.0.0.10", "CREATE TABLE rollVerTen (b INTEGER);\nINSERT INTO rollVerTwo VALUES (10);", 510},
+        {"1.0.0.10",
+         "CREATE TABLE rollVerTwo (a INTEGER);\nCREATE TABLE rollVerTen (b INTEGER);\n"
+         "INSERT INTO rollVerTwo VALUES (10);",
+         510},
     };
     for (const auto& v : versions) {
         win::setAppVersionOverride(QString::fromLatin1(v.version));
@@ -259,11 +261,11 @@ TEST_F(ProgramUpdateEndToEnd, ADealerTwoVersionsBehindGetsBothVersionsChangesInO
         writeFile(scriptFolder() + QStringLiteral("script.dat"), v.script);
         execWithValues(dm->q2, QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (:p0, :p1)"),
                        {v.unit, QString::fromLatin1(v.version)});
-        TfrmBackupData backup;
-        backup.btnBackupClick();
+        TfrmUploadAppUpdate upload;
+        upload.btnOkClick();
     }
     ASSERT_EQ(server.fileNames(kindFolder(QStringLiteral("update"))),
-              (QStringList{QStringLiteral("orvenix_1.0.0.10.upd"), QStringLiteral("orvenix_1.0.0.2.upd")}));
+              (QStringList{QStringLiteral("orvenix_1.0.0.10.upd")}));
     win::deleteTree(backupFolder());
     QFile::remove(win::appFilePath());
 
@@ -288,7 +290,7 @@ TEST_F(ProgramUpdateEndToEnd, ADealerTwoVersionsBehindGetsBothVersionsChangesInO
     EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM rollVerTen")), 0);
     EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units WHERE unitId IN (502, 510)")), 2)
         << "the newest package's tables";
-    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'")), 2);
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'")), 1);
     dm->db.Close();
 
     runUpdater();

@@ -604,3 +604,52 @@ TEST_F(DealerUpdateSlowServer, NoButtonStartsAnythingWhileTheWindowChecksOrUpdat
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(installedCount(), 1);
 }
+
+TEST_F(DealerUpdate, ARollbackPointThatCannotBePutBackEndsTheProgramAndTheNextStartPutsItBackFirst) {
+    execWithValues(dm->q2, QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (:p0, :p1)"),
+                   {999, QStringLiteral("dealer's own")});
+    dm->IBTransaction.Commit();
+    // The script changes the database, then the load fails on a dump of a column its table lacks.
+    publish(QStringLiteral("1.0.0.5"),
+            "UPDATE units SET unitName = 'five' WHERE unitId = 999;\nCREATE TABLE rollNew (a INTEGER);",
+            QString(), {{QStringLiteral("ROLLNEW"), "A;8-0:B;8-0:#1;2;#"}});
+    // The swap journal cannot be written: the rollback point's database cannot be swapped back.
+    const QString journal = win::swapJournalFile(win::appDir());
+    ASSERT_TRUE(QDir().mkpath(journal));
+    const QString copy = point() + QFileInfo(fixture.data.database().path()).fileName();
+
+    TfrmUpdateApp window;
+    window.btnUpdateClick();
+    ASSERT_EQ(fixture.env.dialogs().texts().size(), 1);
+    const QString shown = fixture.env.dialogs().texts().front();
+    EXPECT_TRUE(shown.startsWith(UpdateFailedText + QLatin1Char('\n'))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(DatabaseNotRestoredText.arg(QString()))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(RestoreAtNextStartText)) << shown.toStdString();
+    EXPECT_EQ(ended, 1) << "nobody works on the half-updated database";
+    EXPECT_TRUE(started.isEmpty());
+    ASSERT_EQ(unitName(999), QStringLiteral("five")) << "the database is half updated";
+    const QByteArray pointBefore = contentOf(copy);
+
+    // A retry makes no rollback point of the half-updated database and changes nothing.
+    TfrmUpdateApp retry;
+    retry.btnUpdateClick();
+    EXPECT_EQ(fixture.env.dialogs().texts().back(),
+              UpdateFailedText + QLatin1Char('\n') + UnsettledUpdateText);
+    EXPECT_EQ(contentOf(copy), pointBefore) << "the point made before the update stays";
+    EXPECT_EQ(installedCount(), 0);
+
+    // A start while the journal still cannot be written says so and ends again.
+    EXPECT_FALSE(settlePreviousUpdate(nullptr));
+    EXPECT_TRUE(fixture.env.dialogs().texts().back().endsWith(RestoreAtNextStartText));
+    EXPECT_EQ(unitName(999), QStringLiteral("five"));
+
+    // The next start puts the point back before the login completes: the database is as it was.
+    ASSERT_TRUE(QDir(journal).removeRecursively());
+    EXPECT_TRUE(settlePreviousUpdate(nullptr));
+    EXPECT_TRUE(fixture.env.dialogs().texts().back().endsWith(DatabaseRestoredText));
+    EXPECT_EQ(unitName(999), QStringLiteral("dealer's own"));
+    EXPECT_EQ(tablesNamed(QStringLiteral("ROLLNEW")), 0);
+    EXPECT_EQ(installedCount(), 0);
+    EXPECT_EQ(win::readUpdateOutcome(GetLocalAppDataDir()).state, win::UpdateOutcome::State::None);
+    EXPECT_TRUE(TfrmUpdateApp().appNeedToUpdate()) << "offered again";
+}

@@ -227,7 +227,12 @@ TEST_F(Updater, WindowSaysSoWhenARollbackFailsAndStartsNothing) {
     QDir().mkpath(point() + QStringLiteral("/base.fdb"));
     TfrmMain window({QStringLiteral("rollback"), QStringLiteral("1.0.0.1")}, places);
     EXPECT_FALSE(window.finished());
-    EXPECT_EQ(env.dialogs().texts(), QStringList{RollbackFailedText});
+    ASSERT_EQ(env.dialogs().texts().size(), 1);
+    EXPECT_TRUE(env.dialogs().texts().front().startsWith(RollbackFailedText + QLatin1Char('\n') +
+                                                         RollbackNotFinishedText + QLatin1Char('\n')))
+        << "what failed, what to do and the reason";
+    EXPECT_EQ(win::readUpdateOutcome(env.appDataDir()).state, win::UpdateOutcome::State::RollbackFailed)
+        << "for the program's next start";
     EXPECT_EQ(window.lblHeader->text(),
               QStringLiteral("Виконується відкат програми до попередньої версії ..."));
     QThread::msleep(200);

@@ -1,0 +1,452 @@
+// A dealer's update and rollback as a user runs them: the shipped program on an X display of its
+// own (Xvfb with openbox), driven with xdotool through its real windows, ends by itself once it has
+// started the real updater, and the updater's new start of the program comes up, the new version
+// after an update, the previous one after a rollback.
+#include "exchange/PackageBuild.h"
+#include "exchange/UpdatePackages.h"
+#include "exchange/window/UploadAppUpdate.h"
+#include "platform/win/Paths.h"
+#include "platform/win/Registry.h"
+#include "platform/win/RegistryKeys.h"
+#include "platform/win/Shell.h"
+#include "shell/ExchangeServer.h"
+#include "tests/exchange/PackageKeys.h"
+#include "tests/support/DataModuleFixture.h"
+#include "tests/support/FtpTestServer.h"
+#include "tests/support/ProcessFiles.h"
+#include "tests/support/QueryValues.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+using namespace exchange;
+
+namespace {
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool writeFile(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        return false;
+    file.close();
+    return file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+}
+
+// A port nothing listens on, so that the login finds no Firebird server and opens the file.
+int freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// The ids of the running processes whose program file is one of files.
+QList<qint64> processesOf(const QStringList& files) {
+    QList<qint64> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+        exe.remove(QStringLiteral(" (deleted)"));
+        if (files.contains(exe))
+            found.append(pid);
+    }
+    return found;
+}
+
+// Ended, its files let go: no such process, or only its exit status is left.
+bool processGone(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    const char state = close >= 0 && close + 2 < text.size() ? text.at(close + 2) : 'X';
+    return state == 'Z' || state == 'X';
+}
+
+// An X display of this test's own with a window manager, and xdotool on it.
+class Desktop {
+public:
+    Desktop() {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (xvfb.isEmpty() || openbox.isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+            m_error = QStringLiteral(
+                "Xvfb, openbox and xdotool are needed (packages.txt, scripts/install-deps.sh test)");
+            return;
+        }
+        // The server picks a free display itself and says which.
+        m_xvfb.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                            QStringLiteral("0"), QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp")});
+        QElapsedTimer waited;
+        waited.start();
+        QByteArray said;
+        while (!said.contains('\n') && waited.elapsed() < 20000 && m_xvfb.state() != QProcess::NotRunning) {
+            m_xvfb.waitForReadyRead(200);
+            said += m_xvfb.readAllStandardOutput();
+        }
+        if (!said.contains('\n')) {
+            m_error = QStringLiteral("Xvfb did not start: ") +
+                      QString::fromLocal8Bit(m_xvfb.readAllStandardError());
+            return;
+        }
+        display = QLatin1Char(':') + QString::fromLatin1(said.trimmed());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        m_openbox.setProcessEnvironment(environment);
+        m_openbox.start(openbox, {});
+        // openbox is ready once it names itself on the root window.
+        while (!managed() && waited.elapsed() < 20000)
+            QThread::msleep(100);
+        if (!managed())
+            m_error = QStringLiteral("openbox did not start");
+    }
+    ~Desktop() {
+        for (QProcess* process : {&m_openbox, &m_xvfb}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->terminate();
+                if (!process->waitForFinished(3000))
+                    process->kill();
+                process->waitForFinished(3000);
+            }
+        }
+    }
+    QString error() const { return m_error; }
+
+    // xdotool's answer (its standard output, trimmed).
+    QString run(const QStringList& arguments) const {
+        QProcess xdotool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        xdotool.setProcessEnvironment(environment);
+        xdotool.start(QStringLiteral("xdotool"), arguments);
+        xdotool.waitForFinished(15000);
+        return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+    }
+    // The visible window of exactly this title, waited for; empty when none came.
+    QString waitForWindow(const QString& title, int ms = 60000) const {
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            const QString found =
+                run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                     QLatin1Char('^') + title + QLatin1Char('$')});
+            if (!found.isEmpty())
+                return found.split(QLatin1Char('\n')).last();
+            QThread::msleep(200);
+        } while (waited.elapsed() < ms);
+        return {};
+    }
+    bool windowShown(const QString& title) const { return !waitForWindow(title, 0).isEmpty(); }
+    // The titles of the windows on the screen, for a failure's message.
+    std::string titles() const {
+        QStringList names;
+        const QString found = run({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--name"), QStringLiteral(".")});
+        for (const QString& window : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            names.append(run({QStringLiteral("getwindowname"), window}));
+        return (QStringLiteral(" (on the screen: ") + names.join(QStringLiteral(", ")) + QLatin1Char(')'))
+            .toStdString();
+    }
+    // Brings the window forward with the keyboard focus, as a click on its title would.
+    void activate(const QString& window) const {
+        run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+        QThread::msleep(300);
+    }
+    void keys(const QString& window, const QStringList& keys) const {
+        activate(window);
+        for (const QString& key : keys) {
+            run({QStringLiteral("key"), key});
+            QThread::msleep(150);
+        }
+    }
+    void type(const QString& text) const {
+        run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), text});
+    }
+    // A click at a point of the window (its own coordinates).
+    void click(const QString& window, int x, int y) const {
+        activate(window);
+        run({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
+             QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+        QThread::msleep(300);
+    }
+
+    QString display;
+
+private:
+    bool managed() const {
+        // The window manager's check window carries _NET_SUPPORTING_WM_CHECK on the root window.
+        QProcess xprop;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        xprop.setProcessEnvironment(environment);
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        xprop.waitForFinished(5000);
+        return xprop.readAllStandardOutput().contains("window id");
+    }
+
+    QProcess m_xvfb;
+    QProcess m_openbox;
+    QString m_error;
+};
+
+const QString LoginTitle = QStringLiteral("Запуск Orvenix");
+const QString AuthTitle = QStringLiteral("Авторизація доступу");
+const QString UpdateTitle = QStringLiteral("Оновлення програми");
+const QString RollbackTitle = QStringLiteral("Відкотитися до попередньої версії");
+const QString BoxTitle = QStringLiteral("Вихід");
+
+// The supplier's package of 1.0.0.2 on the loopback server, the dealer's installation of the
+// shipped program 1.0.0.1 with the real updater beside it, and the desktop the dealer works on.
+class ProgramUpdateOnADesktop : public ::testing::Test {
+protected:
+    ProgramUpdateOnADesktop() {
+        for (const char* kind : {"info", "currency", "update", "test"})
+            server.makeFolder(kindFolder(QString::fromLatin1(kind)));
+        keys = makeTestKeyPair(env.path(QStringLiteral("keys/supplier.pem")));
+        win::writeRegistryString(PackagesKey, QStringLiteral("SigningKeyFile"), keys.privateKeyFile);
+        win::writeRegistryString(PackagesKey, QStringLiteral("PublicKey"), keys.publicKeyText());
+        oldProgram = contentOf(QStringLiteral(ORVENIX_SHIPPED_PROGRAM));
+        // The new version's program: the shipped one, told apart by what follows its end.
+        newProgram = oldProgram + QByteArray("\n1.0.0.2\n");
+    }
+    ~ProgramUpdateOnADesktop() override {
+        // Whatever of the dealer's programs still runs (the updater starts them detached).
+        for (const qint64 pid : processesOf({program(), updater()}))
+            ::kill(pid_t(pid), SIGKILL);
+        win::setAppVersionOverride(QString());
+    }
+
+    QString dealerFolder() const { return env.path(QStringLiteral("dealer")); }
+    QString program() const { return dealerFolder() + QStringLiteral("/orvenix"); }
+    QString updater() const { return dealerFolder() + QStringLiteral("/updater"); }
+
+    void publish() {
+        DataModuleFixture supplier(FixtureRole::Supplier);
+        for (const auto& [name, value] : {std::pair{"FTP server", server.address()},
+                                          {"FTP user", server.user()},
+                                          {"FTP password", server.password()}})
+            execWithValues(dm->q4, QStringLiteral("UPDATE options SET optValue = :p0 WHERE optName = :p1"),
+                           {value, QString::fromLatin1(name)});
+        win::setAppVersionOverride(QStringLiteral("1.0.0.2"));
+        ASSERT_TRUE(writeFile(win::appFilePath(), newProgram));
+        ASSERT_TRUE(writeFile(scriptFolder() + QStringLiteral("script.dat"),
+                              "CREATE TABLE rollDesktop (a INTEGER);\nINSERT INTO rollDesktop VALUES (2);"));
+        TfrmUploadAppUpdate upload;
+        upload.btnOkClick();
+        win::setAppVersionOverride(QString());
+        ASSERT_EQ(server.fileNames(kindFolder(QStringLiteral("update"))),
+                  QStringList{QStringLiteral("orvenix_1.0.0.2.upd")});
+        win::deleteTree(backupFolder());
+    }
+
+    void installDealer() {
+        dealer.exec({QStringLiteral("UPDATE options SET optValue = '%1' WHERE optName = 'FTP server'")
+                         .arg(server.address()),
+                     QStringLiteral("UPDATE options SET optValue = '%1' WHERE optName = 'FTP user'")
+                         .arg(server.user()),
+                     QStringLiteral("UPDATE options SET optValue = '%1' WHERE optName = 'FTP password'")
+                         .arg(server.password()),
+                     QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (999, 'dealer''s own')")});
+        ASSERT_TRUE(QDir().mkpath(dealerFolder()));
+        ASSERT_TRUE(writeFile(program(), oldProgram));
+        ASSERT_TRUE(writeFile(updater(), contentOf(QStringLiteral(ORVENIX_UPDATER))));
+        win::writeRegistryString(GeneralKey, QStringLiteral("dbPath"), dealer.path());
+        win::writeRegistryString(GeneralKey, QStringLiteral("appPath"), program());
+        win::writeRegistryString(GeneralKey, QStringLiteral("PortFB"), QString::number(freePort()));
+        ASSERT_TRUE(QDir().mkpath(env.path(QStringLiteral("runtime"))));
+        QFile::setPermissions(env.path(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // Starts the dealer's program as the desktop's menu would.
+    void startProgram() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), desktop.display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), env.registryUserDir());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), env.appDataDir());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), env.path(QStringLiteral("runtime")));
+        first.setProcessEnvironment(environment);
+        first.setProcessChannelMode(QProcess::ForwardedChannels);
+        first.start(program(), {});
+        ASSERT_TRUE(first.waitForStarted());
+    }
+
+    // The login and the authorisation as the dealer's admin; returns the main window, shown.
+    QString logIn() {
+        const QString login = desktop.waitForWindow(LoginTitle);
+        if (login.isEmpty())
+            return {};
+        desktop.keys(login, {QStringLiteral("Return")});
+        const QString auth = desktop.waitForWindow(AuthTitle);
+        if (auth.isEmpty())
+            return {};
+        desktop.click(auth, 200, 69); // the password box
+        desktop.type(QStringLiteral("admin"));
+        desktop.keys(auth, {QStringLiteral("Return")});
+        const QString main = desktop.waitForWindow(QStringLiteral("Orvenix.*"));
+        return main;
+    }
+
+    // The one process that runs the program file now, and that file's content.
+    qint64 runningProgram() const {
+        QElapsedTimer waited;
+        waited.start();
+        QList<qint64> running;
+        while ((running = processesOf({program()})).size() != 1 && waited.elapsed() < 10000)
+            QThread::msleep(100);
+        return running.size() == 1 ? running.front() : -1;
+    }
+
+    qint64 countOf(const QString& sql) const {
+        TIBDatabase db;
+        TIBTransaction transaction;
+        transaction.DefaultDatabase = &db;
+        db.DefaultTransaction = &transaction;
+        // The engine of a program just killed may still hold the file for a moment.
+        for (int attempt = 0;; ++attempt) {
+            try {
+                dealer.connect(db);
+                break;
+            } catch (const EDatabaseError&) {
+                if (attempt == 40)
+                    throw;
+                QThread::msleep(250);
+            }
+        }
+        TIBQuery q(&db, &transaction);
+        q.SQL.Add(sql);
+        q.Open();
+        const qint64 count = q.Fields(0).AsInteger();
+        q.Close();
+        return count;
+    }
+    qint64 tablesNamed(const QString& name) const {
+        return countOf(
+            QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = '%1'")
+                .arg(name));
+    }
+    // Ends the running program as a kill would, and waits until it is gone.
+    void endRunningProgram(qint64 pid) const {
+        ::kill(pid_t(pid), SIGKILL);
+        QElapsedTimer waited;
+        waited.start();
+        while (!processGone(pid) && waited.elapsed() < 10000)
+            QThread::msleep(100);
+        // The engine's hold on the file goes last.
+        while (someProcessHolds(dealer.path()) && waited.elapsed() < 20000)
+            QThread::msleep(100);
+    }
+
+    TestEnvironment env;
+    FtpTestServer server;
+    FixtureDatabase dealer{FixtureRole::Dealer};
+    TestKeyPair keys;
+    Desktop desktop;
+    QProcess first; // the program as the dealer started it
+    QByteArray oldProgram;
+    QByteArray newProgram;
+};
+
+} // namespace
+
+TEST_F(ProgramUpdateOnADesktop, TheUpdateEndsTheProgramAndTheUpdaterStartsTheNewVersion) {
+    ASSERT_TRUE(desktop.error().isEmpty()) << desktop.error().toStdString();
+    publish();
+    installDealer();
+    startProgram();
+
+    // The start-up check shows the update window over the main window; its button runs the update.
+    ASSERT_FALSE(logIn().isEmpty()) << "the dealer's program came up" << desktop.titles();
+    const QString update = desktop.waitForWindow(UpdateTitle);
+    ASSERT_FALSE(update.isEmpty()) << "the start-up check found the package" << desktop.titles();
+    desktop.keys(update, {QStringLiteral("space")}); // "Оновити програму" has the focus
+
+    // The program ends by itself, asking nothing, and the updater's start of the new one comes up.
+    ASSERT_TRUE(first.waitForFinished(90000))
+        << "the program did not end after starting the updater" << desktop.titles();
+    EXPECT_EQ(first.exitCode(), 0);
+    const QString afterUpdate = logIn();
+    ASSERT_FALSE(afterUpdate.isEmpty()) << "the updater started the program again" << desktop.titles();
+    EXPECT_EQ(contentOf(program()), newProgram);
+    const qint64 updated = runningProgram();
+    ASSERT_GT(updated, 0);
+    // The package is in force: nothing waits, so no update window, and no box about the update.
+    QThread::msleep(2000);
+    EXPECT_FALSE(desktop.windowShown(UpdateTitle)) << desktop.titles();
+    EXPECT_FALSE(desktop.windowShown(BoxTitle)) << desktop.titles();
+    endRunningProgram(updated);
+    EXPECT_EQ(tablesNamed(QStringLiteral("ROLLDESKTOP")), 1) << "the package's script ran";
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units WHERE unitId = 999")), 0)
+        << "tables reloaded";
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'")), 1);
+}
+
+TEST_F(ProgramUpdateOnADesktop, TheRollbackEndsTheProgramAndTheUpdaterStartsThePreviousVersion) {
+    ASSERT_TRUE(desktop.error().isEmpty()) << desktop.error().toStdString();
+    installDealer();
+    // The rollback point an update run by 1.0.0.1 kept: its program and its database as they were.
+    const QString point = backupFolder() + QStringLiteral("1.0.0.1/");
+    ASSERT_TRUE(writeFile(point + QStringLiteral("orvenix"), oldProgram));
+    ASSERT_TRUE(QFile::copy(dealer.path(), point + QFileInfo(dealer.path()).fileName()));
+    // Since then the new version runs, and the update changed the database.
+    ASSERT_TRUE(writeFile(program(), newProgram));
+    dealer.exec({QStringLiteral("DELETE FROM units WHERE unitId = 999"),
+                 QStringLiteral("INSERT INTO updates (updDate, updType, updCode, updDtl) VALUES "
+                                "(CURRENT_TIMESTAMP, 'updateApp', 'orvenix_1.0.0.2.upd', 1)")});
+    startProgram();
+    const QString updatedMain = logIn();
+    ASSERT_FALSE(updatedMain.isEmpty()) << desktop.titles();
+    const qint64 again = runningProgram();
+    ASSERT_GT(again, 0);
+
+    // The rollback, from the menu "Обробка даних" (the fifth): OK, then Yes to its question.
+    desktop.click(updatedMain, 20, 10); // "Файл"
+    desktop.keys(updatedMain, {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right"),
+                               QStringLiteral("Right"), QStringLiteral("Up"), QStringLiteral("Return")});
+    const QString rollback = desktop.waitForWindow(RollbackTitle, 10000);
+    ASSERT_FALSE(rollback.isEmpty()) << "the menu opened the rollback window" << desktop.titles();
+    desktop.keys(rollback, {QStringLiteral("space")});
+    const QString question = desktop.waitForWindow(BoxTitle, 10000);
+    ASSERT_FALSE(question.isEmpty());
+    desktop.keys(question, {QStringLiteral("Return")});
+
+    QElapsedTimer waited;
+    waited.start();
+    while (!processGone(again) && waited.elapsed() < 60000)
+        QThread::msleep(100);
+    ASSERT_TRUE(processGone(again)) << "the program did not end after starting the updater"
+                                    << desktop.titles();
+    first.waitForFinished(1000);
+    ASSERT_FALSE(logIn().isEmpty()) << "the updater started the old program again" << desktop.titles();
+    EXPECT_EQ(contentOf(program()), oldProgram);
+    const qint64 rolledBack = runningProgram();
+    ASSERT_GT(rolledBack, 0);
+    EXPECT_NE(rolledBack, again);
+    endRunningProgram(rolledBack);
+
+    // The database is the rollback point's.
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units WHERE unitId = 999")), 1);
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'")), 0);
+}
