@@ -155,13 +155,17 @@ TEST_F(DealerStop, ClosingTheFirmCardLeavesTheUpdateWindowsDownloadRunning) {
                            SlowFile);
     TfrmUpdateApp* update = start(true);
     ASSERT_NE(update, nullptr);
-    main->mmFirm->trigger();
-    QPointer<TfrmFirm> card = main->findChild<TfrmFirm*>();
-    ASSERT_NE(card, nullptr);
     fixture.env.dialogs().answer(win::mbNo);  // save the firm? (nothing was changed)
     fixture.env.dialogs().answer(win::mbYes); // the update window's own question: stop its download
+    // The card is opened while the download runs: the update closes the open cards before it starts.
+    QPointer<TfrmFirm> card;
+    QTimer::singleShot(500, update, [&] {
+        main->mmFirm->trigger();
+        card = main->findChild<TfrmFirm*>();
+    });
     bool stoppedByTheCard = true;
     QTimer::singleShot(1500, update, [&] {
+        ASSERT_FALSE(card.isNull()) << "the card opened during the download";
         card->bbClose->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         stoppedByTheCard = update->lblHeader->text() == TransferStoppedText;
