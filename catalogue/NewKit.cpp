@@ -10,6 +10,7 @@
 #include "platform/win/Formats.h"
 #include "shell/NumberBoxes.h"
 #include "shell/dmProg.h"
+#include "shell/helpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -270,7 +271,7 @@ TfrmNewWaste* TfrmNewKit::sgWasteDblClick() {
     const WasteRow* shown = wasteRowAt(row);
     auto* dialog = new TfrmNewWaste(this, m_waste, m_sourceName, shown ? shown->id : 0);
     connect(dialog, &TfrmNewWaste::stored, this, &TfrmNewKit::FormActivate);
-    dialog->show();
+    ShowOwnedWindow(dialog);
     return dialog;
 }
 
