@@ -252,6 +252,8 @@ void TfrmClients::FormActivate() {
             }
             if (c <= CodeColumn)
                 item->setTextAlignment(Qt::AlignCenter);
+            else
+                item->setToolTip(cells[c]); // whole where the column cuts it short
             sgClients->setItem(r, c, item);
         }
     }

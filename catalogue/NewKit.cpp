@@ -113,6 +113,9 @@ void TfrmNewKit::buildGeneralPage() {
     edtCode->setMaxLength(KitCodeLength);
     edtCodeDrevix->setMaxLength(KitCodeLength);
     cbColor = comboBox(pnlGeneral, "cbColor", true);
+    // The card's two columns leave the lists too little room for the longer names.
+    for (QComboBox* list : {cbKitGroup, cbKitSubGroup, cbColor})
+        showTextOnHover(list);
     cbUnit = comboBox(pnlGeneral, "cbUnit", false);
     edtWeight = lineEdit(pnlGeneral, "edtWeight");
     edtPrice = lineEdit(pnlGeneral, "edtPrice");
