@@ -146,6 +146,8 @@ struct ToolItem {
     const char* name;
     QAction* TfrmMain::*action;
     QStyle::StandardPixmap icon;
+    // The program's own picture of the command (resources::commandIconPaths) instead of the style's.
+    const char* ownIcon = nullptr;
 };
 
 constexpr ToolItem Divider{nullptr, "", nullptr, QStyle::SP_CustomBase};
@@ -154,9 +156,9 @@ const ToolItem ToolItems[] = {
     {&TfrmMain::tbOpen, "tbOpen", &TfrmMain::mmOpen, QStyle::SP_DialogOpenButton},
     {&TfrmMain::tbPrint, "tbPrint", &TfrmMain::mmPrint, QStyle::SP_FileDialogContentsView},
     Divider,
-    {&TfrmMain::tbCopy, "tbCopy", &TfrmMain::mmCopy, QStyle::SP_FileLinkIcon},
-    {&TfrmMain::tbCut, "tbCut", &TfrmMain::mmCut, QStyle::SP_DialogDiscardButton},
-    {&TfrmMain::tbPaste, "tbPaste", &TfrmMain::mmPaste, QStyle::SP_DialogApplyButton},
+    {&TfrmMain::tbCopy, "tbCopy", &TfrmMain::mmCopy, QStyle::SP_CustomBase, "copy"},
+    {&TfrmMain::tbCut, "tbCut", &TfrmMain::mmCut, QStyle::SP_CustomBase, "cut"},
+    {&TfrmMain::tbPaste, "tbPaste", &TfrmMain::mmPaste, QStyle::SP_CustomBase, "paste"},
     Divider,
     {&TfrmMain::tbNewOrder, "tbNewOrder", &TfrmMain::mmNewOrder, QStyle::SP_FileIcon},
     {&TfrmMain::tbOrderList, "tbOrderList", &TfrmMain::mmOrderList, QStyle::SP_FileDialogDetailedView},
@@ -281,7 +283,14 @@ void TfrmMain::buildToolBar() {
             continue;
         }
         QAction* action = this->*item.action;
-        action->setIcon(style()->standardIcon(item.icon));
+        if (item.ownIcon) {
+            QIcon icon;
+            for (const QString& path : resources::commandIconPaths(QString::fromLatin1(item.ownIcon)))
+                icon.addFile(path);
+            action->setIcon(icon);
+        } else {
+            action->setIcon(style()->standardIcon(item.icon));
+        }
         auto* button = new QToolButton(ToolBar);
         button->setObjectName(QString::fromLatin1(item.name));
         button->setDefaultAction(action);

@@ -57,17 +57,6 @@ QString pickerMarker(ClientPickPurpose purpose) {
     return QString();
 }
 
-// Puts the window into the main window's child area, or shows it on its own where there is none.
-void showAsChild(TfrmClients* window) {
-    if (QMdiArea* area = mdiArea()) {
-        QMdiSubWindow* frame = area->addSubWindow(window);
-        frame->setWindowIcon(window->windowIcon());
-        frame->show();
-        return;
-    }
-    window->show();
-}
-
 } // namespace
 
 int currentClientGroup() {
@@ -263,6 +252,8 @@ void TfrmClients::FormActivate() {
             }
             if (c <= CodeColumn)
                 item->setTextAlignment(Qt::AlignCenter);
+            else
+                item->setToolTip(cells[c]); // whole where the column cuts it short
             sgClients->setItem(r, c, item);
         }
     }
@@ -500,7 +491,7 @@ void TfrmClients::closeWindow() {
 
 TfrmClients* createClientList() {
     auto* list = new TfrmClients;
-    showAsChild(list);
+    ShowMdiChild(list);
     return list;
 }
 
@@ -511,7 +502,7 @@ TfrmClients* openClientPicker(QWidget* opener, ClientPickPurpose purpose, Client
     if (mdiArea()) {
         picker = new TfrmClients;
         picker->setPicker(purpose, std::move(handler), std::move(preselect));
-        showAsChild(picker);
+        ShowMdiChild(picker);
         // Owned by its opener: it goes when the opener goes.
         QPointer<QWidget> frame = picker->parentWidget();
         QObject::connect(opener, &QObject::destroyed, frame, [frame] { delete frame.data(); });

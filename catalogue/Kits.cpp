@@ -53,15 +53,18 @@ TfrmKits::TfrmKits(QWidget* parent) : QWidget(parent) {
 
     sgKits = new TStringGrid(this);
     sgKits->setObjectName(QStringLiteral("sgKits"));
-    sgKits->setColumns({
-        {QString(), 3, Qt::AlignHCenter, 0, glyph(this, QStyle::SP_DirIcon)},
-        {QStringLiteral("№"), 5, Qt::AlignLeft, 3},
-        {QStringLiteral("Найменування"), 45, Qt::AlignLeft, 0},
-        {QStringLiteral("Код"), 20, Qt::AlignLeft, 0},
-        {QStringLiteral("Од.вим"), 9, Qt::AlignLeft, 0},
-        {QStringLiteral("Колір"), 12, Qt::AlignLeft, 0},
-        {QString(), 3, Qt::AlignHCenter, 0, glyph(this, QStyle::SP_DialogDiscardButton)},
-    });
+    // The component numbers show whole however many digits they have; the names give way.
+    sgKits->setColumns(
+        {
+            {QString(), 3, Qt::AlignHCenter, 0, glyph(this, QStyle::SP_DirIcon)},
+            {QStringLiteral("№"), 5, Qt::AlignLeft, 3, QPixmap(), true},
+            {QStringLiteral("Найменування"), 45, Qt::AlignLeft, 0},
+            {QStringLiteral("Код"), 20, Qt::AlignLeft, 0},
+            {QStringLiteral("Од.вим"), 9, Qt::AlignLeft, 0},
+            {QStringLiteral("Колір"), 12, Qt::AlignLeft, 0},
+            {QString(), 3, Qt::AlignHCenter, 0, glyph(this, QStyle::SP_DialogDiscardButton)},
+        },
+        2);
     sgKits->setContextMenuPolicy(Qt::CustomContextMenu);
 
     pnlFilter = new QWidget(this);

@@ -228,7 +228,7 @@ TfrmNewDiscount* TfrmNewClient::sgClientsDiscountDblClick() {
         return nullptr;
     }
     connect(entry, &TfrmNewDiscount::stored, this, &TfrmNewClient::FormActivate);
-    entry->show();
+    ShowOwnedWindow(entry);
     return entry;
 }
 

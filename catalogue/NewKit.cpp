@@ -10,6 +10,7 @@
 #include "platform/win/Formats.h"
 #include "shell/NumberBoxes.h"
 #include "shell/dmProg.h"
+#include "shell/helpers.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -112,6 +113,9 @@ void TfrmNewKit::buildGeneralPage() {
     edtCode->setMaxLength(KitCodeLength);
     edtCodeDrevix->setMaxLength(KitCodeLength);
     cbColor = comboBox(pnlGeneral, "cbColor", true);
+    // The card's two columns leave the lists too little room for the longer names.
+    for (QComboBox* list : {cbKitGroup, cbKitSubGroup, cbColor})
+        showTextOnHover(list);
     cbUnit = comboBox(pnlGeneral, "cbUnit", false);
     edtWeight = lineEdit(pnlGeneral, "edtWeight");
     edtPrice = lineEdit(pnlGeneral, "edtPrice");
@@ -270,7 +274,7 @@ TfrmNewWaste* TfrmNewKit::sgWasteDblClick() {
     const WasteRow* shown = wasteRowAt(row);
     auto* dialog = new TfrmNewWaste(this, m_waste, m_sourceName, shown ? shown->id : 0);
     connect(dialog, &TfrmNewWaste::stored, this, &TfrmNewKit::FormActivate);
-    dialog->show();
+    ShowOwnedWindow(dialog);
     return dialog;
 }
 

@@ -130,6 +130,8 @@ void showGrid(QTableWidget& grid, const GridText& text, int labelColumns) {
 
 void setUpEditorGrid(QTableWidget& grid, int leftColumn, bool marksOnly) {
     grid.setItemDelegate(new EditorGridDelegate(leftColumn, marksOnly, &grid));
+    // The headers keep their weight whichever cell is current, so that they keep fitting.
+    grid.horizontalHeader()->setHighlightSections(false);
     grid.verticalHeader()->hide();
     grid.setEditTriggers(QAbstractItemView::AllEditTriggers);
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
@@ -160,14 +162,49 @@ void layOutEditor(QWidget& window, QWidget* caption, QWidget* box, QTableWidget*
     layout->addLayout(buttons);
 }
 
+namespace {
+
+// Lays a grid's columns out by their shares of its client width whenever that width changes
+// (the grid's own size, or a scroll bar that comes or goes).
+class ColumnShares : public QObject {
+public:
+    explicit ColumnShares(QTableWidget& grid) : QObject(&grid), m_grid(grid) {
+        setObjectName(QStringLiteral("columnShares"));
+        grid.viewport()->installEventFilter(this);
+    }
+    void setShares(const QList<double>& shares) {
+        m_shares = shares;
+        apply();
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            apply();
+        return false;
+    }
+
+private:
+    void apply() {
+        std::vector<ColumnShare> columns;
+        for (int c = 0; c < m_shares.size() && c < m_grid.columnCount(); ++c)
+            columns.push_back({m_shares[c], QString()});
+        // No column gives way: a grid of more columns than room scrolls sideways.
+        const std::vector<int> widths = fittedColumnWidths(m_grid, m_grid.viewport()->width(), columns, -1);
+        for (size_t c = 0; c < widths.size(); ++c)
+            m_grid.setColumnWidth(int(c), widths[c]);
+    }
+
+    QTableWidget& m_grid;
+    QList<double> m_shares;
+};
+
+} // namespace
+
 void setColumnShares(QTableWidget& grid, const QList<double>& shares) {
-    std::vector<ColumnShare> columns;
-    for (int c = 0; c < shares.size() && c < grid.columnCount(); ++c)
-        columns.push_back({shares[c], QString()});
-    // No column gives way: a grid of more columns than room scrolls sideways.
-    const std::vector<int> widths = fittedColumnWidths(grid, grid.width(), columns, -1);
-    for (size_t c = 0; c < widths.size(); ++c)
-        grid.setColumnWidth(int(c), widths[c]);
+    auto* keeper = static_cast<ColumnShares*>(
+        grid.findChild<QObject*>(QStringLiteral("columnShares"), Qt::FindDirectChildrenOnly));
+    if (keeper == nullptr)
+        keeper = new ColumnShares(grid);
+    keeper->setShares(shares);
 }
 
 void showRefusal(QTableWidget& grid, const CellRefusal& refusal, QWidget* parent) {

@@ -67,8 +67,8 @@ QPushButton* editorButton(QWidget& window, const char* name, const QString& text
 // Lays the window out: an optional caption and box above the grid, the buttons below it.
 void layOutEditor(QWidget& window, QWidget* caption, QWidget* box, QTableWidget* grid, QPushButton* ok,
                   QPushButton* close);
-// Column widths as shares of the grid's width, truncated to whole pixels, each at least as wide as
-// its header.
+// Column widths as shares of the grid's client width, truncated to whole pixels, each at least as
+// wide as its header; laid out again whenever that width changes.
 void setColumnShares(QTableWidget& grid, const QList<double>& shares);
 // Shows the refusal and puts the cursor on the refused cell.
 void showRefusal(QTableWidget& grid, const CellRefusal& refusal, QWidget* parent);

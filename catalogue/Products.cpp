@@ -7,6 +7,7 @@
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "shell/dmProg.h"
+#include "shell/helpers.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -130,7 +131,7 @@ TfrmNewExchangeRate* TfrmProducts::paERClick() {
         win::showError(e.message(), this);
         return nullptr;
     }
-    window->show();
+    ShowOwnedWindow(window);
     return window;
 }
 

@@ -1,10 +1,13 @@
 #include "catalogue/StringGrid.h"
 
+#include "catalogue/WindowHelpers.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace {
 
@@ -46,6 +49,8 @@ public:
         painter->save();
         painter->setPen(option.state & QStyle::State_Selected ? option.palette.highlightedText().color()
                                                               : option.palette.text().color());
+        // A text longer than its cell stops at the cell's edge instead of running into the next.
+        painter->setClipRect(option.rect);
         painter->drawText(area, int(column.alignment | Qt::AlignTop), text);
         painter->restore();
     }
@@ -70,10 +75,21 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     setItemDelegate(new CellDelegate(m_columns, this));
+    m_fitLater = new QTimer(this);
+    m_fitLater->setSingleShot(true);
+    m_fitLater->setInterval(0);
+    connect(m_fitLater, &QTimer::timeout, this, &TStringGrid::applyWidths);
+    QTimer* timer = m_fitLater; // the connections go with the timer
+    const auto fitLater = [timer] { timer->start(); };
+    connect(model(), &QAbstractItemModel::dataChanged, timer, fitLater);
+    connect(model(), &QAbstractItemModel::rowsInserted, timer, fitLater);
+    connect(model(), &QAbstractItemModel::rowsRemoved, timer, fitLater);
+    connect(model(), &QAbstractItemModel::modelReset, timer, fitLater);
 }
 
-void TStringGrid::setColumns(std::vector<Column> columns) {
+void TStringGrid::setColumns(std::vector<Column> columns, int filler) {
     m_columns = std::move(columns);
+    m_filler = filler;
     setColumnCount(int(m_columns.size()));
     QStringList headers;
     for (const Column& column : m_columns)
@@ -128,8 +144,18 @@ void TStringGrid::resizeEvent(QResizeEvent* event) {
     applyWidths();
 }
 
+bool TStringGrid::viewportEvent(QEvent* event) {
+    // The client width also changes when a scroll bar comes or goes.
+    if (event->type() == QEvent::Resize)
+        m_fitLater->start();
+    return QTableWidget::viewportEvent(event);
+}
+
 void TStringGrid::applyWidths() {
-    const int width = this->width();
-    for (size_t i = 0; i < m_columns.size(); ++i)
-        setColumnWidth(int(i), width * m_columns[i].widthPercent / 100);
+    std::vector<ColumnShare> shares;
+    for (const Column& column : m_columns)
+        shares.push_back({column.widthPercent / 100.0, QString(), column.fitsValues});
+    const std::vector<int> widths = fittedColumnWidths(*this, viewport()->width(), shares, m_filler);
+    for (size_t i = 0; i < widths.size(); ++i)
+        setColumnWidth(int(i), widths[i]);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The catalogue lists' grid: text cells under one fixed header row, every column laid out by its
-// share of the grid's width and drawn with its own alignment and indent; a column may show a glyph
-// in place of the cell text "1". Rows are counted as the lists count them: row 0 is the header,
-// data rows start at 1.
+// share of the grid's client width (never narrower than its header, nor than its cells in a column
+// that fits its values; a filler column gives up what that takes) and drawn with its own alignment
+// and indent, clipped to its cell; a column may show a glyph in place of the cell text "1". Rows
+// are counted as the lists count them: row 0 is the header, data rows start at 1.
 #include <QPixmap>
 #include <QTableWidget>
 #include <vector>
+
+class QTimer;
 
 class TStringGrid : public QTableWidget {
     Q_OBJECT
@@ -14,13 +17,15 @@ public:
         QString header;
         int widthPercent = 10; // of the grid's width, truncated
         Qt::Alignment alignment = Qt::AlignLeft;
-        int indent = 0;  // px from the aligned edge
-        QPixmap glyph{}; // drawn centred for the text "1"; the text itself is not drawn
+        int indent = 0;          // px from the aligned edge
+        QPixmap glyph{};         // drawn centred for the text "1"; the text itself is not drawn
+        bool fitsValues = false; // as wide as the widest text of its cells
     };
 
     explicit TStringGrid(QWidget* parent = nullptr);
 
-    void setColumns(std::vector<Column> columns);
+    // `filler`: the column that gives up what the others take beyond their shares; none for -1.
+    void setColumns(std::vector<Column> columns, int filler = -1);
     // Rows including the header, as the lists set them (2 for an empty list: one empty row).
     int RowCount() const { return rowCount() + 1; }
     void setRowCount(int rowsWithHeader);
@@ -37,8 +42,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void applyWidths();
     std::vector<Column> m_columns;
+    int m_filler = -1;
+    QTimer* m_fitLater = nullptr; // lays the columns out again once the cells have changed
 };

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -110,7 +111,25 @@ private:
     std::function<void()> m_handler;
 };
 
+// Puts the box's current text into its tooltip just before the tooltip shows: the windows set
+// their boxes' texts with the boxes' signals blocked, so no signal would tell.
+class TextOnHover : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            if (auto* combo = qobject_cast<QComboBox*>(watched))
+                combo->setToolTip(combo->currentText());
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void showTextOnHover(QComboBox* combo) {
+    combo->installEventFilter(new TextOnHover(combo));
+}
 
 void connectActivation(QWidget* window, std::function<void()> handler) {
     window->installEventFilter(new ActivationWatch(window, std::move(handler)));
@@ -120,22 +139,34 @@ std::vector<int> fittedColumnWidths(const QTableView& grid, int width,
                                     const std::vector<ColumnShare>& columns, int filler) {
     const QHeaderView* header = grid.horizontalHeader();
     const QStyle* style = grid.style();
-    // The header draws its text inside its margins; a cell inside the focus frame's margins.
+    // The header draws its text inside its margins; a cell inside the focus frame's margins, in a
+    // cell one pixel narrower than its column where the grid draws its lines, and a text's width
+    // comes in fractions of a pixel.
     const int headerMargins = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const int cellMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
-    const QFontMetrics headerFont = header->fontMetrics();
+    const int cellMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) +
+                            (grid.showGrid() ? 1 : 0) + 1;
+    QFont headerFont = header->font();
+    headerFont.setBold(headerFont.bold() || header->highlightSections());
+    const QFontMetrics headerMetrics(headerFont);
     const QFontMetrics cellFont = grid.fontMetrics();
+    const QAbstractItemModel* model = grid.model();
     std::vector<int> widths(columns.size());
     std::vector<int> least(columns.size());
     int others = 0;
     for (size_t c = 0; c < columns.size(); ++c) {
         const QString title =
-            grid.model() ? grid.model()->headerData(int(c), Qt::Horizontal, Qt::DisplayRole).toString()
-                         : QString();
-        const int headerWidth = title.isEmpty() ? 0 : headerFont.size(0, title).width() + headerMargins;
-        const int valueWidth = columns[c].widestValue.isEmpty()
-                                   ? 0
-                                   : cellFont.horizontalAdvance(columns[c].widestValue) + cellMargins;
+            model ? model->headerData(int(c), Qt::Horizontal, Qt::DisplayRole).toString() : QString();
+        const int headerWidth = title.isEmpty() ? 0 : headerMetrics.size(0, title).width() + headerMargins;
+        int valueWidth = columns[c].widestValue.isEmpty()
+                             ? 0
+                             : cellFont.horizontalAdvance(columns[c].widestValue) + cellMargins;
+        if (columns[c].fitsValues && model) {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QString text = model->index(row, int(c)).data(Qt::DisplayRole).toString();
+                if (!text.isEmpty())
+                    valueWidth = std::max(valueWidth, cellFont.horizontalAdvance(text) + cellMargins);
+            }
+        }
         least[c] = std::max(headerWidth, valueWidth);
         widths[c] = std::max(int(width * columns[c].share), least[c]);
         if (int(c) != filler)

@@ -9,6 +9,7 @@
 
 class QBoxLayout;
 class QCloseEvent;
+class QComboBox;
 class QFormLayout;
 class QLabel;
 class QPushButton;
@@ -41,16 +42,23 @@ void minimizeWindowOrFrame(QWidget* window);
 // the MDI frame it is placed in (also a frame it moves into later). The link belongs to the window.
 void connectActivation(QWidget* window, std::function<void()> handler);
 
-// One column of a grid whose widths are shares of the grid: its share of the width, and the
-// widest text it prints below its header (a template such as "9999999,99").
+// For a list box the window cannot give room enough for its texts: pointing at it shows its
+// current text whole, also while it is disabled.
+void showTextOnHover(QComboBox* combo);
+
+// One column of a grid whose widths are shares of the grid: its share of the width, the widest
+// text it prints below its header (a template such as "9999999,99"), and whether it is also as
+// wide as the widest text its cells hold now.
 struct ColumnShare {
     double share;
     QString widestValue;
+    bool fitsValues = false;
 };
 
 // The widths of the grid's columns for a client area `width` pixels wide: each column its share,
-// cut to whole pixels, but never narrower than its header or its widest value in the grid's fonts;
-// the `filler` column gives up what the others took beyond their shares (and keeps at least its
-// header).
+// cut to whole pixels, but never narrower than its header (in bold where the header highlights the
+// selected column), its widest value or, for a column that fits its values, its widest cell, in
+// the grid's fonts; the `filler` column gives up what the others took beyond their shares (and
+// keeps at least its header).
 std::vector<int> fittedColumnWidths(const QTableView& grid, int width,
                                     const std::vector<ColumnShare>& columns, int filler);

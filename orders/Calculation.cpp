@@ -1,7 +1,9 @@
 #include "orders/Calculation.h"
 
+#include "catalogue/WindowHelpers.h"
 #include "orders/CostingWorkbook.h"
 #include "orders/NewOrder.h"
+#include "shell/helpers.h"
 
 #include <QDateEdit>
 #include <QHeaderView>
@@ -9,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -24,6 +27,8 @@ constexpr int sheetWidth = 1000;
 constexpr int sheetHeight = 600;
 constexpr int rowHeight = 20;
 constexpr int gridLineWidth = 1;
+// What a window system puts round the sheet, and a little room.
+constexpr int TitleAndBorders = 40;
 
 // Code and name read from the left, 10 pixels in; every other cell is centred. Text sits 3 pixels
 // below the cell's top.
@@ -41,21 +46,27 @@ public:
         if (style)
             style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
         const QRect& r = cell.rect;
-        const int textWidth = cell.fontMetrics.horizontalAdvance(text);
         const bool fromLeft = index.column() == 1 || index.column() == 2;
+        // A text longer than its cell ends in "…" there; the whole text shows over the cell.
+        const QString shown =
+            cell.fontMetrics.elidedText(text, Qt::ElideRight, fromLeft ? r.width() - 10 - 2 : r.width());
+        const int textWidth = cell.fontMetrics.horizontalAdvance(shown);
         const int left = fromLeft ? r.left() + 10 : r.left() + r.width() / 2 - textWidth / 2;
         painter->save();
         painter->setPen(cell.palette.color(cell.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                : QPalette::Text));
-        painter->drawText(QPoint(left, r.top() + 3 + cell.fontMetrics.ascent()), text);
+        painter->drawText(QPoint(left, r.top() + 3 + cell.fontMetrics.ascent()), shown);
         painter->restore();
     }
 };
+
+constexpr int NameColumn = 2;
 
 QTableWidget* makeGrid(QWidget* tab, const char16_t* name) {
     auto* grid = new QTableWidget(tab);
     grid->setObjectName(QString::fromUtf16(name));
     grid->setItemDelegate(new CostingCellDelegate(grid));
+    grid->horizontalHeader()->setHighlightSections(false);
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid);
@@ -109,6 +120,11 @@ void TfrmCalculation::buildWindow() {
     }
     pcCalculation->setCurrentWidget(tsMain);
 
+    // A grid's client width is known once its tab has been laid out.
+    sgCalculation->viewport()->installEventFilter(this);
+    for (QTableWidget* grid : m_groupGrids)
+        grid->viewport()->installEventFilter(this);
+
     connect(mmExportToExcel, &QAction::triggered, this, [this] { mmExportToExcelClick(); });
     connect(mmExit, &QAction::triggered, this, [this] { mmExitClick(); });
     resize(sheetWidth, sheetHeight);
@@ -124,13 +140,19 @@ void TfrmCalculation::layOut(QTableWidget* grid, int columns) const {
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const auto widthOf = [this, columns](int column) {
-        const double fraction = columns == MainColumnCount ? mainColumns[size_t(column)].widthFraction
-                                                           : groupColumns[size_t(column)].widthFraction;
-        return int(width() * fraction);
-    };
-    for (int column = 0; column < columns; ++column)
-        grid->setColumnWidth(column, widthOf(column));
+}
+
+void TfrmCalculation::fitColumns(QTableWidget* grid) {
+    const bool main = grid->columnCount() == MainColumnCount;
+    std::vector<ColumnShare> columns;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const double share =
+            main ? mainColumns[size_t(column)].widthFraction : groupColumns[size_t(column)].widthFraction;
+        columns.push_back({share, QString(), column != NameColumn});
+    }
+    const std::vector<int> widths = fittedColumnWidths(*grid, grid->viewport()->width(), columns, NameColumn);
+    for (size_t column = 0; column < widths.size(); ++column)
+        grid->setColumnWidth(int(column), widths[column]);
 }
 
 void TfrmCalculation::showTable(QTableWidget* grid, const CostingTable& table) {
@@ -139,9 +161,27 @@ void TfrmCalculation::showTable(QTableWidget* grid, const CostingTable& table) {
         headers << header;
     grid->setHorizontalHeaderLabels(headers);
     grid->setRowCount(table.rowCount() - 1);
-    for (int row = 1; row < table.rowCount(); ++row)
-        for (int column = 0; column < grid->columnCount(); ++column)
-            grid->setItem(row - 1, column, new QTableWidgetItem(table.cell(row, column)));
+    for (int row = 1; row < table.rowCount(); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            auto* item = new QTableWidgetItem(table.cell(row, column));
+            if (column == NameColumn)
+                item->setToolTip(item->text());
+            grid->setItem(row - 1, column, item);
+        }
+    }
+    fitColumns(grid);
+}
+
+bool TfrmCalculation::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        for (QTableWidget* grid : m_groupGrids) {
+            if (watched == grid->viewport())
+                fitColumns(grid);
+        }
+        if (watched == sgCalculation->viewport())
+            fitColumns(sgCalculation);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmCalculation::FormShow() {
@@ -164,8 +204,15 @@ void TfrmCalculation::FormShow() {
     showTable(sgCalculation, m_sheet.main);
     for (size_t g = 0; g < GroupCount; ++g)
         showTable(m_groupGrids[g], m_sheet.groups[g]);
-    if (m_sheet.heightInRows)
-        resize(width(), (rowHeight + gridLineWidth) * *m_sheet.heightInRows + 100);
+    if (m_sheet.heightInRows) {
+        // A door of many lines makes a sheet taller than the screen: it stops at the screen's
+        // height, title bar included, and its lists scroll.
+        const int wanted = (rowHeight + gridLineWidth) * *m_sheet.heightInRows + 100;
+        const int tallest = screen() ? screen()->availableGeometry().height() - TitleAndBorders : wanted;
+        resize(width(), std::min(wanted, tallest));
+    }
+    // The sheet's size is known only now: in the middle of the main window again.
+    centerOnMainWindow(this);
     m_filled = true;
 }
 

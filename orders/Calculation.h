@@ -56,11 +56,15 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TfrmCalculation(TfrmNewOrder& owner, orders::costing::CostingMode mode);
     void buildWindow();
     void layOut(QTableWidget* grid, int columns) const;
+    // The columns' shares of the grid's client width, each as wide as its header and what it
+    // holds; the names give up what that takes.
+    static void fitColumns(QTableWidget* grid);
     static void showTable(QTableWidget* grid, const orders::costing::CostingTable& table);
 
     QPointer<TfrmNewOrder> m_order;

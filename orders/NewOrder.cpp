@@ -204,6 +204,7 @@ void TfrmNewOrder::buildWindow() {
         headers << text;
     sgCurrentOrder->setHorizontalHeaderLabels(headers);
     sgCurrentOrder->verticalHeader()->setVisible(false);
+    sgCurrentOrder->horizontalHeader()->setHighlightSections(false);
     sgCurrentOrder->verticalHeader()->setDefaultSectionSize(20);
     sgCurrentOrder->setColumnWidth(colNumber, 30);
     sgCurrentOrder->setColumnWidth(colName, 290);

@@ -223,12 +223,15 @@ void TfrmNewOrder::refreshGrid() {
                 sgCurrentOrder->setItem(number - 1, column, cell);
             }
             cell->setText(filled ? m_document->row(number)[column] : QString());
+            if (column == colName)
+                cell->setToolTip(cell->text());
             Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
             if (filled && editableColumn(column))
                 flags |= Qt::ItemIsEditable;
             cell->setFlags(flags);
         }
     }
+    applyColumnWidths();
 }
 
 bool TfrmNewOrder::eventFilter(QObject* watched, QEvent* event) {
@@ -443,14 +446,12 @@ void TfrmNewOrder::FormActivate() {
 }
 
 void TfrmNewOrder::applyColumnWidths() {
-    // Besides its header, each column shows whole the widest number an order prints there: prices
-    // of six digits, sums of seven, a discount of 100 %. The item names give up what that takes.
+    // Besides its header, each column shows whole the widest text the order holds there; the item
+    // names give up what that takes, and a name cut short shows whole over its cell.
     static const std::vector<ColumnShare> columns = {
-        {0.06, QStringLiteral("99")},         {0.38, QString()},
-        {0.07, QStringLiteral("9999,000")},   {0.06, QStringLiteral("шт.")},
-        {0.07, QStringLiteral("999999,99")},  {0.07, QStringLiteral("999999,99")},
-        {0.07, QStringLiteral("9999999,99")}, {0.07, QStringLiteral("100,00")},
-        {0.07, QStringLiteral("999,99")},     {0.07, QStringLiteral("9999999,99")},
+        {0.06, QString(), true}, {0.38, QString()},       {0.07, QString(), true}, {0.06, QString(), true},
+        {0.07, QString(), true}, {0.07, QString(), true}, {0.07, QString(), true}, {0.07, QString(), true},
+        {0.07, QString(), true}, {0.07, QString(), true},
     };
     const std::vector<int> widths =
         fittedColumnWidths(*sgCurrentOrder, sgCurrentOrder->viewport()->width(), columns, colName);

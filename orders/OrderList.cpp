@@ -7,6 +7,7 @@
 #include "orders/ChangeState.h"
 #include "orders/OrderListGrid.h"
 #include "orders/OrderWindows.h"
+#include "orders/TabControl.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "shell/auth.h"
@@ -26,7 +27,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
-#include <QTabBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -76,7 +76,7 @@ TfrmOrderList::TfrmOrderList(QWidget* parent) : QWidget(parent) {
     setMinimumSize(700, 415);
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
 
-    tc = new QTabBar(this);
+    tc = new TTabControl(this);
     tc->setObjectName(QStringLiteral("tc"));
     for (const char* tab : {"Всі замовлення", "Прорахунки", "Підготовлені до відправки", "Надіслані в роботу",
                             "В роботі", "На складі", "Відвантажені", "Відхилені"})
@@ -110,27 +110,28 @@ TfrmOrderList::TfrmOrderList(QWidget* parent) : QWidget(parent) {
     pnlFilter->setObjectName(QStringLiteral("pnlFilter"));
     pnlFilter->setFixedHeight(FilterPanelHeight);
     lblFilter = new QLabel(QStringLiteral("Фільтр:"), pnlFilter);
-    lblFilter->setGeometry(6, 11, 49, 20);
+    // The controls of the row follow one another, each 8 px after the one before it.
+    lblFilter->setGeometry(6, 11, lblFilter->sizeHint().width(), 20);
     cbFilter = new QComboBox(pnlFilter);
     cbFilter->setObjectName(QStringLiteral("cbFilter"));
     for (JournalFilter filter : {JournalFilter::Client, JournalFilter::Day, JournalFilter::All})
         cbFilter->addItem(journalFilterText(filter));
-    cbFilter->setGeometry(56, 8, 110, 24);
+    cbFilter->setGeometry(lblFilter->geometry().right() + 1 + 8, 8, 110, 24);
     btnFilter = new QPushButton(QStringLiteral("Значення..."), pnlFilter);
     btnFilter->setObjectName(QStringLiteral("btnFilter"));
-    btnFilter->setGeometry(174, 8, 80, 24);
+    btnFilter->setGeometry(cbFilter->geometry().right() + 1 + 8, 8, 80, 24);
     edtClientFilter = new QLineEdit(NoClientChosenText, pnlFilter);
     edtClientFilter->setObjectName(QStringLiteral("edtClientFilter"));
     edtClientFilter->setReadOnly(true);
-    edtClientFilter->setGeometry(264, 8, 200, 24);
+    edtClientFilter->setGeometry(btnFilter->geometry().right() + 1 + 10, 8, 200, 24);
     DateTimePicker = new QDateEdit(QDate::currentDate(), pnlFilter);
     DateTimePicker->setObjectName(QStringLiteral("DateTimePicker"));
     DateTimePicker->setCalendarPopup(true);
     DateTimePicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    DateTimePicker->setGeometry(264, 8, 110, 24);
+    DateTimePicker->setGeometry(edtClientFilter->x(), 8, 110, 24);
     lblOrderNum = new QLabel(pnlFilter);
     lblOrderNum->setObjectName(QStringLiteral("lblOrderNum"));
-    lblOrderNum->setGeometry(484, 11, 200, 20);
+    lblOrderNum->setGeometry(edtClientFilter->geometry().right() + 1 + 20, 11, 200, 20);
     for (QWidget* hidden : {static_cast<QWidget*>(btnFilter), static_cast<QWidget*>(edtClientFilter),
                             static_cast<QWidget*>(DateTimePicker)})
         hidden->hide();
@@ -170,7 +171,7 @@ TfrmOrderList::TfrmOrderList(QWidget* parent) : QWidget(parent) {
         if (index.isValid() && FormContextPopup(index.column(), index.row() + 1))
             pmOrders->popup(sgOrderList->viewport()->mapToGlobal(pos));
     });
-    connect(tc, &QTabBar::currentChanged, this, [this](int) { FormActivate(); });
+    connect(tc, &TTabControl::currentChanged, this, [this](int) { FormActivate(); });
     connect(cbFilter, &QComboBox::activated, this, [this](int) { cbFilterChange(); });
     connect(btnFilter, &QPushButton::clicked, this, &TfrmOrderList::btnFilterClick);
     connect(DateTimePicker, &QDateEdit::dateChanged, this, [this](const QDate&) {
@@ -260,7 +261,7 @@ void TfrmOrderList::layoutFilter() {
     if (filter == JournalFilter::Client)
         edtClientFilter->move(btnFilter->geometry().right() + 1 + 10, edtClientFilter->y());
     if (filter == JournalFilter::Day)
-        DateTimePicker->move(264, DateTimePicker->y());
+        DateTimePicker->move(btnFilter->geometry().right() + 1 + 10, DateTimePicker->y());
     lblOrderNum->move(edtClientFilter->geometry().right() + 1 + 20, lblOrderNum->y());
 }
 

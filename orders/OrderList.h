@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTabBar;
+class TTabControl;
 class QTableView;
 class QTimer;
 class JournalModel;
@@ -26,7 +26,7 @@ public:
     explicit TfrmOrderList(QWidget* parent = nullptr);
     ~TfrmOrderList() override;
 
-    QTabBar* tc = nullptr;
+    TTabControl* tc = nullptr;
     QTableView* sgOrderList = nullptr;
     QWidget* pnlFilter = nullptr;
     QLabel* lblFilter = nullptr;

@@ -21,14 +21,14 @@ QMdiSubWindow* showOrderChild(QWidget* child) {
         child->show();
         return nullptr;
     }
-    const bool fixed = child->minimumSize() == child->maximumSize();
+    // The frame keeps a window's own fixed size whatever the open-window lookup asks of it.
+    if (child->minimumSize() == child->maximumSize())
+        return ShowMdiChild(child);
     QMdiSubWindow* frame = area->addSubWindow(child);
     frame->setWindowIcon(child->windowIcon());
     frame->resize(frame->sizeHint().expandedTo(child->size()));
-    // The frame keeps the window's own fixed size whatever the open-window lookup asks of it.
-    if (fixed)
-        frame->setFixedSize(frame->size());
     frame->show();
+    keepInsideMdiArea(frame);
     return frame;
 }
 

@@ -52,6 +52,15 @@ QString imageListPath(ImageList list, int index) {
     return QString();
 }
 
+QStringList commandIconPaths(const QString& command) {
+    registerResources();
+    if (command != QLatin1String("copy") && command != QLatin1String("cut") &&
+        command != QLatin1String("paste"))
+        return {};
+    return {QStringLiteral(":/icons/32/%1.png").arg(command),
+            QStringLiteral(":/icons/16/%1.png").arg(command)};
+}
+
 QString windowIconPath() {
     registerResources();
     return QStringLiteral(":/orvenix.png");

@@ -1,6 +1,7 @@
 #pragma once
 // The pictures built into the program (resources.qrc).
 #include <QString>
+#include <QStringList>
 
 namespace resources {
 
@@ -15,6 +16,10 @@ enum class ImageList { Large32, Small16 };
 
 // The resource path of that image (PNG); empty when the list holds no image of that number.
 QString imageListPath(ImageList list, int index);
+
+// The pictures of the editing commands "copy", "cut" and "paste": the resource paths (PNG) of the
+// 32-pixel one for the tool bar and the 16-pixel one for the menu; none for another name.
+QStringList commandIconPaths(const QString& command);
 
 // The resource path of the window icon (PNG).
 QString windowIconPath();

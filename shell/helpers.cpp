@@ -11,6 +11,7 @@
 #include "shell/ItemSizes.h"
 #include "shell/dmProg.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,25 +140,45 @@ QMdiSubWindow* ShowMdiChild(QWidget* child) {
     const QSize maximum = child->maximumSize();
     QMdiSubWindow* frame = g_mdiArea->addSubWindow(child);
     frame->setWindowIcon(child->windowIcon());
-    // A resizable window's limits are outer sizes too: the frame takes them and the window inside
-    // gets what is left, so that its content never reaches beyond the frame's edge.
+    const QMargins margins = frame->contentsMargins();
+    const QSize border(margins.left() + margins.right(), margins.top() + margins.bottom());
     if (minimum != maximum) {
-        const QMargins margins = frame->contentsMargins();
-        const QSize border(margins.left() + margins.right(), margins.top() + margins.bottom());
+        // A resizable window's limits are outer sizes too: the frame takes them and the window
+        // inside gets what is left, so that its content never reaches beyond the frame's edge.
         const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         child->setMinimumSize((minimum - border).expandedTo(QSize(0, 0)));
         child->setMaximumSize((maximum - border).expandedTo(QSize(0, 0)).boundedTo(unlimited));
         frame->setMinimumSize(minimum);
         frame->setMaximumSize(maximum);
+        frame->resize(size);
+    } else {
+        // A window of fixed size cannot give way: the frame fits round it, fixed as well.
+        frame->setFixedSize(size + border);
     }
-    frame->resize(size);
     frame->show();
+    keepInsideMdiArea(frame);
     return frame;
+}
+
+void keepInsideMdiArea(QMdiSubWindow* frame) {
+    const QMdiArea* area = frame->mdiArea();
+    if (area == nullptr || frame->isMaximized() || frame->isMinimized())
+        return;
+    // The area places a new child by the size it had before the child was sized; one that then
+    // reaches beyond the area's edge moves back in, or to the edge it starts from when it is
+    // larger than the area.
+    const QSize room = area->viewport()->size();
+    const QRect place = frame->geometry();
+    frame->move(std::clamp(place.x(), 0, std::max(0, room.width() - place.width())),
+                std::clamp(place.y(), 0, std::max(0, room.height() - place.height())));
 }
 
 void ShowOwnedWindow(QWidget* window) {
     if (!g_mdiArea.isNull() && window->parentWidget() == nullptr)
         window->setParent(g_mdiArea->window(), window->windowFlags() | Qt::Window);
+    // A window that has no place of its own opens in the middle of the main window.
+    if (!window->testAttribute(Qt::WA_Moved))
+        centerOnMainWindow(window);
     window->show();
 }
 
@@ -479,11 +500,60 @@ bool runGuarded(QWidget* parent, const std::function<void()>& work) {
     return false;
 }
 
+namespace {
+
+// The window's outer rectangle with the frame the window system puts round it. A window not shown
+// yet has no frame: it is given the frame of a window on the screen that has one (as a dialog
+// centred by the toolkit is), none when it is frameless.
+QRect outerGeometry(const QWidget* window) {
+    if (window->frameGeometry() != window->geometry() || (window->windowFlags() & Qt::FramelessWindowHint))
+        return window->frameGeometry();
+    for (const QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown != window && shown->isVisible() && shown->frameGeometry() != shown->geometry()) {
+            const QRect frame = shown->frameGeometry();
+            const QRect inside = shown->geometry();
+            return window->geometry().marginsAdded(
+                QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                         frame.right() - inside.right(), frame.bottom() - inside.bottom()));
+        }
+    }
+    return window->frameGeometry();
+}
+
+// Moves the window, frame included, to the middle of `area`, but never beyond the area's top or
+// left edge: a window larger than the area shows its title bar.
+void centerIn(QWidget* window, const QRect& area) {
+    const QRect outer = outerGeometry(window);
+    QRect moved = outer;
+    moved.moveCenter(area.center());
+    moved.moveTopLeft(QPoint(std::max(moved.left(), area.left()), std::max(moved.top(), area.top())));
+    window->move(window->pos() + moved.topLeft() - outer.topLeft());
+}
+
+} // namespace
+
 void centerOnDesktop(QWidget* window) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        centerIn(window, screen->availableGeometry());
+}
+
+void centerOnMainWindow(QWidget* window) {
+    const QWidget* main = g_mdiArea.isNull() ? nullptr : g_mdiArea->window();
+    if (main == nullptr || !main->isVisible()) {
+        centerOnDesktop(window);
         return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    }
+    const QScreen* screen = main->screen();
+    const QRect screenArea = screen ? screen->availableGeometry() : main->frameGeometry();
+    // The main window's middle, with the whole window on its screen where it fits.
+    centerIn(window, main->frameGeometry().intersected(screenArea));
+    const QRect outer = outerGeometry(window);
+    if (!screenArea.contains(outer)) {
+        QRect inside = outer;
+        inside.moveRight(std::min(inside.right(), screenArea.right()));
+        inside.moveBottom(std::min(inside.bottom(), screenArea.bottom()));
+        inside.moveTopLeft(
+            QPoint(std::max(inside.left(), screenArea.left()), std::max(inside.top(), screenArea.top())));
+        window->move(window->pos() + inside.topLeft() - outer.topLeft());
+    }
 }

@@ -42,13 +42,18 @@ QSize mdiChildSize(const QString& formName);
 // the top. False, and nothing moves, when there is none.
 bool RestoreMdiChild(const QString& formName, const QString& caption);
 // Shows `child` as an MDI child at its own size (the sub-window takes the child's icon) and returns
-// its sub-window. The child's size and, for a resizable child, its minimum and maximum sizes are
-// the frame's, title bar and borders included. Without an MDI area it shows the child on its own and returns
-// nullptr.
+// its sub-window, wholly inside the MDI area where it fits there. A resizable child's size and
+// minimum and maximum sizes are the frame's, title bar and borders included; a child of fixed size
+// keeps that size inside a frame that fits round it. Without an MDI area it shows the child on its
+// own and returns nullptr.
 QMdiSubWindow* ShowMdiChild(QWidget* child);
+// Moves an MDI child's frame back into the visible MDI area where it reaches beyond its edge; a
+// frame larger than the area lies at its top or left edge.
+void keepInsideMdiArea(QMdiSubWindow* frame);
 // Shows an ordinary window owned by the main window, so that it is freed with the main window at
-// the latest; it keeps its window flags (a window that stays on top keeps doing so). Without a
-// main window it is shown on its own.
+// the latest; it keeps its window flags (a window that stays on top keeps doing so). A window that
+// has not been placed opens in the middle of the main window. Without a main window it is shown
+// on its own.
 void ShowOwnedWindow(QWidget* window);
 // Asks every visible MDI child to close, the topmost first, so each runs its own closing step.
 // False as soon as one stays open; the ones after it are not asked.
@@ -108,5 +113,9 @@ QString GetWindowsUserName();
 // standard error. False when the work failed.
 bool runGuarded(QWidget* parent, const std::function<void()>& work);
 
-// Puts a top-level window in the middle of the desktop's work area.
+// Puts a top-level window in the middle of the desktop's work area; its title bar stays on the
+// screen.
 void centerOnDesktop(QWidget* window);
+// Puts a top-level window in the middle of the main window (of the desktop while there is none),
+// wholly on the screen where it fits there.
+void centerOnMainWindow(QWidget* window);

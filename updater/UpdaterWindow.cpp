@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <iostream>
 
@@ -26,18 +27,35 @@ void letMessagesThrough() {
     QCoreApplication::processEvents();
 }
 
+// Shows the window and has it painted before the work holds the event loop up: a window system
+// maps and exposes a new window only a moment later, and an unpainted window says nothing.
+void showPainted(QWidget& window) {
+    window.show();
+    const QDeadlineTimer exposed(2000);
+    while (!exposed.hasExpired() && !(window.windowHandle() && window.windowHandle()->isExposed()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    window.repaint();
+    letMessagesThrough();
+}
+
 // Waits until no running main program holds its lock (it ends right after starting us), so it
-// is gone before its files are replaced and the new one is started. Gives up after waitMs: the
-// files are replaced by renaming, which a running program does not stop.
+// is gone before its files are replaced and the new one is started; the window keeps being
+// painted meanwhile. Gives up after waitMs: the files are replaced by renaming, which a running
+// program does not stop.
 void waitForProgramToEnd(const QString& lockFile, int waitMs) {
     if (lockFile.isEmpty() || !QFileInfo::exists(lockFile))
         return;
     QLockFile lock(lockFile);
     lock.setStaleLockTime(0);
-    if (lock.tryLock(waitMs))
-        lock.unlock();
-    else
-        std::cerr << "The running program still holds " << lockFile.toStdString() << std::endl;
+    const QDeadlineTimer deadline(waitMs);
+    while (!lock.tryLock(50)) {
+        if (deadline.hasExpired()) {
+            std::cerr << "The running program still holds " << lockFile.toStdString() << std::endl;
+            return;
+        }
+        letMessagesThrough();
+    }
+    lock.unlock();
 }
 
 } // namespace
@@ -73,8 +91,7 @@ TfrmMain::TfrmMain(const QStringList& arguments, const Places& places, const QSt
     const CommandLine command = parseCommandLine(arguments);
     if (command.command == Command::None)
         return;
-    show();
-    letMessagesThrough();
+    showPainted(*this);
     waitForProgramToEnd(lockFile, lockWaitMs);
     finishInterruptedSwaps(places);
     if (command.command == Command::Update)

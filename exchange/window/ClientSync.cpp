@@ -78,6 +78,6 @@ void TfrmClientSync::closeEvent(QCloseEvent* event) {
         TfrmNewMessage* card =
             TfrmNewMessage::CreateWithMode(parentWidget(), *newest, QStringLiteral("view"));
         card->setWindowModality(Qt::ApplicationModal);
-        card->show();
+        ShowOwnedWindow(card);
     });
 }

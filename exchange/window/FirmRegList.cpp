@@ -123,7 +123,7 @@ void TfrmFirmRegList::sgFirmListDblClick() {
             return; // closed or removed since the list was filled
         auto* confirmation = new TfrmFirmSync(this, *request, m_selectedRow);
         m_confirmation = confirmation;
-        confirmation->show();
+        ShowOwnedWindow(confirmation);
     });
 }
 

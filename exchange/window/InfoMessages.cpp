@@ -150,7 +150,7 @@ void TfrmMessages::openCard(const QString& mode) {
         return;
     runGuarded(this, [&] {
         TfrmNewMessage* card = TfrmNewMessage::CreateWithMode(this, m_selectedNumber.toInt(), mode);
-        card->show();
+        ShowOwnedWindow(card);
     });
 }
 

@@ -85,40 +85,41 @@ void TfrmGd::createMainTab() {
     gbMain = group(pnlMain, "gbMain", QStringLiteral("Введіть габарити та виберіть виробника і панель воріт"),
                    QRect(6, 4, 330, 400));
     const auto row = [](int n) { return 20 + n * 25; };
-    caption(gbMain, QStringLiteral("Ширина, мм"), QRect(10, row(0) + 2, 130, 18));
-    edtWidth = edit(gbMain, "edtWidth", QRect(150, row(0), 80, 21));
-    caption(gbMain, QStringLiteral("Висота, мм"), QRect(10, row(1) + 2, 130, 18));
-    edtHeight = edit(gbMain, "edtHeight", QRect(150, row(1), 80, 21));
-    caption(gbMain, QStringLiteral("Перемичка, мм"), QRect(10, row(2) + 2, 130, 18));
-    edtHeadroom = edit(gbMain, "edtHeadroom", QRect(150, row(2), 80, 21));
-    caption(gbMain, QStringLiteral("Кількість воріт"), QRect(10, row(3) + 2, 130, 18));
-    edtQuantity = edit(gbMain, "edtQuantity", QRect(150, row(3), 80, 21));
+    // The lists as wide as the group allows, so that their longest entries show whole.
+    caption(gbMain, QStringLiteral("Ширина, мм"), QRect(10, row(0) + 2, 125, 18));
+    edtWidth = edit(gbMain, "edtWidth", QRect(140, row(0), 80, 21));
+    caption(gbMain, QStringLiteral("Висота, мм"), QRect(10, row(1) + 2, 125, 18));
+    edtHeight = edit(gbMain, "edtHeight", QRect(140, row(1), 80, 21));
+    caption(gbMain, QStringLiteral("Перемичка, мм"), QRect(10, row(2) + 2, 125, 18));
+    edtHeadroom = edit(gbMain, "edtHeadroom", QRect(140, row(2), 80, 21));
+    caption(gbMain, QStringLiteral("Кількість воріт"), QRect(10, row(3) + 2, 125, 18));
+    edtQuantity = edit(gbMain, "edtQuantity", QRect(140, row(3), 80, 21));
     edtQuantity->setEnabled(false);
 
     pnlManufacturer = placed(new QWidget(gbMain), "pnlManufacturer", QRect(0, row(4), 330, 24));
-    caption(pnlManufacturer, QStringLiteral("Виробник"), QRect(10, 2, 130, 18));
-    cbManufacturer = combo(pnlManufacturer, "cbManufacturer", QRect(150, 0, 170, 22),
+    caption(pnlManufacturer, QStringLiteral("Виробник"), QRect(10, 2, 125, 18));
+    cbManufacturer = combo(pnlManufacturer, "cbManufacturer", QRect(140, 0, 180, 22),
                            {gd::Brevask, gd::Quelmo}, gd::Brevask);
-    caption(gbMain, QStringLiteral("Тип воріт"), QRect(10, row(5) + 2, 130, 18));
-    cbGdType = combo(gbMain, "cbGdType", QRect(150, row(5), 170, 22));
-    caption(gbMain, QStringLiteral("Тип підйому"), QRect(10, row(6) + 2, 130, 18));
-    cbHeadroomType = combo(gbMain, "cbHeadroomType", QRect(150, row(6), 170, 22));
-    caption(gbMain, QStringLiteral("Вид панелі"), QRect(10, row(7) + 2, 130, 18));
-    cbPanel = combo(gbMain, "cbPanel", QRect(150, row(7), 170, 22));
-    caption(gbMain, QStringLiteral("Колір панелі"), QRect(10, row(8) + 2, 130, 18));
-    cbPanelColor = combo(gbMain, "cbPanelColor", QRect(150, row(8), 170, 22));
-    cbPanelStructure = combo(gbMain, "cbPanelStructure", QRect(150, row(9), 170, 22));
-    cbPanelColorRal = combo(gbMain, "cbPanelColorRal", QRect(150, row(10), 170, 22));
-    caption(gbMain, QStringLiteral("Тип пружин"), QRect(10, row(11) + 2, 130, 18));
-    cbSpringType = combo(gbMain, "cbSpringType", QRect(150, row(11), 170, 22), texts({u"торсіон", u"розтяг"}),
+    caption(gbMain, QStringLiteral("Тип воріт"), QRect(10, row(5) + 2, 125, 18));
+    cbGdType = combo(gbMain, "cbGdType", QRect(140, row(5), 180, 22));
+    caption(gbMain, QStringLiteral("Тип підйому"), QRect(10, row(6) + 2, 125, 18));
+    cbHeadroomType = combo(gbMain, "cbHeadroomType", QRect(140, row(6), 180, 22));
+    caption(gbMain, QStringLiteral("Вид панелі"), QRect(10, row(7) + 2, 125, 18));
+    cbPanel = combo(gbMain, "cbPanel", QRect(140, row(7), 180, 22));
+    caption(gbMain, QStringLiteral("Колір панелі"), QRect(10, row(8) + 2, 125, 18));
+    cbPanelColor = combo(gbMain, "cbPanelColor", QRect(140, row(8), 180, 22));
+    cbPanelStructure = combo(gbMain, "cbPanelStructure", QRect(140, row(9), 180, 22));
+    cbPanelColorRal = combo(gbMain, "cbPanelColorRal", QRect(140, row(10), 180, 22));
+    caption(gbMain, QStringLiteral("Тип пружин"), QRect(10, row(11) + 2, 125, 18));
+    cbSpringType = combo(gbMain, "cbSpringType", QRect(140, row(11), 180, 22), texts({u"торсіон", u"розтяг"}),
                          QStringLiteral("торсіон"));
-    caption(gbMain, QStringLiteral("Тип управління"), QRect(10, row(12) + 2, 130, 18));
-    cbControlType = combo(gbMain, "cbControlType", QRect(150, row(12), 90, 22),
+    caption(gbMain, QStringLiteral("Тип управління"), QRect(10, row(12) + 2, 125, 18));
+    cbControlType = combo(gbMain, "cbControlType", QRect(140, row(12), 100, 22),
                           texts({u"ручний", u"автоматика"}), QStringLiteral("ручний"));
     cbSideCT = combo(gbMain, "cbSideCT", QRect(245, row(12), 75, 22), texts({u"справа", u"зліва"}),
                      QStringLiteral("справа"));
-    caption(gbMain, QStringLiteral("Двигун"), QRect(10, row(13) + 2, 130, 18));
-    cbMotor = combo(gbMain, "cbMotor", QRect(150, row(13), 170, 22));
+    caption(gbMain, QStringLiteral("Двигун"), QRect(10, row(13) + 2, 125, 18));
+    cbMotor = combo(gbMain, "cbMotor", QRect(140, row(13), 180, 22));
     cbMotor->setEnabled(false);
 
     imgGd = placed(new QLabel(pnlMain), "imgGd", QRect(345, 10, 330, 260));
@@ -176,28 +177,28 @@ void TfrmGd::createAdditionalTab() {
     // The options with a choice beside them: a tick, the caption of its list and the list; the
     // quantities of windows and grilles on the row below their lists.
     const auto row = [](int i) { return 20 + i * 23; };
-    constexpr int tickX = 230, tickWidth = 150, captionX = 385, captionWidth = 78, listX = 465;
-    constexpr int countX = 500;
+    constexpr int tickX = 230, tickWidth = 150, captionX = 390, captionWidth = 78, listX = 470;
+    constexpr int countX = 504;
     cbxPassdoor =
         check(gbOptions, "cbxPassdoor", QStringLiteral("Дверцята"), QRect(tickX, row(0), tickWidth, 20));
     caption(gbOptions, QStringLiteral("Тип дверцят"), QRect(captionX, row(0) + 2, captionWidth, 18),
             "lblPassdoorType");
-    cbPassdoorType = combo(gbOptions, "cbPassdoorType", QRect(listX, row(0), 125, 22));
+    cbPassdoorType = combo(gbOptions, "cbPassdoorType", QRect(listX, row(0), 120, 22));
     cbPassdoorSide = combo(gbOptions, "cbPassdoorSide", QRect(595, row(0), 70, 22),
                            texts({u"праві", u"ліві"}), QStringLiteral("праві"));
     cbxWindow = check(gbOptions, "cbxWindow", QStringLiteral("Вікна"), QRect(tickX, row(1), tickWidth, 20));
     caption(gbOptions, QStringLiteral("Тип вікна"), QRect(captionX, row(1) + 2, captionWidth, 18),
             "lblWindowType");
-    cbWindowType = combo(gbOptions, "cbWindowType", QRect(listX, row(1), 200, 22));
-    caption(gbOptions, QStringLiteral("Кількість вікон"), QRect(captionX, row(2) + 2, 112, 18),
+    cbWindowType = combo(gbOptions, "cbWindowType", QRect(listX, row(1), 195, 22));
+    caption(gbOptions, QStringLiteral("Кількість вікон"), QRect(captionX, row(2) + 2, 108, 18),
             "lblWindowQuantity");
     edtWindowQuantity = edit(gbOptions, "edtWindowQuantity", QRect(countX, row(2), 45, 21));
     cbxVentilationGrill = check(gbOptions, "cbxVentilationGrill", QStringLiteral("Вентиляційна решітка"),
                                 QRect(tickX, row(3), tickWidth, 20));
     caption(gbOptions, QStringLiteral("Тип решітки"), QRect(captionX, row(3) + 2, captionWidth, 18),
             "lblVentilationGrillType");
-    cbVentilationGrillType = combo(gbOptions, "cbVentilationGrillType", QRect(listX, row(3), 200, 22));
-    caption(gbOptions, QStringLiteral("Кількість решіток"), QRect(captionX, row(4) + 2, 112, 18),
+    cbVentilationGrillType = combo(gbOptions, "cbVentilationGrillType", QRect(listX, row(3), 195, 22));
+    caption(gbOptions, QStringLiteral("Кількість решіток"), QRect(captionX, row(4) + 2, 108, 18),
             "lblVentilationGrillQuantity");
     edtVentilationGrillQuantity =
         edit(gbOptions, "edtVentilationGrillQuantity", QRect(countX, row(4), 45, 21));
@@ -301,7 +302,7 @@ void TfrmGd::createTechnicalTab() {
                               QRect(300, right(8), 300, 20));
     imgSelectPanels = placed(new QLabel(pnlTechnical), "imgSelectPanels", QRect(300, right(9), 160, 120));
     lblAlumSectionWarning =
-        caption(pnlTechnical, QString(), QRect(300, right(15), 380, 36), "lblAlumSectionWarning");
+        caption(pnlTechnical, QString(), QRect(300, right(15) - 1, 380, 30), "lblAlumSectionWarning");
     lblAlumSectionWarning->setStyleSheet(QStringLiteral("color: red"));
     lblAlumSectionWarning->setWordWrap(true);
 }

@@ -1,6 +1,6 @@
 // Draws the program's pictures: the splash and About banners, the OK and Cancel signs, the window
-// icon, the main window's list images, the blinds calculator's colour samples and the
-// synchronisation windows' step pictures. Run it by hand when they need to change:
+// icon, the main window's list images, the editing commands' pictures, the blinds calculator's
+// colour samples and the synchronisation windows' step pictures. Run it by hand when they need to change:
 //   cmake --build <build> --target orvenix_make_pictures
 //   QT_QPA_PLATFORM=offscreen <build>/resources/orvenix_make_pictures <source>/resources
 #include <QFont>
@@ -104,8 +104,19 @@ QImage icon() {
     return image;
 }
 
-// The main window's list images (Pictures.cpp's table): drawn on a transparent square.
-enum class ListPicture { Sync, Firm, Messages, ReadMark };
+// A sheet of paper with lines of text, for the editing commands' pictures.
+void drawSheet(QPainter& painter, const QRectF& sheet) {
+    painter.setPen(QPen(Deep, 1.5));
+    painter.setBrush(Qt::white);
+    painter.drawRect(sheet);
+    painter.setPen(QPen(Sea, 1.5));
+    for (qreal y = sheet.top() + 5; y < sheet.bottom() - 3; y += 4)
+        painter.drawLine(QPointF(sheet.left() + 3, y), QPointF(sheet.right() - 3, y));
+}
+
+// The main window's list images (Pictures.cpp's table) and the editing commands' pictures (what
+// each does to a text): drawn on a transparent square.
+enum class ListPicture { Sync, Firm, Messages, ReadMark, Copy, Cut, Paste };
 
 QImage listImage(ListPicture kind, int size) {
     QImage image(size, size, QImage::Format_ARGB32);
@@ -152,6 +163,34 @@ QImage listImage(ListPicture kind, int size) {
         painter.setPen(QPen(QColor(46, 150, 70), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(QPolygonF({QPointF(6, 17), QPointF(13, 24), QPointF(26, 8)}));
         break;
+    case ListPicture::Copy:
+        // A sheet and its copy laid over it.
+        drawSheet(painter, QRectF(4, 3, 16, 20));
+        drawSheet(painter, QRectF(12, 9, 16, 20));
+        break;
+    case ListPicture::Cut:
+        // Open scissors: two blades crossing, their finger rings below.
+        painter.setPen(QPen(QColor(120, 126, 134), 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(9, 4), QPointF(20, 21));
+        painter.drawLine(QPointF(23, 4), QPointF(12, 21));
+        painter.setPen(QPen(Deep, 2.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(5, 20, 8, 8));
+        painter.drawEllipse(QRectF(19, 20, 8, 8));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Deep);
+        painter.drawEllipse(QPointF(16, 12.5), 1.5, 1.5);
+        break;
+    case ListPicture::Paste:
+        // A clipboard with its clip, and a sheet put on it.
+        painter.setPen(QPen(QColor(110, 70, 30), 1.5));
+        painter.setBrush(QColor(190, 140, 80));
+        painter.drawRoundedRect(QRectF(4, 5, 20, 24), 2, 2);
+        painter.setPen(QPen(Deep, 1.5));
+        painter.setBrush(QColor(200, 206, 214));
+        painter.drawRoundedRect(QRectF(9, 2, 10, 6), 1.5, 1.5);
+        drawSheet(painter, QRectF(13, 12, 15, 18));
+        break;
     }
     return image;
 }
@@ -163,10 +202,11 @@ struct ListFile {
 };
 
 const ListFile ListFiles[] = {
-    {"/icons/32/10.png", ListPicture::Sync, 32},
-    {"/icons/32/20.png", ListPicture::Firm, 32},
-    {"/icons/32/27.png", ListPicture::Messages, 32},
-    {"/icons/16/26.png", ListPicture::ReadMark, 16},
+    {"/icons/32/10.png", ListPicture::Sync, 32},     {"/icons/32/20.png", ListPicture::Firm, 32},
+    {"/icons/32/27.png", ListPicture::Messages, 32}, {"/icons/16/26.png", ListPicture::ReadMark, 16},
+    {"/icons/32/copy.png", ListPicture::Copy, 32},   {"/icons/16/copy.png", ListPicture::Copy, 16},
+    {"/icons/32/cut.png", ListPicture::Cut, 32},     {"/icons/16/cut.png", ListPicture::Cut, 16},
+    {"/icons/32/paste.png", ListPicture::Paste, 32}, {"/icons/16/paste.png", ListPicture::Paste, 16},
 };
 
 // A colour sample of the blinds calculator: the colour with the slats (horizontal blinds, "BM"),

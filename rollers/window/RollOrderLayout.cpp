@@ -2,6 +2,7 @@
 #include "rollers/window/RollOrder.h"
 
 #include "calculators/CalculatorSteps.h"
+#include "catalogue/WindowHelpers.h"
 #include "rollers/RollSketch.h"
 
 #include <QCheckBox>
@@ -120,6 +121,8 @@ void TfrmRoll::createControls() {
         caption(gb2, QStringLiteral("Карданна передача"), QRect(10, 122, 110, 18), "lblCardanTransmission");
     cbCardanTransmission = combo(gb2, "cbCardanTransmission", QRect(120, 120, 180, 22),
                                  texts({"передача з петлею 90 градусів"}));
+    // The groups on the right leave the list too little room for its entry.
+    showTextOnHover(cbCardanTransmission);
     lblCardanSide =
         caption(gb2, QStringLiteral("Розміщення кардану"), QRect(10, 147, 110, 18), "lblCardanSide");
     cbCardanSide = combo(gb2, "cbCardanSide", QRect(120, 145, 180, 22),
@@ -157,6 +160,9 @@ void TfrmRoll::createControls() {
     cbSwitch = combo(gbMotor, "cbSwitch", QRect(95, 70, 155, 22));
     cbxManualOverride = check(gbMotor, "cbxManualOverride", QStringLiteral("Аварійний розблоковувач"),
                               QRect(10, 100, 240, 20));
+    // The group's width leaves the catalogue's longer names too little room.
+    for (QComboBox* list : {cbMotor, cbControlUnit, cbSwitch})
+        showTextOnHover(list);
     gbMotor->hide();
 
     gb3 = group(this, "gb3", QStringLiteral("Опції радіоуправління"), QRect(585, 235, 245, 100));
@@ -172,24 +178,25 @@ void TfrmRoll::createControls() {
 
     gbTechnicsData =
         group(this, "gbTechnicsData", QStringLiteral("Технічні характеристики"), QRect(8, 440, 822, 80));
-    caption(gbTechnicsData, QStringLiteral("Нижній кутик"), QRect(10, 22, 85, 18));
-    cbCorner = combo(gbTechnicsData, "cbCorner", QRect(95, 20, 100, 22), texts({"так", "ні", "заглушки"}),
+    // Each caption's text ends well before the list or box that follows it.
+    caption(gbTechnicsData, QStringLiteral("Нижній кутик"), QRect(10, 22, 88, 18));
+    cbCorner = combo(gbTechnicsData, "cbCorner", QRect(104, 20, 100, 22), texts({"так", "ні", "заглушки"}),
                      QStringLiteral("заглушки"));
-    cbGuideType = combo(gbTechnicsData, "cbGuideType", QRect(200, 20, 90, 22), texts({"проста"}),
+    cbGuideType = combo(gbTechnicsData, "cbGuideType", QRect(210, 20, 90, 22), texts({"проста"}),
                         QStringLiteral("проста"));
-    caption(gbTechnicsData, QStringLiteral("Направляюча"), QRect(300, 22, 80, 18));
-    cbGuide = combo(gbTechnicsData, "cbGuide", QRect(385, 20, 110, 22));
-    caption(gbTechnicsData, QStringLiteral("Вал"), QRect(510, 22, 40, 18));
-    cbShaft = combo(gbTechnicsData, "cbShaft", QRect(555, 20, 70, 22));
-    caption(gbTechnicsData, QStringLiteral("Короб"), QRect(640, 22, 50, 18));
-    cbBox = combo(gbTechnicsData, "cbBox", QRect(695, 20, 70, 22));
-    caption(gbTechnicsData, QStringLiteral("Нижня планка"), QRect(10, 50, 85, 18));
-    cbBottomSlat = combo(gbTechnicsData, "cbBottomSlat", QRect(95, 48, 100, 22));
+    caption(gbTechnicsData, QStringLiteral("Направляюча"), QRect(312, 22, 80, 18));
+    cbGuide = combo(gbTechnicsData, "cbGuide", QRect(398, 20, 110, 22));
+    caption(gbTechnicsData, QStringLiteral("Вал"), QRect(524, 22, 40, 18));
+    cbShaft = combo(gbTechnicsData, "cbShaft", QRect(568, 20, 70, 22));
+    caption(gbTechnicsData, QStringLiteral("Короб"), QRect(654, 22, 50, 18));
+    cbBox = combo(gbTechnicsData, "cbBox", QRect(708, 20, 70, 22));
+    caption(gbTechnicsData, QStringLiteral("Нижня планка"), QRect(10, 50, 88, 18));
+    cbBottomSlat = combo(gbTechnicsData, "cbBottomSlat", QRect(104, 48, 100, 22));
     cbBottomSlat->setEnabled(false);
-    caption(gbTechnicsData, QStringLiteral("Момент сили, НМ"), QRect(300, 50, 100, 18));
-    edtMoment = edit(gbTechnicsData, "edtMoment", QRect(405, 48, 80, 21), QStringLiteral("0"));
-    caption(gbTechnicsData, QStringLiteral("Вага полотна ролети, кг"), QRect(510, 50, 150, 18));
-    edtRollWeight = edit(gbTechnicsData, "edtRollWeight", QRect(665, 48, 80, 21), QStringLiteral("0"));
+    caption(gbTechnicsData, QStringLiteral("Момент сили, НМ"), QRect(312, 50, 104, 18));
+    edtMoment = edit(gbTechnicsData, "edtMoment", QRect(422, 48, 80, 21), QStringLiteral("0"));
+    caption(gbTechnicsData, QStringLiteral("Вага полотна ролети, кг"), QRect(524, 50, 152, 18));
+    edtRollWeight = edit(gbTechnicsData, "edtRollWeight", QRect(684, 48, 80, 21), QStringLiteral("0"));
     for (QLineEdit* shown : {edtMoment, edtRollWeight}) {
         shown->setReadOnly(true);
         shown->setFrame(false);

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -31,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -635,6 +637,35 @@ TEST_F(MainWindowTest, ToolButtonsRunTheirMenuCommands) {
     for (const auto& [button, action] : bound) {
         EXPECT_EQ(button->defaultAction(), action) << button->objectName().toStdString();
         EXPECT_EQ(button->size(), QSize(39, 38)) << button->objectName().toStdString();
+    }
+}
+
+// The editing commands show the program's own pictures of what they do, large on the tool bar
+// and small in the menu; none of them is a style's picture of something else (a waste bin for
+// cutting, a tick for pasting).
+TEST_F(MainWindowTest, EditCommandsShowPicturesOfWhatTheyDo) {
+    open(FixtureRole::Supplier, QStringLiteral("admin"));
+    const struct {
+        const char* picture;
+        QAction* action;
+    } commands[] = {{"copy", main->mmCopy}, {"cut", main->mmCut}, {"paste", main->mmPaste}};
+    const QStyle::StandardPixmap others[] = {QStyle::SP_DialogDiscardButton, QStyle::SP_DialogApplyButton,
+                                             QStyle::SP_FileLinkIcon, QStyle::SP_TrashIcon};
+    for (const auto& c : commands) {
+        for (const int size : {32, 16}) {
+            const QImage own(
+                QStringLiteral(":/icons/%1/%2.png").arg(size).arg(QString::fromLatin1(c.picture)));
+            ASSERT_FALSE(own.isNull()) << c.picture << " " << size;
+            const QImage shown = c.action->icon().pixmap(size, size).toImage().convertToFormat(own.format());
+            EXPECT_EQ(shown, own) << c.picture << " at " << size << " px";
+            for (const QStyle::StandardPixmap other : others)
+                EXPECT_NE(shown, main->style()
+                                     ->standardIcon(other)
+                                     .pixmap(size, size)
+                                     .toImage()
+                                     .convertToFormat(own.format()))
+                    << c.picture << " at " << size << " px";
+        }
     }
 }
 

@@ -1,12 +1,21 @@
-// Every window of the main window's commands, and every calculator in each mode it opens in,
-// shows its captions whole on the demo database at the size it opens with; and the check that
-// says so finds a cut text where there is one.
+// Every window of the main window's commands, every window those open, and every calculator in
+// each mode it opens in, opens whole on the demo database on a 1600 × 1000 screen: at the size and
+// place it opens with, alone and among other windows, its captions, lists and grids show whole and
+// nothing of it lies beyond its window, its MDI frame, the MDI area or the screen; and the check
+// that says so finds each kind of fault where there is one.
 #include "app/Commands.h"
 #include "app/Main.h"
 #include "catalogue/Clients.h"
+#include "catalogue/Kits.h"
+#include "catalogue/NewKit.h"
+#include "catalogue/Products.h"
+#include "catalogue/StringGrid.h"
+#include "catalogue/WindowHelpers.h"
+#include "exchange/window/InfoMessages.h"
 #include "orders/CalculatorRegistry.h"
 #include "orders/ItemChoise.h"
 #include "orders/NewOrder.h"
+#include "orders/OrderList.h"
 #include "orders/OrderWindows.h"
 #include "shell/About.h"
 #include "shell/auth.h"
@@ -14,10 +23,12 @@
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TextFit.h"
+#include "tests/support/WindowFit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -25,11 +36,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -42,6 +56,10 @@ void flushEvents() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+QString installationOf(FixtureRole role) {
+    return role == FixtureRole::Supplier ? u"supplier"_s : u"dealer"_s;
 }
 
 // The program's commands, except that a modal dialog is shown without waiting for its answer.
@@ -122,15 +140,51 @@ protected:
         itemChoiceDialog()->hide();
         flushEvents();
     }
-    // What is cut in every open window, each named by what opened it.
-    QStringList cutInOpenWindows(const QString& openedBy) {
+    // What is wrong with every open window but those of `before`, each named by what opened it.
+    QStringList faultsInNewWindows(const QString& openedBy, const QList<QWidget*>& before = {}) {
         flushEvents();
-        QStringList cut;
+        QStringList faults;
         for (QWidget* window : openWindows()) {
-            for (const QString& text : cutTextsOnEveryPage(window))
-                cut << openedBy + u" → "_s + text;
+            if (before.contains(window))
+                continue;
+            for (const QString& fault : windowFaultsOnEveryPage(window))
+                faults << openedBy + u" → "_s + fault;
         }
-        return cut;
+        return faults;
+    }
+    // Runs `open`, which shows a dialog modally and waits for it: what is wrong with the dialog is
+    // taken while it is shown, then it is closed as the user closes it.
+    QStringList faultsInModal(const QString& openedBy, const std::function<void()>& open) {
+        QStringList faults;
+        bool shown = false;
+        QTimer look;
+        look.setInterval(20);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr)
+                return;
+            look.stop();
+            shown = true;
+            QCoreApplication::processEvents();
+            for (const QString& fault : windowFaultsOnEveryPage(dialog))
+                faults << openedBy + u" → "_s + fault;
+            dialog->close();
+        });
+        look.start();
+        open();
+        look.stop();
+        if (!shown)
+            faults << openedBy + u" showed no dialog"_s;
+        return faults;
+    }
+    // The open window of that class opened last.
+    template <typename Window> Window* openWindow() const {
+        Window* found = nullptr;
+        for (QWidget* window : openWindows()) {
+            if (auto* each = qobject_cast<Window*>(window))
+                found = each;
+        }
+        return found;
     }
 
     TestEnvironment env;
@@ -142,7 +196,7 @@ protected:
 TEST_F(WindowTextTest, EveryWindowOfTheCommandsShowsItsWholeText) {
     for (const FixtureRole role : {FixtureRole::Supplier, FixtureRole::Dealer}) {
         open(role);
-        const QString installation = role == FixtureRole::Supplier ? u"supplier"_s : u"dealer"_s;
+        const QString installation = installationOf(role);
         int opened = 0;
         QStringList cut;
         for (const WindowCommand& command : windowCommands()) {
@@ -155,7 +209,7 @@ TEST_F(WindowTextTest, EveryWindowOfTheCommandsShowsItsWholeText) {
             const QList<QWidget*> windows = openWindows();
             EXPECT_FALSE(windows.isEmpty()) << openedBy.toStdString() << " opened no window";
             opened += int(windows.size());
-            cut << cutInOpenWindows(openedBy);
+            cut << faultsInNewWindows(openedBy);
         }
         EXPECT_GE(opened, 15) << installation.toStdString();
         EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
@@ -186,7 +240,7 @@ TEST_F(WindowTextTest, EveryCalculatorShowsItsWholeTextInEachMode) {
     QStringList cut;
     for (const FixtureRole role : {FixtureRole::Supplier, FixtureRole::Dealer}) {
         open(role);
-        const std::string installation = role == FixtureRole::Supplier ? "supplier " : "dealer ";
+        const std::string installation = installationOf(role).toStdString() + " ";
         for (const CalculatorCase& c : cases) {
             closeEverything();
             const orders::CalculatorKind* calculator = orders::registeredCalculator(c.kind);
@@ -219,11 +273,162 @@ TEST_F(WindowTextTest, EveryCalculatorShowsItsWholeTextInEachMode) {
                     window = frame->widget();
             }
             ASSERT_NE(window, nullptr) << installation << c.name << ": no calculator opened";
-            for (const QString& text : cutTextsOnEveryPage(window))
+            for (const QString& text : windowFaultsOnEveryPage(window))
                 cut << QString::fromStdString(installation) + QString::fromUtf8(c.name) + u" → "_s + text;
         }
     }
     EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+}
+
+// Windows open where the user can see them whatever is open already: every command run with the
+// windows of the commands before it still open (but synchronisation, which closes them all), and
+// every MDI child brought back by its command's lookup.
+TEST_F(WindowTextTest, EveryWindowOfTheCommandsOpensWholeBesideTheOthers) {
+    for (const FixtureRole role : {FixtureRole::Supplier, FixtureRole::Dealer}) {
+        open(role);
+        const QString installation = installationOf(role) + u" "_s;
+        QStringList faults;
+        for (const WindowCommand& command : windowCommands()) {
+            QAction* action = main.get()->*command.action;
+            if (!action->isVisible() || action == main->mmSync)
+                continue;
+            const QList<QWidget*> before = openWindows();
+            action->trigger();
+            faults << faultsInNewWindows(installation + u"among others "_s + action->objectName(), before);
+        }
+        // Each command again: the open-child lookup brings its window back to the top-left corner
+        // at the lookup's size, and the window's content fits that too.
+        for (const WindowCommand& command : windowCommands()) {
+            QAction* action = main.get()->*command.action;
+            if (!action->isVisible() || command.place != WindowPlace::MdiChild ||
+                !RestoreMdiChild(command.formName, command.caption))
+                continue;
+            flushEvents();
+            QWidget* restored = mdiArea()->activeSubWindow()->widget();
+            for (const QString& fault : windowFaultsOnEveryPage(restored))
+                faults << installation + u"restored "_s + action->objectName() + u" → "_s + fault;
+        }
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
+}
+
+// The windows that windows open: every order of the journal reopened beside it and the orders
+// before it, with the client picker, the client's discounts, the item choice and the costing
+// sheets of its items; the state change; the cards of the catalogue lists.
+TEST_F(WindowTextTest, EveryWindowOpenedFromAnotherWindowOpensWhole) {
+    for (const FixtureRole role : {FixtureRole::Supplier, FixtureRole::Dealer}) {
+        open(role);
+        const QString installation = installationOf(role) + u" "_s;
+        QStringList faults;
+
+        TfrmOrderList* journal = createOrderList();
+        ASSERT_NE(journal, nullptr);
+        flushEvents();
+        const QAbstractItemModel* orders = journal->sgOrderList->model();
+        journal->sgOrderList->setCurrentIndex(orders->index(0, 0));
+        faults << faultsInModal(installation + u"journal paChangeState"_s,
+                                [journal] { journal->paChangeStateClick(); });
+        for (int row = 0; row < orders->rowCount() && !orders->index(row, 0).data().toString().isEmpty();
+             ++row) {
+            journal->sgOrderList->setCurrentIndex(orders->index(row, 0));
+            const QString by = installation + u"order "_s + orders->index(row, 0).data().toString();
+            QList<QWidget*> before = openWindows();
+            journal->paEditClick();
+            faults << faultsInNewWindows(by, before);
+            TfrmNewOrder* order = openWindow<TfrmNewOrder>();
+            ASSERT_NE(order, nullptr) << by.toStdString();
+            for (int item = 1; item < order->nextNum(); ++item) {
+                order->setSelectedCell(item, 1);
+                order->prepareOrderMenu();
+                const QString itemBy = by + u" item "_s + QString::number(item);
+                if (order->paCalculation->isEnabled())
+                    faults << faultsInModal(itemBy + u" paCalculation"_s,
+                                            [order] { order->paCalculationClick(); });
+                if (order->paProduction->isEnabled())
+                    faults << faultsInModal(itemBy + u" paProduction"_s,
+                                            [order] { order->paProductionClick(); });
+            }
+            faults << faultsInModal(by + u" paNewItem"_s, [order] { order->openItemChoice(); });
+            for (const auto& [name, command] :
+                 {std::pair<const char*, void (TfrmNewOrder::*)()>{"btnClient",
+                                                                   &TfrmNewOrder::btnClientClick},
+                  {"btnClientDiscounts", &TfrmNewOrder::btnClientDiscountsClick}}) {
+                before = openWindows();
+                (order->*command)();
+                faults << faultsInNewWindows(by + u" "_s + QString::fromLatin1(name), before);
+            }
+            // Each order stays open as the next one opens beside it, as a user leaves them.
+        }
+        closeEverything();
+
+        TfrmClients* clients = createClientList();
+        ASSERT_NE(clients, nullptr);
+        flushEvents();
+        const std::pair<const char*, void (TfrmClients::*)()> clientCommands[] = {
+            {"paNew", &TfrmClients::paNewClick}, {"paNewGroup", &TfrmClients::paNewGroupClick}};
+        for (const auto& [name, command] : clientCommands) {
+            const QList<QWidget*> before = openWindows();
+            (clients->*command)();
+            faults << faultsInNewWindows(installation + u"clients "_s + QString::fromLatin1(name), before);
+        }
+        for (int row = 0; row < clients->sgClients->rowCount(); ++row) {
+            // The first client that is no group.
+            if (clients->sgClients->item(row, 0) &&
+                clients->sgClients->item(row, 0)->data(Qt::UserRole) == u"0"_s) {
+                clients->sgClients->setCurrentCell(row, 2);
+                const QList<QWidget*> before = openWindows();
+                clients->paEditClick();
+                faults << faultsInNewWindows(installation + u"clients paEdit"_s, before);
+                break;
+            }
+        }
+        closeEverything();
+
+        if (role == FixtureRole::Supplier) {
+            auto* kits = qobject_cast<TfrmKits*>(createKitsWindow());
+            ASSERT_NE(kits, nullptr);
+            ShowMdiChild(kits);
+            flushEvents();
+            QList<QWidget*> before = openWindows();
+            kits->pmNewClick();
+            faults << faultsInNewWindows(installation + u"kits pmNew"_s, before);
+            for (int row = 1; row < kits->sgKits->RowCount(); ++row) {
+                if (kits->sgKits->cell(0, row) != u"1" && !kits->sgKits->cell(1, row).isEmpty()) {
+                    kits->sgKits->setCurrentCell(2, row);
+                    before = openWindows();
+                    kits->pmEditClick();
+                    faults << faultsInNewWindows(installation + u"kits pmEdit"_s, before);
+                    break;
+                }
+            }
+            if (TfrmNewKit* card = openWindow<TfrmNewKit>()) {
+                card->sgWaste->setCurrentCell(1, 1);
+                before = openWindows();
+                card->sgWasteDblClick();
+                faults << faultsInNewWindows(installation + u"kit card sgWaste"_s, before);
+            }
+            closeEverything();
+        }
+
+        auto* products = qobject_cast<TfrmProducts*>(createProductsWindow());
+        ASSERT_NE(products, nullptr);
+        ShowOwnedWindow(products);
+        products->sgProducts->setCurrentCell(1, 1);
+        QList<QWidget*> before = openWindows();
+        products->paERClick();
+        faults << faultsInNewWindows(installation + u"products paER"_s, before);
+        closeEverything();
+
+        auto* messages = qobject_cast<TfrmMessages*>(createMessagesWindow());
+        ASSERT_NE(messages, nullptr);
+        ShowOwnedWindow(messages);
+        before = openWindows();
+        messages->paNewClick();
+        faults << faultsInNewWindows(installation + u"messages paNew"_s, before);
+        closeEverything();
+
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
 }
 
 // The check itself: captions that fit pass; each kind of widget too small for its text, and the
@@ -306,6 +511,135 @@ TEST_F(WindowTextTest, TheCheckNamesEachTextThatIsCut) {
             return e.startsWith(u"frmClients: sgClients column"_s) && e.contains(text);
         })) << header;
     }
+}
+
+// Paints a cell's text from its left edge on, unclipped, as a hand-made grid might.
+class UnclippedCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->drawText(option.rect.topLeft() + QPoint(3, option.fontMetrics.ascent()),
+                          index.data().toString());
+    }
+};
+
+bool named(const QStringList& found, const QString& window, const char* widget) {
+    const QString prefix = window + u": "_s + QString::fromLatin1(widget) + u" "_s;
+    return std::any_of(found.begin(), found.end(), [&](const QString& e) { return e.startsWith(prefix); });
+}
+
+// The check of widgets, places, lists and grids: each kind of fault is named with its window and
+// widget, and what is whole passes.
+TEST_F(WindowTextTest, TheCheckNamesEachWidgetPlaceListAndCellThatIsCut) {
+    open(FixtureRole::Supplier);
+    const QString longText = u"передача з петлею 90 градусів"_s;
+
+    QWidget window;
+    window.setObjectName(u"frmSample"_s);
+    window.setGeometry(100, 100, 600, 400);
+    const auto place = [&window](QWidget* widget, const char* name, const QRect& rect) {
+        widget->setParent(&window);
+        widget->setObjectName(QString::fromLatin1(name));
+        widget->setGeometry(rect);
+        return widget;
+    };
+    place(new QPushButton(u"OK"_s), "btnInside", QRect(10, 360, 80, 30));
+    place(new QPushButton(u"Закрити"_s), "btnBeyond", QRect(540, 380, 100, 30));
+    auto* narrowList = static_cast<QComboBox*>(place(new QComboBox, "cbNarrow", QRect(10, 10, 90, 24)));
+    narrowList->addItems({u"так"_s, longText});
+    auto* hoverList = static_cast<QComboBox*>(place(new QComboBox, "cbHover", QRect(10, 40, 90, 24)));
+    hoverList->addItems({u"так"_s, longText});
+    showTextOnHover(hoverList);
+    auto* wideList = static_cast<QComboBox*>(place(new QComboBox, "cbWide", QRect(10, 70, 300, 24)));
+    wideList->addItems({u"так"_s, longText});
+    const int captionWidth = window.fontMetrics().horizontalAdvance(u"Тип решітки"_s);
+    place(new QLabel(u"Тип решітки"_s), "lblCrowded", QRect(330, 10, captionWidth + 2, 20));
+    place(new QComboBox, "cbCrowding", QRect(330 + captionWidth + 2, 8, 100, 24));
+    place(new QLabel(u"Тип вікна"_s), "lblSpaced", QRect(330, 40, captionWidth + 2, 20));
+    place(new QComboBox, "cbSpaced", QRect(330 + captionWidth + 12, 38, 100, 24));
+
+    auto* grid =
+        static_cast<QTableWidget*>(place(new QTableWidget(2, 3), "sgSample", QRect(10, 110, 580, 120)));
+    grid->setHorizontalHeaderLabels({u"Код"_s, u"Найменування"_s, u"Сума"_s});
+    grid->horizontalHeader()->setHighlightSections(true);
+    grid->setItem(0, 0, new QTableWidgetItem(u"31000"_s));
+    grid->setItem(0, 1, new QTableWidgetItem(longText));
+    auto* readable = new QTableWidgetItem(longText);
+    readable->setToolTip(longText);
+    grid->setItem(1, 1, readable);
+    grid->setItemDelegateForColumn(0, new UnclippedCells(grid));
+    grid->setColumnWidth(0, window.fontMetrics().horizontalAdvance(u"31000"_s) - 4);
+    grid->setColumnWidth(1, 120);
+    // Room for the header's plain text, not for the bold one of a selected column.
+    const int headerMargins =
+        2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+    grid->setColumnWidth(2, grid->horizontalHeader()->fontMetrics().horizontalAdvance(u"Сума"_s) +
+                                headerMargins);
+    auto* wideGrid =
+        static_cast<QTableWidget*>(place(new QTableWidget(1, 2), "sgBeyond", QRect(10, 240, 300, 100)));
+    wideGrid->setHorizontalHeaderLabels({u"Код"_s, u"Колір"_s});
+    wideGrid->horizontalHeader()->setHighlightSections(false);
+    wideGrid->setColumnWidth(0, 200);
+    wideGrid->setColumnWidth(1, 200);
+    window.show();
+    flushEvents();
+
+    // A fixed window in an MDI frame that does not fit round it, and a frame beyond the area.
+    auto* card = new QWidget;
+    card->setObjectName(u"frmCard"_s);
+    card->setFixedSize(300, 200);
+    QMdiSubWindow* frame = mdiArea()->addSubWindow(card);
+    frame->resize(300, 200);
+    frame->show();
+    auto* moved = new QWidget;
+    moved->setObjectName(u"frmMoved"_s);
+    moved->resize(300, 200);
+    QMdiSubWindow* movedFrame = mdiArea()->addSubWindow(moved);
+    movedFrame->show();
+    movedFrame->move(mdiArea()->viewport()->width() - 100, 0);
+    // A window of its own partly off the screen, and one on it.
+    QWidget offScreen;
+    offScreen.setObjectName(u"frmOffScreen"_s);
+    offScreen.setGeometry(1450, 850, 300, 200);
+    offScreen.show();
+    QWidget onScreen;
+    onScreen.setObjectName(u"frmOnScreen"_s);
+    onScreen.setGeometry(400, 300, 300, 200);
+    onScreen.show();
+    flushEvents();
+
+    const QStringList found = windowFaultsOnEveryPage(&window) + windowFaults(card) + windowFaults(moved) +
+                              windowFaults(&offScreen) + windowFaults(&onScreen);
+    const struct {
+        const char* window;
+        const char* widget;
+        bool faulty;
+    } cases[] = {
+        {"frmSample", "btnBeyond", true},
+        {"frmSample", "btnInside", false},
+        {"frmSample", "cbNarrow", true},
+        {"frmSample", "cbHover", false},
+        {"frmSample", "cbWide", false},
+        {"frmSample", "lblCrowded", true},
+        {"frmSample", "lblSpaced", false},
+        {"frmSample", "sgSample row 1 column 0", true},
+        {"frmSample", "sgSample row 1 column 1", true},
+        {"frmSample", "sgSample row 2 column 1", false},
+        {"frmSample", "sgSample column 2", true},
+        {"frmSample", "sgBeyond column 1", true},
+        {"frmSample", "sgBeyond column 0", false},
+        {"frmCard", "frmCard", true},
+        {"frmMoved", "frmMoved", true},
+        {"frmOffScreen", "frmOffScreen", true},
+        {"frmOnScreen", "frmOnScreen", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(named(found, QString::fromLatin1(c.window), c.widget), c.faulty)
+            << c.window << " " << c.widget << " in:\n"
+            << found.join(u'\n').toStdString();
+    delete frame;
+    delete movedFrame;
 }
 
 } // namespace

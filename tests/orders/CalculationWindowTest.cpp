@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -51,7 +52,8 @@ protected:
     }
     static std::unique_ptr<TfrmCalculation> sheetFor(TfrmNewOrder* window, int kind) {
         std::unique_ptr<TfrmCalculation> sheet(TfrmCalculation::CreateForOrderItem(*window, kind));
-        sheet->FormShow();
+        sheet->show(); // shown without waiting, filled as it shows, its grids laid out
+        QCoreApplication::processEvents();
         return sheet;
     }
 };
@@ -88,7 +90,15 @@ TEST_F(CalculationWindowTest, TheGridsShowEachModeAndKindOfItem) {
         EXPECT_EQ(gridText(sheet->sgCalculation, c.totalRow, 10), u8(c.total)) << c.name;
         EXPECT_EQ(sheet->height(), c.height) << c.name;
         EXPECT_EQ(sheet->width(), 1000) << c.name;
-        EXPECT_EQ(sheet->sgCalculation->columnWidth(2), 350) << c.name;
+        // The names take their share of the grid, less what the other columns need beyond theirs;
+        // every column is seen.
+        const QTableWidget* grid = sheet->sgCalculation;
+        int total = 0;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            total += grid->columnWidth(column);
+        EXPECT_LE(grid->columnWidth(2), grid->viewport()->width() * 35 / 100) << c.name;
+        EXPECT_GE(grid->columnWidth(2), grid->viewport()->width() / 4) << c.name;
+        EXPECT_LE(total, grid->viewport()->width()) << c.name;
         EXPECT_EQ(sheet->sgCalculation->horizontalHeaderItem(10)->text(), u8("Сума")) << c.name;
     }
 }

@@ -5,6 +5,7 @@
 #include "catalogue/Clients.h"
 #include "orders/ChangeState.h"
 #include "orders/OrderWindows.h"
+#include "orders/TabControl.h"
 #include "platform/db/IBDatabase.h"
 #include "shell/auth.h"
 #include "shell/dmProg.h"

@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -470,6 +471,65 @@ TEST_F(RestoreMdiChildTest, ShownChildIsFoundAtItsOwnSizeWithItsIcon) {
     EXPECT_FALSE(frame->windowIcon().isNull());
     EXPECT_TRUE(RestoreMdiChild(u"frmOptions"_s, u"Параметри"_s));
     EXPECT_EQ(frame->geometry(), QRect(0, 0, 750, 450));
+}
+
+// A window of fixed size keeps its whole size inside its frame, and a child the area placed where
+// its size then reaches beyond the area's edge moves back in: beside the other children, and at
+// the top-left corner when it is larger than the area.
+TEST_F(RestoreMdiChildTest, ShownChildIsWholeAndInsideTheArea) {
+    addChild(u"Журнал"_s, QRect(0, 0, 700, 415));
+    addChild(u"Замовлення"_s, QRect(700, 0, 500, 415));
+    const struct {
+        const char* name;
+        QSize size;
+        bool fixed;
+    } cases[] = {
+        {"fixed card", QSize(532, 216), true},
+        {"list taller than the room left", QSize(850, 610), false},
+        {"window larger than the area", QSize(1300, 900), false},
+    };
+    for (const auto& c : cases) {
+        auto* window = new QWidget;
+        window->setWindowTitle(QString::fromLatin1(c.name));
+        if (c.fixed)
+            window->setFixedSize(c.size);
+        else
+            window->resize(c.size);
+
+        QMdiSubWindow* frame = ShowMdiChild(window);
+
+        ASSERT_NE(frame, nullptr) << c.name;
+        EXPECT_EQ(window->size(), c.fixed ? c.size : c.size - (frame->size() - frame->contentsRect().size()))
+            << c.name;
+        EXPECT_TRUE(frame->contentsRect().contains(window->geometry())) << c.name;
+        const QRect room = area->viewport()->rect();
+        if (c.size.width() <= room.width() && c.size.height() <= room.height())
+            EXPECT_TRUE(room.contains(frame->geometry())) << c.name;
+        else
+            EXPECT_EQ(frame->pos(), QPoint(0, 0)) << c.name;
+    }
+}
+
+// An ordinary window that has no place of its own opens in the middle of the main window; one
+// placed by its own rules stays where they put it.
+TEST_F(RestoreMdiChildTest, OwnedWindowOpensInTheMiddleOfTheMainWindow) {
+    QMainWindow main;
+    auto* mainArea = new QMdiArea;
+    main.setCentralWidget(mainArea);
+    main.setGeometry(100, 50, 600, 500);
+    main.show();
+    setMdiArea(mainArea);
+    auto* unplaced = new QWidget(nullptr, Qt::Window);
+    unplaced->resize(240, 160);
+    auto* placed = new QWidget(nullptr, Qt::Window);
+    placed->setGeometry(20, 30, 300, 200);
+
+    ShowOwnedWindow(unplaced);
+    ShowOwnedWindow(placed);
+
+    EXPECT_LE((unplaced->frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 4);
+    EXPECT_EQ(placed->geometry().topLeft(), QPoint(20, 30));
+    setMdiArea(area.get());
 }
 
 TEST_F(RestoreMdiChildTest, WithoutAnAreaAWindowShowsOnItsOwn) {

@@ -18,7 +18,7 @@ public:
         ++pixmaps;
     }
     void drawTextItem(const QPointF& origin, const QTextItem& item) override {
-        texts.push_back({item.text(), m_transform.map(origin)});
+        texts.push_back({item.text(), m_transform.map(origin), m_transform.m11() * item.width()});
     }
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     Type type() const override { return QPaintEngine::User; }

@@ -13,6 +13,7 @@ public:
     struct DrawnText {
         QString text;
         QPointF origin; // the baseline's start, in device coordinates
+        qreal width;    // the advance of the whole text, in device pixels
     };
 
     explicit PaintRecorder(const QSize& size);

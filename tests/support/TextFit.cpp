@@ -34,25 +34,6 @@ bool named(const QWidget* widget) {
     return !widget->objectName().isEmpty() && !widget->objectName().startsWith(QLatin1String("qt_"));
 }
 
-QString nameOf(const QWidget* widget) {
-    QString name =
-        named(widget) ? widget->objectName() : QString::fromLatin1(widget->metaObject()->className());
-    if (!named(widget)) {
-        for (const QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
-            if (named(parent)) {
-                name = parent->objectName() + QLatin1Char('/') + name;
-                break;
-            }
-        }
-    }
-    return name;
-}
-
-QString entry(const QWidget* window, const QString& widget, const QString& text, const QString& why) {
-    const QString windowName = window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
-    return QStringLiteral("%1: %2 «%3» %4").arg(windowName, widget, text, why);
-}
-
 QString shortBy(const QSize& needed, const QRect& room) {
     return QStringLiteral("needs %1×%2 px, has %3×%4")
         .arg(needed.width())
@@ -153,17 +134,6 @@ QRect textPlace(QWidget* widget, const Measure& m) {
     return QStyle::alignedRect(widget->layoutDirection(), alignment, m.needed, m.room);
 }
 
-// Widgets that draw over what lies under them (plain panels and group frames do not).
-bool paintsOver(const QWidget* sibling) {
-    if (sibling->autoFillBackground())
-        return true;
-    if (qobject_cast<const QGroupBox*>(sibling))
-        return false;
-    if (auto* label = qobject_cast<const QLabel*>(sibling))
-        return !label->text().isEmpty() || !label->pixmap().isNull();
-    return sibling->metaObject() != &QWidget::staticMetaObject;
-}
-
 // Why the text at `place` (widget coordinates) is not all to be seen: outside a parent, or under a
 // sibling above it. Empty when it is.
 QString hiddenPart(QWidget* widget, const QRect& place, const QWidget* window) {
@@ -183,10 +153,10 @@ QString hiddenPart(QWidget* widget, const QRect& place, const QWidget* window) {
                     covered = textPlace(label, *m).translated(label->pos());
             }
             if (covered.intersects(inParent))
-                return QStringLiteral("under %1").arg(nameOf(above));
+                return QStringLiteral("under %1").arg(fitName(above));
         }
         if (!parent->rect().contains(inParent))
-            return QStringLiteral("beyond the edge of %1").arg(nameOf(parent));
+            return QStringLiteral("beyond the edge of %1").arg(fitName(parent));
         // A scrolled area shows the rest on scrolling.
         if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()))
             break;
@@ -199,18 +169,18 @@ void checkWidget(QWidget* window, QWidget* widget, QStringList& found) {
     const std::optional<Measure> m = measure(widget);
     if (!m)
         return;
-    const QString name = nameOf(widget);
+    const QString name = fitName(widget);
     if (m->text.contains(Ellipsis)) {
-        found << entry(window, name, m->text, QStringLiteral("is elided"));
+        found << fitEntry(window, name, m->text, QStringLiteral("is elided"));
         return;
     }
     if (m->needed.width() > m->room.width() || m->needed.height() > m->room.height()) {
-        found << entry(window, name, m->text, shortBy(m->needed, m->room));
+        found << fitEntry(window, name, m->text, shortBy(m->needed, m->room));
         return;
     }
     const QString hidden = hiddenPart(widget, textPlace(widget, *m), window);
     if (!hidden.isEmpty())
-        found << entry(window, name, m->text, hidden);
+        found << fitEntry(window, name, m->text, hidden);
 }
 
 void checkGroupBox(QWidget* window, QGroupBox* box, QStringList& found) {
@@ -231,69 +201,156 @@ void checkGroupBox(QWidget* window, QGroupBox* box, QStringList& found) {
         box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     const int width = box->fontMetrics().horizontalAdvance(box->title());
     if (!box->rect().contains(label) || label.width() < width) {
-        found << entry(window, nameOf(box), box->title(),
-                       QStringLiteral("needs %1 px from %2, the box is %3 wide")
-                           .arg(width)
-                           .arg(label.left())
-                           .arg(box->width()));
+        found << fitEntry(window, fitName(box), box->title(),
+                          QStringLiteral("needs %1 px from %2, the box is %3 wide")
+                              .arg(width)
+                              .arg(label.left())
+                              .arg(box->width()));
         return;
     }
     const QString hidden = hiddenPart(box, label, window);
     if (!hidden.isEmpty())
-        found << entry(window, nameOf(box), box->title(), hidden);
+        found << fitEntry(window, fitName(box), box->title(), hidden);
 }
 
 void checkTabs(QWidget* window, QTabBar* bar, QStringList& found) {
     const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+    // The part of the bar the tabs show in: its scroll buttons, when shown, take the rest.
+    QRect shown = bar->rect();
+    bool scrolled = false;
+    for (const QToolButton* button : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!button->isVisibleTo(bar))
+            continue;
+        scrolled = true;
+        if (button->x() > bar->width() / 2)
+            shown.setRight(std::min(shown.right(), button->x() - 1));
+        else
+            shown.setLeft(std::max(shown.left(), button->geometry().right() + 1));
+    }
     for (int i = 0; i < bar->count(); ++i) {
         if (!bar->isTabVisible(i) || bar->tabText(i).isEmpty())
             continue;
-        const QString name = nameOf(bar) + QStringLiteral(" tab %1").arg(i);
+        const QString name = fitName(bar) + QStringLiteral(" tab %1").arg(i);
         const QRect tab = bar->tabRect(i);
         int needed = bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i)).width() + space;
         if (!bar->tabIcon(i).isNull())
             needed += bar->iconSize().width() + 4;
         if (tab.width() < needed)
-            found << entry(window, name, bar->tabText(i),
-                           QStringLiteral("needs %1 px, has %2").arg(needed).arg(tab.width()));
-        else if (!bar->usesScrollButtons() && !bar->rect().contains(tab))
-            found << entry(window, name, bar->tabText(i), QStringLiteral("lies beyond its tab bar"));
+            found << fitEntry(window, name, bar->tabText(i),
+                              QStringLiteral("needs %1 px, has %2").arg(needed).arg(tab.width()));
+        else if (!shown.contains(tab))
+            found << fitEntry(window, name, bar->tabText(i),
+                              scrolled ? QStringLiteral("is seen only by scrolling the tab bar")
+                                       : QStringLiteral("lies beyond its tab bar"));
     }
+}
+
+// What a header section needs for its text (in bold where the header highlights the sections of
+// the selection, since the user may select a cell of any column); 0 for a section without text.
+int sectionNeeds(const QHeaderView* header, int section) {
+    const QAbstractItemModel* model = header->model();
+    const QString text = model->headerData(section, header->orientation(), Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return 0;
+    QFont font = header->font();
+    const QVariant own = model->headerData(section, header->orientation(), Qt::FontRole);
+    if (own.canConvert<QFont>())
+        font = own.value<QFont>();
+    if (header->highlightSections())
+        font.setBold(true);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QSize size = QFontMetrics(font).size(0, text);
+    int needed = (header->orientation() == Qt::Horizontal ? size.width() : size.height()) + 2 * margin;
+    if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
+        needed += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+    return needed;
 }
 
 void checkHeader(QWidget* window, QHeaderView* header, QStringList& found) {
     const QAbstractItemModel* model = header->model();
     if (model == nullptr)
         return;
-    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const int count = header->orientation() == Qt::Horizontal ? model->columnCount(header->rootIndex())
-                                                              : model->rowCount(header->rootIndex());
+    const bool horizontal = header->orientation() == Qt::Horizontal;
+    const int count =
+        horizontal ? model->columnCount(header->rootIndex()) : model->rowCount(header->rootIndex());
+    const auto shownSection = [header](int section) {
+        return !header->isSectionHidden(section) && header->sectionSize(section) > 0;
+    };
+    // Columns that could all be seen side by side should be: a grid scrolls sideways only when
+    // their texts need more than its width.
+    int allNeed = 0;
     for (int section = 0; section < count; ++section) {
-        if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
+        if (shownSection(section))
+            allNeed += sectionNeeds(header, section);
+    }
+    const int shown = horizontal ? header->viewport()->width() : header->viewport()->height();
+    for (int section = 0; section < count; ++section) {
+        if (!shownSection(section))
             continue;
         const QString text = model->headerData(section, header->orientation(), Qt::DisplayRole).toString();
         if (text.isEmpty())
             continue;
-        QFont font = header->font();
-        const QVariant own = model->headerData(section, header->orientation(), Qt::FontRole);
-        if (own.canConvert<QFont>())
-            font = own.value<QFont>();
-        const QSize size = QFontMetrics(font).size(0, text);
-        int needed = (header->orientation() == Qt::Horizontal ? size.width() : size.height()) + 2 * margin;
-        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
-            needed += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
-        const QString name = nameOf(header->parentWidget() ? header->parentWidget() : header) +
+        const int needed = sectionNeeds(header, section);
+        const QString name = fitName(header->parentWidget() ? header->parentWidget() : header) +
                              QStringLiteral(" column %1").arg(section);
+        const int start = header->sectionViewportPosition(section);
+        const int end = start + header->sectionSize(section);
         if (text.contains(Ellipsis))
-            found << entry(window, name, text, QStringLiteral("is elided"));
+            found << fitEntry(window, name, text, QStringLiteral("is elided"));
         else if (header->sectionSize(section) < needed)
-            found << entry(
+            found << fitEntry(
                 window, name, text,
                 QStringLiteral("needs %1 px, has %2").arg(needed).arg(header->sectionSize(section)));
+        else if (horizontal && allNeed <= shown && (start < 0 || end > shown))
+            found << fitEntry(window, name, text,
+                              QStringLiteral("lies from %1 to %2 px of a grid that shows %3, where every "
+                                             "column would fit")
+                                  .arg(start)
+                                  .arg(end)
+                                  .arg(shown));
     }
 }
 
 } // namespace
+
+QString fitName(const QWidget* widget) {
+    QString name =
+        named(widget) ? widget->objectName() : QString::fromLatin1(widget->metaObject()->className());
+    if (!named(widget)) {
+        for (const QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+            if (named(parent)) {
+                name = parent->objectName() + QLatin1Char('/') + name;
+                break;
+            }
+        }
+    }
+    return name;
+}
+
+QString fitEntry(const QWidget* window, const QString& widget, const QString& text, const QString& why) {
+    const QString windowName = window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
+    if (text.isEmpty())
+        return QStringLiteral("%1: %2 %3").arg(windowName, widget, why);
+    return QStringLiteral("%1: %2 «%3» %4").arg(windowName, widget, text, why);
+}
+
+std::optional<QRect> captionPlace(QWidget* widget) {
+    widget->ensurePolished();
+    const std::optional<Measure> m = measure(widget);
+    if (!m)
+        return std::nullopt;
+    return textPlace(widget, *m);
+}
+
+bool paintsOver(const QWidget* widget) {
+    if (widget->autoFillBackground())
+        return true;
+    if (qobject_cast<const QGroupBox*>(widget))
+        return false;
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return !label->text().isEmpty() || !label->pixmap().isNull();
+    return widget->metaObject() != &QWidget::staticMetaObject;
+}
 
 QStringList cutTexts(QWidget* window) {
     QStringList found;
@@ -316,8 +373,8 @@ QStringList cutTexts(QWidget* window) {
     return found;
 }
 
-QStringList cutTextsOnEveryPage(QWidget* window) {
-    QStringList found = cutTexts(window);
+QStringList onEveryPage(QWidget* window, const std::function<QStringList(QWidget*)>& check) {
+    QStringList found = check(window);
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
         if (!tabs->isVisibleTo(window))
             continue;
@@ -326,10 +383,14 @@ QStringList cutTextsOnEveryPage(QWidget* window) {
             if (i == onTop || !tabs->isTabVisible(i))
                 continue;
             tabs->setCurrentIndex(i);
-            found << cutTexts(window);
+            found << check(window);
         }
         tabs->setCurrentIndex(onTop);
     }
     found.removeDuplicates();
     return found;
+}
+
+QStringList cutTextsOnEveryPage(QWidget* window) {
+    return onEveryPage(window, cutTexts);
 }

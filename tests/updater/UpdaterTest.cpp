@@ -5,13 +5,16 @@
 #include "updater/UpdaterWindow.h"
 #include "updater/UpdaterWork.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLockFile>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -209,6 +212,52 @@ TEST_F(Updater, WindowUpdatesAndStartsTheProgram) {
     EXPECT_TRUE(waitForFile(env.appDir() + QStringLiteral("/started")));
     EXPECT_EQ(contentOf(env.appDir() + QStringLiteral("/started")), "new\n");
     EXPECT_TRUE(env.dialogs().messages().isEmpty());
+}
+
+// The program still holds its lock when the updater starts: the updater's window is painted
+// before it waits, and stays responsive while it waits, so that the lock let go ends the wait at
+// once and the update goes on.
+TEST_F(Updater, WindowIsPaintedBeforeItWaitsForTheProgramToEnd) {
+    writeFile(staged(), standIn("new"));
+    const QString lockFile = env.path(QStringLiteral("run/orvenix.lock"));
+    QDir().mkpath(QFileInfo(lockFile).path());
+    QLockFile program(lockFile);
+    ASSERT_TRUE(program.lock());
+
+    // When the window's caption was first painted, and when the program let its lock go.
+    QElapsedTimer clock;
+    qint64 paintedAt = -1;
+    qint64 releasedAt = -1;
+    struct PaintWatch : QObject {
+        std::function<void()> painted;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint && watched->objectName() == QStringLiteral("lblHeader"))
+                painted();
+            return false;
+        }
+    } watch;
+    watch.painted = [&] {
+        if (paintedAt < 0)
+            paintedAt = clock.elapsed();
+    };
+    QApplication::instance()->installEventFilter(&watch);
+    QTimer::singleShot(600, [&] {
+        releasedAt = clock.elapsed();
+        program.unlock();
+    });
+    clock.start();
+    TfrmMain window({QStringLiteral("update")}, places, lockFile, 10000);
+    const qint64 finishedAt = clock.elapsed();
+    QApplication::instance()->removeEventFilter(&watch);
+
+    EXPECT_TRUE(window.finished());
+    ASSERT_GE(releasedAt, 0);
+    EXPECT_LT(releasedAt, 3000) << "the event loop stood still while the updater waited";
+    EXPECT_GE(paintedAt, 0) << "the window was never painted";
+    EXPECT_LT(paintedAt, releasedAt) << "painted only after the wait";
+    EXPECT_LT(finishedAt, releasedAt + 2000) << "the wait went on after the program had ended";
+    EXPECT_TRUE(waitForFile(env.appDir() + QStringLiteral("/started")));
+    EXPECT_EQ(contentOf(env.appDir() + QStringLiteral("/started")), "new\n");
 }
 
 TEST_F(Updater, WindowWithAnotherCommandLineDoesNothingAndStaysOpen) {
