@@ -1,6 +1,7 @@
 #include "calculators/ComboBoxes.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace calculators {
@@ -19,6 +20,9 @@ void setComboText(QComboBox* combo, const QString& text) {
     combo->setCurrentIndex(index);
     if (index < 0)
         combo->setEditText(text);
+    // A text longer than its box shows its beginning, as a box that cannot be typed into does.
+    if (QLineEdit* field = combo->lineEdit(); field && !field->hasFocus())
+        field->setCursorPosition(0);
 }
 
 void setCombo(QComboBox* combo, const Combo& state) {

@@ -253,3 +253,16 @@ TEST_F(RollOrderTest, TheLockListAndTheBoxColourCaptionShowTheirWholeText) {
     EXPECT_LE(lines.height(), w->mmBoxColor->contentsRect().height());
     EXPECT_LE(lines.width(), w->mmBoxColor->contentsRect().width());
 }
+
+TEST_F(RollOrderTest, AListTooNarrowForItsTextShowsItsBeginning) {
+    QPointer<TfrmRoll> w = open(u8("new"));
+    w->edtWidth->setText(u8("1200"));
+    w->edtHeight->setText(u8("1400"));
+    QLineEdit* field = w->cbCardanTransmission->lineEdit();
+    ASSERT_NE(field, nullptr);
+    const QString text = w->cbCardanTransmission->currentText();
+    ASSERT_EQ(text, u8("передача з петлею 90 градусів"));
+    ASSERT_GT(field->fontMetrics().horizontalAdvance(text), field->contentsRect().width())
+        << "the entry no longer needs more room than the list has";
+    EXPECT_EQ(field->cursorPosition(), 0) << "the list shows the end of its text";
+}
