@@ -18,6 +18,7 @@
 #include "shell/auth.h"
 #include "shell/helpers.h"
 #include "tests/exchange/PackageKeys.h"
+#include "tests/exchange/UpdateHooks.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/QStringPrinter.h"
@@ -94,8 +95,10 @@ void setOption(const QString& name, const QString& value) {
 }
 
 class ProgramUpdateEndToEnd : public ::testing::Test {
+    SavedUpdateHooks m_hooks;
+
 protected:
-    ProgramUpdateEndToEnd() : m_pause(stagePauseMs), m_start(startUpdaterHook), m_end(endProgramHook) {
+    ProgramUpdateEndToEnd() {
         for (const char* kind : {"info", "currency", "update", "test"})
             server.makeFolder(kindFolder(QString::fromLatin1(kind)));
         keys = makeTestKeyPair(env.path(QStringLiteral("keys/supplier.pem")));
@@ -115,9 +118,6 @@ protected:
         frmMain = nullptr;
         data.reset();
         setCurrentUser(QString());
-        stagePauseMs = m_pause;
-        startUpdaterHook = m_start;
-        endProgramHook = m_end;
     }
     void openDatabase(FixtureRole role) {
         data.reset();
@@ -155,11 +155,6 @@ protected:
     QString updater;
     QStringList updaterArguments;
     int ended = 0;
-
-private:
-    int m_pause;
-    std::function<bool(const QString&, const QStringList&)> m_start;
-    std::function<void()> m_end;
 };
 
 } // namespace

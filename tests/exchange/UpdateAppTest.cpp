@@ -19,6 +19,7 @@
 #include "shell/helpers.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/exchange/PackageKeys.h"
+#include "tests/exchange/UpdateHooks.h"
 #include "tests/support/PressButtons.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/QueryValues.h"
@@ -116,10 +117,10 @@ qint64 countOf(const QString& sql) {
 // A dealer's installation, the supplier's key, and the hooks that would start the updater and
 // end the program, recorded instead.
 class DealerUpdate : public ::testing::Test {
+    SavedUpdateHooks m_hooks;
+
 protected:
-    explicit DealerUpdate(FtpTestServer::Options server = {})
-        : fixture(FixtureRole::Dealer, server), m_pause(stagePauseMs), m_start(startUpdaterHook),
-          m_end(endProgramHook) {
+    explicit DealerUpdate(FtpTestServer::Options server = {}) : fixture(FixtureRole::Dealer, server) {
         keys = makeTestKeyPair(fixture.env.path(QStringLiteral("keys/supplier.pem")));
         win::writeRegistryString(PackagesKey, QStringLiteral("PublicKey"), keys.publicKeyText());
         win::writeRegistryString(GeneralKey, QStringLiteral("dbPath"), fixture.data.database().path());
@@ -135,11 +136,6 @@ protected:
             EXPECT_FALSE(dm->db.Connected()) << "closed before the updater starts";
             dm->db.Open();
         };
-    }
-    ~DealerUpdate() override {
-        stagePauseMs = m_pause;
-        startUpdaterHook = m_start;
-        endProgramHook = m_end;
     }
     QString updateFolder() const { return kindFolder(QStringLiteral("update")); }
     // A signed package of the given version on the server, holding a program file and a script.
@@ -169,11 +165,6 @@ protected:
     TestKeyPair keys;
     QStringList started;
     int ended = 0;
-
-private:
-    int m_pause;
-    std::function<bool(const QString&, const QStringList&)> m_start;
-    std::function<void()> m_end;
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/exchange/PackageKeys.h"
+#include "tests/exchange/UpdateHooks.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/ProcessFiles.h"
@@ -108,9 +109,9 @@ void exec(const QString& statement) {
 // the supplier's key, the FTP server, and the hooks that would start the updater and end the
 // program, recorded instead. With ORVENIX_ROLLBACK_CHILD set the folders are the parent's.
 class ServerDealer : public ::testing::Test {
-protected:
-    ServerDealer() : m_pause(stagePauseMs), m_start(startUpdaterHook), m_end(endProgramHook) {}
+    SavedUpdateHooks m_hooks;
 
+protected:
     void SetUp() override {
         REQUIRE_FIREBIRD_SERVER();
         ASSERT_TRUE(server::restoreFactoryPassword());
@@ -147,9 +148,6 @@ protected:
     void TearDown() override {
         module.db.Close();
         dm = nullptr;
-        stagePauseMs = m_pause;
-        startUpdaterHook = m_start;
-        endProgramHook = m_end;
     }
 
     // A signed package of the version on the server, holding a program file and the script.
@@ -173,11 +171,6 @@ protected:
     TestKeyPair keys;
     QStringList started;
     int ended = 0;
-
-private:
-    int m_pause;
-    std::function<bool(const QString&, const QStringList&)> m_start;
-    std::function<void()> m_end;
 };
 
 } // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// Puts back what a test of the update replaced: the pause between the windows' stages, and how
+// the updater is started and the program ended.
+#include "exchange/ProgramUpdate.h"
+
+#include <functional>
+
+class SavedUpdateHooks {
+public:
+    SavedUpdateHooks()
+        : m_pause(exchange::stagePauseMs), m_start(exchange::startUpdaterHook),
+          m_end(exchange::endProgramHook) {}
+    ~SavedUpdateHooks() {
+        exchange::stagePauseMs = m_pause;
+        exchange::startUpdaterHook = m_start;
+        exchange::endProgramHook = m_end;
+    }
+    SavedUpdateHooks(const SavedUpdateHooks&) = delete;
+    SavedUpdateHooks& operator=(const SavedUpdateHooks&) = delete;
+
+private:
+    int m_pause;
+    std::function<bool(const QString&, const QStringList&)> m_start;
+    std::function<void()> m_end;
+};
