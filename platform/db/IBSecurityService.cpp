@@ -24,6 +24,12 @@ constexpr int maxQueryRounds = 10000;
 class ParameterBlock {
 public:
     void addByte(char tag) { m_bytes.append(tag); }
+    // A tag and a 32-bit value, least significant byte first.
+    void addInteger(char tag, quint32 value) {
+        m_bytes.append(tag);
+        for (int shift = 0; shift < 32; shift += 8)
+            m_bytes.append(char((value >> shift) & 0xFF));
+    }
     void addShortString(char tag, const QByteArray& value) {
         if (value.size() > 255)
             throw EDatabaseError(QStringLiteral("Service parameter too long"));
@@ -346,10 +352,7 @@ ParameterBlock restoreRequest(const QByteArray& backupName, const QString& datab
     request.addByte(isc_action_svc_restore);
     request.addString(isc_spb_bkp_file, backupName);
     request.addString(isc_spb_dbname, databaseFile.toLocal8Bit());
-    request.addByte(isc_spb_options);
-    const quint32 options = isc_spb_res_replace;
-    for (int shift = 0; shift < 32; shift += 8)
-        request.addByte(char((options >> shift) & 0xFF));
+    request.addInteger(isc_spb_options, isc_spb_res_replace);
     return request;
 }
 
@@ -360,27 +363,14 @@ void TIBBackupService::RestoreFromLocalFile(QIODevice& source, const QString& da
     m_service.m_impl->feedUntilEnd(source);
 }
 
-namespace {
-
-void addInteger(QByteArray& block, char tag, quint32 value) {
-    block.append(tag);
-    for (int shift = 0; shift < 32; shift += 8)
-        block.append(char((value >> shift) & 0xFF));
-}
-
-} // namespace
-
 void TIBBackupService::ShutDownForOneAttachment(const QString& databaseFile) {
     ParameterBlock request;
     request.addByte(isc_action_svc_properties);
     request.addString(isc_spb_dbname, databaseFile.toLocal8Bit());
     request.addByte(isc_spb_prp_shutdown_mode);
     request.addByte(isc_spb_prp_sm_single);
-    QByteArray wait;
     // Waits for no attachment to end: any one still there makes the shutdown fail.
-    addInteger(wait, isc_spb_prp_attachments_shutdown, 0);
-    for (const char byte : wait)
-        request.addByte(byte);
+    request.addInteger(isc_spb_prp_attachments_shutdown, 0);
     m_service.m_impl->start(request);
     m_service.m_impl->waitForEnd();
 }
