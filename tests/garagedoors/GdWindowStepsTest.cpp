@@ -7,6 +7,7 @@
 #include "orders/ItemChoise.h"
 #include "tests/garagedoors/DoorWindowTest.h"
 #include "tests/support/DialogRecorder.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TestText.h"
 
 #include <QCheckBox>
@@ -166,6 +167,40 @@ TEST_F(GdWindowStepsTest, TheFaultListSaysWhichPanelSetOrDrumIsMissing) {
     EXPECT_GT(w->cbDrum->count(), 0);
     EXPECT_FALSE(w->mmFaults->toPlainText().contains(u8("Неможливо підібрати барабан")))
         << "a drum found again takes the line back";
+}
+
+// The sizes typed again after a detour through other sizes give the lists what a fresh window
+// gives them: an entry a fall-back picked at the other size does not outlast it.
+TEST_F(GdWindowStepsTest, ListsForgetWhatAFallBackPickedAtAnotherSize) {
+    const auto lists = [](const TfrmGd& w) {
+        return QStringList{w.cbMotor->currentText(), w.cbHeadroomType->currentText(),
+                           w.cbDrum->currentText()};
+    };
+    QPointer<TfrmGd> fresh = newDoor("3000", "2250", "450");
+    ASSERT_TRUE(fresh);
+    choose(fresh->cbControlType, u8("автоматика"));
+    const QStringList direct = lists(*fresh);
+    fresh->close();
+    flushEvents();
+
+    QPointer<TfrmGd> w = newDoor("3000", "2250", "450");
+    ASSERT_TRUE(w);
+    choose(w->cbControlType, u8("автоматика"));
+    w->edtWidth->setText(u8("6000")); // a larger door: other motors, the first of them chosen
+    w->edtHeight->setText(u8("3500"));
+    w->edtHeadroom->setText(u8("300"));
+    ASSERT_NE(lists(*w), direct) << "the detour changes the lists";
+    w->edtWidth->setText(u8("3000"));
+    w->edtHeight->setText(u8("2250"));
+    w->edtHeadroom->setText(u8("450"));
+    EXPECT_EQ(lists(*w), direct);
+
+    // What the user picks himself stays.
+    const QString picked = w->cbMotor->itemText(w->cbMotor->count() - 1);
+    choose(w->cbMotor, picked);
+    w->edtWidth->setText(u8("6000"));
+    w->edtWidth->setText(u8("3000"));
+    EXPECT_EQ(w->cbMotor->currentText(), picked);
 }
 
 } // namespace
