@@ -7,6 +7,7 @@
 #include "garagedoors/GdCatalogueDb.h"
 #include "garagedoors/GdLists.h"
 #include "garagedoors/GdPricing.h"
+#include "garagedoors/GdRefusals.h"
 #include "garagedoors/GdSlotTable.h"
 #include "orders/CalculatorRegistry.h"
 #include "orders/OrderLoad.h"
@@ -190,7 +191,10 @@ void TfrmGd::edtHeightChange() {
 }
 
 void TfrmGd::bbOkClick() {
-    if (const std::optional<QString> refusal = gd::okRefusal(readState())) {
+    std::optional<QString> refusal;
+    if (!runGuarded(this, [&] { refusal = gd::okRefusalText(readState(), *m_catalogue); }))
+        return;
+    if (refusal) {
         win::showWarning(*refusal, this);
         return;
     }
