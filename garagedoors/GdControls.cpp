@@ -7,6 +7,7 @@
 #include "garagedoors/GdSlotTable.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace gd {
 
@@ -26,9 +27,11 @@ enum class Effect { Keep, On, Off, OffUnticked, OnTickedWhenNew };
 
 struct OptionRow {
     const char* control;
-    Effect brevaskGarage, quelmoGarage, brevaskIndustrial;
+    Effect brevaskGarage, quelmoGarage, industrial;
 };
 
+// Both brands' industrial doors are built alike and offer the same options, but for the
+// C-profile that the Quelmo door's fasteners count: a new Quelmo door of either type has it.
 constexpr Effect K = Effect::Keep, On = Effect::On, Off = Effect::Off, Out = Effect::OffUnticked;
 constexpr OptionRow OptionRows[] = {
     {"cbxLock", On, On, On},
@@ -92,12 +95,12 @@ void brandRules(FormEditor& form, const ControlInputs& inputs) {
     const bool garage = s.doorType() == GarageDoor;
     const bool industrial = s.doorType() == IndustrialDoor;
     const bool brevask = s.brand() == Brevask;
-    if (!garage && !(industrial && brevask))
-        return; // a Quelmo industrial door keeps what its options were
+    if (!garage && !industrial)
+        return;
     for (const OptionRow& row : OptionRows) {
-        const Effect effect = !garage   ? row.brevaskIndustrial
-                              : brevask ? row.brevaskGarage
-                                        : row.quelmoGarage;
+        Effect effect = !garage ? row.industrial : brevask ? row.brevaskGarage : row.quelmoGarage;
+        if (industrial && !brevask && row.control == std::string_view("cbxCprofile"))
+            effect = Effect::OnTickedWhenNew;
         // A default ticks a new item's box once: what the user set afterwards stays.
         const bool isNew =
             inputs.mode == u"new" && !inputs.chosenByUser.contains(QString::fromLatin1(row.control));
@@ -154,15 +157,24 @@ void optionListRules(FormEditor& form, const ControlInputs& inputs) {
         form.enable("edtWindowQuantity", false);
     }
 
-    // The pass door sets the bottom profile unless one was picked by hand, or restored with a
-    // stored item, since the pass door was last ticked or unticked.
-    const bool keepBottomProfile = inputs.chosenByUser.contains(QStringLiteral("cbBottomProfile"));
+    // The pass door and the bottom-panel cut set the bottom profile unless one was picked by hand
+    // since either was last ticked or unticked; without them the profile picked before (or
+    // stored with the item) comes back. With one-size panels the selection sets it: a split set
+    // stands on the split profile.
+    const auto setBottomProfile = [&] {
+        if (form.ticked("cbxOneSizePanelSet"))
+            return;
+        const QString picked = form.userChoice("cbBottomProfile");
+        if (!inputs.chosenByUser.contains(QStringLiteral("cbBottomProfile")))
+            form.setText("cbBottomProfile", ruleBottomProfile(s, picked));
+        else if (!picked.isEmpty())
+            form.setText("cbBottomProfile", picked);
+    };
     if (form.ticked("cbxPassdoor")) {
         for (const char* on :
              {"cbPassdoorType", "cbPassdoorSide", "cbxOpenPassdoorSensor", "cbxPassdoorProfileColor"})
             form.enable(on, true);
-        if (!keepBottomProfile)
-            form.setText("cbBottomProfile", bottomProfiles().at(3));
+        setBottomProfile();
         form.refill("cbPassdoorType",
                     texts({u"Дверцята з порогом 120мм", u"Дверцята з низьким порогом 30мм"}));
         if (sizeOrZero(s.text(DoorSlot::Width)) > 5000)
@@ -174,16 +186,25 @@ void optionListRules(FormEditor& form, const ControlInputs& inputs) {
         form.lockOff("cbxPassdoorProfileColor");
         // No pass door, no sensor of an open pass door.
         form.lockOff("cbxOpenPassdoorSensor");
-        if (!keepBottomProfile && (s.doorType() == IndustrialDoor || s.doorType() == GarageDoor))
-            form.setText("cbBottomProfile", bottomProfiles().at(0));
+        if (s.doorType() == IndustrialDoor || s.doorType() == GarageDoor)
+            setBottomProfile();
     }
 
     const bool grill = form.ticked("cbxVentilationGrill");
     form.enable("edtVentilationGrillQuantity", grill);
     form.enable("cbVentilationGrillType", grill);
-    if (grill)
+    if (grill) {
         form.refill("cbVentilationGrillType",
                     texts({u"Решітка регульована 344x138, біла", u"Решітка регульована 344x138, чорна"}));
+    } else if (!form.showsUserChoice("cbVentilationGrillType", inputs.chosenByUser)) {
+        form.setText("cbVentilationGrillType", QString()); // the first type was offered, not chosen
+    }
+    // The one window or grill a ticked box starts with is not the user's count.
+    for (const auto& [box, count] : {std::pair{"cbxWindow", "edtWindowQuantity"},
+                                     std::pair{"cbxVentilationGrill", "edtVentilationGrillQuantity"}}) {
+        if (!form.ticked(box) && !inputs.chosenByUser.contains(QString::fromLatin1(count)))
+            form.setText(count, QString());
+    }
 
     const bool struts = form.ticked("cbxStruts");
     form.enable("lblStrutQuantity", struts);
@@ -198,28 +219,31 @@ void optionListRules(FormEditor& form, const ControlInputs& inputs) {
         form.setText("edtAngleBracketsQuantity", QStringLiteral("0"));
 }
 
-const char* const PanelPlaces[15] = {"cbPanel1",  "cbPanel2",  "cbPanel3",  "cbPanel4",  "cbPanel5",
-                                     "cbPanel6",  "cbPanel7",  "cbPanel8",  "cbPanel9",  "cbPanel10",
-                                     "cbPanel11", "cbPanel12", "cbPanel13", "cbPanel14", "cbPanel15"};
-const char* const PanelKinds[15] = {"cbPanelType1",  "cbPanelType2",  "cbPanelType3",  "cbPanelType4",
-                                    "cbPanelType5",  "cbPanelType6",  "cbPanelType7",  "cbPanelType8",
-                                    "cbPanelType9",  "cbPanelType10", "cbPanelType11", "cbPanelType12",
-                                    "cbPanelType13", "cbPanelType14", "cbPanelType15"};
+const char* const PlaceControls[15] = {"cbPanel1",  "cbPanel2",  "cbPanel3",  "cbPanel4",  "cbPanel5",
+                                       "cbPanel6",  "cbPanel7",  "cbPanel8",  "cbPanel9",  "cbPanel10",
+                                       "cbPanel11", "cbPanel12", "cbPanel13", "cbPanel14", "cbPanel15"};
+const char* const KindControls[15] = {"cbPanelType1",  "cbPanelType2",  "cbPanelType3",  "cbPanelType4",
+                                      "cbPanelType5",  "cbPanelType6",  "cbPanelType7",  "cbPanelType8",
+                                      "cbPanelType9",  "cbPanelType10", "cbPanelType11", "cbPanelType12",
+                                      "cbPanelType13", "cbPanelType14", "cbPanelType15"};
 
 // The height of a panoramic section at panel place n (1 to 15); 0 when that place holds none.
 int alumHeight(const FormEditor& form, int n) {
-    if (n < 1 || n > 15 || form.text(PanelKinds[n - 1]) != AlumPanelType)
+    if (n < 1 || n > 15 || form.text(KindControls[n - 1]) != AlumPanelType)
         return 0;
-    return sizeOrZero(form.text(PanelPlaces[n - 1]));
+    return sizeOrZero(form.text(PlaceControls[n - 1]));
 }
 
-void panoramicRule(FormEditor& form, const ControlInputs& inputs) {
+} // namespace
+
+void showPanoramicSections(FormEditor& form) {
     if (!form.ticked("cbxAlumSection")) {
-        form.enable("cbxAlumSectionColor", false);
+        // No sections, no surcharge for their colour.
+        form.lockOff("cbxAlumSectionColor");
         form.enable("cbAlumSectionWindowGlassType", false);
         form.setText("cbAlumSectionWindowGlassType", QString());
         form.enable("lblAlumSectionWindowGlassType", false);
-        for (const char* kind : PanelKinds) {
+        for (const char* kind : KindControls) {
             form.show(kind, false);
             form.enable(kind, false);
             form.setText(kind, QString());
@@ -229,16 +253,15 @@ void panoramicRule(FormEditor& form, const ControlInputs& inputs) {
     for (const char* on :
          {"cbxAlumSectionColor", "cbAlumSectionWindowGlassType", "lblAlumSectionWindowGlassType"})
         form.enable(on, true);
-    // The kinds are offered above the last enabled place, which is the bottom panel.
-    int firstDisabled = 0;
+    // The kinds are offered for the panels of the set; the place below the bottom panel is open
+    // too, so the first closed place is two below it (beyond the fifteen for a full set).
+    int firstDisabled = 2;
     for (int n = 1; n <= 15; ++n) {
-        if (!inputs.panelPlaceEnabled.at(size_t(n - 1))) {
-            firstDisabled = n;
-            break;
-        }
+        if (!form.text(PlaceControls[n - 1]).isEmpty())
+            firstDisabled = n + 2;
     }
     for (int n = 1; n <= 15; ++n) {
-        const char* kind = PanelKinds[n - 1];
+        const char* kind = KindControls[n - 1];
         form.refill(kind, {QString(), AlumPanelType});
         const bool offered = n < firstDisabled - 1;
         form.show(kind, offered);
@@ -256,6 +279,21 @@ void panoramicRule(FormEditor& form, const ControlInputs& inputs) {
     form.setText("lblAlumSectionWarning", warning);
 }
 
+void showTorsionClass(FormEditor& form) {
+    const bool reinforced = form.ticked("cbxReinforcedTorsionSprings");
+    form.enable("cbTorsionSpringType", reinforced);
+    const QString& brand = form.state().brand();
+    const QStringList classes = torsionSpringTypes(brand);
+    if (classes.isEmpty())
+        return;
+    if (!reinforced)
+        form.setText("cbTorsionSpringType", classes.value(brand == Brevask ? 1 : 0));
+    else if (const QString picked = form.userChoice("cbTorsionSpringType"); classes.contains(picked))
+        form.setText("cbTorsionSpringType", picked);
+}
+
+namespace {
+
 void shaftRule(FormEditor& form, const ControlInputs& inputs) {
     if (form.ticked("cbxWinch") || inputs.motorNeedsLongShaft) {
         form.enable("cbxLengthenTheShaft", false);
@@ -268,9 +306,9 @@ void shaftRule(FormEditor& form, const ControlInputs& inputs) {
     form.tick("cbxLengthenTheShaft", chosen);
 }
 
-void brevaskIndustrialRule(FormEditor& form) {
+void industrialRule(FormEditor& form, const ControlInputs& inputs) {
     const GdFormState& s = form.state();
-    if (s.brand() != Brevask || s.doorType() != IndustrialDoor)
+    if ((s.brand() != Brevask && s.brand() != Quelmo) || s.doorType() != IndustrialDoor)
         return;
     form.lockOff("cbxHandle");
     const double areaM2 =
@@ -279,7 +317,10 @@ void brevaskIndustrialRule(FormEditor& form) {
         form.enable("cbxCableBreakDevice", false);
         form.tick("cbxCableBreakDevice", true);
     } else {
+        // The tick a large door forced is not the user's: his own comes back.
+        const auto chosen = inputs.ticksChosen.find(QStringLiteral("cbxCableBreakDevice"));
         form.enable("cbxCableBreakDevice", true);
+        form.tick("cbxCableBreakDevice", chosen != inputs.ticksChosen.end() && chosen->second);
     }
     const QString lift = s.text(DoorSlot::HeadroomType);
     const bool sloped = lift.startsWith(QStringLiteral("похилий"));
@@ -314,6 +355,14 @@ void ralRules(FormEditor& form, GdCatalogue& catalogue) {
 }
 
 } // namespace
+
+QString ruleBottomProfile(const GdFormState& s, const QString& picked) {
+    // The pass door stands on the split profile; the bottom-panel cut shares the leaf's spare
+    // height with the bottom panel on it.
+    if (s.ticked(DoorSlot::PassDoor) || s.ticked(DoorSlot::BottomPanelCutTicked))
+        return bottomProfiles().at(3);
+    return bottomProfiles().contains(picked) ? picked : bottomProfiles().at(0);
+}
 
 QString FormEditor::text(const char* control) const {
     const int slot = slotOfControl(control);
@@ -358,11 +407,49 @@ void FormEditor::mark(const char* control, bool red) {
     change(control).marked = red;
 }
 
+std::optional<QString> FormEditor::chosenAmong(const QString& control, const QStringList& items) const {
+    for (const std::map<QString, QString>* choices : {m_userChoices, m_storedChoices}) {
+        if (!choices)
+            continue;
+        const auto chosen = choices->find(control);
+        if (chosen != choices->end() && items.contains(chosen->second))
+            return chosen->second;
+    }
+    return std::nullopt;
+}
+
 void FormEditor::refill(const char* control, const QStringList& items, int fallback) {
+    QString kept = text(control);
+    if (m_userChoices) {
+        const QString name = QString::fromLatin1(control);
+        const auto changed = m_changes.controls.find(name);
+        const bool setThisRun = changed != m_changes.controls.end() && changed->second.text;
+        if (const std::optional<QString> chosen = chosenAmong(name, items))
+            kept = *chosen;
+        else if (!setThisRun)
+            kept.clear();
+    }
     calculators::Combo combo;
-    calculators::keepChoice(combo, items, text(control), fallback);
+    calculators::keepChoice(combo, items, kept, fallback);
     change(control).items = items;
     setText(control, combo.text);
+}
+
+QString FormEditor::userChoice(const char* control) const {
+    for (const std::map<QString, QString>* choices : {m_userChoices, m_storedChoices}) {
+        if (!choices)
+            continue;
+        const auto chosen = choices->find(QString::fromLatin1(control));
+        if (chosen != choices->end())
+            return chosen->second;
+    }
+    return QString();
+}
+
+bool FormEditor::showsUserChoice(const char* control, const QStringList& chosenByUser) const {
+    if (!m_userChoices)
+        return chosenByUser.contains(QString::fromLatin1(control));
+    return chosenAmong(QString::fromLatin1(control), {text(control)}).has_value();
 }
 
 void FormEditor::addFault(const QString& line) {
@@ -384,9 +471,13 @@ void updateControls(FormEditor& form, GdCatalogue& catalogue, const ControlInput
         form.enable("cbxWinch", true);
     }
     controlTypeRule(form);
+    const QString bottomProfile = form.text("cbBottomProfile");
     optionListRules(form, inputs);
-    panoramicRule(form, inputs);
-    form.enable("cbTorsionSpringType", form.ticked("cbxReinforcedTorsionSprings"));
+    // The seals follow the bottom profile the rules set.
+    if ((s.brand() == Brevask || s.brand() == Quelmo) && form.text("cbBottomProfile") != bottomProfile)
+        fillBottomSeals(form, inputs);
+    showPanoramicSections(form);
+    showTorsionClass(form);
     shaftRule(form, inputs);
     form.enable("cbxAngleNotBracket", s.doorType() == GarageDoor);
     if (form.ticked("cbxManualSelection") && s.doorType() == GarageDoor) {
@@ -394,7 +485,7 @@ void updateControls(FormEditor& form, GdCatalogue& catalogue, const ControlInput
     } else {
         form.lockOff("cbxOptimizePanelSet");
     }
-    brevaskIndustrialRule(form);
+    industrialRule(form, inputs);
     ralRules(form, catalogue);
 }
 

@@ -6,7 +6,6 @@
 #include "garagedoors/GdRules.h"
 
 #include <QStringList>
-#include <array>
 #include <map>
 #include <optional>
 
@@ -35,6 +34,23 @@ class FormEditor {
 public:
     FormEditor(GdFormState& state, FormChanges& changes) : m_state(state), m_changes(changes) {}
 
+    // The entries the user picked in lists himself, and those an edited item stored, by
+    // objectName. Once given, a refill keeps only these (the user's pick while the list offers it,
+    // else the stored entry) and what this run set: an entry a fall-back picked in an earlier run
+    // lasts no longer than that run.
+    void keepUserChoices(const std::map<QString, QString>& picked,
+                         const std::map<QString, QString>* stored = nullptr) {
+        m_userChoices = &picked;
+        m_storedChoices = stored;
+    }
+    // With keepUserChoices: whether the list shows the entry the user picked or the item stored.
+    // Without: whether the user set the control himself since the item became new
+    // (inputs.chosenByUser).
+    bool showsUserChoice(const char* control, const QStringList& chosenByUser) const;
+    // With keepUserChoices: the entry the user picked in the list, else the stored one; empty
+    // without.
+    QString userChoice(const char* control) const;
+
     GdFormState& state() { return m_state; }
     FormChanges& changes() { return m_changes; }
 
@@ -49,8 +65,9 @@ public:
     void lockOff(const char* control);
     void setText(const char* control, const QString& text);
     void mark(const char* control, bool red);
-    // Refills a list: the current text stays selected when the list offers it, otherwise the entry
-    // at fallback (the first when there is none); an empty list selects nothing.
+    // Refills a list: the text to keep stays selected when the list offers it, otherwise the entry
+    // at fallback (the first when there is none); an empty list selects nothing. The text to keep
+    // is the current one, or with keepUserChoices the user's entry, else what this run set.
     void refill(const char* control, const QStringList& items, int fallback = 0);
     void addFault(const QString& line);
 
@@ -59,6 +76,10 @@ private:
 
     GdFormState& m_state;
     FormChanges& m_changes;
+    const std::map<QString, QString>* m_userChoices = nullptr;
+    const std::map<QString, QString>* m_storedChoices = nullptr;
+    // The user's pick of the list, else the stored entry, that the items offer.
+    std::optional<QString> chosenAmong(const QString& control, const QStringList& items) const;
 };
 
 // What the dependent rules read beyond the form state.
@@ -66,19 +87,32 @@ struct ControlInputs {
     QString mode = QStringLiteral("new");
     bool motorNeedsLongShaft = false; // the chosen motor is of type 2
     bool longShaftChosen = false;     // the user asked for the lengthened shaft
-    // Which of cbPanel1 .. cbPanel15 are enabled (the panel set's places).
-    std::array<bool, 15> panelPlaceEnabled{};
     // The lists and boxes the user set himself since the item became new (objectNames): the
     // defaults of a new item leave them as the user set them.
     QStringList chosenByUser;
+    // The boxes the user ticked or unticked himself (an edited item's stored ticks too): where a
+    // rule stops forcing a tick, the box shows the user's own again.
+    std::map<QString, bool> ticksChosen;
 };
 
 inline const QString PassDoorWarrantyWarning =
     QStringLiteral("На ворота з дверцятами шириною понад 5000 мм гарантія не розповсюджується!");
 
+// The bottom profile the rules give a door: "1038BL" with a pass door or a bottom-panel cut, else
+// the profile picked (or stored with the item) when there is one, else "1031RES".
+QString ruleBottomProfile(const GdFormState& s, const QString& picked);
+
 // Applies every dependent-control rule in its order (a later rule wins). Reads the RAL colours
 // from the catalogue; throws when a number the rules need is no number or the catalogue fails.
 void updateControls(FormEditor& form, GdCatalogue& catalogue, const ControlInputs& inputs);
+
+// The panoramic sections' rule alone: the kind lists of the set's panels, the glass types and the
+// warning with the sections' heights, for the panel places as they are now.
+void showPanoramicSections(FormEditor& form);
+
+// The cycle class list: open for reinforced springs, with the class the user picked for them;
+// standard springs are of the brand's standard class.
+void showTorsionClass(FormEditor& form);
 
 // The choice of a spring entry: whether the springs are reinforced and which cycle class the
 // list shows. entryIndex is the chosen entry of cbSpring (-1 for none).

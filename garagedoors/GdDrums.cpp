@@ -123,7 +123,9 @@ QStringList allowedDrums(const GdFormState& s, double leafWeightKg) {
 
 std::optional<DrumChoice> fillDrums(GdCatalogue& catalogue, const GdFormState& s,
                                     const std::vector<int>& panelSet, double leafWeightKg) {
-    if (s.text(DoorSlot::Width).size() < 3 || s.text(DoorSlot::Height).size() < 3)
+    // Nothing to choose for until the sizes are typed: the headroom too, which no rule reads as 0.
+    if (s.text(DoorSlot::Width).size() < 3 || s.text(DoorSlot::Height).size() < 3 ||
+        s.text(DoorSlot::Headroom).isEmpty())
         return std::nullopt;
     const double g = leafWeightKg > 0 ? leafWeightKg : leafWeight(catalogue, s, panelSet);
     DrumChoice choice;
@@ -141,7 +143,7 @@ TensionSpring tensionSpring(GdCatalogue& catalogue, int heightMm, double weightK
 }
 
 std::optional<HlRange> hlRange(const GdFormState& s) {
-    if (s.brand() != Brevask && s.brand() != Quelmo)
+    if ((s.brand() != Brevask && s.brand() != Quelmo) || s.text(DoorSlot::Headroom).isEmpty())
         return std::nullopt;
     const QString hlText =
         s.text(DoorSlot::LintelToTrack).isEmpty() ? QStringLiteral("0") : s.text(DoorSlot::LintelToTrack);

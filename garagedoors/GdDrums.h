@@ -26,8 +26,9 @@ bool isNoDrumFault(const QString& line);
 
 // The drums for the door of s with leaf weight G (kg), in the order of the rules.
 QStringList allowedDrums(const GdFormState& s, double leafWeightKg);
-// The drum list for the window: none while the width or height has fewer than three characters
-// (the list stays as it is). A leaf weight of 0 or less is computed from the panel set.
+// The drum list for the window: none while the width or height has fewer than three characters or
+// the headroom is empty (the list stays as it is). A leaf weight of 0 or less is computed from the
+// panel set.
 std::optional<DrumChoice> fillDrums(GdCatalogue& catalogue, const GdFormState& s,
                                     const std::vector<int>& panelSet, double leafWeightKg);
 
@@ -45,8 +46,8 @@ struct HlRange {
     QString comment; // "Допустимі розміри HL: 300-3142 мм"
     bool outOfRange = false;
 };
-// None for a door without a high-lift range (the label and colour stay as they are). An empty HL
-// counts as 0.
+// None for a door without a high-lift range, or before its headroom is typed (the label and
+// colour stay as they are). An empty HL counts as 0.
 std::optional<HlRange> hlRange(const GdFormState& s);
 
 } // namespace gd

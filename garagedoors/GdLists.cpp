@@ -53,13 +53,9 @@ bool lowRule(int hr, int h) {
     return (hr >= 200 && h <= 4002) || (hr > 224 && h > 4002 && h <= 5570);
 }
 
-// Whether a default of a new item may set the control: not once the user set it himself.
-bool takesDefault(const ControlInputs& inputs, const char* control) {
-    return inputs.mode == u"new" && !inputs.chosenByUser.contains(QString::fromLatin1(control));
-}
-
+// A new item's default sets the list unless it shows the entry the user picked himself.
 void setDefault(FormEditor& form, const ControlInputs& inputs, const char* control, const QString& text) {
-    if (takesDefault(inputs, control))
+    if (inputs.mode == u"new" && !form.showsUserChoice(control, inputs.chosenByUser))
         form.setText(control, text);
 }
 
@@ -234,6 +230,24 @@ void fillDrumList(FormEditor& form, GdCatalogue& catalogue) {
     }
 }
 
+QString newItemTopProfile(const GdFormState& s) {
+    const bool bl = s.brand() == Quelmo || s.isIndustrial() ||
+                    (s.doorType() == GarageDoor && (sizeOrZero(s.text(DoorSlot::Height)) > 3000 ||
+                                                    s.text(DoorSlot::HeadroomType) == LowLift));
+    return bl ? TopProfileBl : QStringLiteral("1038");
+}
+
+QString newItemBottomSeal(const QString& brand) {
+    return brand == Brevask ? QStringLiteral("1035") : brand == Quelmo ? QStringLiteral("1035F") : QString();
+}
+
+void fillBottomSeals(FormEditor& form, const ControlInputs& inputs) {
+    const QString brand = form.state().brand();
+    form.refill("cbBottomSeal", bottomSeals(brand, form.text("cbBottomProfile")));
+    if (isDoorBrand(brand))
+        setDefault(form, inputs, "cbBottomSeal", newItemBottomSeal(brand));
+}
+
 void loadDefaultDiscounts(FormEditor& form, const DefaultDiscounts& discounts) {
     const GdFormState& s = form.state();
     const QString panel =
@@ -270,20 +284,13 @@ void refreshLists(FormEditor& form, GdCatalogue& catalogue, const ControlInputs&
                brand == Brevask  ? QStringLiteral("20 тис. циклів")
                : brand == Quelmo ? QStringLiteral("15 тис. циклів")
                                  : form.text("cbTorsionSpringType"));
+    showTorsionClass(form); // standard springs keep the standard class
     form.refill("cbTopProfile", topProfiles(brand));
-    if (isDoorBrand(brand)) {
-        const bool bl = brand == Quelmo || s.isIndustrial() ||
-                        (s.doorType() == GarageDoor && (sizeOrZero(s.text(DoorSlot::Height)) > 3000 ||
-                                                        s.text(DoorSlot::HeadroomType) == LowLift));
-        setDefault(form, inputs, "cbTopProfile", bl ? TopProfileBl : QStringLiteral("1038"));
-    }
+    if (isDoorBrand(brand))
+        setDefault(form, inputs, "cbTopProfile", newItemTopProfile(s));
     if (inputs.mode != u"new")
         return;
-    form.refill("cbBottomProfile", isDoorBrand(brand) ? bottomProfiles() : QStringList());
-    form.refill("cbBottomSeal", bottomSeals(brand, form.text("cbBottomProfile")));
-    if (isDoorBrand(brand))
-        setDefault(form, inputs, "cbBottomSeal",
-                   brand == Brevask ? QStringLiteral("1035") : QStringLiteral("1035F"));
+    fillBottomSeals(form, inputs);
     // A discount the user typed stays; the others take the stored defaults.
     std::vector<std::pair<const char*, QString>> typed;
     for (const char* box : {"edtPanelDiscount", "edtMotorDiscount", "edtDiscountAdd"}) {

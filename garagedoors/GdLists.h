@@ -41,6 +41,14 @@ void fillMotors(FormEditor& form, GdCatalogue& catalogue);
 // The drum list for the panel set in the form; nothing while width or height is too short.
 void fillDrumList(FormEditor& form, GdCatalogue& catalogue);
 
+// A new item's top profile and bottom seal, where the user picked none.
+QString newItemTopProfile(const GdFormState& s);
+QString newItemBottomSeal(const QString& brand);
+
+// The seals the bottom profile takes; a new item's seal is the brand's default unless the user
+// picked one that the list offers.
+void fillBottomSeals(FormEditor& form, const ControlInputs& inputs);
+
 // The per-user default discounts as the settings window stored them (percent; empty when absent).
 struct DefaultDiscounts {
     QString brevask, quelmo, brevaskIndustrial, add, motor;

@@ -556,6 +556,7 @@ void selectUniformSet(const std::vector<Kit>& kits, GdFormState& s, const PanelC
         clearPlaces(s);
         selection.placesWritten = true;
         selection.message = NoUniformSetMessage;
+        writeTopCut(s, 0); // no panels, no cut: nothing of an earlier set stays shown
         return;
     }
     selection.panelSet = best.set;
@@ -634,17 +635,53 @@ void selectMixedSet(const std::vector<Kit>& kits, GdFormState& s, PanelSelection
         writeTopCut(s, selection.remainder);
 }
 
+// The cheapest two-block set over all pairs of kits, arranged into the places.
+void proposeManualSet(const std::vector<Kit>& kits, GdFormState& s, PanelSelection& selection) {
+    const PanelLimits l = calcPanelSetLimits(s);
+    Best best;
+    const int need = panelNeed(s, l);
+    if (need > 0)
+        twoBlocks(kits, need, l, best);
+    selection.panelSet = best.set;
+    selection.remainder = best.taken ? need - sum(best.set) : 0;
+    getPanelArrangement(s, selection);
+}
+
+void selectAutomaticSet(const std::vector<Kit>& kits, GdFormState& s, const PanelChoices& choices,
+                        PanelSelection& selection) {
+    clearPlaces(s);
+    selection.placesWritten = true;
+    if (s.ticked(DoorSlot::OneSizePanelSet))
+        selectUniformSet(kits, s, choices, selection);
+    else
+        selectMixedSet(kits, s, selection);
+}
+
+// The user's picks over the places, from the top: a pick counts on a panel of the set or on the
+// place just below it, as the window offers them.
+void overlayPicks(GdFormState& s, const std::map<int, QString>& picks, PanelSelection& selection) {
+    for (const auto& [place, text] : picks) {
+        if (place < 1 || place > PanelPlaces || (place > 1 && !placeFilled(s, place - 1)))
+            continue;
+        s.setText(PanelPlaceSlots[place - 1], text);
+    }
+    selection.panelSet = panelSetOf(s);
+    selection.placesWritten = true;
+    selection.disableFrom = int(selection.panelSet.size()) + 2;
+}
+
 void selectManualSet(GdCatalogue& catalogue, const std::vector<Kit>& kits, GdFormState& s,
                      const PanelChoices& choices, PanelSelectionState& state, PanelSelection& selection) {
-    if (state.manualProposalPending) {
-        const PanelLimits l = calcPanelSetLimits(s);
-        Best best;
-        const int need = panelNeed(s, l);
-        if (need > 0)
-            twoBlocks(kits, need, l, best);
-        selection.panelSet = best.set;
-        selection.remainder = best.taken ? need - sum(best.set) : 0;
-        getPanelArrangement(s, selection);
+    if (state.placesPicked && !state.loadedManualSelection) {
+        // The set the hand starts from is the one the door gets now, not one of an earlier size.
+        if (state.manualProposalPending)
+            proposeManualSet(kits, s, selection);
+        else
+            selectAutomaticSet(kits, s, choices, selection);
+        selection.message.reset();
+        overlayPicks(s, *state.placesPicked, selection);
+    } else if (state.manualProposalPending) {
+        proposeManualSet(kits, s, selection);
         state.manualProposalPending = false;
     } else {
         selection.panelSet = panelSetOf(s);
@@ -662,16 +699,10 @@ PanelSelection selectPanelSet(GdCatalogue& catalogue, GdFormState& s, const Pane
     const std::vector<Kit> kits = panelKits(catalogue, s);
     PanelSelection selection;
     calcPanelSetLimits(s);
-    if (!s.ticked(DoorSlot::ManualSelection) && !state.loadedManualSelection) {
-        clearPlaces(s);
-        selection.placesWritten = true;
-        if (s.ticked(DoorSlot::OneSizePanelSet))
-            selectUniformSet(kits, s, choices, selection);
-        else
-            selectMixedSet(kits, s, selection);
-    } else {
+    if (!s.ticked(DoorSlot::ManualSelection) && !state.loadedManualSelection)
+        selectAutomaticSet(kits, s, choices, selection);
+    else
         selectManualSet(catalogue, kits, s, choices, state, selection);
-    }
     return selection;
 }
 

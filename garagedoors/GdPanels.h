@@ -13,6 +13,7 @@
 
 #include <QStringList>
 #include <array>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -121,8 +122,12 @@ struct PanelChoices {
 
 // The window's part of the selection that outlives one run.
 struct PanelSelectionState {
-    bool manualProposalPending = false; // the next manual selection proposes a set first
+    bool manualProposalPending = false; // by hand, the set starts from the cheapest two-block set
     bool loadedManualSelection = false; // the loaded item's panels were picked by hand: keep them
+    // By hand: the places the user picked (place 1 .. 15), over the set the selection starts from
+    // for the door as it is now (the two-block proposal, or else the automatic set). Without them
+    // the places are kept as they are and the proposal is made once.
+    std::optional<std::map<int, QString>> placesPicked;
 };
 
 struct PanelSelection {

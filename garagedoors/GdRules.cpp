@@ -27,14 +27,6 @@ constexpr DiscountBox DiscountBoxes[] = {
     {DoorSlot::DiscountAdd, u"К.дод"},
 };
 
-bool anyAlumPanelType(const GdFormState& s) {
-    for (const int slot : PanelTypeSlots) {
-        if (s.text(slot) == AlumPanelType)
-            return true;
-    }
-    return false;
-}
-
 // Panoramic sections in the panel set: filled places of the aluminium kind.
 int alumPanelCount(const GdFormState& s) {
     int count = 0;
@@ -150,7 +142,8 @@ bool checkRequiredFields(const GdFormState& s) {
     if (s.text(DoorSlot::HeadroomType).startsWith(HighLiftPrefix) &&
         (s.hlOutOfRange || s.text(DoorSlot::LintelToTrack) == u"0"))
         return false;
-    if (s.ticked(DoorSlot::AlumSection) && !anyAlumPanelType(s))
+    // The kind counts only on a panel of the set: a kind the places below it keep is no section.
+    if (s.ticked(DoorSlot::AlumSection) && alumPanelCount(s) == 0)
         return false;
     return true;
 }

@@ -5,7 +5,9 @@
 #include "calculators/SlotTable.h"
 #include "garagedoors/GdCalculation.h"
 #include "garagedoors/GdCatalogueDb.h"
+#include "garagedoors/GdLists.h"
 #include "garagedoors/GdPricing.h"
+#include "garagedoors/GdRefusals.h"
 #include "garagedoors/GdSlotTable.h"
 #include "orders/CalculatorRegistry.h"
 #include "orders/OrderLoad.h"
@@ -77,6 +79,7 @@ void TfrmGd::connectHandlers() {
     for (QLineEdit* box : {edtPanelDiscount, edtMotorDiscount, edtDiscountAdd})
         installNumberFilter(box, discountRule());
 
+    recordUserChoices();
     connect(edtHeight, &QLineEdit::textChanged, this, &TfrmGd::edtHeightChange);
     connectPreviewHandlers();
     connectListHandlers();
@@ -131,12 +134,34 @@ void TfrmGd::loadFormDetails(const orders::ItemBuffers& item) {
     m_loadedManualSelection = item.formDetail(DoorSlot::ManualSelection) == orders::SlotTrue;
     calculators::restoreSlots(*this, gd::formDetailSlots(), item, calculators::UnlistedText::Added);
     m_longShaftChosen = cbxLengthenTheShaft->isChecked();
-    userChose(cbBottomProfile); // the stored bottom profile stays
+    // The seals the stored bottom profile takes (the stored seal stays among them in any case).
+    QStringList seals = gd::bottomSeals(cbManufacturer->currentText(), cbBottomProfile->currentText());
+    if (!cbBottomSeal->currentText().isEmpty() && !seals.contains(cbBottomSeal->currentText()))
+        seals << cbBottomSeal->currentText();
+    calculators::setCombo(cbBottomSeal, {seals, cbBottomSeal->currentText()});
+    userChose(cbBottomProfile); // the stored bottom profile stays, and so do its cuts
+    if (cbxBottomPanelCut->isChecked())
+        userChose(edtBottomPanelCut);
+    if (!cbxDefaultHiddenPart->isChecked())
+        userChose(edtHiddenPart);
+    // The stored entries are the item's choices: refills keep them while the lists offer them.
+    for (const calculators::SlotControl& row : gd::formDetailSlots()) {
+        const QString name = QString::fromLatin1(row.control);
+        if (auto* list = findChild<QComboBox*>(name); list && !list->currentText().isEmpty())
+            m_storedChoices[name] = list->currentText();
+        if (auto* box = findChild<QCheckBox*>(name))
+            m_ticksChosen[name] = box->isChecked();
+    }
+    for (QLineEdit* count : {edtWindowQuantity, edtVentilationGrillQuantity}) {
+        if (!count->text().isEmpty())
+            userChose(count);
+    }
     // The restored ticks and texts take effect as the user's would: the dependent rules run on
     // them. What they set before a failure stays shown.
     gd::GdFormState state = readState();
     gd::FormChanges changes;
     gd::FormEditor form(state, changes);
+    form.keepUserChoices(m_listChoices, &m_storedChoices);
     try {
         gd::updateControls(form, *m_catalogue, controlInputs());
         applyChanges(changes);
@@ -166,7 +191,10 @@ void TfrmGd::edtHeightChange() {
 }
 
 void TfrmGd::bbOkClick() {
-    if (const std::optional<QString> refusal = gd::okRefusal(readState())) {
+    std::optional<QString> refusal;
+    if (!runGuarded(this, [&] { refusal = gd::okRefusalText(readState(), *m_catalogue); }))
+        return;
+    if (refusal) {
         win::showWarning(*refusal, this);
         return;
     }
@@ -174,7 +202,10 @@ void TfrmGd::bbOkClick() {
 }
 
 void TfrmGd::saveOrderItem() {
-    const gd::GdFormState s = readState();
+    gd::GdFormState s = readState();
+    // Only a spring the user picked is kept; the entry an earlier search selected is not his.
+    if (listChoice(cbSpring).isEmpty())
+        s.setText(DoorSlot::Spring, QString());
     gd::PriceTerms terms;
     double rate = 0;
     const QString product = gd::productName(s.brand());

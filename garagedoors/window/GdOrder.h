@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -247,6 +248,12 @@ private:
     void chainSelectsPanelSet();
     void chainRedrawsPreview();
     void userChose(QWidget* control);
+    // The user's choice of a list no longer stands (and no default is held back for it).
+    void forgetChoice(QWidget* control);
+    // The entry the user picked in the list, else the stored item's; empty when there is none.
+    QString listChoice(const QComboBox* list) const;
+    // Notes the user's picks, ticks and counts before the controls' own handlers run.
+    void recordUserChoices();
     void brandOrTypeChosen(QComboBox* box, int& previousIndex);
     void motorChosen();
     void springEntryChosen();
@@ -262,12 +269,15 @@ private:
     // the catalogue throw; the handlers of the technical tab catch it.
     void connectPanelHandlers();
     void selectPanelSet();
+    gd::GdFormState panelSelectionInputs() const;
     void checkPanelSet();
     void getPanelArrangement();
-    void optimizePanelCodes();
     gd::PanelChoices panelChoices() const;
     void showPanelSet(const gd::GdFormState& s, const gd::PanelSelection& selection);
     void showPanelCutColour();
+    // Opens the places of the set and the one below it, and shows the panoramic sections' kinds
+    // and warning for them.
+    void panelPlacesChanged();
     // Runs a step of the panel handlers; a failure adds the panel-set fault line.
     void runPanelStep(const std::function<void()>& step);
     // With the automatic selection, the fault line that no panel set was found.
@@ -302,6 +312,11 @@ private:
     int m_prevManufacturerIndex = -1;   // cbManufacturer's index after its last refill or change
     int m_prevGdTypeIndex = -1;         // cbGdType's index after its last refill or change
     QStringList m_chosenByUser;         // lists and boxes the user set since the item became new
+    // The entry the user picked last in each list, and the entries an edited item stored: refills
+    // keep these, not what a fall-back picked before.
+    std::map<QString, QString> m_listChoices;
+    std::map<QString, QString> m_storedChoices;
+    std::map<QString, bool> m_ticksChosen; // the user's own ticks (an edited item's stored ones)
     gd::SketchState m_sketch;
     QImage m_sketchPicture;           // the sketch as last drawn, what a save writes
     QTimer* m_previewTimer = nullptr; // gathers the changes of one step into one repaint

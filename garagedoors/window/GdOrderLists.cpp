@@ -122,6 +122,7 @@ void TfrmGd::connectListHandlers() {
     for (QComboBox* box : {cbTorsionSpringType, cbSpringsQuantity}) {
         connect(box, &QComboBox::activated, this, [this, box] {
             userChose(box);
+            forgetChoice(cbSpring);
             const QSignalBlocker block(cbSpring);
             cbSpring->clear();
             cbSpring->setEditText(QString());
@@ -136,7 +137,7 @@ void TfrmGd::connectListHandlers() {
         connect(box, &QLineEdit::textEdited, this, [this, box] { userChose(box); });
 
     connect(cbxPassdoor, &QCheckBox::clicked, this, [this] {
-        m_chosenByUser.removeAll(cbBottomProfile->objectName());
+        m_chosenByUser.removeAll(cbBottomProfile->objectName()); // the pass door's profile, while it lasts
         updateControls();
         for (QComboBox* box : {cbPassdoorType, cbPassdoorSide}) {
             if (box->currentText().isEmpty() && box->count() > 0)
@@ -157,8 +158,11 @@ void TfrmGd::connectListHandlers() {
             box->setText(QStringLiteral("1"));
         }
     };
+    // A ticked window or grill box starts with one of them; unticked it offers none.
     connect(cbxWindow, &QCheckBox::clicked, this, [this, oneIfEmpty] {
         updateControls();
+        if (!cbxWindow->isChecked())
+            return;
         if (cbWindowType->currentText().isEmpty() && cbWindowType->count() > 0)
             calculators::setComboText(cbWindowType, cbWindowType->itemText(0));
         oneIfEmpty(edtWindowQuantity);
@@ -166,19 +170,29 @@ void TfrmGd::connectListHandlers() {
     connect(cbWindowType, &QComboBox::activated, this, [this, oneIfEmpty] { oneIfEmpty(edtWindowQuantity); });
     connect(cbxVentilationGrill, &QCheckBox::clicked, this, [this, oneIfEmpty] {
         updateControls();
-        oneIfEmpty(edtVentilationGrillQuantity);
+        if (cbxVentilationGrill->isChecked())
+            oneIfEmpty(edtVentilationGrillQuantity);
     });
     connect(cbxAlumSection, &QCheckBox::clicked, this, [this] {
+        // Without the sections their heights are no longer worth a warning.
+        if (!cbxAlumSection->isChecked())
+            lblAlumSectionWarning->clear();
         updateControls();
         chainRedrawsPreview();
     });
+    // A panel's kind changes the panoramic sections' warning at once.
+    for (QComboBox* kind : cbPanelTypes)
+        connect(kind, &QComboBox::activated, this, &TfrmGd::updateControls);
     for (QCheckBox* box :
          {cbxStruts, cbxWinch, cbxLock, cbxSpringBumper, cbxReinforcedTorsionSprings, cbxAngleBrackets,
           cbxTopBottomProfileColor, cbxPassdoorProfileColor, cbxAlumSectionColor})
         connect(box, &QCheckBox::clicked, this, &TfrmGd::updateControls);
+    // A shaft the chain hoist or the motor forces is not the user's choice.
     for (QCheckBox* box : {cbxLengthenTheShaft, cbxAngleNotBracket, cbxLintelWithSealForIndustrialDoor})
-        connect(box, &QCheckBox::clicked, this,
-                [this] { m_longShaftChosen = cbxLengthenTheShaft->isChecked(); });
+        connect(box, &QCheckBox::clicked, this, [this] {
+            if (cbxLengthenTheShaft->isEnabled())
+                m_longShaftChosen = cbxLengthenTheShaft->isChecked();
+        });
 }
 
 gd::ControlInputs TfrmGd::controlInputs() const {
@@ -186,9 +200,8 @@ gd::ControlInputs TfrmGd::controlInputs() const {
     inputs.mode = m_mode;
     inputs.motorNeedsLongShaft = m_motorNeedsLongShaft;
     inputs.longShaftChosen = m_longShaftChosen;
-    for (size_t i = 0; i < cbPanels.size(); ++i)
-        inputs.panelPlaceEnabled.at(i) = cbPanels.at(i)->isEnabledTo(pnlTechnical);
     inputs.chosenByUser = m_chosenByUser;
+    inputs.ticksChosen = m_ticksChosen;
     return inputs;
 }
 
@@ -196,6 +209,7 @@ bool TfrmGd::runRules(const std::function<void(gd::FormEditor&)>& rules, const Q
     gd::GdFormState state = readState();
     gd::FormChanges changes;
     gd::FormEditor form(state, changes);
+    form.keepUserChoices(m_listChoices, &m_storedChoices);
     bool done = true;
     try {
         rules(form);
@@ -283,10 +297,46 @@ void TfrmGd::userChose(QWidget* control) {
         m_chosenByUser << control->objectName();
 }
 
+void TfrmGd::forgetChoice(QWidget* control) {
+    m_chosenByUser.removeAll(control->objectName());
+    m_listChoices.erase(control->objectName());
+    m_storedChoices.erase(control->objectName());
+}
+
+QString TfrmGd::listChoice(const QComboBox* list) const {
+    for (const std::map<QString, QString>* choices : {&m_listChoices, &m_storedChoices}) {
+        const auto chosen = choices->find(list->objectName());
+        if (chosen != choices->end())
+            return chosen->second;
+    }
+    return QString();
+}
+
+void TfrmGd::recordUserChoices() {
+    for (QComboBox* list : findChildren<QComboBox*>()) {
+        connect(list, &QComboBox::activated, this,
+                [this, list] { m_listChoices[list->objectName()] = list->currentText(); });
+    }
+    connect(cbPitch->lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_listChoices[cbPitch->objectName()] = text; });
+    for (QCheckBox* box : findChildren<QCheckBox*>())
+        connect(box, &QCheckBox::clicked, this,
+                [this, box] { m_ticksChosen[box->objectName()] = box->isChecked(); });
+    for (QLineEdit* count : {edtWindowQuantity, edtVentilationGrillQuantity})
+        connect(count, &QLineEdit::textEdited, this, [this, count] { userChose(count); });
+}
+
 void TfrmGd::brandOrTypeChosen(QComboBox* box, int& previousIndex) {
     if (box->currentText() != box->itemText(previousIndex)) {
         // Another brand or door type is a new door: its defaults apply again.
         m_mode = QStringLiteral("new");
+        QStringList defaulted = m_chosenByUser;
+        defaulted << cbTopProfile->objectName() << cbBottomSeal->objectName()
+                  << cbTorsionSpringType->objectName();
+        for (const QString& name : std::as_const(defaulted)) {
+            m_listChoices.erase(name);
+            m_storedChoices.erase(name);
+        }
         m_chosenByUser.clear();
     }
     previousIndex = box->currentIndex();
@@ -313,6 +363,9 @@ void TfrmGd::springEntryChosen() {
             gd::springChosen(form, cbSpring->currentText(), cbSpring->currentIndex());
         },
         gd::ChainFault);
+    // The cycle class follows from the spring the user picked: it is his choice as well.
+    userChose(cbTorsionSpringType);
+    m_listChoices[cbTorsionSpringType->objectName()] = cbTorsionSpringType->currentText();
     updateControls();
 }
 

@@ -48,8 +48,15 @@ void TfrmGd::connectPanelHandlers() {
             fillDrumList();
         };
     };
-    for (QComboBox* place : cbPanels)
+    for (size_t n = 0; n < cbPanels.size(); ++n) {
+        QComboBox* place = cbPanels.at(n);
+        // By hand the pick stays over whatever set the door's size gives.
+        connect(place, &QComboBox::activated, this, [this, n, place] {
+            if (m_panelSelection.placesPicked)
+                (*m_panelSelection.placesPicked)[int(n) + 1] = place->currentText();
+        });
         connect(place, &QComboBox::activated, this, handler(&TfrmGd::panelPlaceChange));
+    }
     connect(cbTopProfile, &QComboBox::activated, this, handler(&TfrmGd::cbTopProfileChange));
     connect(cbBottomProfile, &QComboBox::activated, this, handler(&TfrmGd::cbBottomProfileChange));
     connect(cbBottomSeal, &QComboBox::activated, this, handler(&TfrmGd::cbBottomSealChange));
@@ -60,6 +67,8 @@ void TfrmGd::connectPanelHandlers() {
     connect(cbxBottomPanelCut, &QCheckBox::clicked, this, handler(&TfrmGd::cbxBottomPanelCutClick));
     connect(edtBottomPanelCut, &QLineEdit::textChanged, this, handler(&TfrmGd::edtBottomPanelCutChange));
     connect(edtPanelCut, &QLineEdit::textChanged, this, &TfrmGd::showPanelCutColour);
+    for (QLineEdit* box : {edtHiddenPart, edtBottomPanelCut})
+        connect(box, &QLineEdit::textEdited, this, [this, box] { userChose(box); });
     connect(cbxOptimizePanelSet, &QCheckBox::clicked, this, handler(&TfrmGd::cbxOptimizePanelSetClick));
 }
 
@@ -85,8 +94,6 @@ void TfrmGd::showPanelSet(const gd::GdFormState& s, const gd::PanelSelection& se
             const QSignalBlocker block(box);
             box->clear();
             box->addItems(PanelHeights);
-            if (place >= selection.disableFrom)
-                box->setEnabled(false);
         }
         selectText(box, s.text(gd::panelPlaceSlot(place)));
     }
@@ -97,6 +104,19 @@ void TfrmGd::showPanelSet(const gd::GdFormState& s, const gd::PanelSelection& se
     setQuietly(edtBottomPanelCut, s.text(DoorSlot::BottomPanelCut));
     setQuietly(edtPanelCut, s.text(DoorSlot::PanelCut));
     showPanelCutColour();
+    panelPlacesChanged();
+}
+
+void TfrmGd::panelPlacesChanged() {
+    // The places of the set and the one below it are open, whatever set they held before.
+    int lastFilled = 0;
+    for (int place = 1; place <= gd::PanelPlaces; ++place) {
+        if (!cbPanels.at(size_t(place - 1))->currentText().isEmpty())
+            lastFilled = place;
+    }
+    for (int place = 1; place <= gd::PanelPlaces; ++place)
+        cbPanels.at(size_t(place - 1))->setEnabled(place <= lastFilled + 1);
+    runRules([](gd::FormEditor& form) { gd::showPanoramicSections(form); }, gd::PanelSetFault);
 }
 
 void TfrmGd::showPanelCutColour() {
@@ -105,14 +125,57 @@ void TfrmGd::showPanelCutColour() {
     edtPanelCut->setStyleSheet(negative ? QStringLiteral("background-color: red; color: white") : QString());
 }
 
-void TfrmGd::selectPanelSet() {
+gd::GdFormState TfrmGd::panelSelectionInputs() const {
+    // What the last selection wrote for itself (a split set's profile and bottom cut, a cut
+    // moved to the bottom panel, a default hidden part) is no input of the next one: only what
+    // the user typed or picked, or the rules give for the door, is.
     gd::GdFormState s = readState();
-    m_panelSelection.loadedManualSelection = m_loadedManualSelection;
-    const gd::PanelSelection selection =
-        gd::selectPanelSet(*m_catalogue, s, panelChoices(), m_panelSelection);
-    showPanelSet(s, selection);
-    if (selection.message)
-        win::showWarning(*selection.message, this);
+    const auto typed = [this](const QWidget* box) { return m_chosenByUser.contains(box->objectName()); };
+    const QString pickedProfile = listChoice(cbBottomProfile);
+    if (!typed(cbBottomProfile) && (s.doorType() == gd::GarageDoor || s.isIndustrial()))
+        s.setText(DoorSlot::BottomProfile, gd::ruleBottomProfile(s, pickedProfile));
+    else if (typed(cbBottomProfile) && !pickedProfile.isEmpty())
+        s.setText(DoorSlot::BottomProfile, pickedProfile);
+    if (!s.ticked(DoorSlot::BottomPanelCutTicked) || !typed(edtBottomPanelCut))
+        s.setText(DoorSlot::BottomPanelCut, QStringLiteral("0"));
+    // The optimiser picks the top profile and seal each time from the door's own.
+    if (s.ticked(DoorSlot::OptimizePanelSet) && m_mode == u"new") {
+        if (listChoice(cbTopProfile).isEmpty())
+            s.setText(DoorSlot::TopProfile, gd::newItemTopProfile(s));
+        if (listChoice(cbBottomSeal).isEmpty())
+            s.setText(DoorSlot::BottomSeal, gd::newItemBottomSeal(s.brand()));
+    }
+    if (!typed(edtHiddenPart))
+        s.setText(DoorSlot::HiddenPart, QString::number(gd::defaultHiddenPart(s.text(DoorSlot::TopProfile))));
+    return s;
+}
+
+void TfrmGd::selectPanelSet() {
+    // The seals follow a bottom profile the selection changed (a split set's); a seal the user
+    // picked that the profile offers again takes part in one more selection.
+    for (int round = 0; round < 2; ++round) {
+        const QString profile = cbBottomProfile->currentText();
+        gd::GdFormState s = panelSelectionInputs();
+        m_panelSelection.loadedManualSelection = m_loadedManualSelection;
+        // By hand a new door starts from the proposal, another from its automatic set.
+        if (m_panelSelection.placesPicked)
+            m_panelSelection.manualProposalPending = m_mode == u"new";
+        const gd::PanelSelection selection =
+            gd::selectPanelSet(*m_catalogue, s, panelChoices(), m_panelSelection);
+        // A ticked bottom-panel cut takes what the top panel may not lose, unless the user typed it.
+        if (s.ticked(DoorSlot::BottomPanelCutTicked) && !s.text(DoorSlot::Panel1).isEmpty())
+            gd::moveBottomPanelCut(s, true);
+        showPanelSet(s, selection);
+        if (selection.message)
+            win::showWarning(*selection.message, this);
+        if (cbBottomProfile->currentText() == profile)
+            return;
+        const QString seal = cbBottomSeal->currentText();
+        runRules([this](gd::FormEditor& form) { gd::fillBottomSeals(form, controlInputs()); },
+                 gd::PanelSetFault);
+        if (cbBottomSeal->currentText() == seal)
+            return;
+    }
 }
 
 void TfrmGd::getPanelArrangement() {
@@ -124,35 +187,11 @@ void TfrmGd::getPanelArrangement() {
     showPanelSet(s, selection);
 }
 
-void TfrmGd::optimizePanelCodes() {
-    gd::GdFormState s = readState();
-    gd::PanelSelection selection;
-    selection.panelSet = m_panelSet;
-    selection.remainder = m_panelSetRemainder;
-    gd::optimizePanelCodes(*m_catalogue, s, panelChoices(), selection);
-    showPanelSet(s, selection);
-}
-
 void TfrmGd::checkPanelSet() {
-    int firstEmpty = 0;
-    for (int place = 1; place <= gd::PanelPlaces; ++place) {
-        QComboBox* box = cbPanels.at(size_t(place - 1));
-        if (!box->currentText().isEmpty())
-            box->setEnabled(true);
-        else if (firstEmpty == 0)
-            firstEmpty = place;
-    }
+    panelPlacesChanged();
     if (cbPanels.front()->currentText().isEmpty()) {
         reportNoPanelSet();
         return;
-    }
-    if (cbxAlumSection->isChecked()) {
-        for (int place = 2; place <= gd::PanelPlaces; ++place) {
-            QComboBox* kind = cbPanelTypes.at(size_t(place - 2));
-            const bool shown = cbPanels.at(size_t(place - 1))->isEnabled();
-            kind->setVisible(shown);
-            kind->setEnabled(shown);
-        }
     }
     gd::GdFormState s = readState();
     const gd::PanelCheck check = gd::checkPanelSet(s, m_panelSetRemainder);
@@ -161,6 +200,7 @@ void TfrmGd::checkPanelSet() {
             const QSignalBlocker block(box);
             box->clear();
         }
+        panelPlacesChanged();
     }
     if (check.clearFaults)
         mmFaults->clear();
@@ -200,8 +240,7 @@ void TfrmGd::cbTopProfileChange() {
 }
 
 void TfrmGd::cbBottomProfileChange() {
-    calculators::refill(cbBottomSeal,
-                        gd::bottomSeals(cbManufacturer->currentText(), cbBottomProfile->currentText()));
+    runRules([this](gd::FormEditor& form) { gd::fillBottomSeals(form, controlInputs()); }, gd::PanelSetFault);
     selectPanelSet();
     drawPreview();
     checkPanelSet();
@@ -214,6 +253,7 @@ void TfrmGd::cbBottomSealChange() {
 }
 
 void TfrmGd::cbxDefaultHiddenPartClick() {
+    forgetChoice(edtHiddenPart); // the box starts from the top profile's default
     edtHiddenPart->setEnabled(!cbxDefaultHiddenPart->isChecked());
     selectPanelSet();
     drawPreview();
@@ -230,17 +270,18 @@ void TfrmGd::edtHiddenPartChange() {
 
 void TfrmGd::cbxManualSelectionClick() {
     const bool ticked = cbxManualSelection->isChecked();
-    if (m_mode == u"new")
-        m_panelSelection.manualProposalPending = ticked;
-    else if (m_lastManualSelection && !ticked)
+    if (m_mode != u"new" && m_lastManualSelection && !ticked)
         m_mode = QStringLiteral("new");
     m_lastManualSelection = ticked;
+    // Picking by hand starts afresh from the set the door gets now.
+    m_panelSelection.placesPicked.emplace();
+    // Before the selection, which must not start from a one-size set the box no longer asks for.
+    if (cbxOneSizePanelSet->isChecked())
+        cbxOneSizePanelSet->setChecked(false);
     updateControls();
     selectPanelSet();
     drawPreview();
     checkPanelSet();
-    if (cbxOneSizePanelSet->isChecked())
-        cbxOneSizePanelSet->setChecked(false);
 }
 
 void TfrmGd::cbxOneSizePanelSetClick() {
@@ -254,26 +295,17 @@ void TfrmGd::cbxOneSizePanelSetClick() {
 }
 
 void TfrmGd::cbxBottomPanelCutClick() {
-    const QString split = QStringLiteral("1038BL");
-    {
-        const QSignalBlocker block(cbBottomProfile);
-        const int at = cbBottomProfile->findText(split, Qt::MatchExactly);
-        cbBottomProfile->setCurrentIndex(at >= 0 ? at : 0);
-    }
-    // The profile the cut asked for is the user's choice: the pass-door rule leaves it.
-    userChose(cbBottomProfile);
-    calculators::refill(cbBottomSeal,
-                        gd::bottomSeals(cbManufacturer->currentText(), cbBottomProfile->currentText()));
+    // The cut takes the split bottom profile, and leaves it again: the dependent rules set the
+    // profile for the cut as they do for the pass door.
+    m_chosenByUser.removeAll(cbBottomProfile->objectName());
+    updateControls();
+    runRules([this](gd::FormEditor& form) { gd::fillBottomSeals(form, controlInputs()); }, gd::PanelSetFault);
+    // The selection moves the cut to the bottom panel while the box is ticked, and back when not.
+    forgetChoice(edtBottomPanelCut);
+    edtBottomPanelCut->setEnabled(cbxBottomPanelCut->isChecked());
     selectPanelSet();
     drawPreview();
     checkPanelSet();
-    const bool ticked = cbxBottomPanelCut->isChecked();
-    edtBottomPanelCut->setEnabled(ticked);
-    gd::GdFormState s = readState();
-    gd::moveBottomPanelCut(s, ticked);
-    setQuietly(edtBottomPanelCut, s.text(DoorSlot::BottomPanelCut));
-    setQuietly(edtPanelCut, s.text(DoorSlot::PanelCut));
-    showPanelCutColour();
 }
 
 void TfrmGd::edtBottomPanelCutChange() {
@@ -290,5 +322,9 @@ void TfrmGd::edtBottomPanelCutChange() {
 }
 
 void TfrmGd::cbxOptimizePanelSetClick() {
-    optimizePanelCodes();
+    // The selection by hand optimises while the box is ticked: unticked, the door's own profile,
+    // seal and panels come back.
+    selectPanelSet();
+    drawPreview();
+    checkPanelSet();
 }

@@ -1,13 +1,16 @@
 #pragma once
 // What the tests of the door window on the demo catalogue share: a new door window with its sizes
-// typed, the slots it would store and the items of one of its lists.
+// typed, a door of the order opened again by an item command, the slots it would store and the
+// items of one of its lists.
 #include "garagedoors/window/GdOrder.h"
 #include "orders/ItemChoise.h"
+#include "orders/NewOrder.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/TestText.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 inline QStringList itemsOf(const QComboBox* box) {
@@ -30,6 +33,18 @@ protected:
             w->edtHeadroom->setText(u8(headroom));
         }
         return w;
+    }
+
+    // The item command on a row of the order ("Редагувати рядок", "Копіювати рядок", ...); the
+    // calculator it opened, or null.
+    QPointer<TfrmGd> reopen(int row, void (TfrmNewOrder::*command)()) {
+        order->setSelectedCell(row, orders::colName);
+        (order.data()->*command)();
+        for (QMdiSubWindow* frame : area.subWindowList()) {
+            if (auto* calculator = qobject_cast<TfrmGd*>(frame->widget()))
+                return calculator;
+        }
+        return nullptr;
     }
 
     static orders::ItemBuffers slotsOf(const TfrmGd& w) {

@@ -4,9 +4,12 @@
 #include "garagedoors/GdControls.h"
 #include "FakeGdCatalogue.h"
 #include "garagedoors/GdLists.h"
+#include "garagedoors/GdPanels.h"
+#include "garagedoors/GdSlotTable.h"
 #include "tests/support/TestText.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace gd;
 
@@ -40,6 +43,9 @@ GdFormState door(const char* brand, const char* doorType, const char* lift = "с
         s.setText(t.slot, u8(t.text));
     for (int slot = DoorSlot::PanelType1; slot <= DoorSlot::PanelType15; ++slot)
         s.setText(slot, QString());
+    for (int place = 6; place <= PanelPlaces; ++place)
+        s.setText(PanelPlaceSlots[place - 1], QString()); // five panels
+
     s.setText(DoorSlot::Manufacturer, u8(brand));
     s.setText(DoorSlot::DoorType, u8(doorType));
     s.setText(DoorSlot::HeadroomType, u8(lift));
@@ -49,7 +55,6 @@ GdFormState door(const char* brand, const char* doorType, const char* lift = "с
 ControlInputs inputs(const char* mode = "edit") {
     ControlInputs in;
     in.mode = u8(mode);
-    in.panelPlaceEnabled.fill(true);
     return in;
 }
 
@@ -71,7 +76,7 @@ TEST(GdControlsTest, BrandAndDoorTypeSetTheOptions) {
     enum Tri { Keep, On, OffUnticked };
     struct Row {
         const char* control;
-        Tri brevaskGarage, quelmoGarage, brevaskIndustrial;
+        Tri brevaskGarage, quelmoGarage, industrial; // either brand's industrial door
     };
     const Row rows[] = {
         {"cbxInternalBolt", OffUnticked, On, OffUnticked},
@@ -86,8 +91,9 @@ TEST(GdControlsTest, BrandAndDoorTypeSetTheOptions) {
     const struct {
         const char* brand;
         const char* type;
-    } columns[] = {{"Brevask", "гаражні"}, {"Quelmo", "гаражні"}, {"Brevask", "промислові"}};
-    for (int column = 0; column < 3; ++column) {
+    } columns[] = {
+        {"Brevask", "гаражні"}, {"Quelmo", "гаражні"}, {"Brevask", "промислові"}, {"Quelmo", "промислові"}};
+    for (int column = 0; column < 4; ++column) {
         GdFormState s = door(columns[column].brand, columns[column].type);
         s.setTicked(DoorSlot::Packing, true);
         for (const char* ticked : {"cbxInternalBolt", "cbxTandemRollers", "cbxAntiRust", "cbxAntiJack",
@@ -99,7 +105,7 @@ TEST(GdControlsTest, BrandAndDoorTypeSetTheOptions) {
         for (const Row& row : rows) {
             const Tri want = column == 0   ? row.brevaskGarage
                              : column == 1 ? row.quelmoGarage
-                                           : row.brevaskIndustrial;
+                                           : row.industrial;
             const std::string where =
                 std::string(row.control) + " of " + columns[column].brand + " " + columns[column].type;
             EXPECT_EQ(enabled(c, row.control), std::optional<bool>(want == On)) << where;
@@ -122,14 +128,43 @@ TEST(GdControlsTest, BrandAndDoorTypeSetTheOptions) {
     EXPECT_FALSE(edited.ticked(DoorSlot::CProfile)) << "an edited one keeps its choice";
 }
 
-TEST(GdControlsTest, AQuelmoIndustrialDoorKeepsItsOptionStates) {
+TEST(GdControlsTest, AQuelmoIndustrialDoorOffersWhatItsBuilderReadsWhateverDoorCameBefore) {
+    // The options a Quelmo garage door left ticked: the industrial door's own rules decide.
     GdFormState s = door("Quelmo", "промислові");
+    for (const int slot :
+         {DoorSlot::InternalBolt, DoorSlot::TandemRollers, DoorSlot::SpringBumper, DoorSlot::CProfile})
+        s.setTicked(slot, true);
     FormChanges c = rulesOn(s);
-    for (const char* untouched : {"cbxInternalBolt", "cbxHandle", "cbxTandemRollers", "cbxAntiRust",
-                                  "cbxCprofile", "cbxSpringBumper", "cbxCableBreakDevice"})
-        EXPECT_FALSE(c.controls.count(u8(untouched))) << untouched;
+    for (const char* off : {"cbxInternalBolt", "cbxTandemRollers", "cbxSpringBumper", "cbxHandle"}) {
+        EXPECT_EQ(enabled(c, off), std::optional<bool>(false)) << off;
+        EXPECT_FALSE(s.ticked(slotOfControl(off))) << off;
+    }
+    EXPECT_EQ(enabled(c, "cbxCprofile"), std::optional<bool>(true)) << "its fasteners count the C-profile";
+    EXPECT_TRUE(s.ticked(DoorSlot::CProfile)) << "as the user set it";
+    s.setTicked(DoorSlot::CProfile, false);
+    rulesOn(s, inputs("new"));
+    EXPECT_TRUE(s.ticked(DoorSlot::CProfile)) << "a new Quelmo door of either type gets the C-profile";
     EXPECT_EQ(enabled(c, "cbDrum"), std::optional<bool>(true)) << "the brand's own rules still apply";
     EXPECT_EQ(enabled(c, "cbxWinch"), std::optional<bool>(true));
+}
+
+TEST(GdControlsTest, ATickALargeIndustrialDoorForcedGivesWayToTheUsersOwn) {
+    for (const char* brand : {"Brevask", "Quelmo"}) {
+        GdFormState s = door(brand, "промислові");
+        s.setText(DoorSlot::Width, u8("4000")); // 4000 x 3000 = 12 m2
+        s.setText(DoorSlot::Height, u8("3000"));
+        FormChanges c = rulesOn(s);
+        EXPECT_TRUE(s.ticked(DoorSlot::CableBreakDevice)) << brand;
+        EXPECT_EQ(enabled(c, "cbxCableBreakDevice"), std::optional<bool>(false)) << brand;
+        s.setText(DoorSlot::Width, u8("3999"));
+        c = rulesOn(s);
+        EXPECT_FALSE(s.ticked(DoorSlot::CableBreakDevice)) << brand << ": the user never ticked it";
+        EXPECT_EQ(enabled(c, "cbxCableBreakDevice"), std::optional<bool>(true)) << brand;
+        ControlInputs ticked = inputs();
+        ticked.ticksChosen[u8("cbxCableBreakDevice")] = true;
+        rulesOn(s, ticked);
+        EXPECT_TRUE(s.ticked(DoorSlot::CableBreakDevice)) << brand << ": the user's own tick";
+    }
 }
 
 TEST(GdControlsTest, AChainHoistOrAType2MotorForcesTheLengthenedShaft) {
@@ -223,11 +258,21 @@ TEST(GdControlsTest, OptionListsKeepTheirChoiceAndQuantitiesResetWhenUnticked) {
 
     s.setTicked(DoorSlot::VentilationGrill, false);
     s.setTicked(DoorSlot::Window, false);
-    c = rulesOn(s);
+    s.setText(DoorSlot::WindowQuantity, u8("1"));
+    s.setText(DoorSlot::VentilationGrillQuantity, u8("1"));
+    ControlInputs picked = inputs();
+    picked.chosenByUser << u8("cbVentilationGrillType") << u8("edtVentilationGrillQuantity");
+    GdFormState unticked = s;
+    c = rulesOn(unticked, picked);
     EXPECT_EQ(enabled(c, "cbVentilationGrillType"), std::optional<bool>(false));
-    EXPECT_EQ(s.text(DoorSlot::VentilationGrillType), u8("Решітка регульована 344x138, чорна"))
-        << "the grill list keeps its items";
-    EXPECT_TRUE(s.text(DoorSlot::WindowType).isEmpty()) << "the window list is emptied";
+    EXPECT_EQ(unticked.text(DoorSlot::VentilationGrillType), u8("Решітка регульована 344x138, чорна"))
+        << "the grill type the user picked stays";
+    EXPECT_EQ(unticked.text(DoorSlot::VentilationGrillQuantity), u8("1")) << "so does his count";
+    EXPECT_TRUE(unticked.text(DoorSlot::WindowType).isEmpty()) << "the window list is emptied";
+    EXPECT_TRUE(unticked.text(DoorSlot::WindowQuantity).isEmpty()) << "one window was offered, not typed";
+    rulesOn(s);
+    EXPECT_TRUE(s.text(DoorSlot::VentilationGrillType).isEmpty()) << "a grill type offered, not picked";
+    EXPECT_TRUE(s.text(DoorSlot::VentilationGrillQuantity).isEmpty());
 }
 
 TEST(GdControlsTest, PanoramicSectionsOfferKindsAboveTheBottomPanelAndWarnOfTheirHeights) {
@@ -236,9 +281,7 @@ TEST(GdControlsTest, PanoramicSectionsOfferKindsAboveTheBottomPanelAndWarnOfThei
     s.setText(DoorSlot::Panel5, u8("610"));
     s.setText(DoorSlot::PanelType5, AlumPanelType);
     s.setText(DoorSlot::PanelType1, AlumPanelType);
-    ControlInputs in = inputs();
-    for (size_t n = 6; n < 15; ++n)
-        in.panelPlaceEnabled.at(n) = false; // panels 1 to 6 enabled, 7 the first disabled
+    ControlInputs in = inputs(); // panels 1 to 5: places 1 to 6 open, 7 the first closed
     FormChanges c = rulesOn(s, in);
     for (int n = 1; n <= 15; ++n) {
         const QString kind = QStringLiteral("cbPanelType%1").arg(n);
@@ -269,6 +312,18 @@ TEST(GdControlsTest, PanoramicSectionsOfferKindsAboveTheBottomPanelAndWarnOfThei
     c = rulesOn(s, in);
     EXPECT_EQ(enabled(c, "cbxAlumSection"), std::optional<bool>(false))
         << "dealers order no panoramic sections";
+
+    // Fifteen panels: every one may be a section, the fifteenth is the bottom one.
+    GdFormState full = door("Brevask", "промислові");
+    full.setTicked(DoorSlot::AlumSection, true);
+    for (int place = 1; place <= 15; ++place)
+        full.setText(panelPlaceSlot(place), u8("610"));
+    full.setText(DoorSlot::PanelType15, AlumPanelType);
+    c = rulesOn(full, in);
+    for (int n = 1; n <= 15; ++n)
+        EXPECT_EQ(c.controls[QStringLiteral("cbPanelType%1").arg(n)].visible, std::optional<bool>(true)) << n;
+    EXPECT_EQ(full.text(DoorSlot::AlumSectionWarning),
+              u8("Висота нижньої панорамної секції без зуба - 634 мм"));
 }
 
 TEST(GdControlsTest, BrevaskIndustrialDoorsOf12SquareMetresGetTheCableBreakDevice) {
@@ -339,12 +394,19 @@ TEST(GdControlsTest, RalListsAreFilledOnlyWhenARalColourIsAskedFor) {
 
     s.setText(DoorSlot::PanelColor, RalOfChoice);
     s.setText(DoorSlot::PanelColorRal, u8("RAL 9005 чорний"));
+    s.setTicked(DoorSlot::AlumSection, true);
     s.setTicked(DoorSlot::AlumSectionOwnColor, true);
     c = rulesOn(s);
     EXPECT_EQ(enabled(c, "cbPanelColorRal"), std::optional<bool>(true));
     EXPECT_EQ(s.text(DoorSlot::PanelColorRal), u8("RAL 9005 чорний"));
     EXPECT_EQ(s.text(DoorSlot::AlumSectionColor), u8("RAL 9016 транспортний білий"));
     EXPECT_EQ(c.controls[u8("cbTopBottomProfileColor")].items, std::optional<QStringList>(QStringList()));
+
+    // No panoramic sections, no surcharge for their colour.
+    s.setTicked(DoorSlot::AlumSection, false);
+    c = rulesOn(s);
+    EXPECT_FALSE(s.ticked(DoorSlot::AlumSectionOwnColor));
+    EXPECT_TRUE(s.text(DoorSlot::AlumSectionColor).isEmpty());
 }
 
 TEST(GdControlsTest, ASpringEntrySelectsTheCycleClassBelowIt) {
@@ -405,6 +467,89 @@ TEST(GdControlsTest, ADamagedStoredSizeStopsTheRules) {
     GdFormState s = door("Brevask", "промислові");
     s.setText(DoorSlot::Width, u8("40x0"));
     EXPECT_THROW(rulesOn(s), std::exception);
+}
+
+// The rules with the user's own picks given, as the window gives them.
+FormChanges rulesWithPicks(GdFormState& s, const std::map<QString, QString>& picks) {
+    FakeGdCatalogue catalogue;
+    FormChanges changes;
+    FormEditor form(s, changes);
+    form.keepUserChoices(picks);
+    updateControls(form, catalogue, inputs("new"));
+    return changes;
+}
+
+TEST(GdControlsTest, ARefilledListKeepsTheUsersPickNotWhatAFallBackPickedBefore) {
+    const QStringList first = u8s({"A", "B", "C"});
+    GdFormState s = door("Brevask", "гаражні");
+    const std::map<QString, QString> none;
+    FormChanges changes;
+    {
+        FormEditor form(s, changes);
+        form.keepUserChoices(none);
+        form.refill("cbMotor", u8s({"B", "C"})); // a size that offers no A: B is the fall-back
+        EXPECT_EQ(form.text("cbMotor"), u8("B"));
+    }
+    {
+        FormChanges next;
+        FormEditor form(s, next);
+        form.keepUserChoices(none);
+        form.refill("cbMotor", first);
+        EXPECT_EQ(form.text("cbMotor"), u8("A")) << "the fall-back of the last run lasts no longer";
+    }
+    {
+        FormChanges next;
+        FormEditor form(s, next);
+        form.keepUserChoices(none);
+        form.setText("cbMotor", u8("C")); // a rule of this run
+        form.refill("cbMotor", first);
+        EXPECT_EQ(form.text("cbMotor"), u8("C")) << "what this run set stays";
+    }
+    const std::map<QString, QString> picked{{u8("cbMotor"), u8("C")}};
+    FormChanges later;
+    FormEditor form(s, later);
+    form.keepUserChoices(picked);
+    form.refill("cbMotor", u8s({"A", "B"}));
+    EXPECT_EQ(form.text("cbMotor"), u8("A")) << "the pick is not offered";
+    form.refill("cbMotor", first);
+    EXPECT_EQ(form.text("cbMotor"), u8("C")) << "the user's pick comes back once it is offered";
+}
+
+TEST(GdControlsTest, ThePassDoorAndTheCutLendTheBottomProfileWhileTicked) {
+    GdFormState s = door("Brevask", "гаражні");
+    const std::map<QString, QString> picked{{u8("cbBottomProfile"), u8("1038")}};
+    s.setTicked(DoorSlot::PassDoor, true);
+    rulesWithPicks(s, picked);
+    EXPECT_EQ(s.text(DoorSlot::BottomProfile), u8("1038BL"));
+    s.setTicked(DoorSlot::PassDoor, false);
+    rulesWithPicks(s, picked);
+    EXPECT_EQ(s.text(DoorSlot::BottomProfile), u8("1038")) << "the profile picked before comes back";
+    s.setTicked(DoorSlot::BottomPanelCutTicked, true);
+    rulesWithPicks(s, picked);
+    EXPECT_EQ(s.text(DoorSlot::BottomProfile), u8("1038BL")) << "the cut shares the spare height on it";
+    s.setTicked(DoorSlot::BottomPanelCutTicked, false);
+    rulesWithPicks(s, {});
+    EXPECT_EQ(s.text(DoorSlot::BottomProfile), u8("1031RES")) << "nothing picked";
+}
+
+TEST(GdControlsTest, StandardSpringsHaveTheBrandsStandardCycleClass) {
+    for (const auto& [brand, standard] :
+         {std::pair{"Brevask", "20 тис. циклів"}, std::pair{"Quelmo", "15 тис. циклів"}}) {
+        GdFormState s = door(brand, "гаражні");
+        const std::map<QString, QString> picked{{u8("cbTorsionSpringType"), u8("50 тис. циклів")}};
+        s.setTicked(DoorSlot::ReinforcedTorsionSprings, true);
+        FormChanges c = rulesWithPicks(s, picked);
+        EXPECT_EQ(s.text(DoorSlot::TorsionSpringType), u8("50 тис. циклів")) << brand;
+        EXPECT_EQ(enabled(c, "cbTorsionSpringType"), std::optional<bool>(true)) << brand;
+        s.setTicked(DoorSlot::ReinforcedTorsionSprings, false);
+        c = rulesWithPicks(s, picked);
+        EXPECT_EQ(s.text(DoorSlot::TorsionSpringType), u8(standard)) << brand << ": no surcharge for a class";
+        EXPECT_EQ(enabled(c, "cbTorsionSpringType"), std::optional<bool>(false)) << brand;
+        s.setTicked(DoorSlot::ReinforcedTorsionSprings, true);
+        rulesWithPicks(s, picked);
+        EXPECT_EQ(s.text(DoorSlot::TorsionSpringType), u8("50 тис. циклів"))
+            << brand << ": the pick comes back";
+    }
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 // Every choice the door window offers on the demo catalogue, one at a time from the chain's
-// defaults (a high lift with its HL as well): the door is priced completely or refused with a
-// reason the user can read, and one more run of the refresh chain changes nothing. One test per
+// defaults (a high lift with its HL as well): the door is priced completely or refused with the
+// box the user reads, its reason fitting the door, and one more run of the refresh chain changes
+// nothing; each case prices at least as many different doors as the demo does today. One test per
 // brand, door type and size, so that they run side by side; the choices the size does not bear on
-// (colours, surfaces, seals, cycle classes, most options) are swept at the middle size only.
+// (colours, surfaces, seals, cycle classes, most options) are swept at the middle size only, the
+// panoramic sections' kinds at every size.
 #include "garagedoors/GdCalculation.h"
 #include "garagedoors/GdCatalogueDb.h"
 #include "garagedoors/GdLines.h"
 #include "garagedoors/GdPanels.h"
+#include "garagedoors/GdRefusals.h"
 #include "garagedoors/GdSlotTable.h"
 #include "garagedoors/window/GdOrder.h"
 #include "orders/ItemChoise.h"
@@ -24,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -40,22 +44,25 @@ struct Door {
     const char* width;
     const char* height;
     bool everyList; // also the lists whose choice the door's size does not bear on
+    int handedOver; // the least number of different doors its sweep prices completely
 };
 
-// 1400 x 1750 and 2500 x 2125, and the largest door each brand and type admits.
+// 1400 x 1750 and 2500 x 2125, and the largest door each brand and type admits, with the number of
+// different doors the demo catalogue prices among their choices (the largest leaves are too heavy
+// for their size, or no drum carries them).
 const Door Doors[] = {
-    {"BrevaskGarageSmall", "Brevask", "гаражні", "1400", "1750", false},
-    {"BrevaskGarageMiddle", "Brevask", "гаражні", "2500", "2125", true},
-    {"BrevaskGarageLargest", "Brevask", "гаражні", "6000", "3500", false},
-    {"QuelmoGarageSmall", "Quelmo", "гаражні", "1400", "1750", false},
-    {"QuelmoGarageMiddle", "Quelmo", "гаражні", "2500", "2125", true},
-    {"QuelmoGarageLargest", "Quelmo", "гаражні", "5000", "3500", false},
-    {"BrevaskIndustrialSmall", "Brevask", "промислові", "1400", "1750", false},
-    {"BrevaskIndustrialMiddle", "Brevask", "промислові", "2500", "2125", true},
-    {"BrevaskIndustrialLargest", "Brevask", "промислові", "9000", "9000", false},
-    {"QuelmoIndustrialSmall", "Quelmo", "промислові", "1400", "1750", false},
-    {"QuelmoIndustrialMiddle", "Quelmo", "промислові", "2500", "2125", true},
-    {"QuelmoIndustrialLargest", "Quelmo", "промислові", "9000", "9000", false},
+    {"BrevaskGarageSmall", "Brevask", "гаражні", "1400", "1750", false, 5},
+    {"BrevaskGarageMiddle", "Brevask", "гаражні", "2500", "2125", true, 75},
+    {"BrevaskGarageLargest", "Brevask", "гаражні", "6000", "3500", false, 0},
+    {"QuelmoGarageSmall", "Quelmo", "гаражні", "1400", "1750", false, 5},
+    {"QuelmoGarageMiddle", "Quelmo", "гаражні", "2500", "2125", true, 76},
+    {"QuelmoGarageLargest", "Quelmo", "гаражні", "5000", "3500", false, 0},
+    {"BrevaskIndustrialSmall", "Brevask", "промислові", "1400", "1750", false, 28},
+    {"BrevaskIndustrialMiddle", "Brevask", "промислові", "2500", "2125", true, 80},
+    {"BrevaskIndustrialLargest", "Brevask", "промислові", "9000", "9000", false, 0},
+    {"QuelmoIndustrialSmall", "Quelmo", "промислові", "1400", "1750", false, 28},
+    {"QuelmoIndustrialMiddle", "Quelmo", "промислові", "2500", "2125", true, 81},
+    {"QuelmoIndustrialLargest", "Quelmo", "промислові", "9000", "9000", false, 0},
 };
 
 void PrintTo(const Door& door, std::ostream* out) {
@@ -79,12 +86,32 @@ const QStringList SizedOptions = u8s({"cbxPassdoor", "cbxTandemRollers", "cbxAlu
                                       "cbxWinch", "cbxReinforcedTorsionSprings", "cbxCableBreakDevice",
                                       "cbxManualSelection", "cbxOneSizePanelSet", "cbxBottomPanelCut"});
 
-// Lines of the fault list that say why OK finds a field empty.
-bool explainsEmptyField(const QString& faults) {
-    static const QRegularExpression reasons(
-        QStringLiteral("Неможливо підібрати набір панелей|Неможливо підібрати барабан|"
-                       "Неможливо підрізати панелі|Вибір панелей не дозволяє"));
-    return faults.contains(reasons);
+// The reason OK gives after the required-fields warning: one of the reasons the window names, and
+// one that fits the door (the field it explains is empty, or the box it needs is ticked).
+bool explainsEmptyField(const GdFormState& s, const QString& reason) {
+    const auto empty = [&s](int slot) { return s.text(slot).isEmpty(); };
+    const bool highLift = s.text(DoorSlot::HeadroomType).startsWith(u8("високий"));
+    const struct {
+        const char* pattern;
+        bool fits;
+    } reasons[] = {
+        {"^Ворота \\S+ висотою \\d+ мм не виготовляються!$", empty(DoorSlot::DoorType)},
+        {"^Для воріт \\S+ типу \"[^\"]+\" немає панелей!$", empty(DoorSlot::Panel)},
+        {"^Неможливо підібрати набір панелей \"[^\"]+\" для висоти воріт \\d+ мм!$", empty(DoorSlot::Panel1)},
+        {"^Неможливо автоматично підібрати одинаковий набір панелей!", empty(DoorSlot::Panel1)},
+        {"Неможливо підрізати панелі згідно вказаних обрізів! Змініть набір панелей вручну!$",
+         empty(DoorSlot::Panel1)},
+        {"^Неможливо підібрати барабан для воріт висотою \\d+ мм з полотном вагою \\d+,\\d кг!$",
+         empty(DoorSlot::Drum)},
+        {"^Допустимі розміри HL: \\d+-\\d+ мм$", highLift},
+        {"^Для панорамних секцій виберіть вид \"алю\" хоча б для однієї панелі воріт!$",
+         s.ticked(DoorSlot::AlumSection)},
+    };
+    for (const auto& known : reasons) {
+        if (QRegularExpression(u8(known.pattern)).match(reason).hasMatch())
+            return known.fits;
+    }
+    return false;
 }
 
 class GdDemoSweepTest : public CalculatorWindowTest, public ::testing::WithParamInterface<Door> {
@@ -137,14 +164,13 @@ protected:
             failures << step + QStringLiteral(": one more chain run changes ") + changed.join(u8(", "));
 
         const GdFormState s = w->readState();
-        if (const std::optional<QString> refusal = okRefusal(s)) {
-            if (*refusal == SizeNotAllowedWarning)
-                return;
-            const bool highLiftWithoutHl = s.text(DoorSlot::HeadroomType).startsWith(u8("високий")) &&
-                                           (s.hlOutOfRange || s.text(DoorSlot::LintelToTrack) == u"0");
-            if (*refusal == calculators::RequiredFieldsWarning &&
-                (explainsEmptyField(w->mmFaults->toPlainText()) || highLiftWithoutHl ||
-                 s.ticked(DoorSlot::AlumSection)))
+        GdCatalogueDb catalogue(dm->q1);
+        if (const std::optional<QString> refusal = okRefusalText(s, catalogue)) {
+            // The box OK shows: the size refusal, or the required fields with their reason.
+            const QString reasonFollows = calculators::RequiredFieldsWarning + QLatin1Char('\n');
+            if (*refusal == SizeNotAllowedWarning ||
+                (refusal->startsWith(reasonFollows) &&
+                 explainsEmptyField(s, refusal->mid(reasonFollows.size()))))
                 return;
             failures << step + QStringLiteral(": OK refuses with \"") + *refusal +
                             QStringLiteral("\", the fault list says \"") + w->mmFaults->toPlainText() +
@@ -157,11 +183,11 @@ protected:
             key << s.text(slot);
         if (!priced.insert(key.join(QChar(0x1f))).second)
             return;
-        GdCatalogueDb catalogue(dm->q1);
         const PriceTerms terms{GetProductMargin(productName(s.brand())), false};
         const Calculation item = calculateItem(s, orders::ItemDraft{}, catalogue, terms, 1);
         switch (item.status) {
         case Calculation::Status::Ready: {
+            ++handedOver;
             QStringList missing = item.warnings;
             for (const orders::TOrderCalcLine& line : item.draft.lines()) {
                 if (line.code == ErrorLineCode)
@@ -177,11 +203,18 @@ protected:
             return;
         }
         case Calculation::Status::LeafWeightRefused:
+            // Only a heavy leaf (160 kg and more) is too heavy for a size OK admitted.
+            if (item.leafWeightKg < 160)
+                failures << step + QStringLiteral(": refused for a leaf of %1 kg").arg(item.leafWeightKg);
             return;
         case Calculation::Status::SpringsRefused:
+            if (item.message.isEmpty() || item.message == CostingFault)
+                failures << step + QStringLiteral(": the springs refused without a reason");
+            return;
         case Calculation::Status::PanelSetRefused:
-            if (item.message.isEmpty())
-                failures << step + QStringLiteral(": refused without a reason");
+            if (item.message != PanelSetFault)
+                failures << step + QStringLiteral(": the panel set refused with \"") + item.message +
+                                u8("\"");
             return;
         case Calculation::Status::Failed: {
             // The builder's reason comes last; a missing catalogue code is no reason to refuse.
@@ -223,13 +256,18 @@ protected:
             {u8("cbxVentilationGrill"), u8s({"cbVentilationGrillType"})},
             {u8("cbxStruts"), u8s({"cbStrutQuantity"})},
             {u8("cbxReinforcedTorsionSprings"), u8s({"cbTorsionSpringType"})},
+            // The kind of every panel the sections may take, which the warning measures.
+            {u8("cbxAlumSection"),
+             u8s({"cbPanelType1", "cbPanelType2", "cbPanelType3", "cbPanelType4", "cbPanelType5",
+                  "cbPanelType6", "cbPanelType7", "cbPanelType8", "cbPanelType9", "cbPanelType10",
+                  "cbPanelType11", "cbPanelType12", "cbPanelType13", "cbPanelType14", "cbPanelType15"})},
         };
         const auto lists = opened.find(option);
         if (lists == opened.end())
             return;
         for (const QString& name : lists->second) {
             auto* list = w->findChild<QComboBox*>(name);
-            if (!list || !list->isEnabled())
+            if (!list || !list->isEnabled() || list->isHidden())
                 continue;
             const QString chosen = list->currentText();
             for (int i = 0; i < list->count(); ++i) {
@@ -293,7 +331,8 @@ protected:
             const QString step =
                 name + (box->isChecked() ? QStringLiteral(" ticked") : QStringLiteral(" unticked"));
             judge(step);
-            if (GetParam().everyList && box->isChecked())
+            // The panoramic sections' heights follow the door's size: their kinds at every size.
+            if ((GetParam().everyList || name == u"cbxAlumSection") && box->isChecked())
                 sweepListsOf(name, step);
             backToDefaults(defaults, [&] { w->findChild<QCheckBox*>(name)->click(); });
         }
@@ -303,6 +342,7 @@ protected:
     QStringList failures;
     std::set<QString> priced; // the doors priced so far, by their slots
     int steps = 0;
+    int handedOver = 0; // the doors priced completely, which OK hands over
     win::DialogRecorder dialogs;
 };
 
@@ -310,6 +350,9 @@ TEST_P(GdDemoSweepTest, EveryChoiceIsPricedOrRefusedWithItsReasonAndTheChainKeep
     sweep();
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " of " << steps << " failing:\n"
                                     << failures.join(QLatin1Char('\n')).toStdString();
+    // A sweep that refuses every door proves nothing: as many doors as the demo prices today.
+    EXPECT_GE(handedOver, GetParam().handedOver) << handedOver << " of " << steps << " priced";
+    std::cout << GetParam().name << ": " << handedOver << " of " << steps << " steps priced\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Doors, GdDemoSweepTest, ::testing::ValuesIn(Doors),

@@ -9,6 +9,7 @@
 #include "shell/dmProg.h"
 #include "tests/garagedoors/DemoDoors.h"
 #include "tests/garagedoors/DoorOrderSheets.h"
+#include "tests/garagedoors/DoorWindowTest.h"
 #include "tests/garagedoors/StoredDoor.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DialogRecorder.h"
@@ -25,10 +26,8 @@ using namespace gd;
 
 namespace {
 
-class GdIndustrialOrderTest : public CalculatorWindowTest {
+class GdIndustrialOrderTest : public DoorWindowTest {
 protected:
-    void registerCalculator() override { registerGdCalculator(); }
-
     int appendDoor(const orders::ItemBuffers& item, const QString& name) {
         orders::OrderGridRow row;
         const QString cells[] = {u8("1"),       name,          u8("1,000"), u8("шт."),   u8("1000,00"),
@@ -39,15 +38,6 @@ protected:
         order->documentChanged();
         return order->document().itemCount();
     }
-    QPointer<TfrmGd> reopen(int row) {
-        order->setSelectedCell(row, orders::colName);
-        order->paEditItemClick();
-        for (QMdiSubWindow* frame : area.subWindowList()) {
-            if (auto* calculator = qobject_cast<TfrmGd*>(frame->widget()))
-                return calculator;
-        }
-        return nullptr;
-    }
     win::DialogRecorder dialogs;
 };
 
@@ -55,7 +45,7 @@ TEST_F(GdIndustrialOrderTest, AnIndustrialDoorOfEachBrandIsHandedOverStoredAndPr
     for (const char* brand : {"Brevask", "Quelmo"}) {
         const int row =
             appendDoor(industrialDoor(brand), u8("Гаражні ворота %1 Industrial, 3000x3000").arg(u8(brand)));
-        QPointer<TfrmGd> w = reopen(row);
+        QPointer<TfrmGd> w = reopen(row, &TfrmNewOrder::paEditItemClick);
         ASSERT_TRUE(w) << brand;
         w->bbOk->click();
         flushEvents();

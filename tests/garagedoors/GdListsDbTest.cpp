@@ -97,7 +97,6 @@ TEST_F(GdListsDbTest, TheChainFillsEveryListOfADemoDoor) {
         for (int slot = DoorSlot::Panel1; slot <= DoorSlot::Panel5; ++slot)
             s.setText(slot, u8("610"));
         ControlInputs inputs;
-        inputs.panelPlaceEnabled.fill(true);
         FormChanges changes;
         FormEditor form(s, changes);
         refreshLists(form, catalogue, inputs, {});

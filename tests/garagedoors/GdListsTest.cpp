@@ -73,7 +73,6 @@ GdFormState garageDoor(const char* brand = "Brevask") {
 ControlInputs inputsOf(const char* mode) {
     ControlInputs inputs;
     inputs.mode = u8(mode);
-    inputs.panelPlaceEnabled.fill(true);
     return inputs;
 }
 
@@ -296,10 +295,13 @@ TEST(GdListsTest, ANewItemTakesTheDefaultsOfItsBrand) {
     // An edited item keeps what it stored.
     GdFormState stored = garageDoor("Quelmo");
     stored.setText(DoorSlot::TopProfile, u8("1030L"));
+    stored.setText(DoorSlot::BottomProfile, u8("1038"));
     stored.setText(DoorSlot::BottomSeal, u8("3103"));
     FormChanges changes;
     FormEditor form(stored, changes);
-    refreshLists(form, catalogue, inputsOf("edit"), {});
+    ControlInputs edit = inputsOf("edit");
+    edit.chosenByUser << u8("cbBottomProfile"); // as the window keeps a stored bottom profile
+    refreshLists(form, catalogue, edit, {});
     EXPECT_EQ(stored.text(DoorSlot::TopProfile), u8("1030L"));
     EXPECT_EQ(stored.text(DoorSlot::BottomSeal), u8("3103"));
     EXPECT_FALSE(changes.controls.count(u8("cbBottomSeal")))

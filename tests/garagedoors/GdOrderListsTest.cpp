@@ -72,7 +72,7 @@ TEST_F(GdOrderListsTest, TypingTheSizesFillsEveryListAndASecondRunChangesNothing
     // weigh 3028 mm x 11 x 6.3 kg/m = 209.8 kg, above FFNL10's 192 kg.
     w->cbxManualSelection->click();
     for (int n = 0; n < 11; ++n)
-        w->cbPanels.at(size_t(n))->setCurrentText(u8("610"));
+        choose(w->cbPanels.at(size_t(n)), u8("610"));
     choose(w->cbPanelStructure, w->cbPanelStructure->currentText());
     for (int n = 0; n < 11; ++n)
         EXPECT_EQ(w->cbPanels.at(size_t(n))->currentText(), u8("610"))

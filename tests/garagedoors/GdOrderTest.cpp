@@ -13,6 +13,7 @@
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/garagedoors/DoorOrderSheets.h"
+#include "tests/garagedoors/DoorWindowTest.h"
 #include "tests/garagedoors/StoredDoor.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DataModuleFixture.h"
@@ -118,10 +119,8 @@ orders::OrderGridRow storedRow(const QString& name) {
     return row;
 }
 
-class GdOrderTest : public CalculatorWindowTest {
+class GdOrderTest : public DoorWindowTest {
 protected:
-    void registerCalculator() override { registerGdCalculator(); }
-
     // A door item already in the order, at the next row.
     int appendDoor(const orders::ItemBuffers& item,
                    const char* name = "Гаражні ворота Brevask, 3000x2500/S-Type: "
@@ -136,17 +135,6 @@ protected:
         EXPECT_TRUE(order->document().appendItem(storedRow(u8(name)), buffers));
         order->documentChanged();
         return order->document().itemCount();
-    }
-
-    // The item command on a row; the calculator it opened, or null.
-    QPointer<TfrmGd> reopen(int row, void (TfrmNewOrder::*command)()) {
-        order->setSelectedCell(row, orders::colName);
-        (order.data()->*command)();
-        for (QMdiSubWindow* frame : area.subWindowList()) {
-            if (auto* calculator = qobject_cast<TfrmGd*>(frame->widget()))
-                return calculator;
-        }
-        return nullptr;
     }
 
     win::DialogRecorder dialogs;

@@ -215,7 +215,9 @@ TEST_F(GdOrderPanelsTest, ANonNumericHiddenPartIsReportedInTheFaultList) {
     ASSERT_TRUE(w);
     w->cbxDefaultHiddenPart->click();
     EXPECT_TRUE(w->edtHiddenPart->isEnabled());
-    w->edtHiddenPart->setText(u8("1x"));
+    w->edtHiddenPart->selectAll();
+    type(w->edtHiddenPart, QLatin1Char('1'));
+    type(w->edtHiddenPart, QLatin1Char('x'));
     EXPECT_TRUE(w->mmFaults->toPlainText().contains(PanelSetFault));
     EXPECT_TRUE(w);
 }

@@ -7,12 +7,16 @@
 #include "orders/ItemChoise.h"
 #include "tests/garagedoors/DoorWindowTest.h"
 #include "tests/support/DialogRecorder.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TestText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,6 +170,92 @@ TEST_F(GdWindowStepsTest, TheFaultListSaysWhichPanelSetOrDrumIsMissing) {
     EXPECT_GT(w->cbDrum->count(), 0);
     EXPECT_FALSE(w->mmFaults->toPlainText().contains(u8("Неможливо підібрати барабан")))
         << "a drum found again takes the line back";
+}
+
+// OK on a door with a field it needs left empty says why the field is empty, after the warning.
+TEST_F(GdWindowStepsTest, OkNamesWhyAFieldItNeedsIsEmpty) {
+    const QString warning = u8("Ви не заповнили всі необхідні поля!\n");
+    const auto refusalOf = [this](TfrmGd& w) {
+        const qsizetype before = dialogs.messages().size();
+        w.bbOk->click();
+        return dialogs.texts().mid(before).join(u8(" | "));
+    };
+    struct Case {
+        const char* name;
+        const char *width, *height, *headroom, *brand, *doorType;
+        std::function<void(TfrmGd&)> steps;
+        const char* reason; // a regular expression
+    };
+    const auto none = [](TfrmGd&) {};
+    const Case cases[] = {
+        {"no drum carries the largest Brevask industrial leaf", "9000", "9000", "700", "Brevask",
+         "промислові", none,
+         "^Неможливо підібрати барабан для воріт висотою 9000 мм з полотном вагою \\d+,\\d кг!$"},
+        {"no drum carries the largest Quelmo industrial leaf", "9000", "9000", "700", "Quelmo", "промислові",
+         none, "^Неможливо підібрати барабан для воріт висотою 9000 мм з полотном вагою \\d+,\\d кг!$"},
+        {"no Q-Type set covers 2125 mm", "2500", "2125", "300", "Brevask", "гаражні",
+         [](TfrmGd& w) { choose(w.cbPanel, u8("Q-Type: касета (фільонка)")); },
+         "^Неможливо підібрати набір панелей \"Q-Type: касета \\(фільонка\\)\" для висоти воріт 2125 мм!$"},
+        {"a lowered lift's only drum stops at 3000 mm", "2500", "3500", "300", "Brevask", "гаражні",
+         [](TfrmGd& w) { choose(w.cbHeadroomType, u8("стандартний понижений")); },
+         "^Неможливо підібрати барабан для воріт висотою 3500 мм з полотном вагою \\d+,\\d кг!$"},
+        {"a high lift without its HL", "3000", "3000", "1000", "Brevask", "промислові",
+         [](TfrmGd& w) { choose(w.cbHeadroomType, u8("високий з верхнім розміщенням валу")); },
+         "^Допустимі розміри HL: \\d+-\\d+ мм$"},
+        {"panoramic sections without an aluminium panel", "3000", "2500", "300", "Brevask", "гаражні",
+         [](TfrmGd& w) { w.cbxAlumSection->click(); },
+         "^Для панорамних секцій виберіть вид \"алю\" хоча б для однієї панелі воріт!$"},
+    };
+    for (const Case& c : cases) {
+        QPointer<TfrmGd> w = newDoor(c.width, c.height, c.headroom);
+        ASSERT_TRUE(w) << c.name;
+        if (w->cbManufacturer->currentText() != u8(c.brand))
+            choose(w->cbManufacturer, u8(c.brand));
+        if (w->cbGdType->currentText() != u8(c.doorType))
+            choose(w->cbGdType, u8(c.doorType));
+        c.steps(*w);
+        const QString box = refusalOf(*w);
+        ASSERT_TRUE(box.startsWith(warning)) << c.name << ": " << box.toStdString();
+        EXPECT_TRUE(QRegularExpression(u8(c.reason)).match(box.mid(warning.size())).hasMatch())
+            << c.name << ": " << box.toStdString();
+        EXPECT_TRUE(w) << c.name << ": the window stays open";
+        w->close();
+        flushEvents();
+    }
+}
+
+// The sizes typed again after a detour through other sizes give the lists what a fresh window
+// gives them: an entry a fall-back picked at the other size does not outlast it.
+TEST_F(GdWindowStepsTest, ListsForgetWhatAFallBackPickedAtAnotherSize) {
+    const auto lists = [](const TfrmGd& w) {
+        return QStringList{w.cbMotor->currentText(), w.cbHeadroomType->currentText(),
+                           w.cbDrum->currentText()};
+    };
+    QPointer<TfrmGd> fresh = newDoor("3000", "2250", "450");
+    ASSERT_TRUE(fresh);
+    choose(fresh->cbControlType, u8("автоматика"));
+    const QStringList direct = lists(*fresh);
+    fresh->close();
+    flushEvents();
+
+    QPointer<TfrmGd> w = newDoor("3000", "2250", "450");
+    ASSERT_TRUE(w);
+    choose(w->cbControlType, u8("автоматика"));
+    w->edtWidth->setText(u8("6000")); // a larger door: other motors, the first of them chosen
+    w->edtHeight->setText(u8("3500"));
+    w->edtHeadroom->setText(u8("300"));
+    ASSERT_NE(lists(*w), direct) << "the detour changes the lists";
+    w->edtWidth->setText(u8("3000"));
+    w->edtHeight->setText(u8("2250"));
+    w->edtHeadroom->setText(u8("450"));
+    EXPECT_EQ(lists(*w), direct);
+
+    // What the user picks himself stays.
+    const QString picked = w->cbMotor->itemText(w->cbMotor->count() - 1);
+    choose(w->cbMotor, picked);
+    w->edtWidth->setText(u8("6000"));
+    w->edtWidth->setText(u8("3000"));
+    EXPECT_EQ(w->cbMotor->currentText(), picked);
 }
 
 } // namespace
