@@ -12,6 +12,7 @@
 #include "shell/helpers.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestText.h"
 
 #include <QDir>
@@ -23,13 +24,6 @@
 using namespace exchange;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(content), content.size());
-}
 
 QByteArray readFile(const QString& path) {
     QFile file(path);

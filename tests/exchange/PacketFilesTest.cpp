@@ -1,6 +1,7 @@
 #include "exchange/PacketFiles.h"
 #include "platform/win/CodePage.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/TestText.h"
 
 #include <QDir>
@@ -19,12 +20,6 @@ const QByteArray Key("abcdefgh");
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(content), content.size());
 }
 
 // Packets of bytes of no layout, up to 8 KB: records of one byte, no header.

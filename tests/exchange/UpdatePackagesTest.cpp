@@ -3,6 +3,7 @@
 #include "platform/win/RegistryKeys.h"
 #include "tests/exchange/PackageKeys.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,13 +16,6 @@
 using namespace exchange;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(content), content.size());
-}
 
 QByteArray readFile(const QString& path) {
     QFile file(path);

@@ -23,6 +23,7 @@
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,18 +42,6 @@ using namespace exchange;
 namespace {
 
 const char* const ChildVariable = "ORVENIX_ROLLBACK_CHILD";
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(content), content.size());
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 QStringList connectionParams() {
     return {QStringLiteral("user_name=") + server::adminUser,
