@@ -216,6 +216,9 @@ TfrmMain::TfrmMain(std::vector<WindowCommand> commands, QWidget* parent)
 
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // A child that closes hands over to the one the user worked in before it (a calculator to
+    // its order), as desktop MDI windows do, not to the child created first.
+    m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_mdiArea);
     setMdiArea(m_mdiArea);
 

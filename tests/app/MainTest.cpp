@@ -1,6 +1,7 @@
 // The main window: gating by right and role, the open-window lookup, the closing question,
 // the status bar, the start-up clean-up and defaults, tiling and the clipboard commands.
 #include "app/Main.h"
+#include "app/Commands.h"
 
 #include "exchange/window/ClientSync.h"
 #include "exchange/window/ServerSync.h"
@@ -666,6 +667,30 @@ TEST_F(MainWindowTest, EditCommandsShowPicturesOfWhatTheyDo) {
                                      .convertToFormat(own.format()))
                     << c.picture << " at " << size << " px";
         }
+    }
+}
+
+// Closing a window hands the user back to the window they came from, as on a desktop: a
+// calculator opened from its order returns to that order, not to the journal opened before it.
+TEST_F(MainWindowTest, ClosingAChildActivatesTheOneActiveBeforeIt) {
+    installSubsystemHooks();
+    for (QAction* TfrmMain::*command : {&TfrmMain::mmRollerShutterCalc, &TfrmMain::mmGdCalc}) {
+        open(FixtureRole::Supplier, QStringLiteral("admin"));
+        main->show();
+        QAction* calculator = main.get()->*command;
+        main->mmOrderList->trigger();
+        calculator->trigger();
+        QMdiSubWindow* calculation = area()->activeSubWindow();
+        ASSERT_NE(calculation, nullptr) << calculator->objectName().toStdString();
+        ASSERT_NE(calculation->widget()->windowTitle().toStdString(), "Нове замовлення")
+            << calculator->objectName().toStdString();
+
+        calculation->close();
+        QCoreApplication::processEvents();
+
+        ASSERT_NE(area()->activeSubWindow(), nullptr) << calculator->objectName().toStdString();
+        EXPECT_EQ(area()->activeSubWindow()->widget()->windowTitle().toStdString(), "Нове замовлення")
+            << calculator->objectName().toStdString();
     }
 }
 
