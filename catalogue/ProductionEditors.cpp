@@ -162,49 +162,12 @@ void layOutEditor(QWidget& window, QWidget* caption, QWidget* box, QTableWidget*
     layout->addLayout(buttons);
 }
 
-namespace {
-
-// Lays a grid's columns out by their shares of its client width whenever that width changes
-// (the grid's own size, or a scroll bar that comes or goes).
-class ColumnShares : public QObject {
-public:
-    explicit ColumnShares(QTableWidget& grid) : QObject(&grid), m_grid(grid) {
-        setObjectName(QStringLiteral("columnShares"));
-        grid.viewport()->installEventFilter(this);
-    }
-    void setShares(const QList<double>& shares) {
-        m_shares = shares;
-        apply();
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Resize)
-            apply();
-        return false;
-    }
-
-private:
-    void apply() {
-        std::vector<ColumnShare> columns;
-        for (int c = 0; c < m_shares.size() && c < m_grid.columnCount(); ++c)
-            columns.push_back({m_shares[c], QString()});
-        // No column gives way: a grid of more columns than room scrolls sideways.
-        const std::vector<int> widths = fittedColumnWidths(m_grid, m_grid.viewport()->width(), columns, -1);
-        for (size_t c = 0; c < widths.size(); ++c)
-            m_grid.setColumnWidth(int(c), widths[c]);
-    }
-
-    QTableWidget& m_grid;
-    QList<double> m_shares;
-};
-
-} // namespace
-
 void setColumnShares(QTableWidget& grid, const QList<double>& shares) {
-    auto* keeper = static_cast<ColumnShares*>(
-        grid.findChild<QObject*>(QStringLiteral("columnShares"), Qt::FindDirectChildrenOnly));
-    if (keeper == nullptr)
-        keeper = new ColumnShares(grid);
-    keeper->setShares(shares);
+    std::vector<ColumnShare> columns;
+    for (int c = 0; c < shares.size() && c < grid.columnCount(); ++c)
+        columns.push_back({shares[c], QString()});
+    // No column gives way: a grid of more columns than room scrolls sideways.
+    keepColumnsFitted(grid, std::move(columns), -1);
 }
 
 void showRefusal(QTableWidget& grid, const CellRefusal& refusal, QWidget* parent) {

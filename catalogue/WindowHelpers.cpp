@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -176,4 +177,47 @@ std::vector<int> fittedColumnWidths(const QTableView& grid, int width,
         widths[size_t(filler)] =
             std::max(std::min(widths[size_t(filler)], width - others), least[size_t(filler)]);
     return widths;
+}
+
+namespace {
+
+// Keeps a grid's columns fitted to its client width: one keeper a grid, a child of it.
+class ColumnKeeper : public QObject {
+public:
+    explicit ColumnKeeper(QTableView& grid) : QObject(&grid), m_grid(grid) {
+        setObjectName(QStringLiteral("columnKeeper"));
+        grid.viewport()->installEventFilter(this);
+    }
+    void setColumns(std::vector<ColumnShare> columns, int filler) {
+        m_columns = std::move(columns);
+        m_filler = filler;
+        apply();
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            apply();
+        return false;
+    }
+
+private:
+    void apply() {
+        const std::vector<int> widths =
+            fittedColumnWidths(m_grid, m_grid.viewport()->width(), m_columns, m_filler);
+        for (size_t c = 0; c < widths.size(); ++c)
+            m_grid.setColumnWidth(int(c), widths[c]);
+    }
+
+    QTableView& m_grid;
+    std::vector<ColumnShare> m_columns;
+    int m_filler = -1;
+};
+
+} // namespace
+
+void keepColumnsFitted(QTableView& grid, std::vector<ColumnShare> columns, int filler) {
+    auto* keeper = static_cast<ColumnKeeper*>(
+        grid.findChild<QObject*>(QStringLiteral("columnKeeper"), Qt::FindDirectChildrenOnly));
+    if (keeper == nullptr)
+        keeper = new ColumnKeeper(grid);
+    keeper->setColumns(std::move(columns), filler);
 }

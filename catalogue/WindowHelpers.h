@@ -62,3 +62,6 @@ struct ColumnShare {
 // keeps at least its header).
 std::vector<int> fittedColumnWidths(const QTableView& grid, int width,
                                     const std::vector<ColumnShare>& columns, int filler);
+// Lays the grid's columns out by fittedColumnWidths now and whenever its client width changes (the
+// grid's own size, or a scroll bar that comes or goes); a later call replaces the columns.
+void keepColumnsFitted(QTableView& grid, std::vector<ColumnShare> columns, int filler);

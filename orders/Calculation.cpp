@@ -120,11 +120,6 @@ void TfrmCalculation::buildWindow() {
     }
     pcCalculation->setCurrentWidget(tsMain);
 
-    // A grid's client width is known once its tab has been laid out.
-    sgCalculation->viewport()->installEventFilter(this);
-    for (QTableWidget* grid : m_groupGrids)
-        grid->viewport()->installEventFilter(this);
-
     connect(mmExportToExcel, &QAction::triggered, this, [this] { mmExportToExcelClick(); });
     connect(mmExit, &QAction::triggered, this, [this] { mmExitClick(); });
     resize(sheetWidth, sheetHeight);
@@ -150,9 +145,8 @@ void TfrmCalculation::fitColumns(QTableWidget* grid) {
             main ? mainColumns[size_t(column)].widthFraction : groupColumns[size_t(column)].widthFraction;
         columns.push_back({share, QString(), column != NameColumn});
     }
-    const std::vector<int> widths = fittedColumnWidths(*grid, grid->viewport()->width(), columns, NameColumn);
-    for (size_t column = 0; column < widths.size(); ++column)
-        grid->setColumnWidth(int(column), widths[column]);
+    // Refitted whenever the grid's client width changes: it is known once its tab is laid out.
+    keepColumnsFitted(*grid, std::move(columns), NameColumn);
 }
 
 void TfrmCalculation::showTable(QTableWidget* grid, const CostingTable& table) {
@@ -170,18 +164,6 @@ void TfrmCalculation::showTable(QTableWidget* grid, const CostingTable& table) {
         }
     }
     fitColumns(grid);
-}
-
-bool TfrmCalculation::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize) {
-        for (QTableWidget* grid : m_groupGrids) {
-            if (watched == grid->viewport())
-                fitColumns(grid);
-        }
-        if (watched == sgCalculation->viewport())
-            fitColumns(sgCalculation);
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmCalculation::FormShow() {

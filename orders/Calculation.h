@@ -56,7 +56,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TfrmCalculation(TfrmNewOrder& owner, orders::costing::CostingMode mode);

@@ -37,12 +37,6 @@ bool readCell(const OrderGridRow& row, int column, double& value) {
     return win::tryParseFloat(row[column], value);
 }
 
-// An amount as the grid shows it: each step of a recalculation starts from the kopiykas the step
-// before it shows, so that a row read back from its cells computes to the same cells.
-double money(double value) {
-    return shownMoney(value);
-}
-
 bool sameMoney(double a, double b) {
     return shownMoney(a) == shownMoney(b);
 }
@@ -59,15 +53,15 @@ RowRecalc recalcRow(OrderGridRow& row, int col, bool applyOrderDiscount, OrderHe
     case 3:
     case 8:
         ok = ok && readCell(row, colPrice, p) && readCell(row, colDiscount, d);
-        m = money(p * (1 + header.margin / 100));
-        s = money(q * m);
+        m = shownMoney(p * (1 + header.margin / 100));
+        s = shownMoney(q * m);
         t = s * (1 - d / 100);
         break;
     case 2:
     case 4:
     case 5:
         ok = ok && readCell(row, colPriceWithMargin, m) && readCell(row, colDiscount, d);
-        s = money(q * m);
+        s = shownMoney(q * m);
         t = s * (1 - d / 100);
         break;
     case 6:
@@ -79,7 +73,7 @@ RowRecalc recalcRow(OrderGridRow& row, int col, bool applyOrderDiscount, OrderHe
     case 7:
         ok = ok && readCell(row, colPriceWithMargin, m) && readCell(row, colSumBeforeDiscount, s) &&
              readCell(row, colDiscount, d);
-        t = money(q * m) * (1 - d / 100);
+        t = shownMoney(q * m) * (1 - d / 100);
         break;
     case 9:
         ok = ok && readCell(row, colPriceWithMargin, m) && readCell(row, colSumBeforeDiscount, s) &&
@@ -91,11 +85,11 @@ RowRecalc recalcRow(OrderGridRow& row, int col, bool applyOrderDiscount, OrderHe
         if (applyOrderDiscount) {
             ok = ok && readCell(row, colPrice, p);
             d = header.discount;
-            m = money(p * (1 + header.margin / 100));
+            m = shownMoney(p * (1 + header.margin / 100));
         } else {
             ok = ok && readCell(row, colDiscount, d) && readCell(row, colPriceWithMargin, m);
         }
-        s = money(q * m);
+        s = shownMoney(q * m);
         t = s * (1 - d / 100);
         break;
     }
@@ -182,33 +176,33 @@ std::vector<OrderGridRow> storedItemRows(const StoredItem& item, double orderMar
     };
     // A sum before discount the stored sum follows from, as every recalculation computes it.
     const auto givesStoredSum = [&](double s) { return sameMoney(s * kept, item.cost); };
-    const double withOrderMargin = money(item.price * (1 + orderMargin / 100));
-    const double orderMarginSum = money(q * withOrderMargin);
+    const double withOrderMargin = shownMoney(item.price * (1 + orderMargin / 100));
+    const double orderMarginSum = shownMoney(q * withOrderMargin);
     // The price with the order margin, as "Врахувати" and a door's hand-over leave it.
     if (givesStoredSum(orderMarginSum))
         add(withOrderMargin, orderMarginSum);
     if (q != 0 && kept != 0) {
         // The stored sum's own price: a price with margin typed over or brought by a calculator.
         // Under a discount two prices a kopiyka apart can give one stored sum.
-        const double own = money(item.cost / q / kept);
+        const double own = shownMoney(item.cost / q / kept);
         for (const double m : {own, own - 0.01, own + 0.01}) {
-            const double s = money(q * money(m));
+            const double s = shownMoney(q * shownMoney(m));
             if (givesStoredSum(s))
-                add(money(m), s);
+                add(shownMoney(m), s);
         }
         // A sum before discount typed over, which the price with margin only approximates.
-        const double typed = money(item.cost / kept);
+        const double typed = shownMoney(item.cost / kept);
         for (const double s : {typed, typed - 0.01, typed + 0.01}) {
-            if (givesStoredSum(money(s)))
-                add(money(s) / q, money(s));
+            if (givesStoredSum(shownMoney(s)))
+                add(shownMoney(s) / q, shownMoney(s));
         }
     }
     // A sum typed over at the price with the order margin: the discount follows from that sum.
     if (orderMarginSum != 0 && sameMoney(100 - item.cost * 100 / orderMarginSum, item.discount))
         add(withOrderMargin, orderMarginSum);
     if (ways.empty()) {
-        const double m = q != 0 && kept != 0 ? money(item.cost / q / kept) : withOrderMargin;
-        add(m, money(q * m));
+        const double m = q != 0 && kept != 0 ? shownMoney(item.cost / q / kept) : withOrderMargin;
+        add(m, shownMoney(q * m));
     }
     return ways;
 }

@@ -258,11 +258,6 @@ void TfrmOrderList::layoutFilter() {
     edtClientFilter->setVisible(filter == JournalFilter::Client);
     DateTimePicker->setVisible(filter == JournalFilter::Day);
     lblOrderNum->setVisible(filter != JournalFilter::All);
-    if (filter == JournalFilter::Client)
-        edtClientFilter->move(btnFilter->geometry().right() + 1 + 10, edtClientFilter->y());
-    if (filter == JournalFilter::Day)
-        DateTimePicker->move(btnFilter->geometry().right() + 1 + 10, DateTimePicker->y());
-    lblOrderNum->move(edtClientFilter->geometry().right() + 1 + 20, lblOrderNum->y());
 }
 
 int TfrmOrderList::rowCount() const {
