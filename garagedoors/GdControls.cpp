@@ -80,7 +80,7 @@ void apply(FormEditor& form, const char* control, Effect effect, bool isNew) {
 
 void brandRules(FormEditor& form, const ControlInputs& inputs) {
     const GdFormState& s = form.state();
-    if (s.brand() != Brevask && s.brand() != Quelmo)
+    if (!isDoorBrand(s.brand()))
         return;
     form.lockOff("cbxPacking");
     form.lockOff("cbxDelivery");
@@ -308,7 +308,7 @@ void shaftRule(FormEditor& form, const ControlInputs& inputs) {
 
 void industrialRule(FormEditor& form, const ControlInputs& inputs) {
     const GdFormState& s = form.state();
-    if ((s.brand() != Brevask && s.brand() != Quelmo) || s.doorType() != IndustrialDoor)
+    if (!isDoorBrand(s.brand()) || s.doorType() != IndustrialDoor)
         return;
     form.lockOff("cbxHandle");
     const double areaM2 =
@@ -474,7 +474,7 @@ void updateControls(FormEditor& form, GdCatalogue& catalogue, const ControlInput
     const QString bottomProfile = form.text("cbBottomProfile");
     optionListRules(form, inputs);
     // The seals follow the bottom profile the rules set.
-    if ((s.brand() == Brevask || s.brand() == Quelmo) && form.text("cbBottomProfile") != bottomProfile)
+    if (isDoorBrand(s.brand()) && form.text("cbBottomProfile") != bottomProfile)
         fillBottomSeals(form, inputs);
     showPanoramicSections(form);
     showTorsionClass(form);
@@ -502,7 +502,7 @@ void hlChanged(FormEditor& form) {
     if (form.text("edtHL").isEmpty())
         form.setText("edtHL", QStringLiteral("0"));
     const GdFormState& s = form.state();
-    if (s.brand() != Brevask && s.brand() != Quelmo)
+    if (!isDoorBrand(s.brand()))
         return;
     const QString lift = s.text(DoorSlot::HeadroomType);
     if (lift.startsWith(QStringLiteral("високий з")) ||

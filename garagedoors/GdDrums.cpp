@@ -67,7 +67,7 @@ bool isNoDrumFault(const QString& line) {
 
 QStringList allowedDrums(const GdFormState& s, double leafWeightKg) {
     QStringList drums;
-    if (s.brand() != Brevask && s.brand() != Quelmo)
+    if (!isDoorBrand(s.brand()))
         return drums;
     const Figures f{whole(s.text(DoorSlot::Height)),   whole(s.text(DoorSlot::Width)),
                     whole(s.text(DoorSlot::Headroom)), whole(s.text(DoorSlot::LintelToTrack)),
@@ -143,7 +143,7 @@ TensionSpring tensionSpring(GdCatalogue& catalogue, int heightMm, double weightK
 }
 
 std::optional<HlRange> hlRange(const GdFormState& s) {
-    if ((s.brand() != Brevask && s.brand() != Quelmo) || s.text(DoorSlot::Headroom).isEmpty())
+    if (!isDoorBrand(s.brand()) || s.text(DoorSlot::Headroom).isEmpty())
         return std::nullopt;
     const QString hlText =
         s.text(DoorSlot::LintelToTrack).isEmpty() ? QStringLiteral("0") : s.text(DoorSlot::LintelToTrack);

@@ -21,10 +21,6 @@ const QString LowLift = QStringLiteral("низький");
 const QString StandardLift = QStringLiteral("стандартний");
 const QString TopProfileBl = QStringLiteral("1038BL");
 
-bool isDoorBrand(const QString& brand) {
-    return brand == Brevask || brand == Quelmo;
-}
-
 int whole(const QString& text) {
     const std::optional<int> value = calculators::toInt(text);
     if (!value)

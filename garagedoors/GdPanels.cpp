@@ -160,7 +160,7 @@ struct Kit {
 
 std::vector<Kit> panelKits(GdCatalogue& catalogue, const GdFormState& s) {
     std::vector<Kit> kits;
-    if (s.brand() != Brevask && s.brand() != Quelmo)
+    if (!isDoorBrand(s.brand()))
         return kits;
     const QString color = s.text(DoorSlot::PanelColor);
     const QString name = QStringLiteral("Панель воріт ") + panelModel(s) + QStringLiteral(", ") + color +

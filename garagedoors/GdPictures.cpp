@@ -121,7 +121,7 @@ int bottomAllowanceMm(const GdFormState& s) {
 }
 
 bool isPanelBrand(const GdFormState& s) {
-    return s.brand() == Brevask || s.brand() == Quelmo;
+    return isDoorBrand(s.brand());
 }
 
 bool isLightColour(const GdFormState& s) {

@@ -9,10 +9,6 @@ namespace gd {
 
 namespace {
 
-bool isDoorBrand(const QString& brand) {
-    return brand == Brevask || brand == Quelmo;
-}
-
 // Why the automatic selection leaves the places empty: no set for the height, or the set it found
 // cuts its panels beyond their limits (the check's lines say which).
 QString noPanelsReason(const GdFormState& s, GdCatalogue& catalogue) {
@@ -55,8 +51,7 @@ std::optional<QString> emptyFieldReason(const GdFormState& s, GdCatalogue& catal
         if (drums && !drums->offered())
             return noDrumFault(s, drums->leafWeightKg);
     }
-    if (s.text(DoorSlot::HeadroomType).startsWith(QStringLiteral("високий")) &&
-        (s.hlOutOfRange || s.text(DoorSlot::LintelToTrack) == u"0")) {
+    if (highLiftUnset(s)) {
         if (const std::optional<HlRange> range = hlRange(s))
             return range->comment;
     }

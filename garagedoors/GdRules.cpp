@@ -139,8 +139,7 @@ bool checkRequiredFields(const GdFormState& s) {
         if (s.text(slot).isEmpty())
             return false;
     }
-    if (s.text(DoorSlot::HeadroomType).startsWith(HighLiftPrefix) &&
-        (s.hlOutOfRange || s.text(DoorSlot::LintelToTrack) == u"0"))
+    if (highLiftUnset(s))
         return false;
     // The kind counts only on a panel of the set: a kind the places below it keep is no section.
     if (s.ticked(DoorSlot::AlumSection) && alumPanelCount(s) == 0)
@@ -148,12 +147,17 @@ bool checkRequiredFields(const GdFormState& s) {
     return true;
 }
 
+bool highLiftUnset(const GdFormState& s) {
+    return s.text(DoorSlot::HeadroomType).startsWith(HighLiftPrefix) &&
+           (s.hlOutOfRange || s.text(DoorSlot::LintelToTrack) == u"0");
+}
+
 std::optional<bool> isDoorSizeAllowed(const GdFormState& s, double leafWeightKg) {
     const std::optional<int> w = toInt(s.text(DoorSlot::Width));
     const std::optional<int> h = toInt(s.text(DoorSlot::Height));
     if (!w || !h)
         return std::nullopt;
-    if (s.brand() != Brevask && s.brand() != Quelmo)
+    if (!isDoorBrand(s.brand()))
         return false;
     if (s.doorType() == GarageDoor)
         return garageDoorAllowed(s, *w, *h, leafWeightKg);

@@ -13,6 +13,10 @@ namespace gd {
 
 inline const QString Brevask = QStringLiteral("Brevask");
 inline const QString Quelmo = QStringLiteral("Quelmo");
+// Whether the door is of a brand the calculator builds.
+inline bool isDoorBrand(const QString& brand) {
+    return brand == Brevask || brand == Quelmo;
+}
 inline const QString GarageDoor = QStringLiteral("гаражні");
 inline const QString IndustrialDoor = QStringLiteral("промислові");
 inline const QString Automatic = QStringLiteral("автоматика");
@@ -72,6 +76,8 @@ int sizeOrZero(const QString& text);
 
 // Every input the calculation needs is there.
 bool checkRequiredFields(const GdFormState& s);
+// A high lift whose distance from the lintel to the track is out of its range or not set yet.
+bool highLiftUnset(const GdFormState& s);
 // The door can be made in the chosen configuration; leafWeightKg 0 before the lines exist. None
 // when the width or height is no number (a stored value).
 std::optional<bool> isDoorSizeAllowed(const GdFormState& s, double leafWeightKg);
