@@ -64,10 +64,6 @@ void ExchangeSession::disconnectFromServer() {
     m_ftp.reset();
 }
 
-bool ExchangeSession::busy() const {
-    return m_ftp && m_ftp->busy();
-}
-
 ExchangeSession::UploadResult ExchangeSession::UploadPacket(const QString& fileName, const QString& kind) {
     if (!m_ftp)
         return {};

@@ -53,7 +53,6 @@ public:
     // net::EFtpError at once, a new connection too): the user has stopped the run.
     void stop() { m_work.stop(); }
     bool stopped() const { return m_work.stopped(); }
-    bool busy() const;
 
     struct UploadResult {
         bool listed = false;

@@ -27,9 +27,8 @@ void PackageTransfer::throwIfStopped() const {
         throw net::EFtpError(net::FtpStoppedText, net::EFtpError::Kind::Stopped);
 }
 
-void PackageTransfer::rethrowIfStopped(const std::exception& error) const {
-    const auto* ftp = dynamic_cast<const net::EFtpError*>(&error);
-    if (stopped() || (ftp && ftp->kind() == net::EFtpError::Kind::Stopped))
+void PackageTransfer::rethrowIfStopped(const net::EFtpError& error) const {
+    if (stopped() || error.kind() == net::EFtpError::Kind::Stopped)
         throw net::EFtpError(net::FtpStoppedText, net::EFtpError::Kind::Stopped);
 }
 

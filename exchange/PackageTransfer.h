@@ -121,7 +121,7 @@ Q_SIGNALS:
 private:
     // Throws when the work is stopped, and when the error is the stop's.
     void throwIfStopped() const;
-    void rethrowIfStopped(const std::exception& error) const;
+    void rethrowIfStopped(const net::EFtpError& error) const;
 
     // what: the step's text; error: why, when a transfer failed (else the text says it all).
     void setFailure(const QString& what, const std::optional<net::EFtpError>& error = std::nullopt);

@@ -52,7 +52,6 @@ public:
 
     bool syncDone() const { return m_syncDone; }
     bool running() const { return m_running; }
-    bool stopRequested() const { return m_session.stopped(); }
     // Stops the running transfers (what the question on closing does when answered yes).
     void stopSync();
     // The name of the program picture a picture label shows; empty while it shows none.

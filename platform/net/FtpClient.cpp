@@ -335,9 +335,13 @@ void FtpClient::quit() {
     m_multi = nullptr;
 }
 
-void FtpClient::changeDir(const QString& folder) {
+void FtpClient::requireConnection() const {
     if (!m_handle)
         throw EFtpError(QStringLiteral("FTP: немає з'єднання"), EFtpError::Kind::Connection);
+}
+
+void FtpClient::changeDir(const QString& folder) {
+    requireConnection();
     refuseLineBreaks(folder);
     const QString target = joinFolder(m_dir, folder);
     // The session's folder is known to exist (the login or the last change found it): the next
@@ -351,8 +355,7 @@ void FtpClient::changeDir(const QString& folder) {
 }
 
 std::vector<FtpEntry> FtpClient::listFolder(const QString& folder) {
-    if (!m_handle)
-        throw EFtpError(QStringLiteral("FTP: немає з'єднання"), EFtpError::Kind::Connection);
+    requireConnection();
     refuseLineBreaks(folder);
     const QString target = joinFolder(m_dir, folder);
     // The listing's own path changes to the folder, or fails when it is missing.
@@ -362,8 +365,7 @@ std::vector<FtpEntry> FtpClient::listFolder(const QString& folder) {
 }
 
 std::vector<FtpEntry> FtpClient::list(const QString& argument) {
-    if (!m_handle)
-        throw EFtpError(QStringLiteral("FTP: немає з'єднання"), EFtpError::Kind::Connection);
+    requireConnection();
     return listIn(m_dir, argument);
 }
 
@@ -397,8 +399,7 @@ std::vector<FtpEntry> FtpClient::listIn(const QString& folder, const QString& ar
 }
 
 void FtpClient::get(const QString& name, const QString& localPath, qint64 listedSize) {
-    if (!m_handle)
-        throw EFtpError(QStringLiteral("FTP: немає з'єднання"), EFtpError::Kind::Connection);
+    requireConnection();
     refuseLineBreaks(name);
     QFile file(localPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -424,8 +425,7 @@ void FtpClient::get(const QString& name, const QString& localPath, qint64 listed
 }
 
 void FtpClient::put(const QString& localPath, const QString& name) {
-    if (!m_handle)
-        throw EFtpError(QStringLiteral("FTP: немає з'єднання"), EFtpError::Kind::Connection);
+    requireConnection();
     refuseLineBreaks(name);
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly))
@@ -456,8 +456,7 @@ FtpConfirmation FtpClient::confirmStored(const QString& name) {
 }
 
 std::optional<qint64> FtpClient::size(const QString& name) {
-    if (!m_handle)
-        throw EFtpError(QStringLiteral("FTP: немає з'єднання"), EFtpError::Kind::Connection);
+    requireConnection();
     refuseLineBreaks(name);
     prepare(urlOf(m_dir, name));
     // Without a body the library asks SIZE and reports the answer as the content length.
@@ -477,8 +476,7 @@ std::optional<qint64> FtpClient::size(const QString& name) {
 }
 
 void FtpClient::remove(const QString& name) {
-    if (!m_handle)
-        throw EFtpError(QStringLiteral("FTP: немає з'єднання"), EFtpError::Kind::Connection);
+    requireConnection();
     refuseLineBreaks(name);
     if (name.contains(QLatin1Char('/')))
         throw EFtpError(QStringLiteral("Недопустиме ім'я на FTP-сервері"));

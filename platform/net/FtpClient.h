@@ -143,6 +143,8 @@ public:
     FtpConfirmation confirmStored(const QString& name);
 
 private:
+    // Throws a connection error when no session is open.
+    void requireConnection() const;
     // expectedBytes: the size the command moves, for its time limit (0 for a command alone).
     void prepare(const QString& url, qint64 expectedBytes = 0);
     // acceptPartial: a transfer that ended before the size the server announced is no error.

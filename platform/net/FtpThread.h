@@ -44,9 +44,6 @@ public:
     bool busy() const { return m_busy; }
     // Stops the running transfer: its job ends with EFtpError. Later jobs run again.
     void cancel() { m_cancelled = true; }
-    // Stops the work this session serves (FtpWork::stop): the user has stopped it.
-    void stop() { m_work->stop(); }
-    bool stopped() const { return m_work->stopped(); }
 
 Q_SIGNALS:
     // Bytes done and expected (0 when not known) of the running get or put.

@@ -47,7 +47,6 @@ public:
     bool running() const;
     // Whether one of its sessions runs a job now.
     bool transferring() const;
-    const QString& area() const { return m_area; }
 
     // Held by the handler that runs the work, for as long as it runs. The outermost Run begins
     // the work afresh: a stop of an earlier run no longer refuses anything.
