@@ -425,7 +425,6 @@ OrderWorkbookInput TfrmNewOrder::workbookInput() const {
     input.clientName = edtClient->text();
     input.currency = currentCurrency();
     input.installText = lblInstall->text();
-    input.totalText = lblTotalCost->text();
     input.notes = mmDetail->toPlainText();
     for (int number = 1; number <= m_document->itemCount(); ++number)
         input.items.push_back({m_document->row(number), m_document->storedNumber(number)});

@@ -41,6 +41,17 @@ bool sameMoney(double a, double b) {
     return shownMoney(a) == shownMoney(b);
 }
 
+// The row's sum when it still gives the row's discount over the sum before discount s, both as
+// shown: a sum typed over left the discount it gives rounded to two decimals, and working the sum
+// out again from that discount would lose the kopiykas typed.
+std::optional<double> sumGivingDiscount(const OrderGridRow& row, double s, double d) {
+    double shownSum = 0, t = 0;
+    if (s == 0 || !readCell(row, colSumBeforeDiscount, shownSum) || !sameMoney(shownSum, s) ||
+        !readCell(row, colSum, t) || fixedText(100 - t * 100 / s, 2) != fixedText(d, 2))
+        return std::nullopt;
+    return t;
+}
+
 } // namespace
 
 RowRecalc recalcRow(OrderGridRow& row, int col, bool applyOrderDiscount, OrderHeaderValues& header) {
@@ -95,6 +106,12 @@ RowRecalc recalcRow(OrderGridRow& row, int col, bool applyOrderDiscount, OrderHe
     }
     if (!ok)
         return RowRecalc::Unchanged;
+    // A pass that keeps the sum before discount and the discount keeps a sum typed over; one of
+    // those typed in, or the order's values applied, work the sum out afresh.
+    const bool applied = applyOrderDiscount && (col < 1 || col > 9); // as the switch reads it
+    const bool typedOrApplied = col == 6 || col == 7 || col == 9 || applied;
+    if (!typedOrApplied)
+        t = sumGivingDiscount(row, s, d).value_or(t);
     if (col == 5)
         header.margin = 0;
     if (col == 7 || col == 9)
@@ -109,37 +126,29 @@ RowRecalc recalcRow(OrderGridRow& row, int col, bool applyOrderDiscount, OrderHe
 
 namespace {
 
-// The sum before discount and the discount (percent) of each row, in grid order.
-using RowSums = std::vector<std::pair<double, double>>;
-
-OrderTotals totalsOf(const RowSums& rows, const OrderHeaderValues& header) {
-    OrderTotals totals;
-    for (const auto& [s, d] : rows) {
-        totals.sumBeforeDiscount += s;
-        totals.discount += s * d / 100;
-    }
-    const double net = totals.sumBeforeDiscount - totals.discount;
-    totals.install = net * header.installPercent / 100 + header.installSum;
-    totals.total = net + totals.install;
-    return totals;
-}
-
-std::pair<double, double> rowSums(const OrderGridRow& row) {
-    double s = 0, d = 0;
-    readCell(row, colSumBeforeDiscount, s);
-    readCell(row, colDiscount, d);
-    return {s, d};
+// A money cell in kopiykas; the cells hold two decimals, so the sums below are exact.
+long long cellKopiykas(const OrderGridRow& row, int column) {
+    double value = 0;
+    readCell(row, column, value);
+    return std::llround(value * 100);
 }
 
 } // namespace
 
 OrderTotals orderTotals(const std::vector<OrderGridRow>& rows, const OrderHeaderValues& header) {
-    RowSums sums;
+    long long beforeDiscount = 0, sums = 0;
     for (const OrderGridRow& row : rows) {
-        if (!row.isEmpty())
-            sums.push_back(rowSums(row));
+        if (row.isEmpty())
+            continue;
+        beforeDiscount += cellKopiykas(row, colSumBeforeDiscount);
+        sums += cellKopiykas(row, colSum);
     }
-    return totalsOf(sums, header);
+    OrderTotals totals;
+    totals.sumBeforeDiscount = double(beforeDiscount) / 100;
+    totals.discount = double(beforeDiscount - sums) / 100;
+    totals.install = shownMoney(double(sums) / 100 * header.installPercent / 100 + header.installSum);
+    totals.total = shownMoney(double(sums) / 100 + totals.install);
+    return totals;
 }
 
 namespace {
@@ -161,106 +170,24 @@ OrderGridRow shownItemRow(const StoredItem& item, double priceWithMargin, double
 
 } // namespace
 
-std::vector<OrderGridRow> storedItemRows(const StoredItem& item, double orderMargin) {
+OrderGridRow loadedItemRow(const StoredItem& item, double orderMargin) {
+    if (item.priceWithMargin && item.sumBeforeDiscount)
+        return shownItemRow(item, *item.priceWithMargin, *item.sumBeforeDiscount);
     const double q = item.quantity;
     const double kept = 1 - item.discount / 100;
-    std::vector<OrderGridRow> ways;
-    const auto add = [&](double m, double s) {
-        const OrderGridRow row = shownItemRow(item, m, s);
-        const bool known = std::any_of(ways.begin(), ways.end(), [&row](const OrderGridRow& way) {
-            return way[colPriceWithMargin] == row[colPriceWithMargin] &&
-                   way[colSumBeforeDiscount] == row[colSumBeforeDiscount];
-        });
-        if (!known)
-            ways.push_back(row);
-    };
-    // A sum before discount the stored sum follows from, as every recalculation computes it.
     const auto givesStoredSum = [&](double s) { return sameMoney(s * kept, item.cost); };
     const double withOrderMargin = shownMoney(item.price * (1 + orderMargin / 100));
     const double orderMarginSum = shownMoney(q * withOrderMargin);
-    // The price with the order margin, as "Врахувати" and a door's hand-over leave it.
-    if (givesStoredSum(orderMarginSum))
-        add(withOrderMargin, orderMarginSum);
-    if (q != 0 && kept != 0) {
-        // The stored sum's own price: a price with margin typed over or brought by a calculator.
-        // Under a discount two prices a kopiyka apart can give one stored sum.
-        const double own = shownMoney(item.cost / q / kept);
-        for (const double m : {own, own - 0.01, own + 0.01}) {
-            const double s = shownMoney(q * shownMoney(m));
-            if (givesStoredSum(s))
-                add(shownMoney(m), s);
-        }
-        // A sum before discount typed over, which the price with margin only approximates.
-        const double typed = shownMoney(item.cost / kept);
-        for (const double s : {typed, typed - 0.01, typed + 0.01}) {
-            if (givesStoredSum(shownMoney(s)))
-                add(shownMoney(s) / q, shownMoney(s));
-        }
-    }
-    // A sum typed over at the price with the order margin: the discount follows from that sum.
-    if (orderMarginSum != 0 && sameMoney(100 - item.cost * 100 / orderMarginSum, item.discount))
-        add(withOrderMargin, orderMarginSum);
-    if (ways.empty()) {
-        const double m = q != 0 && kept != 0 ? shownMoney(item.cost / q / kept) : withOrderMargin;
-        add(m, shownMoney(q * m));
-    }
-    return ways;
-}
-
-OrderGridRow storedItemRow(const StoredItem& item, double orderMargin) {
-    return storedItemRows(item, orderMargin).front();
-}
-
-std::vector<OrderGridRow> storedOrderRows(const std::vector<StoredItem>& items,
-                                          const OrderHeaderValues& header,
-                                          std::optional<double> storedTotal) {
-    std::vector<std::vector<OrderGridRow>> ways;
-    std::vector<RowSums> waySums; // each way's sum before discount and discount, read once
-    for (const StoredItem& item : items) {
-        ways.push_back(storedItemRows(item, header.margin));
-        waySums.emplace_back();
-        for (const OrderGridRow& way : ways.back())
-            waySums.back().push_back(rowSums(way));
-    }
-    std::vector<size_t> pick(items.size(), 0);
-    const auto rows = [&] {
-        std::vector<OrderGridRow> chosen;
-        for (size_t index = 0; index < items.size(); ++index)
-            chosen.push_back(ways[index][pick[index]]);
-        return chosen;
-    };
-    RowSums sums(items.size());
-    const auto givesStoredTotal = [&] {
-        for (size_t index = 0; index < items.size(); ++index)
-            sums[index] = waySums[index][pick[index]];
-        return sameMoney(totalsOf(sums, header).total, *storedTotal);
-    };
-    if (!storedTotal || givesStoredTotal())
-        return rows();
-    // Where the first ways miss the stored total, the items that could have stood otherwise are
-    // tried in every combination, as long as there are few of them.
-    constexpr size_t MaxCombinations = 4096;
-    std::vector<size_t> open;
-    size_t combinations = 1;
-    for (size_t index = 0; index < items.size() && combinations <= MaxCombinations; ++index) {
-        if (ways[index].size() > 1) {
-            open.push_back(index);
-            combinations *= ways[index].size();
-        }
-    }
-    if (combinations <= MaxCombinations) {
-        for (size_t combination = 1; combination < combinations; ++combination) {
-            size_t rest = combination;
-            for (const size_t index : open) {
-                pick[index] = rest % ways[index].size();
-                rest /= ways[index].size();
-            }
-            if (givesStoredTotal())
-                return rows();
-        }
-    }
-    std::fill(pick.begin(), pick.end(), 0);
-    return rows();
+    // A sum typed over at that price left the discount that sum gives.
+    const bool sumTypedAtOrderMargin =
+        orderMarginSum != 0 && sameMoney(100 - item.cost * 100 / orderMarginSum, item.discount);
+    if (givesStoredSum(orderMarginSum) || sumTypedAtOrderMargin || q == 0 || kept == 0)
+        return shownItemRow(item, withOrderMargin, orderMarginSum);
+    const double own = shownMoney(item.cost / q / kept);
+    const double typed = shownMoney(item.cost / kept);
+    if (!givesStoredSum(shownMoney(q * own)) && givesStoredSum(typed))
+        return shownItemRow(item, typed / q, typed);
+    return shownItemRow(item, own, shownMoney(q * own));
 }
 
 std::optional<QString> itemValueRefusal(int number, int column, const QString& text) {

@@ -4,7 +4,7 @@
 // value lives as text in the grid, so each pass reads the cells as last shown and writes them back
 // rounded (quantities 3 decimals, money and percentages 2, decimal comma); within a pass each
 // amount is worked out from the kopiykas of the one before it, so that a row computes to what it
-// shows and a stored row reads back as it was shown.
+// shows. The order stores every cell a row shows, so a stored row reads back as it was shown.
 #include "orders/OrderItem.h"
 
 #include <QString>
@@ -39,19 +39,22 @@ enum class RowRecalc {
 
 // Recalculates a row as after an edit of column col (0: no edit). Col 0 with applyOrderDiscount
 // gives the row the order's discount and margin; an edit of column 5 sets the order margin to 0,
-// one of column 7 or 9 the order discount.
+// one of column 7 or 9 the order discount. A sum typed over stays as typed through any pass that
+// leaves the row's sum before discount and discount as they were.
 RowRecalc recalcRow(OrderGridRow& row, int col, bool applyOrderDiscount, OrderHeaderValues& header);
 
 struct OrderTotals {
     double sumBeforeDiscount = 0; // C = sum of column 6
-    double discount = 0;          // R = sum of column 6 x column 7 / 100
-    double install = 0;           // (C - R) x i / 100 + k
-    double total = 0;             // C - R + install
+    double discount = 0;          // C less the sum of column 9
+    double install = 0;           // the sum of column 9 x i / 100 + k, to the kopiyka
+    double total = 0;             // the sum of column 9 + install
 };
-// Totals over the rows whose column 0 is filled; unreadable cells count as 0.
+// Totals over the rows whose column 0 is filled, from the cells as shown (unreadable ones count as
+// 0): "Всього" is the rows' sums plus the installation, so a typed sum is what the total counts,
+// and the discount is whatever makes up the difference to the sum before discount.
 OrderTotals orderTotals(const std::vector<OrderGridRow>& rows, const OrderHeaderValues& header);
 
-// A stored item (one orderDetail row) as it is shown.
+// A stored item (one orderDetail row).
 struct StoredItem {
     int number = 0;
     QString name;
@@ -60,20 +63,17 @@ struct StoredItem {
     double discount = 0;
     double rate = 0;
     double cost = 0;
+    // The price with margin and the sum before discount the row showed; none for an order stored
+    // before they were kept.
+    std::optional<double> priceWithMargin;
+    std::optional<double> sumBeforeDiscount;
 };
-// The ways a stored item can have stood in the grid, most likely first, each a row that computes to
-// the stored sum as the window computes it: the price with the order margin; the stored sum's own
-// price (a price typed over or a calculator's); a sum before discount typed over; a sum typed over
-// at the price with the order margin. Never empty: an item that fits none of them shows its own
-// price. The quantity is shown as stored (3 decimals).
-std::vector<OrderGridRow> storedItemRows(const StoredItem& item, double orderMargin);
-// The first of them.
-OrderGridRow storedItemRow(const StoredItem& item, double orderMargin);
-// The rows of a stored order, under the header values the window shows: each item the first of its
-// ways, unless other ways of its items give the order total it stored (storedTotal, "Всього" as it
-// was shown) where the first ones do not.
-std::vector<OrderGridRow> storedOrderRows(const std::vector<StoredItem>& items,
-                                          const OrderHeaderValues& header, std::optional<double> storedTotal);
+// The row a stored item shows: its stored cells. An item stored without its price with margin and
+// sum before discount takes the first reading that fits its stored sum: the price with the order
+// margin (its sum, or a sum typed over at it), the stored sum's own price (a price typed over or a
+// calculator's), a sum before discount typed over; the sum's own price when none does. The
+// quantity is shown as stored (3 decimals).
+OrderGridRow loadedItemRow(const StoredItem& item, double orderMargin);
 
 // An item's quantity is at least 0 and below this.
 constexpr double ItemQuantityLimit = 100000;

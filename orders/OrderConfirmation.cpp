@@ -296,7 +296,6 @@ private:
         const double rate = itemNumber(row.row[colRate], number, QStringLiteral("курс"));
         const double sum = itemNumber(row.row[colSum], number, QStringLiteral("сума"));
         m_lastRate = rate;
-        m_itemsSum += sum;
         const ItemKind kind = itemKind(row.row[colName]);
         switch (kind) {
         case ItemKind::RollerShutter:
@@ -308,8 +307,6 @@ private:
         case ItemKind::Other:
             break;
         }
-        if (kind != ItemKind::Other)
-            m_listedHryvnias += inHryvnias(sum, rate);
     }
 
     // An amount of the order currency in hryvnias: an order in hryvnias needs no rate.
@@ -331,6 +328,7 @@ private:
         }
         m_values.set(m_row, 5, rate);
         m_values.set(m_row, 7, hryvnias);
+        m_printedHryvnias += hryvnias;
         ++m_row;
 
         const QString type = rollerControlType(row.row[colName]);
@@ -361,6 +359,8 @@ private:
         const StoredItemDetails& stored = m_stored.item(row);
         ItemDescription description;
         int subLine = 0;
+        int doorRow = 0; // the row of the door's own line, the panel line that opens the block
+        qint64 doorHryvnias = 0, linesHryvnias = 0;
         for (const StoredPricedLine& line : stored.pricedLines) {
             const bool panel =
                 line.code == QStringLiteral("BVK PANEL") || line.code == QStringLiteral("QEV PANEL");
@@ -375,6 +375,8 @@ private:
                 const QString brand = line.code == QStringLiteral("BVK PANEL") ? QStringLiteral("Brevask")
                                                                                : QStringLiteral("Quelmo");
                 description = confirmation::doorDescription(stored, brand, m_stored, number);
+                if (doorRow == 0)
+                    doorRow = m_row;
                 m_blackDoor = m_blackDoor || description.blackPanel;
                 m_values.set(m_row, 2, description.title);
             } else {
@@ -393,8 +395,12 @@ private:
             m_values.set(m_row, 4, unitPrice);
             m_values.set(m_row, 5, rate);
             m_values.set(m_row, 6, unitPrice * line.quantity * quantity);
-            m_values.set(m_row, 7,
-                         roundEven(withMargin * line.qunt * line.quantity * quantity * rate * factor));
+            const qint64 hryvnias =
+                roundEven(withMargin * line.qunt * line.quantity * quantity * rate * factor);
+            m_values.set(m_row, 7, hryvnias);
+            linesHryvnias += hryvnias;
+            if (m_row == doorRow)
+                doorHryvnias = hryvnias;
             ++m_row;
         }
         if (subLine == 1)
@@ -405,9 +411,14 @@ private:
         blockSum.Borders().LineStyle(1);
         blockSum.Font().Bold(true);
         m_values.set(m_row, 6, QStringLiteral("Всього:"));
-        // The item's sum in the order, as a roller shutter's amount is; the lines, each rounded on
-        // its own, may add up to a hryvnia or so beside it.
-        m_values.set(m_row, 7, roundEven(inHryvnias(sum, rate)));
+        // The block is the item's sum in the order, as a roller shutter's amount is. The lines,
+        // each rounded on its own, may come to a hryvnia or so beside it: the door's own line
+        // takes that difference, so that the block adds up to the lines it prints.
+        const qint64 blockHryvnias = roundEven(inHryvnias(sum, rate));
+        if (doorRow != 0)
+            m_values.set(doorRow, 7, doorHryvnias + blockHryvnias - linesHryvnias);
+        m_values.set(m_row, 7, blockHryvnias);
+        m_printedHryvnias += blockHryvnias;
         m_row += 2;
     }
 
@@ -478,14 +489,6 @@ private:
         if (!win::tryParseFloat(m_input.installText, install) || !std::isfinite(install))
             install = 0;
         const qint64 installHryvnias = install == 0 ? 0 : roundEven(inHryvnias(install, m_lastRate));
-        // "Всього" is the order's total as the window shows it, in hryvnias, less the items the
-        // sheet does not list: each listed item at its own rate, the rest of the total (the
-        // installation) at the installation's.
-        double total = 0;
-        if (!win::tryParseFloat(m_input.totalText, total) || !std::isfinite(total))
-            total = m_itemsSum + install;
-        const double totalHryvnias =
-            inHryvnias(total, m_lastRate) + (m_listedHryvnias - inHryvnias(m_itemsSum, m_lastRate));
         m_values.set(totalsRow, 3, QStringLiteral("Всього по замовленню    № ") + m_input.orderNumber);
         m_values.set(totalsRow, 6, QStringLiteral("Монтаж:"));
         if (install == 0)
@@ -494,7 +497,9 @@ private:
             m_values.set(totalsRow, 7, installHryvnias);
         m_values.set(totalsRow + 1, 6, QStringLiteral("Доставка:"));
         m_values.set(totalsRow + 2, 6, QStringLiteral("Всього:"));
-        m_values.set(totalsRow + 2, 7, roundEven(totalHryvnias));
+        // The order's total as the window makes it, the items' sums and the installation, in the
+        // hryvnias printed above it: the items the sheet does not list are not in it.
+        m_values.set(totalsRow + 2, 7, m_printedHryvnias + installHryvnias);
         closing(totalsRow + 5);
     }
 
@@ -570,8 +575,7 @@ private:
     int m_row = firstItemRow;
     int m_doorBlock = 1;
     int m_lastRow = 0;
-    double m_itemsSum = 0;       // the sums of every item, in the order currency
-    double m_listedHryvnias = 0; // the sums of the listed items, in hryvnias
+    qint64 m_printedHryvnias = 0; // the printed items and door blocks
     double m_lastRate = 0;
     bool m_doorPrinted = false;
     bool m_blackDoor = false;

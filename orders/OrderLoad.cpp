@@ -112,9 +112,6 @@ std::optional<StoredOrderHeader> loadOrderHeader(int orderId) {
     header.discount = query.FieldByName(QStringLiteral("orDiscount")).AsFloat();
     header.install = query.FieldByName(QStringLiteral("orInstall")).AsFloat();
     header.installSum = query.FieldByName(QStringLiteral("orInstallSum")).AsFloat();
-    const TField& cost = query.FieldByName(QStringLiteral("orCost"));
-    if (!cost.IsNull())
-        header.cost = cost.AsFloat();
     header.detail = query.FieldByName(QStringLiteral("orDetail")).AsString();
     header.idImport = query.FieldByName(QStringLiteral("orIDImport")).AsString();
     header.dateImport = query.FieldByName(QStringLiteral("orDateImport")).AsDateTime();
@@ -176,7 +173,8 @@ namespace {
 
 const QString ItemDetailsSql =
     QStringLiteral("select odItemNumber, odItemName, odQuantity, odItemPrice,"
-                   " odItemDiscount, odER, odItemCost, odItemGroup from orderDetail"
+                   " odItemDiscount, odER, odItemCost, odItemGroup, odItemMarginPrice,"
+                   " odItemFullCost from orderDetail"
                    " where odOrder = :id order by odItemNumber");
 const QString ItemLinesSql =
     QStringLiteral("select orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQunt,"
@@ -212,14 +210,13 @@ RecordStamp readOrderStamp(int orderId) {
     return stamp;
 }
 
-void loadOrderItems(int orderId, const OrderHeaderValues& shown, std::optional<double> storedTotal,
-                    OrderDocument& document, RecordStamp* stamp) {
+void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& document,
+                    RecordStamp* stamp) {
     struct Loaded {
         OrderGridRow row;
         ItemBuffers buffers;
     };
     std::map<int, Loaded> items; // by stored item number
-    std::vector<StoredItem> storedItems;
 
     // Columns by position: the loops below read some twelve thousand rows of a large order.
     TIBQuery& details = openItemRows(ItemDetailsSql, orderId, stamp);
@@ -232,13 +229,12 @@ void loadOrderItems(int orderId, const OrderHeaderValues& shown, std::optional<d
         item.discount = details.Fields(4).AsFloat();
         item.rate = details.Fields(5).AsFloat();
         item.cost = details.Fields(6).AsFloat();
-        if (items.emplace(item.number, Loaded{}).second)
-            storedItems.push_back(item);
+        for (auto [field, cell] : {std::pair{8, &item.priceWithMargin}, {9, &item.sumBeforeDiscount}}) {
+            if (!details.Fields(field).IsNull())
+                *cell = details.Fields(field).AsFloat();
+        }
+        items.emplace(item.number, Loaded{loadedItemRow(item, shown.margin), {}});
     }
-    // In item-number order, the order the grid shows them in.
-    const std::vector<OrderGridRow> rows = storedOrderRows(storedItems, shown, storedTotal);
-    for (size_t index = 0; index < storedItems.size(); ++index)
-        items[storedItems[index].number].row = rows[index];
 
     TIBQuery& lines = openItemRows(ItemLinesSql, orderId, stamp);
     std::map<std::pair<QString, int>, KitTexts> texts;

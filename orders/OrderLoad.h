@@ -48,7 +48,6 @@ struct StoredOrderHeader {
     double discount = 0;
     double install = 0;
     double installSum = 0;
-    std::optional<double> cost; // the total it was stored with ("Всього"); none when not stored
     QString detail;
     QString idImport;
     QDateTime dateImport;
@@ -70,12 +69,12 @@ QString storedOrderCaption(const StoredOrderHeader& header);
 
 // Fills the document with the order's items in item-number order, each with its component lines
 // (texts re-read from the catalogue), its form-detail slots and the number it is stored under.
-// shown: the header values the window shows; storedTotal: the total the order was stored with,
-// so that its rows show as they did then (storedOrderRows). Lines and slots of item numbers the
-// order has no item for, and places outside the buffers, are left out.
+// shown: the header values the window shows, whose margin reads the rows of an order stored
+// without their prices with margin (loadedItemRow). Lines and slots of item numbers the order has
+// no item for, and places outside the buffers, are left out.
 // With a stamp, the rows read are added to it (see readOrderStamp).
-void loadOrderItems(int orderId, const OrderHeaderValues& shown, std::optional<double> storedTotal,
-                    OrderDocument& document, RecordStamp* stamp = nullptr);
+void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& document,
+                    RecordStamp* stamp = nullptr);
 
 // What an edit of the order may overwrite, as a window read it: the header values the save writes,
 // then the item, line and slot rows as loadOrderItems reads them. The header part alone is

@@ -45,9 +45,10 @@ double cellNumber(const OrderGridRow& row, int column) {
 }
 
 const QString DetailColumns = QStringLiteral("odOrder, odItemNumber, odItemGroup, odItemName, odQuantity,"
-                                             " odItemPrice, odItemDiscount, odER, odItemCost");
-const QString DetailValues =
-    QStringLiteral(":orderId, :number, :group, :name, :quantity, :price, :discount, :er, :cost");
+                                             " odItemPrice, odItemDiscount, odER, odItemCost,"
+                                             " odItemMarginPrice, odItemFullCost");
+const QString DetailValues = QStringLiteral(":orderId, :number, :group, :name, :quantity, :price, :discount,"
+                                            " :er, :cost, :marginPrice, :fullCost");
 const QString LineColumns = QStringLiteral("orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName,"
                                            " orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice,"
                                            " orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup,"
@@ -77,7 +78,8 @@ struct ItemWriters {
         : detail(dm->q2,
                  text(upsert, QStringLiteral("orderDetail"), DetailColumns, DetailValues,
                       QStringLiteral("odOrder, odItemNumber")),
-                 {"orderId", "number", "group", "name", "quantity", "price", "discount", "er", "cost"}),
+                 {"orderId", "number", "group", "name", "quantity", "price", "discount", "er", "cost",
+                  "marginPrice", "fullCost"}),
           line(dm->q3,
                text(upsert, QStringLiteral("orderCalc"), LineColumns, LineValues,
                     QStringLiteral("orCalcOrder, orCalcItemNumber, orCalcNumber")),
@@ -104,6 +106,8 @@ struct ItemWriters {
         detail[6].AsFloat(cellNumber(row, colDiscount));
         detail[7].AsFloat(cellNumber(row, colRate));
         detail[8].AsFloat(cellNumber(row, colSum));
+        detail[9].AsFloat(cellNumber(row, colPriceWithMargin));
+        detail[10].AsFloat(cellNumber(row, colSumBeforeDiscount));
         detail.exec();
 
         const std::vector<TOrderCalcLine> lines = storedLines(buffers);

@@ -50,7 +50,6 @@ struct OrderWorkbookInput {
     QString clientName;
     QString currency;                   // short name of the order currency
     QString installText;                // the installation amount as its label shows it
-    QString totalText;                  // the order's total ("Всього") as its label shows it
     QString notes;                      // the order notes
     std::vector<WorkbookItemRow> items; // grid rows 1, 2, ...
 };

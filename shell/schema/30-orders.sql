@@ -48,6 +48,10 @@ CREATE TABLE orderDetail (
     odItemDiscount  DOUBLE PRECISION,
     odER            DOUBLE PRECISION,
     odItemCost      DOUBLE PRECISION,
+    -- The row's price with margin and sum before discount as the order window showed them, so
+    -- that the order reopens as it was; empty in orders stored before they were kept.
+    odItemMarginPrice  DOUBLE PRECISION,
+    odItemFullCost     DOUBLE PRECISION,
     CONSTRAINT pk_orderDetail PRIMARY KEY (odOrder, odItemNumber)
 );
 

@@ -200,7 +200,7 @@ TEST_F(BlindsOrderTest, AStoredItemReloadsWithItsLineNameAndUnit) {
     header.userId = 1;
     ASSERT_EQ(orders::saveOrder(header, order->document(), true), orders::SaveOutcome::Saved);
     orders::OrderDocument loaded;
-    orders::loadOrderItems(9700, {0}, std::nullopt, loaded);
+    orders::loadOrderItems(9700, {0}, loaded);
     ASSERT_EQ(loaded.itemCount(), 1);
     const std::vector<orders::TOrderCalcLine> lines = loaded.buffers(1).lines();
     ASSERT_EQ(lines.size(), 1u) << "the line is not lost either when the order is saved again";

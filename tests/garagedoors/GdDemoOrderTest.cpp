@@ -203,7 +203,7 @@ TEST_F(GdDemoOrderTest, StoredDoorIsWhatTheCalculatorStoresForItsInputs) {
 TEST_F(GdDemoOrderTest, TheDoorSetLineKeepsItsNameWhenTheOrderIsOpenedAgain) {
     registerGdCalculator();
     orders::OrderDocument document;
-    orders::loadOrderItems(2, {10}, std::nullopt, document);
+    orders::loadOrderItems(2, {10}, document);
     orders::unregisterCalculator(orders::ProductKind::GarageDoors);
     ASSERT_EQ(document.itemCount(), 1);
     const orders::ItemBuffers& door = document.buffers(1);

@@ -197,7 +197,7 @@ TEST_F(NewOrderCommandsTest, DeletingItemTwoOfFourMovesTheLaterItemsUpAndSavesTh
     flushEvents();
     EXPECT_FALSE(isOpen(guard));
     OrderDocument reloaded;
-    loadOrderItems(9700, {10}, std::nullopt, reloaded);
+    loadOrderItems(9700, {10}, reloaded);
     ASSERT_EQ(reloaded.itemCount(), 3);
     EXPECT_EQ(reloaded.row(2)[colName], third);
     EXPECT_EQ(reloaded.buffers(2).line(2).code, QStringLiteral("K3-2"));
@@ -325,7 +325,7 @@ TEST_F(NewOrderCommandsTest, EachItemKnowsTheNumberItIsStoredUnder) {
                     << c.what;
                 // The numbers name the stored items the rows hold now.
                 OrderDocument reloaded;
-                loadOrderItems(header.id, {0}, std::nullopt, reloaded);
+                loadOrderItems(header.id, {0}, reloaded);
                 ASSERT_EQ(reloaded.itemCount(), window->document().itemCount()) << c.what;
                 for (int number = 1; number <= reloaded.itemCount(); ++number)
                     EXPECT_EQ(reloaded.storedNumber(number), window->document().storedNumber(number))
@@ -611,7 +611,7 @@ TEST_F(NewOrderCommandsTest, ACopyIsStoredUnderItsNewNumberAndAFailedSaveKeepsTh
     EXPECT_EQ(environment->dialogs().texts().last(),
               QStringLiteral("Помилка при записі замовлення в базу даних!"));
     OrderDocument stored;
-    loadOrderItems(number, {0}, std::nullopt, stored);
+    loadOrderItems(number, {0}, stored);
     EXPECT_EQ(stored.itemCount(), 0) << "nothing of the failed save is stored";
     EXPECT_EQ(copy->document().storedNumber(1), std::nullopt) << "nor do its items count as stored";
 
@@ -620,11 +620,11 @@ TEST_F(NewOrderCommandsTest, ACopyIsStoredUnderItsNewNumberAndAFailedSaveKeepsTh
     copy->btnOk->click();
     flushEvents();
     EXPECT_FALSE(isOpen(copy)) << "the second save succeeds";
-    loadOrderItems(number, {0}, std::nullopt, stored);
+    loadOrderItems(number, {0}, stored);
     EXPECT_EQ(stored.itemCount(), 2);
     EXPECT_EQ(stored.buffers(2).line(1).code, QStringLiteral("K2-1"));
     OrderDocument source2;
-    loadOrderItems(9700, {0}, std::nullopt, source2);
+    loadOrderItems(9700, {0}, source2);
     EXPECT_EQ(source2.itemCount(), 2) << "the source stays as it was";
     EXPECT_EQ(source2.buffers(1).formDetail(1), QStringLiteral("slot 1"));
 }

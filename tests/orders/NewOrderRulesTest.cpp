@@ -209,6 +209,47 @@ TEST(NewOrderRulesTest, RecalculatesTheRowByTheEditedColumn) {
          "150,00",
          10,
          0},
+        // 1000,00 typed over 1234,56 left 100 - 100000 / 1234,56 = 19,0000, and 1234,56 x 0,81
+        // would be 999,99.
+        {"a sum typed over stays while its sum before discount and discount stay",
+         gridRow("1", "1000,00", "1234,56", "1234,56", "19,00", "1000,00"),
+         0,
+         false,
+         {0, 0, 0, 0},
+         RowRecalc::Done,
+         "1,000",
+         "1234,56",
+         "1234,56",
+         "19,00",
+         "1000,00",
+         0,
+         0},
+        {"a new quantity works that sum out again: 2469,12 x 0,81 = 1999,9872",
+         gridRow("2", "1000,00", "1234,56", "1234,56", "19,00", "1000,00"),
+         2,
+         false,
+         {0, 0, 0, 0},
+         RowRecalc::Done,
+         "2,000",
+         "1234,56",
+         "2469,12",
+         "19,00",
+         "1999,99",
+         0,
+         0},
+        {"so does a discount typed in",
+         gridRow("1", "1000,00", "1234,56", "1234,56", "19,00", "1000,00"),
+         7,
+         false,
+         {0, 5, 0, 0},
+         RowRecalc::Done,
+         "1,000",
+         "1234,56",
+         "1234,56",
+         "19,00",
+         "999,99",
+         0,
+         0},
         {"sum edit with quantity 0",
          gridRow("0", "10,00", "5,00", "100,00", "0", "7,00"),
          6,
@@ -299,9 +340,25 @@ TEST(NewOrderRulesTest, TotalsWithInstallation) {
     }
 }
 
+TEST(NewOrderRulesTest, TheTotalIsTheRowsSumsAsShown) {
+    // A sum of 66666,67 typed over 100000,00 shows the discount 33,33, whose 100000 x 0,6667 would
+    // be 66670,00; the installation of 7,5 % of 66666,67 is 5000,00025.
+    std::vector<OrderGridRow> rows{gridRow("1", "100000,00", "100000,00", "100000,00", "33,33", "66666,67")};
+    OrderTotals totals = orderTotals(rows, {0, 0, 7.5, 0});
+    EXPECT_EQ(fixedText(totals.discount, 2), QStringLiteral("33333,33"));
+    EXPECT_EQ(fixedText(totals.install, 2), QStringLiteral("5000,00"));
+    EXPECT_EQ(fixedText(totals.total, 2), QStringLiteral("71666,67"));
+    // Two rows whose sums each round up: 71732,695 and 7328,7275 are shown 71732,70 and 7328,73.
+    rows = {gridRow("1", "75508,10", "75508,10", "75508,10", "5,00", "71732,70"),
+            gridRow("1", "7714,45", "7714,45", "7714,45", "5,00", "7328,73")};
+    totals = orderTotals(rows, {0, 5, 0, 0});
+    EXPECT_EQ(fixedText(totals.total, 2), QStringLiteral("79061,43"));
+    EXPECT_EQ(fixedText(totals.discount, 2), QStringLiteral("4161,12"));
+}
+
 TEST(NewOrderRulesTest, StoredRowsShowAsTheyWereShownWhenStored) {
-    // Each stored item (quantity, price, discount, sum) as some recalculation left it, and the
-    // row it was shown as.
+    // Each stored item (quantity, price, discount, sum, and in orders stored with them the price
+    // with margin and the sum before discount) and the row it shows.
     struct Case {
         const char* name;
         StoredItem item;
@@ -309,55 +366,77 @@ TEST(NewOrderRulesTest, StoredRowsShowAsTheyWereShownWhenStored) {
         const char *q, *m, *s;
     };
     const Case cases[] = {
+        // A price typed over, then the sum: the discount 100 - 100000 / 1234,56 = 19,0000 is all
+        // that is stored besides, and 1234,57 gives the same sum.
+        {"a price with margin and a sum typed over, stored",
+         {1, QStringLiteral("Ролета захисна, a"), 1, 1000, 19, 45.5, 1000, 1234.56, 1234.56},
+         0,
+         "1,000",
+         "1234,56",
+         "1234,56"},
+        // 10,00 at 99 % off stores the sum 0,10, which 10,40 gives as well.
+        {"a price typed over at 99 % off, stored",
+         {2, QStringLiteral("Ролета захисна, b"), 1, 5, 99, 45.5, 0.1, 10, 10},
+         0,
+         "1,000",
+         "10,00",
+         "10,00"},
+        {"a sum before discount the quantity does not divide, stored",
+         {3, QStringLiteral("Ролета захисна, c"), 3, 30, 0, 45.5, 100.01, 33.34, 100.01},
+         20,
+         "3,000",
+         "33,34",
+         "100,01"},
+        // Stored before the price with margin and the sum before discount were kept:
         // 9888,75 x 1,2 = 11866,50; x 0,95 = 11273,175, shown 11273,18. That sum's own price,
         // 11273,18 / 0,95 = 11866,505, would show a kopiyka more.
         {"the price with the order margin, under a discount",
-         {1, QStringLiteral("Ролета захисна, a"), 1, 9888.75, 5, 45.5, 11273.18},
+         {4, QStringLiteral("Ролета захисна, d"), 1, 9888.75, 5, 45.5, 11273.18},
          20,
          "1,000",
          "11866,50",
          "11866,50"},
         // 2 x 123,45 = 246,90 at the order margin; the stored 300,00 came from a price typed over.
         {"a price with margin typed over",
-         {2, QStringLiteral("Ролета захисна, b"), 2, 123.45, 0, 45.5, 300},
+         {5, QStringLiteral("Ролета захисна, e"), 2, 123.45, 0, 45.5, 300},
          0,
          "2,000",
          "150,00",
          "300,00"},
         // 100,00 typed as the sum of three: the price with margin 33,33 shows the share.
         {"a sum before discount typed over",
-         {3, QStringLiteral("Ролета захисна, c"), 3, 30, 0, 45.5, 100},
+         {6, QStringLiteral("Ролета захисна, f"), 3, 30, 0, 45.5, 100},
          0,
          "3,000",
          "33,33",
          "100,00"},
         {"the same under a discount: 100,00 x 0,9",
-         {4, QStringLiteral("Ролета захисна, d"), 3, 30.3, 10, 45.5, 90},
+         {7, QStringLiteral("Ролета захисна, g"), 3, 30.3, 10, 45.5, 90},
          10,
          "3,000",
          "33,33",
          "100,00"},
         {"fractional quantity, shown as stored",
-         {5, QStringLiteral("Ролета захисна, e"), 2.5, 10, 0, 45.5, 30},
+         {8, QStringLiteral("Ролета захисна, h"), 2.5, 10, 0, 45.5, 30},
          0,
          "2,500",
          "12,00",
          "30,00"},
         {"quantity 0",
-         {6, QStringLiteral("Ролета захисна, f"), 0, 10, 0, 45.5, 0},
+         {9, QStringLiteral("Ролета захисна, i"), 0, 10, 0, 45.5, 0},
          10,
          "0,000",
          "11,00",
          "0,00"},
         {"100 % discount",
-         {7, QStringLiteral("Ролета захисна, g"), 1, 10, 100, 45.5, 0},
+         {10, QStringLiteral("Ролета захисна, j"), 1, 10, 100, 45.5, 0},
          10,
          "1,000",
          "11,00",
          "11,00"},
     };
     for (const Case& c : cases) {
-        const OrderGridRow row = storedItemRow(c.item, c.orderMargin);
+        const OrderGridRow row = loadedItemRow(c.item, c.orderMargin);
         EXPECT_EQ(row[colNumber], QString::number(c.item.number)) << c.name;
         EXPECT_EQ(row[colQuantity], QString::fromUtf8(c.q)) << c.name;
         EXPECT_EQ(row[colPrice], fixedText(c.item.price, 2)) << c.name;
@@ -369,52 +448,18 @@ TEST(NewOrderRulesTest, StoredRowsShowAsTheyWereShownWhenStored) {
 
     // A row read back computes to its own cells: no unrounded value is kept behind them. A typed
     // sum before discount gives way to the price with margin shown, as it would before saving.
-    OrderGridRow row = storedItemRow(cases[0].item, 20);
+    OrderGridRow row = loadedItemRow(cases[3].item, 20);
     OrderHeaderValues header{20, 5, 0, 0};
     for (const int col : {0, 2, 7}) {
         recalcRow(row, col, false, header);
         EXPECT_EQ(row[colSumBeforeDiscount], QStringLiteral("11866,50")) << col;
         EXPECT_EQ(row[colSum], QStringLiteral("11273,18")) << col;
     }
-    row = storedItemRow(cases[2].item, 0);
+    row = loadedItemRow(cases[5].item, 0);
     header = {};
     recalcRow(row, 0, false, header);
     EXPECT_EQ(row[colSumBeforeDiscount], QStringLiteral("99,99"));
     EXPECT_EQ(row[colSum], QStringLiteral("99,99"));
-}
-
-TEST(NewOrderRulesTest, TheStoredTotalSettlesHowAStoredRowWasShown) {
-    // A sum typed over at 60000,00 on a row of 66742,50 (55618,75 with a margin of 20): the
-    // discount 100 - 6000000 / 66742,50 = 10,1023 shows 10,10, and the total was worked out from
-    // that: 66742,50 x 0,899 = 60001,5075, shown 60001,51. The stored sum's own price,
-    // 60000 / 0,899 = 66740,82, gives that sum too, but not that total.
-    const StoredItem typedSum{1,    QStringLiteral("Гаражні ворота Brevask, a"), 1, 55618.75, 10.10, 45.5,
-                              60000};
-    EXPECT_EQ(storedItemRow(typedSum, 20)[colPriceWithMargin], QStringLiteral("66740,82"));
-    std::vector<OrderGridRow> rows = storedOrderRows({typedSum}, {20, 0, 0, 0}, 60001.51);
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0][colPriceWithMargin], QStringLiteral("66742,50"));
-    EXPECT_EQ(rows[0][colSumBeforeDiscount], QStringLiteral("66742,50"));
-    EXPECT_EQ(rows[0][colSum], QStringLiteral("60000,00"));
-
-    // 1234,50 typed as the price with margin under 5 %: 1172,775 shows 1172,78, which 1234,51
-    // gives as well (1172,7845). Beside a row of 100,01 (95,0095) the total tells them apart:
-    // 1172,775 + 95,0095 = 1267,7845, shown 1267,78, against 1267,794.
-    const StoredItem typedPrice{1, QStringLiteral("Ролета захисна, a"), 1, 1000, 5, 45.5, 1172.78};
-    const StoredItem other{2, QStringLiteral("Ролета захисна, b"), 1, 83.34, 5, 45.5, 95.01};
-    rows = storedOrderRows({typedPrice, other}, {0, 5, 0, 0}, std::nullopt);
-    EXPECT_EQ(rows[0][colPriceWithMargin], QStringLiteral("1234,51"))
-        << "without a total, the sum's own price";
-    rows = storedOrderRows({typedPrice, other}, {0, 5, 0, 0}, 1267.78);
-    EXPECT_EQ(rows[0][colPriceWithMargin], QStringLiteral("1234,50"));
-    EXPECT_EQ(rows[1][colPriceWithMargin], QStringLiteral("100,01"));
-    EXPECT_EQ(rows[1][colSumBeforeDiscount], QStringLiteral("100,01"));
-    const OrderTotals totals = orderTotals(rows, {0, 5, 0, 0});
-    EXPECT_EQ(fixedText(totals.sumBeforeDiscount, 2), QStringLiteral("1334,51"));
-    EXPECT_EQ(fixedText(totals.total, 2), QStringLiteral("1267,78"));
-    // A total nothing gives leaves the first ways.
-    rows = storedOrderRows({typedPrice, other}, {0, 5, 0, 0}, 5);
-    EXPECT_EQ(rows[0][colPriceWithMargin], QStringLiteral("1234,51"));
 }
 
 TEST(NewOrderRulesTest, ProductNameOfItem) {

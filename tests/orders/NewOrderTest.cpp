@@ -224,7 +224,7 @@ TEST_F(NewOrderTest, ASaveOverAnotherSeatsSaveIsRefusedAndKeepsTheWindow) {
         header.currencyId = 980;
         header.detail = QStringLiteral("Нова примітка");
         header.loaded = readOrderHeaderStamp(9060);
-        loadOrderItems(9060, {0}, std::nullopt, theirs, &*header.loaded);
+        loadOrderItems(9060, {0}, theirs, &*header.loaded);
         theirs.row(1)[colQuantity] = QStringLiteral("4,000");
         ASSERT_EQ(saveOrder(header, theirs, false), SaveOutcome::Saved);
     });

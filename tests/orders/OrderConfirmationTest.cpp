@@ -146,7 +146,7 @@ TEST_F(FixtureOrderTest, ConfirmationOfRollerAndDoorHasTheLayoutOfTheSheet) {
 }
 
 // With 5 % off both items, the door's lines carry the discount as the roller's amounts do, its
-// block comes to its grid sum and "Всього" to the order's total, each in hryvnias at 47,35.
+// block comes to its grid sum in hryvnias at 47,35, and "Всього" to the amounts printed above it.
 TEST_F(FixtureOrderTest, ConfirmationOffersTheOrderAfterItsDiscount) {
     OrderWorkbookInput in = fixtureInput();
     in.items[0].row[colDiscount] = QStringLiteral("5,00");
@@ -154,7 +154,6 @@ TEST_F(FixtureOrderTest, ConfirmationOffersTheOrderAfterItsDiscount) {
     in.items[1].row[colDiscount] = QStringLiteral("5,00");
     in.items[1].row[colSum] = QStringLiteral("1609,30"); // 1694,00 x 0,95
     in.installText = QStringLiteral("100,00");
-    in.totalText = QStringLiteral("2184,30"); // 475,00 + 1609,30 + 100,00
     const XlsxContent file = readXlsx(writeOrderConfirmation(in, folders()));
     expectValues(file,
                  {
@@ -178,8 +177,8 @@ TEST_F(FixtureOrderTest, ConfirmationOffersTheOrderAfterItsDiscount) {
                      {"F33", text("Всього:")},
                      {"G33", 76200.0},
                      {"G35", 4735.0},
-                     // 2184,30 x 47,35 = 103426,605: the order's total, rounded once.
+                     // 22491 + 76200 + 4735, though the order's 2184,30 x 47,35 is 103426,605.
                      {"F37", text("Всього:")},
-                     {"G37", 103427.0},
+                     {"G37", 103426.0},
                  });
 }

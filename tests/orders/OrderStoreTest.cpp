@@ -251,7 +251,7 @@ TEST_F(OrderStoreTest, ANewOrderIsStoredWholeAndReloadsAsSaved) {
     EXPECT_EQ(stored(9100).at(2).lines.back().number, 3);
 
     OrderDocument loaded;
-    loadOrderItems(9100, {10}, std::nullopt, loaded);
+    loadOrderItems(9100, {10}, loaded);
     ASSERT_EQ(loaded.itemCount(), 2);
     for (int number = 1; number <= 2; ++number) {
         for (int column : {colNumber, colName, colQuantity, colUnit, colPrice, colDiscount, colRate, colSum})
@@ -305,7 +305,7 @@ TEST_F(OrderStoreTest, DeletingItemTwoOfFourStoresTheLaterItemsOneUp) {
                     {QStringLiteral("D"), 6}});
     ASSERT_EQ(saveOrder(header(9300), document, true), SaveOutcome::Saved);
     OrderDocument loaded;
-    loadOrderItems(9300, {10}, std::nullopt, loaded);
+    loadOrderItems(9300, {10}, loaded);
     const StoredItems before = stored(9300);
     loaded.deleteItem(loaded.itemAt(2));
     ASSERT_EQ(saveOrder(header(9300), loaded, false), SaveOutcome::Saved);
@@ -391,7 +391,7 @@ TEST_F(OrderStoreTest, AnEditOfAnOrderAnotherSeatSavedMeanwhileWritesNothing) {
 
     RecordStamp mineRead = readOrderHeaderStamp(9600);
     OrderDocument mine;
-    loadOrderItems(9600, {10}, std::nullopt, mine, &mineRead);
+    loadOrderItems(9600, {10}, mine, &mineRead);
     EXPECT_EQ(mineRead, readOrderStamp(9600)) << "the window's reading stamps as the save's does";
 
     OtherSeat other(data);
@@ -400,7 +400,7 @@ TEST_F(OrderStoreTest, AnEditOfAnOrderAnotherSeatSavedMeanwhileWritesNothing) {
         OrderHeaderToSave changed = header(9600, 555);
         changed.detail = QStringLiteral("Змінено на іншому місці");
         changed.loaded = readOrderHeaderStamp(9600);
-        loadOrderItems(9600, {10}, std::nullopt, theirs, &*changed.loaded);
+        loadOrderItems(9600, {10}, theirs, &*changed.loaded);
         theirs.row(1)[colQuantity] = QStringLiteral("7,000");
         ASSERT_EQ(saveOrder(changed, theirs, false), SaveOutcome::Saved);
     });

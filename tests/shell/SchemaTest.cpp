@@ -73,7 +73,7 @@ const ExpectedTable expectedTables[] = {
                "orCurrency orUser orCheckDel orNeedSync orExchangeRate"},
     {"orderState", "osId osname"},
     {"orderDetail", "odOrder odItemNumber odItemGroup odItemName odQuantity odItemPrice "
-                    "odItemDiscount odER odItemCost"},
+                    "odItemDiscount odER odItemCost odItemMarginPrice odItemFullCost"},
     {"orderCalc", "orCalcID orCalcOrder orCalcItemNumber orCalcNumber orCalcName orCalcColor "
                   "orCalcQuantity orCalcQunt orCalcPrice orCalcWaste orCalcMargin orCalcWeight "
                   "orCalcGroup orCalcCalc orCalcCalcPW orCalcCalcBPW"},

@@ -2,12 +2,14 @@
 // and without discount, margin and installation, in hryvnias and in euros, some of their cells typed
 // over. Each order keeps what its window showed before it was stored, to the kopiyka: stored,
 // opened again from the journal, recalculated without a change, stored again, copied, listed in the
-// journal, offered in the order confirmation and costed item by item.
+// journal, offered in the order confirmation, costed item by item and exported for accounting.
 //
 // What the window should show is worked out here with whole numbers from the order rules, from
 // what each calculator handed over (its price, and a roller shutter's own price with margin and
 // discount): a price with margin from the price and the order margin, the sum before discount from
-// the price with margin as shown, the sum from that sum as shown, and the totals from the rows.
+// the price with margin as shown, the sum from that sum as shown, and "Всього" from the rows' sums
+// as shown and the installation.
+#include "orders/AccountingExport.h"
 #include "orders/Calculation.h"
 #include "orders/CalculationRules.h"
 #include "orders/OrderList.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QTimer>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <variant>
@@ -89,6 +92,7 @@ QString shown(Whole value, int decimals) {
 struct ExpectedRow {
     Whole q = 0, p = 0, m = 0, s = 0, d = 0, t = 0, rate = 0;
     ItemKind kind = ItemKind::Other;
+    QString name;
     // Where Enter recalculates the row without changing it: the column last typed into.
     int stableColumn = colQuantity;
 
@@ -120,14 +124,13 @@ struct ExpectedOrder {
         Whole costWithoutDiscount, discountSum, install, total;
     };
     Totals totals() const {
-        Whole c = 0, discounts = 0; // discounts in kopiykas x 10^4
+        Whole c = 0, sums = 0;
         for (const ExpectedRow& row : rows) {
             c += row.s;
-            discounts += row.s * row.d;
+            sums += row.t;
         }
-        const Whole net = c * 10000 - discounts; // kopiykas x 10^4
-        return {c, rounded(discounts, 10000), rounded(net * installPercent + installSum * 10000000, 10000000),
-                rounded(net * (1000 + installPercent) + installSum * 10000000, 10000000)};
+        const Whole install = rounded(sums * installPercent, 1000) + installSum;
+        return {c, c - sums, install, sums + install};
     }
 };
 
@@ -145,6 +148,10 @@ Whole roundSumBelow(const ExpectedRow& row) {
 // The next whole hundred above the price with margin.
 Whole roundPriceAbove(const ExpectedRow& row) {
     return (row.m / 10000 + 1) * 10000;
+}
+// A sum at a third off the sum before discount.
+Whole thirdOff(const ExpectedRow& row) {
+    return rounded(row.s * 2, 3);
 }
 // A sum before discount that the row's quantity does not divide: a kopiyka over a whole hundred.
 Whole sumTheQuantityDoesNotDivide(const ExpectedRow& row) {
@@ -183,6 +190,26 @@ struct RoadCase {
     std::vector<Typed> typed;
     const char* currencyAfter; // chosen once the items are in ("" none)
 };
+
+// Twenty items of every product, each kind more than once.
+std::vector<Item> twentyItems() {
+    const Item kinds[] = {
+        Item::MotorRoller,      Item::BrevaskGarage,   Item::SpringRoller,      Item::QuelmoGarage,
+        Item::Blinds,           Item::WideMotorRoller, Item::BrevaskIndustrial, Item::WideSpringRoller,
+        Item::QuelmoIndustrial, Item::Blinds};
+    std::vector<Item> items;
+    for (int round = 0; round < 2; ++round)
+        items.insert(items.end(), std::begin(kinds), std::end(kinds));
+    return items;
+}
+
+// The same cell of rows 1 to count typed over.
+std::vector<Typed> everyRow(int count, int column, Whole (*text)(const ExpectedRow&)) {
+    std::vector<Typed> typed;
+    for (int row = 1; row <= count; ++row)
+        typed.push_back({row, column, text});
+    return typed;
+}
 
 const RoadCase roadCases[] = {
     {"two roller shutters and three doors of both brands, 5 % off, margin 20, installation 500",
@@ -240,6 +267,55 @@ const RoadCase roadCases[] = {
      true,
      {},
      "EUR"},
+    {"a price typed over and then the sum, a door's cells typed one after the other, 33,33 % typed",
+     "UAH",
+     4,
+     "Іваненко Петро Семенович",
+     "",
+     "0,0",
+     "20,0",
+     "0,0",
+     "0,00",
+     {Item::MotorRoller, Item::QuelmoGarage, Item::BrevaskGarage, Item::Blinds},
+     true,
+     {{1, colPriceWithMargin, "1234,56"},
+      {1, colSum, "1000,00"},
+      {2, colPriceWithMargin, &roundPriceAbove},
+      {2, colSumBeforeDiscount, &roundSumBelow},
+      {2, colDiscount, "33,33"},
+      {2, colSum, &thirdOff},
+      {3, colDiscount, "33,33"},
+      {4, colSumBeforeDiscount, "1000,01"}},
+     ""},
+    {"99 % off, prices typed over, in euros",
+     "EUR",
+     4,
+     "Іваненко Петро Семенович",
+     "",
+     "99,0",
+     "0,0",
+     "0,0",
+     "0,00",
+     {Item::SpringRoller, Item::BrevaskIndustrial},
+     true,
+     {{1, colPriceWithMargin, "10,00"}, {2, colPriceWithMargin, "10,00"}},
+     ""},
+    {"one door, its sum before discount and then its sum typed over",
+     "UAH",
+     2,
+     "ТОВ \"Будмонтаж\"",
+     "",
+     "5,0",
+     "0,0",
+     "0,0",
+     "0,00",
+     {Item::QuelmoGarage},
+     false,
+     {{1, colSumBeforeDiscount, &roundSumBelow}, {1, colSum, &thirdOff}},
+     ""},
+    {"twenty items of every product, each sum typed at a third off, installation by percent", "UAH", 4,
+     "Іваненко Петро Семенович", "", "5,0", "20,0", "2,5", "0,00", twentyItems(), true,
+     everyRow(20, colSum, &thirdOff), ""},
 };
 
 void press(QWidget* widget, int key, const QString& text = QString()) {
@@ -322,7 +398,8 @@ protected:
         row.q = parsed(gridCell(order, number, colQuantity), 3);
         row.p = parsed(gridCell(order, number, colPrice), 2);
         row.rate = parsed(gridCell(order, number, colRate), 2);
-        row.kind = orders::itemKind(gridCell(order, number, colName));
+        row.name = gridCell(order, number, colName);
+        row.kind = orders::itemKind(row.name);
         expected.rows.push_back(row);
         ExpectedRow& added = expected.rows.back();
         switch (added.kind) {
@@ -425,8 +502,9 @@ protected:
         ASSERT_FALSE(query.Eof()) << step;
         EXPECT_DOUBLE_EQ(query.Fields(0).AsFloat(), double(expected.totals().total) / 100) << step;
         query.SQL.Clear();
-        query.SQL.Add(u8("select odItemNumber, odQuantity, odItemPrice, odItemDiscount, odER, odItemCost"
-                         " from orderDetail where odOrder = :id order by odItemNumber"));
+        query.SQL.Add(u8("select odItemNumber, odQuantity, odItemPrice, odItemDiscount, odER, odItemCost,"
+                         " odItemMarginPrice, odItemFullCost from orderDetail where odOrder = :id"
+                         " order by odItemNumber"));
         query.ParamByName(u8("id")).AsInteger(orderId);
         query.Open();
         size_t index = 0;
@@ -440,6 +518,8 @@ protected:
             EXPECT_DOUBLE_EQ(query.Fields(3).AsFloat(), double(row.d) / 100) << at;
             EXPECT_DOUBLE_EQ(query.Fields(4).AsFloat(), double(row.rate) / 100) << at;
             EXPECT_DOUBLE_EQ(query.Fields(5).AsFloat(), double(row.t) / 100) << at;
+            EXPECT_DOUBLE_EQ(query.Fields(6).AsFloat(), double(row.m) / 100) << at;
+            EXPECT_DOUBLE_EQ(query.Fields(7).AsFloat(), double(row.s) / 100) << at;
         }
         EXPECT_EQ(index, expected.rows.size()) << step;
     }
@@ -530,7 +610,8 @@ protected:
     }
 
     // The confirmation the window prints: each roller shutter's amount and each door block's
-    // total, the installation and "Всього", in hryvnias.
+    // total, the installation and "Всього", in hryvnias; each door block adds up to its lines,
+    // and "Всього" to the amounts above it.
     void expectConfirmation(TfrmNewOrder* window, const ExpectedOrder& expected, bool inHryvnias,
                             const std::string& step) {
         window->btnPrintOrderConfirmation->click();
@@ -539,43 +620,85 @@ protected:
             readXlsx(orders::workbookPath(orders::WorkbookKind::OrderConfirmation, orders::workbookFolders(),
                                           window->edtNumber->text(), window->edtClient->text()));
         std::vector<Whole> amounts; // in sheet order
+        Whole blockLines = 0;       // the door lines printed since the last block's total
         QVariant install, total;
-        for (int line = 8; line < 400; ++line) {
-            const QString a = file.value(QStringLiteral("A%1").arg(line)).toString();
-            const QString b = file.value(QStringLiteral("B%1").arg(line)).toString();
-            const QString f = file.value(QStringLiteral("F%1").arg(line)).toString();
-            const QVariant g = file.value(QStringLiteral("G%1").arg(line));
+        for (int line = 8; line < 1000; ++line) {
+            const auto cell = [&](const char* column) {
+                return file.value(QStringLiteral("%1%2").arg(QLatin1String(column)).arg(line));
+            };
+            const QString a = cell("A").toString();
+            const QString f = cell("F").toString();
+            const Whole g = Whole(cell("G").toDouble());
             if (f == u8("Монтаж:")) {
-                install = g;
+                install = cell("G");
                 total = file.value(QStringLiteral("G%1").arg(line + 2));
                 break;
             }
-            if ((!a.isEmpty() && b.startsWith(u8("Ролета захисна "))) || f == u8("Всього:"))
-                amounts.push_back(Whole(g.toDouble()));
+            if (!a.isEmpty() && cell("B").toString().startsWith(u8("Ролета захисна "))) {
+                amounts.push_back(g);
+            } else if (f == u8("Всього:")) {
+                amounts.push_back(g);
+                EXPECT_EQ(blockLines, g) << step << ", the door block of row " << line;
+                blockLines = 0;
+            } else if (!a.isEmpty()) {
+                blockLines += g;
+                // Every line but the door's own (the block's first) is its sum at its rate.
+                if (a.contains(u'.'))
+                    EXPECT_LE(std::abs(double(g) - cell("F").toDouble() * cell("E").toDouble()), 0.5)
+                        << step << ", line " << a.toStdString();
+            }
         }
         // Hryvnias of an amount in kopiykas of the order currency, at a rate in hundredths.
         const auto hryvnias = [inHryvnias](Whole kopiykas, Whole rate) {
             return inHryvnias ? roundedEven(kopiykas, 100) : roundedEven(kopiykas * rate, 10000);
         };
         std::vector<Whole> wanted;
-        Whole listed = 0, all = 0; // listed: hryvnias x 10^4; all: kopiykas
         for (const ExpectedRow& row : expected.rows) {
-            all += row.t;
-            if (row.kind == ItemKind::Other)
-                continue;
-            wanted.push_back(hryvnias(row.t, row.rate));
-            listed += inHryvnias ? row.t * 100 : row.t * row.rate;
+            if (row.kind != ItemKind::Other)
+                wanted.push_back(hryvnias(row.t, row.rate));
         }
         EXPECT_EQ(amounts, wanted) << step;
         const ExpectedOrder::Totals totals = expected.totals();
-        const Whole lastRate = expected.rows.back().rate;
+        const Whole printedInstall =
+            totals.install == 0 ? 0 : hryvnias(totals.install, expected.rows.back().rate);
         if (totals.install == 0)
             EXPECT_EQ(install.toString(), u8("без монтажу")) << step;
         else
-            EXPECT_EQ(install.toDouble(), double(hryvnias(totals.install, lastRate))) << step;
-        // The order's total less the items the sheet leaves out, each listed item at its own rate.
-        const Whole beyondItems = (totals.total - all) * (inHryvnias ? 100 : lastRate);
-        EXPECT_EQ(total.toDouble(), double(roundedEven(listed + beyondItems, 10000))) << step;
+            EXPECT_EQ(install.toDouble(), double(printedInstall)) << step;
+        // The items the sheet does not list (blinds) are not in its total.
+        Whole listed = printedInstall;
+        for (const Whole amount : wanted)
+            listed += amount;
+        EXPECT_EQ(total.toDouble(), double(listed)) << step;
+    }
+
+    // The journal's accounting export of the order: its total and each item's sum as stored.
+    void expectExported(TfrmOrderList* journal, int orderId, const char* clientName,
+                        const ExpectedOrder& expected, const std::string& step) {
+        const int row = journalRow(journal, orderId);
+        ASSERT_GE(row, 1) << step;
+        journal->setCurrentCell(1, row);
+        environment.dialogs().answer(win::mbYes);
+        journal->paExportToExcelClick();
+        ASSERT_EQ(environment.dialogs().texts().last(), orders::ExportDoneText) << step;
+        orders::ExportOrder named; // what the file is named after: the order, its client, its last item
+        named.id = orderId;
+        named.clientName = u8(clientName);
+        named.items.push_back({});
+        named.items.back().name = expected.rows.back().name;
+        const XlsxContent file = readXlsx(orders::orderExportPath(named, orders::exportFolders()));
+        EXPECT_EQ(file.value(u8("D1")).toDouble(), double(expected.totals().total) / 100) << step;
+        size_t found = 0;
+        for (int line = 2; line < 3000 && found < expected.rows.size(); ++line) {
+            const ExpectedRow& item = expected.rows[found];
+            if (file.value(QStringLiteral("A%1").arg(line)).toDouble() != double(found + 1) ||
+                file.value(QStringLiteral("B%1").arg(line)).toString() != item.name)
+                continue;
+            EXPECT_EQ(file.value(QStringLiteral("D%1").arg(line)).toDouble(), double(item.t) / 100)
+                << step << ", item " << found + 1;
+            ++found;
+        }
+        EXPECT_EQ(found, expected.rows.size()) << step;
     }
 };
 
@@ -650,6 +773,7 @@ TEST_F(OrderRoadTest, EveryOrderKeepsTheSumItsWindowShowedFromStoringToTheConfir
             EXPECT_NEAR(costed[index], costs[index], 1e-9) << "costed again, item " << index + 1;
         closeOrder(reopened, win::mbYes);
         expectStored(orderId, expected, "stored again");
+        expectExported(journal, orderId, c.clientName, expected, "exported");
 
         row = journalRow(journal, orderId);
         ASSERT_GE(row, 1);
@@ -667,6 +791,20 @@ TEST_F(OrderRoadTest, EveryOrderKeepsTheSumItsWindowShowedFromStoringToTheConfir
         ASSERT_GE(row, 1);
         EXPECT_EQ(journal->cell(3, row), shown(expected.totals().total, 2))
             << "the copy's sum in the journal";
+
+        // As an order stored before its rows' prices with margin and sums before discount were
+        // kept: rows that follow the order's values read back from their prices.
+        if (c.typed.empty() && !*c.currencyAfter) {
+            data.database().exec(QStringLiteral("update orderDetail set odItemMarginPrice = null,"
+                                                " odItemFullCost = null where odOrder = %1")
+                                     .arg(copyId));
+            journal->setCurrentCell(1, journalRow(journal, copyId));
+            journal->openSelectedOrder();
+            TfrmNewOrder* old = activeOrderWindow();
+            ASSERT_NE(old, nullptr);
+            expectShown(old, expected, "stored without the shown cells, reopened");
+            closeOrder(old, win::mbNo);
+        }
     }
     WriteRegString(GeneralKey, u8("rollerShutterDiscount"), QString());
 }

@@ -260,7 +260,7 @@ void OrderLoad_Ours(benchmark::State& state) {
     BenchOrder::instance();
     for (auto _ : state) {
         OrderDocument document;
-        loadOrderItems(loadedId, {10}, std::nullopt, document);
+        loadOrderItems(loadedId, {10}, document);
         benchmark::DoNotOptimize(document.itemCount());
     }
 }
@@ -305,7 +305,7 @@ void OrderLoad_ClientLibrary(benchmark::State& state) {
             item.discount = details.doubleAt(4);
             item.rate = details.doubleAt(5);
             item.cost = details.doubleAt(6);
-            items[item.number].row = storedItemRow(item, 10);
+            items[item.number].row = loadedItemRow(item, 10);
         }
         details.closeCursor();
 
