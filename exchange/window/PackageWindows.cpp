@@ -140,4 +140,20 @@ bool offerToStopTransfer(PackageTransfer* transfer, QWidget* parent) {
     return offerToStopWork(transfer->work(), transfer->busy(), parent);
 }
 
+ModalWhileRunning::ModalWhileRunning(QWidget* window) : m_window(window), m_shown(window->isVisible()) {
+    showWith(Qt::ApplicationModal);
+}
+
+ModalWhileRunning::~ModalWhileRunning() {
+    showWith(Qt::NonModal);
+}
+
+void ModalWhileRunning::showWith(Qt::WindowModality modality) {
+    if (!m_shown)
+        return;
+    m_window->hide();
+    m_window->setWindowModality(modality);
+    m_window->show();
+}
+
 } // namespace exchange

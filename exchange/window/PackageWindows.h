@@ -98,4 +98,21 @@ void showTransferProgress(PackageTransfer* transfer, QProgressBar* gauge);
 // offerToStopWork for the transfer's work, asking while a transfer runs.
 bool offerToStopTransfer(PackageTransfer* transfer, QWidget* parent);
 
+// Makes a window on the screen application-modal for as long as it lives, and modeless again
+// after, so that no other window takes input while it runs the work that ends the program. A
+// window takes its modality when it is shown, so it is shown anew; one not on the screen is
+// left as it is.
+class ModalWhileRunning {
+public:
+    explicit ModalWhileRunning(QWidget* window);
+    ~ModalWhileRunning();
+    ModalWhileRunning(const ModalWhileRunning&) = delete;
+    ModalWhileRunning& operator=(const ModalWhileRunning&) = delete;
+
+private:
+    void showWith(Qt::WindowModality modality);
+    QWidget* m_window;
+    bool m_shown;
+};
+
 } // namespace exchange

@@ -12,6 +12,7 @@
 #include "shell/ExchangeServer.h"
 #include "shell/auth.h"
 #include "tests/exchange/ExchangeFixture.h"
+#include "tests/exchange/UpdateHooks.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,7 @@ void waitFor(const std::function<bool()>& done, int ms = 10000) {
 class DealerStop : public ::testing::Test {
 protected:
     DealerStop() : fixture(FixtureRole::Dealer, trickling()) {
+        EXPECT_TRUE(placeStandInUpdater());
         setCurrentUser(QStringLiteral("admin"));
         main = std::make_unique<TfrmMain>(windowCommands());
         frmMain = main.get();
