@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Commands.h"
+#include "app/EndSignals.h"
 #include "app/Main.h"
 #include "exchange/ProgramUpdate.h"
 #include "orders/ChangeState.h"
@@ -149,7 +150,8 @@ StartupReport Startup::run() {
 int Startup::exec() {
     int code = 0;
     try {
-        if (run().end == StartupEnd::Ready)
+        // A signal that came during the start ends the program before the loop.
+        if (run().end == StartupEnd::Ready && !EndSignals::received())
             code = QApplication::exec();
     } catch (const std::exception& e) {
         // A window that cannot be made (the database went away, the settings cannot be read)
