@@ -9,8 +9,10 @@
 #include "platform/win/Dialogs.h"
 #include "shell/helpers.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
@@ -140,20 +142,23 @@ bool offerToStopTransfer(PackageTransfer* transfer, QWidget* parent) {
     return offerToStopWork(transfer->work(), transfer->busy(), parent);
 }
 
-ModalWhileRunning::ModalWhileRunning(QWidget* window) : m_window(window), m_shown(window->isVisible()) {
-    showWith(Qt::ApplicationModal);
-}
-
-ModalWhileRunning::~ModalWhileRunning() {
-    showWith(Qt::NonModal);
-}
-
-void ModalWhileRunning::showWith(Qt::WindowModality modality) {
-    if (!m_shown)
+MainWindowCommandsHeld::MainWindowCommandsHeld() {
+    const QMdiArea* area = mdiArea();
+    if (area == nullptr)
         return;
-    m_window->hide();
-    m_window->setWindowModality(modality);
-    m_window->show();
+    for (QAction* command : area->window()->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+        if (command->isEnabled()) {
+            command->setEnabled(false);
+            m_held.emplace_back(command);
+        }
+    }
+}
+
+MainWindowCommandsHeld::~MainWindowCommandsHeld() {
+    for (const QPointer<QAction>& command : m_held) {
+        if (command)
+            command->setEnabled(true);
+    }
 }
 
 } // namespace exchange

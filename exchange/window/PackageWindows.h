@@ -5,13 +5,16 @@
 #include "exchange/TransferFailure.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <QtGlobal>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -98,21 +101,19 @@ void showTransferProgress(PackageTransfer* transfer, QProgressBar* gauge);
 // offerToStopWork for the transfer's work, asking while a transfer runs.
 bool offerToStopTransfer(PackageTransfer* transfer, QWidget* parent);
 
-// Makes a window on the screen application-modal for as long as it lives, and modeless again
-// after, so that no other window takes input while it runs the work that ends the program. A
-// window takes its modality when it is shown, so it is shown anew; one not on the screen is
-// left as it is.
-class ModalWhileRunning {
+// While it lives no command of the main window can be run (menus, tool bar, shortcuts): an update
+// or a rollback that ends the program lets no new work start before it does. The commands are
+// enabled again as they were. The main window itself stays enabled, so that the windows it owns
+// (the update window, the boxes of its open children) are not disabled with it.
+class MainWindowCommandsHeld {
 public:
-    explicit ModalWhileRunning(QWidget* window);
-    ~ModalWhileRunning();
-    ModalWhileRunning(const ModalWhileRunning&) = delete;
-    ModalWhileRunning& operator=(const ModalWhileRunning&) = delete;
+    MainWindowCommandsHeld();
+    ~MainWindowCommandsHeld();
+    MainWindowCommandsHeld(const MainWindowCommandsHeld&) = delete;
+    MainWindowCommandsHeld& operator=(const MainWindowCommandsHeld&) = delete;
 
 private:
-    void showWith(Qt::WindowModality modality);
-    QWidget* m_window;
-    bool m_shown;
+    std::vector<QPointer<QAction>> m_held;
 };
 
 } // namespace exchange

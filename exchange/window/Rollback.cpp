@@ -72,7 +72,7 @@ void TfrmRollback::btnOkClick() {
         }
         m_running = true;
         {
-            const ModalWhileRunning modal(this);
+            const MainWindowCommandsHeld held;
             rollBack(name);
         }
         m_running = false;

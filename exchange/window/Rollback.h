@@ -29,8 +29,8 @@ private:
     // then ends; says why when it cannot.
     void rollBack(const QString& name);
 
-    // From the user's "Так" to the program's end: the window is application-modal, so no other
-    // work (another package window's among them) can start, and it cannot be closed.
+    // From the user's "Так" to the program's end: no command of the main window runs meanwhile,
+    // so no other work (another package window's among them) can start, and it cannot be closed.
     bool m_running = false;
 };
 

@@ -177,11 +177,11 @@ void TfrmUpdateApp::btnUpdateClick() {
         return;
     m_running = true;
     m_updateOffered = false;
-    // Until the program ends (or the run fails) nothing else can be started or closed: no window
-    // opened now is dropped unasked at the program's end.
+    // Until the program ends (or the run fails) no new work can start: no window opened now is
+    // dropped unasked at the program's end.
     bool offerAgain = true;
     {
-        const ModalWhileRunning modal(this);
+        const MainWindowCommandsHeld held;
         const net::FtpWork::Run run(m_transfer->work()); // "Відміна" offers to stop the download
         try {
             offerAgain = updateRun();
@@ -216,6 +216,8 @@ void TfrmUpdateApp::btnUpdateClick() {
     // A run that failed or was stopped leaves the package waiting: it can be tried again.
     m_updateOffered = offerAgain;
     updateControls();
+    if (btnUpdate->isEnabled())
+        btnUpdate->setFocus();
 }
 
 bool TfrmUpdateApp::updateRun() {

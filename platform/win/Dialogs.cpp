@@ -38,18 +38,22 @@ const ButtonPair ButtonPairs[] = {
     {mbCancel, QMessageBox::Cancel},
 };
 
-// A box asked while a window that stays on top is up (the update window) stands above it, or it
-// opens behind it; and it takes the focus once it is on the screen.
+// A box asked while a window that stays on top is up (the update window) stands above it and
+// takes the focus once it is on the screen. It belongs to that window then: a window manager keeps
+// a box with the window it belongs to, so one of another window would stay behind it.
 void standAboveStayingWindows(QMessageBox& box) {
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-            box.setWindowFlag(Qt::WindowStaysOnTopHint);
-            QTimer::singleShot(0, &box, [&box] {
-                box.raise();
-                box.activateWindow();
-            });
-            return;
-        }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == &box || !window->isVisible() ||
+            !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            continue;
+        if (box.parentWidget() == nullptr || box.parentWidget()->window() != window)
+            box.setParent(window, box.windowFlags());
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        QTimer::singleShot(0, &box, [&box] {
+            box.raise();
+            box.activateWindow();
+        });
+        return;
     }
 }
 
