@@ -263,6 +263,8 @@ protected:
         // Whatever of the dealer's programs still runs (the updater starts them detached).
         for (const qint64 pid : processesOf({program(), updater()}))
             ::kill(pid_t(pid), SIGKILL);
+        if (first.state() != QProcess::NotRunning)
+            first.kill();
         first.waitForFinished(10000);
         win::setAppVersionOverride(QString());
     }
