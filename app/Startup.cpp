@@ -1,9 +1,9 @@
 #include "app/Startup.h"
 
 #include "app/Commands.h"
+#include "app/EndSignals.h"
 #include "app/Main.h"
 #include "exchange/ProgramUpdate.h"
-#include "exchange/window/UpdateApp.h"
 #include "orders/ChangeState.h"
 #include "orders/ExportToExcel.h"
 #include "platform/win/Dialogs.h"
@@ -38,6 +38,13 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Says what a start put right of an update or a rollback (or could not), and whether it goes on.
+bool goesOnAfter(const exchange::Settlement& settled) {
+    if (!settled.message.isEmpty())
+        win::showWarning(settled.message);
+    return !settled.endProgram;
+}
 
 QWidget* createTfrmMain() {
     installSubsystemHooks();
@@ -101,8 +108,8 @@ StartupReport Startup::run() {
     m_dm = std::make_unique<Tdm>();
     dm = m_dm.get();
     // A rollback that a kill cut short is finished before its database is opened (the server may
-    // have left it half restored): the updater is started again and this run ends.
-    if (!exchange::finishInterruptedRollback(nullptr)) {
+    // have left it half restored): the updater is started again and this run ends, once.
+    if (!goesOnAfter(exchange::finishInterruptedRollback())) {
         freeAll();
         report.end = StartupEnd::Settling;
         return report;
@@ -115,7 +122,7 @@ StartupReport Startup::run() {
     }
     // What an update left unfinished is put right before anyone works on the database; when it
     // cannot be, the program ends and tries again at the next start.
-    if (!exchange::settlePreviousUpdate(nullptr)) {
+    if (!goesOnAfter(exchange::settlePreviousUpdate())) {
         freeAll();
         report.end = StartupEnd::Settling;
         return report;
@@ -143,7 +150,8 @@ StartupReport Startup::run() {
 int Startup::exec() {
     int code = 0;
     try {
-        if (run().end == StartupEnd::Ready)
+        // A signal that came during the start ends the program before the loop.
+        if (run().end == StartupEnd::Ready && !EndSignals::received())
             code = QApplication::exec();
     } catch (const std::exception& e) {
         // A window that cannot be made (the database went away, the settings cannot be read)

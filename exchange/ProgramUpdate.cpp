@@ -51,6 +51,30 @@ QString updaterProgram() {
     return QDir(programFolder()).filePath(QStringLiteral("updater"));
 }
 
+namespace {
+
+// Why the updater cannot be run; empty when it can be started.
+QString updaterProblem() {
+    const QFileInfo updater(updaterProgram());
+    if (!updater.isFile())
+        return UpdaterMissingText;
+    if (!updater.isExecutable())
+        return UpdaterNotExecutableText;
+    return {};
+}
+
+QString updaterNotStarted(const QString& reason) {
+    return UpdaterNotStartedText.arg(QDir::toNativeSeparators(updaterProgram())) + QLatin1Char('\n') +
+           ReasonText.arg(reason);
+}
+
+} // namespace
+
+void requireUpdater() {
+    if (const QString problem = updaterProblem(); !problem.isEmpty())
+        throw EExchangeError(updaterNotStarted(problem));
+}
+
 bool isEmbeddedDatabase() {
     // A server's connection string starts with its host ("localhost:", "server/3050:").
     return dm->db.DatabaseName.startsWith(QLatin1Char('/'));
@@ -426,6 +450,11 @@ void recordRollbackStarting(const QString& point) {
 Settlement finishInterruptedRollback() {
     const QString data = GetLocalAppDataDir();
     const win::UpdateOutcome outcome = win::readUpdateOutcome(data);
+    if (outcome.state == win::UpdateOutcome::State::RollbackResumed) {
+        // A start has handed it to the updater once already: it is not ended twice for it.
+        win::clearUpdateOutcome(data);
+        return {RollbackFailedText + QLatin1Char('\n') + RollbackFilesNotBackText, false};
+    }
     if (outcome.state != win::UpdateOutcome::State::RollingBack)
         return {};
     const QString point = backupFolder() + outcome.reason + QLatin1Char('/');
@@ -446,8 +475,19 @@ Settlement finishInterruptedRollback() {
                     true};
         }
     }
-    if (!startUpdaterHook(updaterProgram(), {QStringLiteral("rollback"), outcome.reason}))
-        std::cerr << "Cannot start " << updaterProgram().toStdString() << std::endl;
+    QString problem = updaterProblem();
+    if (problem.isEmpty() &&
+        !win::writeUpdateOutcome(data, win::UpdateOutcome::State::RollbackResumed, outcome.reason))
+        problem = QStringLiteral("не вдається записати %1").arg(win::updateOutcomeFile(data));
+    if (problem.isEmpty() &&
+        !startUpdaterHook(updaterProgram(), {QStringLiteral("rollback"), outcome.reason}))
+        problem = UpdaterRefusedText;
+    if (!problem.isEmpty()) {
+        win::clearUpdateOutcome(data);
+        return {RollbackFailedText + QLatin1Char('\n') + updaterNotStarted(problem) + QLatin1Char('\n') +
+                    RollbackFilesNotBackText,
+                false};
+    }
     return {RollbackUnfinishedText, true};
 }
 
@@ -455,7 +495,8 @@ Settlement settlePreviousUpdate() {
     const QString data = GetLocalAppDataDir();
     const win::UpdateOutcome outcome = win::readUpdateOutcome(data);
     if (outcome.state == win::UpdateOutcome::State::None ||
-        outcome.state == win::UpdateOutcome::State::RollingBack)
+        outcome.state == win::UpdateOutcome::State::RollingBack ||
+        outcome.state == win::UpdateOutcome::State::RollbackResumed)
         return {};
     if (outcome.state == win::UpdateOutcome::State::RollbackFailed) {
         win::clearUpdateOutcome(data);
@@ -537,9 +578,13 @@ void endProgramToSettle() {
 }
 
 void startUpdaterAndEnd(const QStringList& arguments) {
+    requireUpdater();
     dm->db.Close();
-    if (!startUpdaterHook(updaterProgram(), arguments))
+    if (!startUpdaterHook(updaterProgram(), arguments)) {
         std::cerr << "Cannot start " << updaterProgram().toStdString() << std::endl;
+        dm->db.Open();
+        throw EExchangeError(updaterNotStarted(UpdaterRefusedText));
+    }
     endProgramHook();
 }
 

@@ -39,6 +39,10 @@ inline const QString ServerRestoreFailedText =
 inline const QString RollbackUnfinishedText =
     QStringLiteral("Відкат до попередньої версії не було завершено. Його буде завершено зараз, після чого "
                    "програма запуститься знову.");
+inline const QString UpdaterNotStartedText = QStringLiteral("Не вдалося запустити програму оновлення %1.");
+inline const QString UpdaterMissingText = QStringLiteral("такого файлу немає");
+inline const QString UpdaterNotExecutableText = QStringLiteral("файл не можна запустити як програму");
+inline const QString UpdaterRefusedText = QStringLiteral("система не запустила її");
 inline const QString RollbackAtNextStartText = QStringLiteral(
     "Відкат буде завершено під час наступного запуску Orvenix, тому програму зараз буде закрито.");
 inline const QString RollbackPointGoneText = QStringLiteral(
@@ -86,6 +90,9 @@ QString programFolder();
 QString programFile();
 // programFolder() + "/updater".
 QString updaterProgram();
+// Refuses (EExchangeError, UpdaterNotStartedText with the reason) when the updater is not there
+// or cannot be run, so that an update or a rollback fails before it changes anything.
+void requireUpdater();
 
 // Whether the data module's database is a file opened through the embedded engine (not through
 // a server, which holds the file and locks it).
@@ -151,7 +158,9 @@ struct Settlement {
 // Runs before the login: a rollback that began (RollingBack) and did not end is finished: the
 // server's backup of its point, when it is still there, is put back with the installation's
 // administrator login, and the updater is started to put the point's files back (the program then
-// ends); without its point it says so and goes on.
+// ends). Once only: when the updater cannot be started, or a start has started it for this
+// rollback before, the record is cleared and the text says that the program is not back, and
+// the start goes on to the login; without its point it says so and goes on as well.
 Settlement finishInterruptedRollback();
 // Runs once the login opened the database, before anyone works on it. When the last update did
 // not end (the new program could not be put in place, the updater never did it, or the program
@@ -180,7 +189,8 @@ void runUpdateScript(const QString& file, const std::function<void(const QString
 void endProgramNow();
 // Closes the database connection (which commits), starts the updater with arguments and ends the
 // program (endProgramNow). The connection goes first, so that neither the updater nor the program
-// it starts again inherits the engine's hold on the database file.
+// it starts again inherits the engine's hold on the database file. An updater that does not
+// start throws EExchangeError (UpdaterNotStartedText) with the connection open again.
 void startUpdaterAndEnd(const QStringList& arguments);
 // Ends the program after a failure that left the database to be put right at the next start:
 // the connection is closed and the program ends as above, without starting the updater.

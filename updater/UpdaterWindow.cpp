@@ -130,7 +130,9 @@ void TfrmMain::rollback(const Places& places, const QString& point) {
                          this);
         return;
     }
-    if (win::readUpdateOutcome(places.dataFolder).state == win::UpdateOutcome::State::RollingBack)
+    if (const win::UpdateOutcome::State state = win::readUpdateOutcome(places.dataFolder).state;
+        state == win::UpdateOutcome::State::RollingBack ||
+        state == win::UpdateOutcome::State::RollbackResumed)
         win::clearUpdateOutcome(places.dataFolder);
     startProgram(places);
 }

@@ -9,8 +9,10 @@
 #include "platform/win/Dialogs.h"
 #include "shell/helpers.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
@@ -138,6 +140,25 @@ void showTransferProgress(PackageTransfer* transfer, QProgressBar* gauge) {
 
 bool offerToStopTransfer(PackageTransfer* transfer, QWidget* parent) {
     return offerToStopWork(transfer->work(), transfer->busy(), parent);
+}
+
+MainWindowCommandsHeld::MainWindowCommandsHeld() {
+    const QMdiArea* area = mdiArea();
+    if (area == nullptr)
+        return;
+    for (QAction* command : area->window()->findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+        if (command->isEnabled()) {
+            command->setEnabled(false);
+            m_held.emplace_back(command);
+        }
+    }
+}
+
+MainWindowCommandsHeld::~MainWindowCommandsHeld() {
+    for (const QPointer<QAction>& command : m_held) {
+        if (command)
+            command->setEnabled(true);
+    }
 }
 
 } // namespace exchange

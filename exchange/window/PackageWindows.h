@@ -5,13 +5,16 @@
 #include "exchange/TransferFailure.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <QtGlobal>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
@@ -97,5 +100,20 @@ bool offerToStopWork(net::FtpWork& work, bool askNow, QWidget* parent);
 void showTransferProgress(PackageTransfer* transfer, QProgressBar* gauge);
 // offerToStopWork for the transfer's work, asking while a transfer runs.
 bool offerToStopTransfer(PackageTransfer* transfer, QWidget* parent);
+
+// While it lives no command of the main window can be run (menus, tool bar, shortcuts): an update
+// or a rollback that ends the program lets no new work start before it does. The commands are
+// enabled again as they were. The main window itself stays enabled, so that the windows it owns
+// (the update window, the boxes of its open children) are not disabled with it.
+class MainWindowCommandsHeld {
+public:
+    MainWindowCommandsHeld();
+    ~MainWindowCommandsHeld();
+    MainWindowCommandsHeld(const MainWindowCommandsHeld&) = delete;
+    MainWindowCommandsHeld& operator=(const MainWindowCommandsHeld&) = delete;
+
+private:
+    std::vector<QPointer<QAction>> m_held;
+};
 
 } // namespace exchange

@@ -4,9 +4,12 @@
 #include "exchange/PackageTransfer.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/ProgramUpdate.h"
+#include "exchange/window/PackageWindows.h"
 #include "platform/db/IBDatabase.h"
+#include "platform/net/FtpWork.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
+#include "shell/dmProg.h"
 #include "shell/helpers.h"
 
 #include <QCloseEvent>
@@ -23,7 +26,7 @@
 
 using namespace exchange;
 
-TfrmRollback::TfrmRollback(QWidget* owner) : QWidget(owner, Qt::Window), m_work(PackagesArea) {
+TfrmRollback::TfrmRollback(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("frmRollback"));
     setWindowTitle(QStringLiteral("Відкотитися до попередньої версії"));
     resize(420, 110);
@@ -47,10 +50,9 @@ TfrmRollback::TfrmRollback(QWidget* owner) : QWidget(owner, Qt::Window), m_work(
 }
 
 void TfrmRollback::btnOkClick() {
-    // Its pause lets clicks through: one rollback at a time, and none beside other package work.
-    if (net::FtpWork::areaRunning(PackagesArea))
+    // Not beside an update, a check or a build: they share the rollback point's folders.
+    if (m_running || net::FtpWork::areaRunning(PackagesArea))
         return;
-    const net::FtpWork::Run run(m_work);
     runGuarded(this, [this] {
         // The rollback point the last update kept: normally the only folder there, else the newest.
         const QString name = rollbackPointName();
@@ -68,49 +70,72 @@ void TfrmRollback::btnOkClick() {
             close();
             return;
         }
-        // The program ends at the rollback's end: an open window asks its own question first.
-        if (!CloseMdiChildren())
-            return;
-        const QString point = backupFolder() + name;
-        try {
-            if (!isEmbeddedDatabase()) {
-                // The server holds the file: the server itself puts its backup back, before the
-                // updater restores the program, with no other seat attached.
-                if (!hasServerBackup(point)) {
-                    win::showWarning(ServerDatabaseRestoreText, this);
-                    return;
-                }
-                requireSoleUse();
-            }
-            // From here on a kill is finished at the next start.
-            recordRollbackStarting(name);
-            if (!isEmbeddedDatabase()) {
-                try {
-                    restoreServerBackup(point);
-                } catch (const EDatabaseChanged&) {
-                    throw;
-                } catch (...) {
-                    clearUpdateRecord(); // nothing changed
-                    throw;
-                }
-            }
-        } catch (const EDatabaseChanged& error) {
-            std::cerr << error.what() << std::endl;
-            win::showWarning(RollbackFailedText + QLatin1Char('\n') + QString::fromUtf8(error.what()) +
-                                 QLatin1Char('\n') + RollbackAtNextStartText,
-                             this);
-            endProgramToSettle();
-            return;
-        } catch (const std::exception& error) {
-            std::cerr << error.what() << std::endl;
-            win::showWarning(RollbackFailedText + QLatin1Char('\n') + failureText(error), this);
-            return;
+        m_running = true;
+        {
+            const MainWindowCommandsHeld held;
+            rollBack(name);
         }
-        lblHeader->setText(QStringLiteral("Виконується перезавантаження програми!"));
-        QCoreApplication::processEvents();
-        pauseBetweenStages();
-        startUpdaterAndEnd({QStringLiteral("rollback"), name});
+        m_running = false;
     });
+}
+
+void TfrmRollback::rollBack(const QString& name) {
+    // The program ends at the rollback's end: an open window asks its own question first.
+    if (!CloseMdiChildren())
+        return;
+    const QString point = backupFolder() + name;
+    try {
+        requireUpdater();
+        if (!isEmbeddedDatabase()) {
+            // The server holds the file: the server itself puts its backup back, before the
+            // updater restores the program, with no other seat attached.
+            if (!hasServerBackup(point)) {
+                win::showWarning(ServerDatabaseRestoreText, this);
+                return;
+            }
+            requireSoleUse();
+        }
+        // From here on a kill is finished at the next start.
+        recordRollbackStarting(name);
+        if (!isEmbeddedDatabase()) {
+            try {
+                restoreServerBackup(point);
+            } catch (const EDatabaseChanged&) {
+                throw;
+            } catch (...) {
+                clearUpdateRecord(); // nothing changed
+                throw;
+            }
+        }
+    } catch (const EDatabaseChanged& error) {
+        std::cerr << error.what() << std::endl;
+        win::showWarning(RollbackFailedText + QLatin1Char('\n') + QString::fromUtf8(error.what()) +
+                             QLatin1Char('\n') + RollbackAtNextStartText,
+                         this);
+        endProgramToSettle();
+        return;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+        win::showWarning(RollbackFailedText + QLatin1Char('\n') + failureText(error), this);
+        return;
+    }
+    lblHeader->setText(QStringLiteral("Виконується перезавантаження програми!"));
+    QCoreApplication::processEvents();
+    pauseBetweenStages();
+    try {
+        startUpdaterAndEnd({QStringLiteral("rollback"), name});
+    } catch (const std::exception& error) {
+        // Nothing of the point is back but a server's database, which the text then names.
+        std::cerr << error.what() << std::endl;
+        clearUpdateRecord();
+        if (!dm->db.Connected())
+            dm->db.Open();
+        win::showWarning(
+            RollbackFailedText + QLatin1Char('\n') + failureText(error) + QLatin1Char('\n') +
+                (isEmbeddedDatabase() ? RollbackFilesNotBackText : ServerRollbackFilesNotBackText),
+            this);
+        lblHeader->setText(QStringLiteral("Бажаєте відкотитися до попередньої версії?"));
+    }
 }
 
 void TfrmRollback::btnCancelClick() {
@@ -118,9 +143,10 @@ void TfrmRollback::btnCancelClick() {
 }
 
 void TfrmRollback::closeEvent(QCloseEvent* event) {
-    // Only hidden; the window lives until the program ends.
+    // Only hidden; the window lives until the program ends. A rollback under way is not left.
     event->ignore();
-    hide();
+    if (!m_running)
+        hide();
 }
 
 QWidget* createRollbackWindow(QWidget* owner) {

@@ -3,8 +3,6 @@
 // point that update kept, asks, and starts the updater with "rollback" and the point's folder
 // name; the program then ends and the updater puts the program file and the database file back.
 // Closing hides the window; it lives until the program ends.
-#include "platform/net/FtpWork.h"
-
 #include <QWidget>
 
 class QCloseEvent;
@@ -27,9 +25,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The rollback is package work: OK waits while an update, a check or a build runs, and they
-    // wait for it, since they share the rollback point's folders.
-    net::FtpWork m_work;
+    // Asks the open windows to close and hands the rollback point to the updater; the program
+    // then ends; says why when it cannot.
+    void rollBack(const QString& name);
+
+    // From the user's "Так" to the program's end: no command of the main window runs meanwhile,
+    // so no other work (another package window's among them) can start, and it cannot be closed.
+    bool m_running = false;
 };
 
 // The main window's command: a new window, owned by the main window.

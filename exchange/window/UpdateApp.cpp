@@ -175,45 +175,57 @@ void TfrmUpdateApp::btnUpdateClick() {
     // Not while the window's own check, or any other package work, runs: they share the folders.
     if (m_running || packageWorkRuns())
         return;
-    // The program ends at the update's end: an open window asks its own question (an order not
-    // saved) first, and one that stays open keeps the update from starting.
-    if (!CloseMdiChildren())
-        return;
     m_running = true;
-    m_updateOffered = false;                         // a run ends the offer: a new check makes the next
-    const net::FtpWork::Run run(m_transfer->work()); // "Відміна" offers to stop the download
-    try {
-        updateRun();
-    } catch (const net::EFtpError& error) {
-        std::cerr << error.what() << std::endl;
-        win::deleteTree(lastAppFolder());
-        if (m_transfer->stopped() || error.kind() == net::EFtpError::Kind::Stopped) {
-            log(TransferStoppedText);
-            setHeader(TransferStoppedText);
-        } else {
-            win::showWarning(UpdateFailedText + QLatin1Char('\n') +
-                                 transferFailureText(PackageDownloadFailedText, error),
-                             this);
+    m_updateOffered = false;
+    // Until the program ends (or the run fails) no new work can start: no window opened now is
+    // dropped unasked at the program's end.
+    bool offerAgain = true;
+    {
+        const MainWindowCommandsHeld held;
+        const net::FtpWork::Run run(m_transfer->work()); // "Відміна" offers to stop the download
+        try {
+            offerAgain = updateRun();
+        } catch (const net::EFtpError& error) {
+            std::cerr << error.what() << std::endl;
+            win::deleteTree(lastAppFolder());
+            if (m_transfer->stopped() || error.kind() == net::EFtpError::Kind::Stopped) {
+                log(TransferStoppedText);
+                setHeader(TransferStoppedText);
+            } else {
+                win::showWarning(UpdateFailedText + QLatin1Char('\n') +
+                                     transferFailureText(PackageDownloadFailedText, error),
+                                 this);
+            }
+        } catch (const EDatabaseChanged& error) {
+            // Nobody works on the half-updated database: the next start puts the point back first.
+            std::cerr << error.what() << std::endl;
+            win::showWarning(UpdateFailedText + QLatin1Char('\n') + QString::fromUtf8(error.what()), this);
+            endProgramToSettle();
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << std::endl;
+            // Nor is a program it staged installed.
+            win::deleteTree(lastAppFolder());
+            win::showWarning(UpdateFailedText + QLatin1Char('\n') + failureText(error), this);
         }
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << std::endl;
-        // Nor is a program it staged installed.
-        win::deleteTree(lastAppFolder());
-        win::showWarning(UpdateFailedText + QLatin1Char('\n') + failureText(error), this);
     }
     // Scratch files of a run that stopped are never applied later.
     win::deleteTree(restoreFolder());
     m_log->flush();
     m_tableLog->flush();
     m_running = false;
-    if (m_endToSettle)
-        endProgramToSettle();
+    // A run that failed or was stopped leaves the package waiting: it can be tried again.
+    m_updateOffered = offerAgain;
+    updateControls();
+    if (btnUpdate->isEnabled())
+        btnUpdate->setFocus();
 }
 
-void TfrmUpdateApp::updateRun() {
-    // Before anything changes: no update left to put right, and no other seat on the database.
+bool TfrmUpdateApp::updateRun() {
+    // Before anything changes: no update left to put right, no other seat on the database, and
+    // an updater to hand the new program to.
     requireSettled();
     requireSoleUse();
+    requireUpdater();
     const QString version = GetAppVersion();
     const QString restore = restoreFolder();
     win::deleteTree(restore);
@@ -234,7 +246,7 @@ void TfrmUpdateApp::updateRun() {
         throw EExchangeError(downloaded.connectFailure);
     if (downloaded.newFiles == 0) {
         setHeader(QStringLiteral("Програма оновлена до останньої версії"));
-        return;
+        return false;
     }
 
     // Everything that can be checked is checked before anything changes: each package's
@@ -277,6 +289,13 @@ void TfrmUpdateApp::updateRun() {
     // A stop asked for meanwhile keeps the database and the program as they are.
     if (m_transfer->stopped())
         throw net::EFtpError(net::FtpStoppedText, net::EFtpError::Kind::Stopped);
+    // The program ends at the update's end: the open windows ask their own questions (an order
+    // not saved) now, the last moment at which nothing has changed yet, and one that stays open
+    // keeps the update from starting.
+    if (!CloseMdiChildren()) {
+        win::deleteTree(lastAppFolder());
+        return true;
+    }
     makeRollbackPoint(version, [this](const QString& line) { log(line); });
     // From here on any failure puts the rollback point back before the window reports it, and a
     // kill is undone at the next start.
@@ -313,30 +332,29 @@ void TfrmUpdateApp::updateRun() {
             recordInstalledPackage(package);
         // Recorded for good before the program ends.
         dm->IBTransaction.Commit();
+        bringDatabaseOnline();
+
+        setHeader(QStringLiteral("Оновлення бази даних завершено!"));
+        btnCancel->setEnabled(true);
+        setHeader(QStringLiteral("Виконується перезавантаження програми!"));
+        pauseBetweenStages();
+        recordUpdateHandedOver();
+        startUpdaterAndEnd({QStringLiteral("update")});
     } catch (const std::exception& error) {
         win::deleteTree(lastAppFolder());
         const QString reason = failureText(error);
         try {
             putRollbackPointBack(backupFolder() + version + QLatin1Char('/'));
         } catch (const std::exception& restoreError) {
-            // The record stays: nobody works on the half-updated database, the next start puts
-            // the point back first.
-            m_endToSettle = true;
-            throw EExchangeError(reason + QLatin1Char('\n') +
-                                 DatabaseNotRestoredText.arg(failureText(restoreError)) + QLatin1Char('\n') +
-                                 RestoreAtNextStartText);
+            // The record stays: the next start puts the point back first.
+            throw EDatabaseChanged(reason + QLatin1Char('\n') +
+                                   DatabaseNotRestoredText.arg(failureText(restoreError)) +
+                                   QLatin1Char('\n') + RestoreAtNextStartText);
         }
         clearUpdateRecord();
         throw EExchangeError(reason + QLatin1Char('\n') + DatabaseRestoredText);
     }
-    bringDatabaseOnline();
-
-    setHeader(QStringLiteral("Оновлення бази даних завершено!"));
-    btnCancel->setEnabled(true);
-    setHeader(QStringLiteral("Виконується перезавантаження програми!"));
-    pauseBetweenStages();
-    recordUpdateHandedOver();
-    startUpdaterAndEnd({QStringLiteral("update")});
+    return false;
 }
 
 void TfrmUpdateApp::btnCancelClick() {
@@ -354,22 +372,4 @@ void TfrmUpdateApp::closeEvent(QCloseEvent* event) {
 QWidget* createUpdateAppWindow(QWidget* owner) {
     frmUpdateApp = new TfrmUpdateApp(owner);
     return frmUpdateApp;
-}
-
-namespace {
-
-bool tell(const Settlement& settled, QWidget* parent) {
-    if (!settled.message.isEmpty())
-        win::showWarning(settled.message, parent);
-    return !settled.endProgram;
-}
-
-} // namespace
-
-bool exchange::finishInterruptedRollback(QWidget* parent) {
-    return tell(finishInterruptedRollback(), parent);
-}
-
-bool exchange::settlePreviousUpdate(QWidget* parent) {
-    return tell(settlePreviousUpdate(), parent);
 }

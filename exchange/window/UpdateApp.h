@@ -46,14 +46,14 @@ protected:
 
 private:
     void setHeader(const QString& text);
-    // The update run; throws on any failure.
-    void updateRun();
+    // The update run; throws on any failure (EDatabaseChanged: the program must end, so that the
+    // next start puts the rollback point back). False: no package waits any more.
+    bool updateRun();
 
     std::unique_ptr<exchange::MemoLog> m_tableLog;
     bool m_running = false;
     bool m_updateOffered = false; // the last check found a package waiting
     QString m_checkFailure;       // why the last check could not ask the server, for the user
-    bool m_endToSettle = false;   // the rollback point could not be put back: the program ends
 };
 
 // The header of a window whose check could not ask the server.
@@ -64,11 +64,3 @@ extern TfrmUpdateApp* frmUpdateApp;
 
 // The main window's command: a new window, owned by the main window, kept in frmUpdateApp.
 QWidget* createUpdateAppWindow(QWidget* owner);
-
-namespace exchange {
-// What the start-up puts right (finishInterruptedRollback() before the login,
-// settlePreviousUpdate() once the database is open), its text shown in a warning box. False: the
-// program ends now.
-bool finishInterruptedRollback(QWidget* parent);
-bool settlePreviousUpdate(QWidget* parent);
-} // namespace exchange

@@ -1,7 +1,9 @@
 #include "platform/win/Dialogs.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace win {
 
@@ -36,6 +38,25 @@ const ButtonPair ButtonPairs[] = {
     {mbCancel, QMessageBox::Cancel},
 };
 
+// A box asked while a window that stays on top is up (the update window) stands above it and
+// takes the focus once it is on the screen. It belongs to that window then: a window manager keeps
+// a box with the window it belongs to, so one of another window would stay behind it.
+void standAboveStayingWindows(QMessageBox& box) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == &box || !window->isVisible() ||
+            !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            continue;
+        if (box.parentWidget() == nullptr || box.parentWidget()->window() != window)
+            box.setParent(window, box.windowFlags());
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        QTimer::singleShot(0, &box, [&box] {
+            box.raise();
+            box.activateWindow();
+        });
+        return;
+    }
+}
+
 // Real Qt boxes and file dialogs.
 class QtDialogs : public DialogProvider {
 public:
@@ -53,6 +74,7 @@ public:
             box.setEscapeButton(QMessageBox::No);
         else if (buttons & mbOK)
             box.setEscapeButton(QMessageBox::Ok);
+        standAboveStayingWindows(box);
         const int pressed = box.exec();
         for (const ButtonPair& pair : ButtonPairs) {
             if (pressed == pair.qt)

@@ -11,11 +11,19 @@ namespace win {
 
 namespace {
 
-const QByteArray ApplyingLine = QByteArrayLiteral("applying");
-const QByteArray PendingLine = QByteArrayLiteral("pending");
-const QByteArray FailedLine = QByteArrayLiteral("failed");
-const QByteArray RollingBackLine = QByteArrayLiteral("rolling-back");
-const QByteArray RollbackFailedLine = QByteArrayLiteral("rollback-failed");
+struct StateLine {
+    UpdateOutcome::State state;
+    const char* line;
+};
+
+const StateLine StateLines[] = {
+    {UpdateOutcome::State::Applying, "applying"},
+    {UpdateOutcome::State::Pending, "pending"},
+    {UpdateOutcome::State::Failed, "failed"},
+    {UpdateOutcome::State::RollingBack, "rolling-back"},
+    {UpdateOutcome::State::RollbackResumed, "rollback-resumed"},
+    {UpdateOutcome::State::RollbackFailed, "rollback-failed"},
+};
 
 } // namespace
 
@@ -35,16 +43,10 @@ UpdateOutcome readUpdateOutcome(const QString& dataFolder) {
     const qsizetype end = text.indexOf('\n');
     const QByteArray state = text.left(end < 0 ? text.size() : end).trimmed();
     const QString reason = end < 0 ? QString() : QString::fromUtf8(text.mid(end + 1)).trimmed();
-    if (state == ApplyingLine)
-        return {UpdateOutcome::State::Applying, reason};
-    if (state == PendingLine)
-        return {UpdateOutcome::State::Pending, reason};
-    if (state == FailedLine)
-        return {UpdateOutcome::State::Failed, reason};
-    if (state == RollingBackLine)
-        return {UpdateOutcome::State::RollingBack, reason};
-    if (state == RollbackFailedLine)
-        return {UpdateOutcome::State::RollbackFailed, reason};
+    for (const StateLine& known : StateLines) {
+        if (state == known.line)
+            return {known.state, reason};
+    }
     return {};
 }
 
@@ -56,11 +58,11 @@ bool writeUpdateOutcome(const QString& dataFolder, UpdateOutcome::State state, c
     const QString path = updateOutcomeFile(dataFolder);
     if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
-    const QByteArray line = state == UpdateOutcome::State::Applying         ? ApplyingLine
-                            : state == UpdateOutcome::State::Pending        ? PendingLine
-                            : state == UpdateOutcome::State::RollingBack    ? RollingBackLine
-                            : state == UpdateOutcome::State::RollbackFailed ? RollbackFailedLine
-                                                                            : FailedLine;
+    QByteArray line;
+    for (const StateLine& known : StateLines) {
+        if (known.state == state)
+            line = known.line;
+    }
     const QByteArray text = line + '\n' + reason.toUtf8() + '\n';
     const QString written = path + QStringLiteral(".new");
     QFile file(written);

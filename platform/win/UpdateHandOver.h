@@ -14,12 +14,13 @@ QString updateOutcomeFile(const QString& dataFolder);
 
 struct UpdateOutcome {
     enum class State {
-        None,           // no update is waiting for its end
-        Applying,       // the program is changing the database for an update (left so by a kill)
-        Pending,        // the program handed an update to the updater, which has not finished it
-        Failed,         // the updater could not put the new program in place
-        RollingBack,    // a rollback began (the database may be put back already); reason: the point
-        RollbackFailed, // the updater could not put the rollback point's files back
+        None,            // no update is waiting for its end
+        Applying,        // the program is changing the database for an update (left so by a kill)
+        Pending,         // the program handed an update to the updater, which has not finished it
+        Failed,          // the updater could not put the new program in place
+        RollingBack,     // a rollback began (the database may be put back already); reason: the point
+        RollbackResumed, // a start handed the cut-short rollback to the updater again; reason: the point
+        RollbackFailed,  // the updater could not put the rollback point's files back
     };
     State state = State::None;
     QString reason; // Failed, RollbackFailed: what went wrong; RollingBack: the point's name

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPoint>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -190,6 +191,30 @@ public:
         QThread::msleep(300);
     }
 
+    // The window manager's stacking order, the bottom window first.
+    QList<qulonglong> stacking() const {
+        QProcess xprop;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        xprop.setProcessEnvironment(environment);
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        xprop.waitForFinished(5000);
+        // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400005, 0x400023"
+        const QString said = QString::fromLatin1(xprop.readAllStandardOutput());
+        QList<qulonglong> order;
+        for (const QString& id : said.mid(said.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(',')))
+            order.append(id.trimmed().remove(QStringLiteral("0x")).toULongLong(nullptr, 16));
+        return order;
+    }
+    bool above(const QString& upper, const QString& lower) const {
+        const QList<qulonglong> order = stacking();
+        const qsizetype up = order.indexOf(upper.toULongLong());
+        const qsizetype down = order.indexOf(lower.toULongLong());
+        return up >= 0 && down >= 0 && up > down;
+    }
+    QString activeWindow() const { return run({QStringLiteral("getactivewindow")}); }
+
     QString display;
 
 private:
@@ -215,12 +240,16 @@ const QString AuthTitle = QStringLiteral("Авторизація доступу"
 const QString UpdateTitle = QStringLiteral("Оновлення програми");
 const QString RollbackTitle = QStringLiteral("Відкотитися до попередньої версії");
 const QString BoxTitle = QStringLiteral("Вихід");
+// The tool button "Нове замовлення" in the main window.
+const QPoint NewOrderButton(236, 43);
+const QString WarningTitle = QStringLiteral("Попередження");
+const QString ErrorTitle = QStringLiteral("Помилка");
 
 // The supplier's package of 1.0.0.2 on the loopback server, the dealer's installation of the
 // shipped program 1.0.0.1 with the real updater beside it, and the desktop the dealer works on.
 class ProgramUpdateOnADesktop : public ::testing::Test {
 protected:
-    ProgramUpdateOnADesktop() {
+    explicit ProgramUpdateOnADesktop(FtpTestServer::Options options = {}) : server(std::move(options)) {
         for (const char* kind : {"info", "currency", "update", "test"})
             server.makeFolder(kindFolder(QString::fromLatin1(kind)));
         keys = makeTestKeyPair(env.path(QStringLiteral("keys/supplier.pem")));
@@ -234,6 +263,9 @@ protected:
         // Whatever of the dealer's programs still runs (the updater starts them detached).
         for (const qint64 pid : processesOf({program(), updater()}))
             ::kill(pid_t(pid), SIGKILL);
+        if (first.state() != QProcess::NotRunning)
+            first.kill();
+        first.waitForFinished(10000);
         win::setAppVersionOverride(QString());
     }
 
@@ -287,6 +319,7 @@ protected:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), env.registryUserDir());
         environment.insert(QStringLiteral("XDG_DATA_HOME"), env.appDataDir());
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), env.path(QStringLiteral("runtime")));
+        first.waitForFinished(5000); // a start before, ended by its kill
         first.setProcessEnvironment(environment);
         first.setProcessChannelMode(QProcess::ForwardedChannels);
         first.start(program(), {});
@@ -347,6 +380,53 @@ protected:
             QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = '%1'")
                 .arg(name));
     }
+    // Waits until the process has ended; false when it still runs after ms.
+    static bool ends(qint64 pid, int ms) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!processGone(pid) && waited.elapsed() < ms)
+            QThread::msleep(100);
+        return processGone(pid);
+    }
+    // The dealer's program with the package waiting, logged in: its main window and the update
+    // window the start-up check showed.
+    void startWithThePackageWaiting(QString& main, QString& update) {
+        publish();
+        installDealer();
+        startProgram();
+        main = logIn();
+        ASSERT_FALSE(main.isEmpty()) << desktop.titles();
+        update = desktop.waitForWindow(UpdateTitle);
+        ASSERT_FALSE(update.isEmpty()) << desktop.titles();
+    }
+    // The program starts again and comes up to its main window with nothing to say.
+    void startsAgainQuietly() {
+        startProgram();
+        ASSERT_FALSE(logIn().isEmpty()) << "the next start reached the main window" << desktop.titles();
+        QThread::msleep(2000);
+        for (const QString& box : {BoxTitle, WarningTitle, ErrorTitle})
+            EXPECT_FALSE(desktop.windowShown(box)) << desktop.titles();
+    }
+    // The rollback from the menu "Обробка даних" (the fifth), its window's OK, Yes to its question.
+    void rollBack(const QString& main) {
+        desktop.click(main, 20, 10); // "Файл"
+        desktop.keys(main, {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right"),
+                            QStringLiteral("Right"), QStringLiteral("Up"), QStringLiteral("Return")});
+        const QString rollback = desktop.waitForWindow(RollbackTitle, 10000);
+        ASSERT_FALSE(rollback.isEmpty()) << "the menu opened the rollback window" << desktop.titles();
+        desktop.keys(rollback, {QStringLiteral("space")});
+        const QString question = desktop.waitForWindow(BoxTitle, 10000);
+        ASSERT_FALSE(question.isEmpty()) << desktop.titles();
+        desktop.keys(question, {QStringLiteral("Return")});
+    }
+    // The rollback point an update run by 1.0.0.1 kept, and the new version that runs since.
+    void makeRollbackPoint() {
+        const QString point = backupFolder() + QStringLiteral("1.0.0.1/");
+        ASSERT_TRUE(writeFile(point + QStringLiteral("orvenix"), oldProgram));
+        ASSERT_TRUE(QFile::copy(dealer.path(), point + QFileInfo(dealer.path()).fileName()));
+        ASSERT_TRUE(writeFile(program(), newProgram));
+    }
+
     // Ends the running program as a kill would, and waits until it is gone.
     void endRunningProgram(qint64 pid) const {
         ::kill(pid_t(pid), SIGKILL);
@@ -449,4 +529,154 @@ TEST_F(ProgramUpdateOnADesktop, TheRollbackEndsTheProgramAndTheUpdaterStartsTheP
     // The database is the rollback point's.
     EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units WHERE unitId = 999")), 1);
     EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'")), 0);
+}
+
+TEST_F(ProgramUpdateOnADesktop, AnUpdaterThatCannotBeStartedFailsTheUpdateOrTheRollbackAndTheProgramGoesOn) {
+    ASSERT_TRUE(desktop.error().isEmpty()) << desktop.error().toStdString();
+    publish();
+    installDealer();
+    // Not executable: the update says why and changes nothing.
+    ASSERT_TRUE(QFile::setPermissions(updater(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    startProgram();
+    ASSERT_FALSE(logIn().isEmpty()) << desktop.titles();
+    const QString update = desktop.waitForWindow(UpdateTitle);
+    ASSERT_FALSE(update.isEmpty()) << desktop.titles();
+    desktop.keys(update, {QStringLiteral("space")});
+    const QString failed = desktop.waitForWindow(WarningTitle, 60000);
+    ASSERT_FALSE(failed.isEmpty()) << "the update said it failed" << desktop.titles();
+    desktop.keys(failed, {QStringLiteral("Return")});
+    const qint64 running = runningProgram();
+    ASSERT_GT(running, 0);
+    EXPECT_FALSE(ends(running, 3000)) << "the program went on";
+    endRunningProgram(running);
+    EXPECT_EQ(contentOf(program()), oldProgram);
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'")), 0);
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units WHERE unitId = 999")), 1);
+    // Nothing is offered at the next start to put right; the package waits again.
+    startsAgainQuietly();
+    EXPECT_FALSE(desktop.waitForWindow(UpdateTitle).isEmpty()) << desktop.titles();
+    endRunningProgram(runningProgram());
+
+    // Missing: the rollback says why, and the next start reaches the login.
+    win::deleteTree(backupFolder());
+    makeRollbackPoint();
+    ASSERT_TRUE(QFile::remove(updater()));
+    QFile::remove(
+        server.localPath(kindFolder(QStringLiteral("update")) + QStringLiteral("orvenix_1.0.0.2.upd")));
+    startProgram();
+    const QString main = logIn();
+    ASSERT_FALSE(main.isEmpty()) << desktop.titles();
+    rollBack(main);
+    const QString refused = desktop.waitForWindow(WarningTitle, 20000);
+    ASSERT_FALSE(refused.isEmpty()) << "the rollback said it failed" << desktop.titles();
+    desktop.keys(refused, {QStringLiteral("Return")});
+    const qint64 stays = runningProgram();
+    ASSERT_GT(stays, 0);
+    EXPECT_FALSE(ends(stays, 3000)) << "the program went on";
+    endRunningProgram(stays);
+    EXPECT_EQ(contentOf(program()), newProgram);
+    startsAgainQuietly();
+}
+
+TEST_F(ProgramUpdateOnADesktop, AnOpenOrderIsAskedAboveTheUpdateWindowOnceThePackageIsDownloaded) {
+    ASSERT_TRUE(desktop.error().isEmpty()) << desktop.error().toStdString();
+    QString main;
+    QString update;
+    ASSERT_NO_FATAL_FAILURE(startWithThePackageWaiting(main, update));
+    desktop.click(main, NewOrderButton.x(), NewOrderButton.y());
+    QThread::msleep(1000);
+    desktop.keys(update, {QStringLiteral("space")});
+    const QString question = desktop.waitForWindow(BoxTitle, 60000);
+    ASSERT_FALSE(question.isEmpty()) << "the order asked before the program ends" << desktop.titles();
+    EXPECT_TRUE(desktop.above(question, update)) << "the question stands above the update window";
+    EXPECT_EQ(desktop.activeWindow(), question) << "and has the focus";
+    // Cancelled: the order stays open, and the update does not start.
+    desktop.keys(question, {QStringLiteral("Escape")});
+    const qint64 running = runningProgram();
+    ASSERT_GT(running, 0);
+    EXPECT_FALSE(ends(running, 3000));
+    endRunningProgram(running);
+    EXPECT_EQ(contentOf(program()), oldProgram);
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units WHERE unitId = 999")), 1);
+}
+
+TEST_F(ProgramUpdateOnADesktop, SigtermEndsTheIdleProgramWithAnUnsavedOrderAndTheNextStartIsNormal) {
+    ASSERT_TRUE(desktop.error().isEmpty()) << desktop.error().toStdString();
+    installDealer();
+    startProgram();
+    const QString main = logIn();
+    ASSERT_FALSE(main.isEmpty()) << desktop.titles();
+    desktop.click(main, NewOrderButton.x(), NewOrderButton.y()); // left unsaved
+    desktop.type(QStringLiteral("12"));
+    const qint64 running = runningProgram();
+    ASSERT_GT(running, 0);
+    QThread::msleep(1000);
+    ::kill(pid_t(running), SIGTERM);
+    EXPECT_TRUE(ends(running, 5000)) << "the program ended" << desktop.titles();
+    EXPECT_TRUE(processesOf({program(), updater()}).isEmpty());
+    startsAgainQuietly();
+}
+
+namespace {
+
+// The package's download stops halfway, every time.
+class ProgramUpdateCutShortOnADesktop : public ProgramUpdateOnADesktop {
+protected:
+    ProgramUpdateCutShortOnADesktop()
+        : ProgramUpdateOnADesktop(FtpTestServer::Options{true, {QStringLiteral("orvenix_1.0.0.2.upd")}}) {}
+};
+
+// The package's download takes a while (a program file of some 40 MB at 3 MB a second).
+FtpTestServer::Options slowDownloads() {
+    FtpTestServer::Options options;
+    options.trickleBytesPerSecond = 3000000;
+    return options;
+}
+
+class ProgramUpdateSlowOnADesktop : public ProgramUpdateOnADesktop {
+protected:
+    ProgramUpdateSlowOnADesktop() : ProgramUpdateOnADesktop(slowDownloads()) {}
+};
+
+} // namespace
+
+TEST_F(ProgramUpdateCutShortOnADesktop, AFailedDownloadCanBeTriedAgain) {
+    ASSERT_TRUE(desktop.error().isEmpty()) << desktop.error().toStdString();
+    QString main;
+    QString update;
+    ASSERT_NO_FATAL_FAILURE(startWithThePackageWaiting(main, update));
+    for (const char* attempt : {"first", "second"}) {
+        desktop.keys(update, {QStringLiteral("space")});
+        const QString failed = desktop.waitForWindow(WarningTitle, 60000);
+        ASSERT_FALSE(failed.isEmpty()) << attempt << " attempt: the download failed" << desktop.titles();
+        EXPECT_TRUE(desktop.above(failed, update)) << attempt;
+        EXPECT_EQ(desktop.activeWindow(), failed) << attempt;
+        desktop.keys(failed, {QStringLiteral("Return")});
+        QThread::msleep(1000);
+    }
+}
+
+TEST_F(ProgramUpdateSlowOnADesktop, NoWindowOpensDuringTheDownloadSoNoneIsLostUnasked) {
+    ASSERT_TRUE(desktop.error().isEmpty()) << desktop.error().toStdString();
+    QString main;
+    QString update;
+    ASSERT_NO_FATAL_FAILURE(startWithThePackageWaiting(main, update));
+    desktop.keys(update, {QStringLiteral("space")});
+    QThread::msleep(2000);
+    desktop.click(main, NewOrderButton.x(), NewOrderButton.y()); // during the download
+    desktop.type(QStringLiteral("12"));
+    // The update window's close asks (in a box of its title) whether to stop the download: yes.
+    desktop.keys(update, {QStringLiteral("alt+F4")});
+    QThread::msleep(1000);
+    const QString stop = desktop.activeWindow();
+    ASSERT_NE(stop, update) << desktop.titles();
+    ASSERT_EQ(desktop.run({QStringLiteral("getwindowname"), stop}), UpdateTitle) << desktop.titles();
+    desktop.keys(stop, {QStringLiteral("Return")});
+    QThread::msleep(2000);
+    // Leaving now asks once: no order was opened that would ask as well.
+    desktop.keys(main, {QStringLiteral("alt+F4")});
+    const QString leave = desktop.waitForWindow(BoxTitle, 10000);
+    ASSERT_FALSE(leave.isEmpty()) << desktop.titles();
+    desktop.keys(leave, {QStringLiteral("Return")});
+    EXPECT_TRUE(first.waitForFinished(10000)) << desktop.titles();
 }

@@ -12,6 +12,7 @@
 #include "shell/ExchangeServer.h"
 #include "shell/auth.h"
 #include "tests/exchange/ExchangeFixture.h"
+#include "tests/exchange/UpdateHooks.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,7 @@ void waitFor(const std::function<bool()>& done, int ms = 10000) {
 class DealerStop : public ::testing::Test {
 protected:
     DealerStop() : fixture(FixtureRole::Dealer, trickling()) {
+        EXPECT_TRUE(placeStandInUpdater());
         setCurrentUser(QStringLiteral("admin"));
         main = std::make_unique<TfrmMain>(windowCommands());
         frmMain = main.get();
@@ -157,15 +159,16 @@ TEST_F(DealerStop, ClosingTheFirmCardLeavesTheUpdateWindowsDownloadRunning) {
     ASSERT_NE(update, nullptr);
     fixture.env.dialogs().answer(win::mbNo);  // save the firm? (nothing was changed)
     fixture.env.dialogs().answer(win::mbYes); // the update window's own question: stop its download
-    // The card is opened while the download runs: the update closes the open cards before it starts.
-    QPointer<TfrmFirm> card;
-    QTimer::singleShot(500, update, [&] {
-        main->mmFirm->trigger();
-        card = main->findChild<TfrmFirm*>();
-    });
+    // The card open before the update stays open during its download (it is asked to close once
+    // the package is there); no command opens another window meanwhile.
+    main->mmFirm->trigger();
+    const QPointer<TfrmFirm> card = main->findChild<TfrmFirm*>();
+    ASSERT_FALSE(card.isNull());
+    bool commandsHeld = false;
     bool stoppedByTheCard = true;
     QTimer::singleShot(1500, update, [&] {
-        ASSERT_FALSE(card.isNull()) << "the card opened during the download";
+        commandsHeld = !main->mmFirm->isEnabled() && !main->mmNewOrder->isEnabled();
+        ASSERT_FALSE(card.isNull());
         card->bbClose->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         stoppedByTheCard = update->lblHeader->text() == TransferStoppedText;
@@ -173,6 +176,8 @@ TEST_F(DealerStop, ClosingTheFirmCardLeavesTheUpdateWindowsDownloadRunning) {
     });
     update->btnUpdate->click();
     EXPECT_TRUE(card.isNull()) << "the card closed at once";
+    EXPECT_TRUE(commandsHeld);
+    EXPECT_TRUE(main->mmFirm->isEnabled()) << "the commands are back once the update has stopped";
     EXPECT_FALSE(stoppedByTheCard);
     EXPECT_EQ(fixture.env.dialogs().texts(),
               (QStringList{QStringLiteral("Зберегти відомості про фірму?"), StopTransfersText}));

@@ -104,6 +104,8 @@ protected:
         keys = makeTestKeyPair(env.path(QStringLiteral("keys/supplier.pem")));
         win::writeRegistryString(PackagesKey, QStringLiteral("SigningKeyFile"), keys.privateKeyFile);
         win::writeRegistryString(PackagesKey, QStringLiteral("PublicKey"), keys.publicKeyText());
+        // The real updater, which runUpdater starts as the program would.
+        EXPECT_TRUE(QFile::copy(QStringLiteral(ORVENIX_UPDATER), env.appDir() + QStringLiteral("/updater")));
         stagePauseMs = 0;
         startUpdaterHook = [this](const QString& program, const QStringList& arguments) {
             updater = program;
@@ -129,9 +131,6 @@ protected:
     // Runs the real updater as the program starts it, in this test's settings and folders.
     void runUpdater() {
         const QString installed = env.appDir() + QStringLiteral("/updater");
-        if (!QFileInfo::exists(installed)) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(ORVENIX_UPDATER), installed));
-        }
         ASSERT_EQ(updater, installed);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), env.registryUserDir());
@@ -296,7 +295,8 @@ TEST_F(ProgramUpdateEndToEnd, ADealerTwoVersionsBehindGetsTheNewestPackageWhoseS
 
     // The next start has nothing to say and nothing to offer.
     dm->db.Open();
-    settlePreviousUpdate(nullptr);
-    EXPECT_TRUE(env.dialogs().messages().isEmpty()) << env.dialogs().texts().join(u'|').toStdString();
+    const Settlement settled = settlePreviousUpdate();
+    EXPECT_TRUE(settled.message.isEmpty()) << settled.message.toStdString();
+    EXPECT_FALSE(settled.endProgram);
     EXPECT_FALSE(TfrmUpdateApp().appNeedToUpdate());
 }

@@ -15,6 +15,7 @@
 #include "shell/helpers.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/exchange/PackageKeys.h"
+#include "tests/exchange/UpdateHooks.h"
 #include "tests/support/PressButtons.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/QueryValues.h"
@@ -195,6 +196,7 @@ TEST(PackageTransferStop, ClosingTheUpdateWindowDuringItsDownloadAsksAndStopsItW
     // 40 KB at 200 bytes a second: the download would take 200 s.
     const QString package = QStringLiteral("orvenix_99.0.0.0.upd");
     fixture.server.putFile(kindFolder(QStringLiteral("update")) + package, QByteArray(40000, 'p'));
+    ASSERT_TRUE(placeStandInUpdater());
     fixture.env.dialogs().answer(win::mbYes);
     TfrmUpdateApp window;
     window.show();

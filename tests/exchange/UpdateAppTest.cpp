@@ -114,6 +114,7 @@ protected:
         win::writeRegistryString(PackagesKey, QStringLiteral("PublicKey"), keys.publicKeyText());
         win::writeRegistryString(GeneralKey, QStringLiteral("dbPath"), fixture.data.database().path());
         writeFile(win::appFilePath(), "the running program");
+        EXPECT_TRUE(placeStandInUpdater());
         stagePauseMs = 0;
         startUpdaterHook = [this](const QString& program, const QStringList& arguments) {
             started.append(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
@@ -516,7 +517,6 @@ TEST_F(DealerUpdate, AnUpdateTheUpdaterCouldNotInstallIsUndoneAtTheNextStart) {
             duringScript = win::readUpdateOutcome(GetLocalAppDataDir()).state;
     };
     for (const auto& c : cases) {
-        const qsizetype before = fixture.env.dialogs().texts().size();
         QFile::remove(win::appDir() + QStringLiteral("/orvenix"));
         execWithValues(dm->q2, QStringLiteral("DELETE FROM updates"), {});
         execWithValues(dm->q2, QStringLiteral("UPDATE units SET unitName = :p0 WHERE unitId = 999"),
@@ -531,25 +531,23 @@ TEST_F(DealerUpdate, AnUpdateTheUpdaterCouldNotInstallIsUndoneAtTheNextStart) {
         ASSERT_EQ(unitName(999), QStringLiteral("five")) << c.what;
         c.updaterEnd();
 
-        settlePreviousUpdate(nullptr);
+        const Settlement settled = settlePreviousUpdate();
+        EXPECT_FALSE(settled.endProgram) << c.what;
         if (c.undone) {
-            ASSERT_EQ(fixture.env.dialogs().texts().size(), before + 1) << c.what;
-            const QString shown = fixture.env.dialogs().texts().back();
+            const QString shown = settled.message;
             EXPECT_TRUE(shown.startsWith(UpdateFailedText + QLatin1Char('\n'))) << c.what;
             EXPECT_TRUE(shown.endsWith(DatabaseRestoredText)) << c.what;
             EXPECT_EQ(unitName(999), QStringLiteral("dealer's own")) << c.what;
             EXPECT_EQ(installedCount(), 0) << c.what;
             EXPECT_TRUE(TfrmUpdateApp().appNeedToUpdate()) << c.what << ": offered again";
         } else {
-            EXPECT_EQ(fixture.env.dialogs().texts().size(), before) << c.what;
+            EXPECT_TRUE(settled.message.isEmpty()) << c.what;
             EXPECT_EQ(unitName(999), QStringLiteral("five")) << c.what;
             EXPECT_EQ(installedCount(), 1) << c.what;
         }
         EXPECT_FALSE(QFileInfo::exists(lastAppFolder())) << c.what;
         // Said once.
-        const qsizetype shownBefore = fixture.env.dialogs().messages().size();
-        settlePreviousUpdate(nullptr);
-        EXPECT_EQ(fixture.env.dialogs().messages().size(), shownBefore) << c.what;
+        EXPECT_TRUE(settlePreviousUpdate().message.isEmpty()) << c.what;
     }
     dm->db.statementObserver = nullptr;
 }
@@ -619,17 +617,75 @@ TEST_F(DealerUpdate, ARollbackPointThatCannotBePutBackEndsTheProgramAndTheNextSt
     EXPECT_EQ(installedCount(), 0);
 
     // A start while the journal still cannot be written says so and ends again.
-    EXPECT_FALSE(settlePreviousUpdate(nullptr));
-    EXPECT_TRUE(fixture.env.dialogs().texts().back().endsWith(RestoreAtNextStartText));
+    const Settlement again = settlePreviousUpdate();
+    EXPECT_TRUE(again.endProgram);
+    EXPECT_TRUE(again.message.endsWith(RestoreAtNextStartText)) << again.message.toStdString();
     EXPECT_EQ(unitName(999), QStringLiteral("five"));
 
     // The next start puts the point back before the login completes: the database is as it was.
     ASSERT_TRUE(QDir(journal).removeRecursively());
-    EXPECT_TRUE(settlePreviousUpdate(nullptr));
-    EXPECT_TRUE(fixture.env.dialogs().texts().back().endsWith(DatabaseRestoredText));
+    const Settlement restored = settlePreviousUpdate();
+    EXPECT_FALSE(restored.endProgram);
+    EXPECT_TRUE(restored.message.endsWith(DatabaseRestoredText)) << restored.message.toStdString();
     EXPECT_EQ(unitName(999), QStringLiteral("dealer's own"));
     EXPECT_EQ(tablesNamed(QStringLiteral("ROLLNEW")), 0);
     EXPECT_EQ(installedCount(), 0);
     EXPECT_EQ(win::readUpdateOutcome(GetLocalAppDataDir()).state, win::UpdateOutcome::State::None);
     EXPECT_TRUE(TfrmUpdateApp().appNeedToUpdate()) << "offered again";
+}
+
+TEST_F(DealerUpdate, ARollbackCutShortEndsAStartForTheUpdaterOnceAndOnlyWhenItCanBeStarted) {
+    writeFile(point() + QStringLiteral("orvenix"), "previous");
+    const QString name = GetAppVersion();
+    const QString updater = win::appDir() + QStringLiteral("/updater");
+
+    // The first start hands it to the updater and ends; the updater died as well, so the second
+    // says the program is not back and goes on to the login; the third has nothing to say.
+    recordRollbackStarting(name);
+    const Settlement handedOver = finishInterruptedRollback();
+    EXPECT_TRUE(handedOver.endProgram);
+    EXPECT_EQ(handedOver.message, RollbackUnfinishedText);
+    EXPECT_EQ(started, QStringList{updater + QStringLiteral(" rollback ") + name});
+    const Settlement notBack = finishInterruptedRollback();
+    EXPECT_FALSE(notBack.endProgram);
+    EXPECT_EQ(notBack.message, RollbackFailedText + QLatin1Char('\n') + RollbackFilesNotBackText);
+    EXPECT_EQ(started.size(), 1);
+    EXPECT_TRUE(finishInterruptedRollback().message.isEmpty());
+
+    // Without an updater the first start says so and goes on.
+    started.clear();
+    ASSERT_TRUE(QFile::remove(updater));
+    recordRollbackStarting(name);
+    const Settlement missing = finishInterruptedRollback();
+    EXPECT_FALSE(missing.endProgram);
+    EXPECT_TRUE(missing.message.contains(UpdaterNotStartedText.arg(updater) + QLatin1Char('\n') +
+                                         ReasonText.arg(UpdaterMissingText)))
+        << missing.message.toStdString();
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(win::readUpdateOutcome(GetLocalAppDataDir()).state, win::UpdateOutcome::State::None);
+}
+
+TEST_F(DealerUpdate, AnUpdaterThatDoesNotStartFailsTheUpdateWithTheDatabasePutBack) {
+    execWithValues(dm->q2, QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (:p0, :p1)"),
+                   {999, QStringLiteral("dealer's own")});
+    dm->IBTransaction.Commit();
+    publish(QStringLiteral("1.0.0.5"), "UPDATE units SET unitName = 'five' WHERE unitId = 999;");
+    startUpdaterHook = [](const QString&, const QStringList&) { return false; };
+    TfrmUpdateApp window;
+    window.show();
+    ASSERT_TRUE(window.btnUpdate->isEnabled());
+    window.btnUpdate->click();
+    ASSERT_EQ(fixture.env.dialogs().texts().size(), 1);
+    const QString shown = fixture.env.dialogs().texts().front();
+    EXPECT_TRUE(shown.startsWith(UpdateFailedText + QLatin1Char('\n') +
+                                 UpdaterNotStartedText.arg(win::appDir() + QStringLiteral("/updater"))))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(DatabaseRestoredText)) << shown.toStdString();
+    EXPECT_EQ(ended, 0) << "the program goes on";
+    EXPECT_TRUE(dm->db.Connected());
+    EXPECT_EQ(unitName(999), QStringLiteral("dealer's own"));
+    EXPECT_EQ(installedCount(), 0);
+    EXPECT_EQ(win::readUpdateOutcome(GetLocalAppDataDir()).state, win::UpdateOutcome::State::None);
+    EXPECT_FALSE(QFileInfo::exists(lastAppFolder()));
+    EXPECT_TRUE(window.btnUpdate->isEnabled()) << "ready to try again";
 }

@@ -2,6 +2,10 @@
 // Puts back what a test of the update replaced: the pause between the windows' stages, and how
 // the updater is started and the program ended.
 #include "exchange/ProgramUpdate.h"
+#include "platform/win/Paths.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <functional>
 
@@ -23,3 +27,12 @@ private:
     std::function<bool(const QString&, const QStringList&)> m_start;
     std::function<void()> m_end;
 };
+
+// An updater file in the program folder, which the update and the rollback find there before they
+// change anything; the start hook above stands in for running it.
+inline bool placeStandInUpdater() {
+    QFile updater(QDir(win::appDir()).filePath(QStringLiteral("updater")));
+    return QDir().mkpath(win::appDir()) && updater.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           updater.write("#!/bin/sh\n") > 0 &&
+           updater.setPermissions(updater.permissions() | QFileDevice::ExeOwner);
+}

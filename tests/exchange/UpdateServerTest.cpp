@@ -126,6 +126,7 @@ protected:
             exec(QStringLiteral("UPDATE options SET optValue = '%1' WHERE optName = '%2'")
                      .arg(value, QString::fromLatin1(name)));
         exec(QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (999, 'dealer''s own')"));
+        EXPECT_TRUE(placeStandInUpdater());
         stagePauseMs = 0;
         startUpdaterHook = [this](const QString& program, const QStringList& arguments) {
             started.append(QFileInfo(program).fileName() + QLatin1Char(' ') +
@@ -290,10 +291,9 @@ TEST_F(ServerDealer, ARollbackKilledWhileTheServerRestoresIsFinishedAtTheNextSta
 
     // The next start finishes the rollback before the login: the database of the point, then the
     // updater for the program file.
-    EXPECT_FALSE(finishInterruptedRollback(nullptr)) << "the program ends for the updater";
-    ASSERT_FALSE(env.dialogs().texts().isEmpty());
-    EXPECT_EQ(env.dialogs().texts().back(), RollbackUnfinishedText)
-        << env.dialogs().texts().join(u'|').toStdString();
+    const Settlement settled = finishInterruptedRollback();
+    EXPECT_TRUE(settled.endProgram) << "the program ends for the updater";
+    EXPECT_EQ(settled.message, RollbackUnfinishedText) << settled.message.toStdString();
     EXPECT_EQ(started, QStringList{QStringLiteral("updater rollback ") + GetAppVersion()});
     dm->db.Open();
     EXPECT_EQ(unitName(999), QStringLiteral("dealer's own")) << "the database of before the update";
