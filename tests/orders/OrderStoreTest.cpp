@@ -4,6 +4,7 @@
 #include "orders/OrderStore.h"
 #include "orders/OrderDocument.h"
 #include "orders/OrderLoad.h"
+#include "orders/RowBlocks.h"
 #include "platform/db/IBDatabase.h"
 #include "shell/auth.h"
 #include "tests/support/DataModuleFixture.h"
@@ -470,4 +471,17 @@ TEST_F(OrderStoreTest, ASaveThatLostTheConnectionRunsAgainAfterReconnecting) {
     EXPECT_EQ(saveOrder(header(9620, 1), document, false), SaveOutcome::Saved);
     EXPECT_GT(dm->db.prepareCount(), prepared) << "statements prepared anew";
     EXPECT_EQ(stored(9620), expectedItems(document));
+}
+
+TEST(ConnectionStringTest, OnlyAServersDatabaseCountsAsOnAServer) {
+    struct Case {
+        const char* name;
+        bool server;
+    };
+    for (const Case& c :
+         {Case{"/var/db/orvenix.fdb", false}, Case{"C:\\Orvenix\\data.fdb", false},
+          Case{"d:/data.fdb", false}, Case{"data.fdb", false}, Case{"127.0.0.1:/var/db/orvenix.fdb", true},
+          Case{"server/3051:d:\\db\\base.fdb", true}, Case{"localhost:employee", true},
+          Case{"inet://server/base", true}, Case{"\\\\server\\d:\\db\\base.fdb", true}})
+        EXPECT_EQ(connectsToServer(QString::fromUtf8(c.name)), c.server) << c.name;
 }
