@@ -416,7 +416,6 @@ void TIBQuery::run(bool wantRows) {
         ISC_STATUS_ARRAY status{};
         fb::Sqlda& output = statement->output;
         db::countStatement();
-        db::countRoundTrips();
         if (statement->type == isc_info_sql_stmt_select ||
             statement->type == isc_info_sql_stmt_select_for_upd) {
             isc_dsql_execute(status, transactionHandle, &statement->handle, 1, input.get());
@@ -430,15 +429,18 @@ void TIBQuery::run(bool wantRows) {
                 readRow(*statement, output, &handles.db, transactionHandle, rows);
                 ++rowCount;
             }
+            // The remote client sends the execution with the first fetch.
             db::countRoundTrips(rowCount / fetchBatchRows(output) + 1);
         } else if (output.count() > 0) {
             isc_dsql_execute2(status, transactionHandle, &statement->handle, 1, input.get(), output.get());
             fb::check(status);
             readRow(*statement, output, &handles.db, transactionHandle, rows);
             rowCount = 1;
+            db::countRoundTrips();
         } else {
             isc_dsql_execute(status, transactionHandle, &statement->handle, 1, input.get());
             fb::check(status);
+            db::countRoundTrips();
         }
         m_statement = statement;
         m_execution = ++statement->executions;
