@@ -295,9 +295,9 @@ void TfrmNewOrder::openNew() {
 
 bool TfrmNewOrder::openStored(int orderId) {
     m_baseCurrency = readOptions().value(QStringLiteral("Base currency"));
-    // Read before the rows it stands for: a save made meanwhile then shows as a change.
-    m_loadedStamp = readOrderHeaderStamp(orderId);
-    const std::optional<StoredOrderHeader> header = loadOrderHeader(orderId);
+    // Read with the header, before the rows it stands for: a save made meanwhile then shows as a change.
+    m_loadedStamp = RecordStamp();
+    const std::optional<StoredOrderHeader> header = loadOrderHeader(orderId, &m_loadedStamp);
     if (!header)
         return false;
     m_sourceOrderId = orderId;
@@ -337,7 +337,7 @@ bool TfrmNewOrder::openStored(int orderId) {
         m_document->forgetStoredNumbers(); // the copy is stored under its own new number
     refreshGrid();
     showTotals(headerValues());
-    btnPrintProduction->setVisible(IsSupplierFirm());
+    btnPrintProduction->setVisible(header->supplierInstallation);
     return true;
 }
 

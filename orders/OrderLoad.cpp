@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include <map>
+#include <set>
 
 namespace orders {
 
@@ -67,37 +68,43 @@ std::optional<ClientChoice> defaultClient(bool supplier) {
 
 namespace {
 
+// IsSupplierFirm() of the firm read with the header.
+bool supplierFirm(const TIBQuery& header) {
+    return header.FieldByName(QStringLiteral("firmCode")).AsString() == SupplierFirmCode &&
+           header.FieldByName(QStringLiteral("firmName")).AsString() == SupplierFirmName;
+}
+
 QString authorText(const TIBQuery& header) {
     QString author;
-    const TField& user = header.FieldByName(QStringLiteral("orUser"));
-    if (!user.IsNull()) {
-        TIBQuery& query = run(dm->q2, QStringLiteral("select usName from users where usID = :id"));
-        query.ParamByName(QStringLiteral("id")).AsInteger(user.AsInteger());
-        query.Open();
-        author = QStringLiteral("Автор: ") + query.FieldByName(QStringLiteral("usName")).AsString();
-    }
+    if (!header.FieldByName(QStringLiteral("orUser")).IsNull())
+        author = QStringLiteral("Автор: ") + header.FieldByName(QStringLiteral("usName")).AsString();
     // On the supplier's installation a dealer's order names the dealer instead of the user. A
     // dealer's own orders carry the dealer's firm code, which is no client of its own table.
     const QString authorCode = header.FieldByName(QStringLiteral("orAuthor")).AsString();
-    if (authorCode != SupplierFirmCode && IsSupplierFirm()) {
-        TIBQuery& query = run(dm->q2, QStringLiteral("select cName from clients where cId = :id"));
-        bool known = false;
-        qint64 id = authorCode.toLongLong(&known);
-        if (!known)
-            id = -1; // matches no client
-        query.ParamByName(QStringLiteral("id")).AsInteger(id);
-        query.Open();
-        author = QStringLiteral("Автор: ") + query.FieldByName(QStringLiteral("cName")).AsString();
-    }
+    if (authorCode != SupplierFirmCode && supplierFirm(header))
+        author = QStringLiteral("Автор: ") + header.FieldByName(QStringLiteral("authorName")).AsString();
     return author;
 }
 
 } // namespace
 
-std::optional<StoredOrderHeader> loadOrderHeader(int orderId) {
-    TIBQuery& query = run(dm->qOrders, QStringLiteral("select o.*, c.cName from orders o"
-                                                      " left join clients c on c.cId = o.orClient"
-                                                      " where o.orId = :id"));
+// The header values an edit may overwrite, in the order the stamp takes them.
+const QString HeaderStampColumns = QStringLiteral("orClient, orCost, orDate, orMargin, orDiscount, orInstall,"
+                                                  " orInstallSum, orDetail, orCurrency, orUser");
+constexpr int HeaderStampColumnCount = 10;
+
+std::optional<StoredOrderHeader> loadOrderHeader(int orderId, RecordStamp* stamp) {
+    // The stamped values first; the client, the user, the dealer who made it and this
+    // installation's firm come with the row.
+    TIBQuery& query = run(dm->qOrders, QStringLiteral("select ") + HeaderStampColumns +
+                                           QStringLiteral(", o.*, c.cName, u.usName, a.cName as authorName,"
+                                                          " (select first 1 f.fCid from firms f) as firmCode,"
+                                                          " (select first 1 f.fName from firms f) as firmName"
+                                                          " from orders o"
+                                                          " left join clients c on c.cId = o.orClient"
+                                                          " left join users u on u.usID = o.orUser"
+                                                          " left join clients a on a.cId = o.orAuthor"
+                                                          " where o.orId = :id"));
     query.ParamByName(QStringLiteral("id")).AsString(QString::number(orderId));
     query.Open();
     if (query.Eof())
@@ -118,11 +125,29 @@ std::optional<StoredOrderHeader> loadOrderHeader(int orderId) {
     header.dateInWork = query.FieldByName(QStringLiteral("orDateInWork")).AsDateTime();
     header.dateToStorage = query.FieldByName(QStringLiteral("orDateToStorage")).AsDateTime();
     const TField& authorCode = query.FieldByName(QStringLiteral("orAuthor"));
-    const bool hasAuthor = !authorCode.IsNull();
-    const qint64 author = hasAuthor ? authorCode.AsInteger() : 0;
+    const TField& firmCode = query.FieldByName(QStringLiteral("firmCode"));
+    const qint64 firmId = firmCode.IsNull() ? 0 : firmCode.AsInteger();
     header.author = authorText(query);
-    header.madeHere = hasAuthor && author == GetFirmId();
+    header.madeHere = !authorCode.IsNull() && authorCode.AsInteger() == firmId;
+    header.supplierInstallation = supplierFirm(query);
+    if (stamp != nullptr)
+        stamp->add(query, HeaderStampColumnCount);
     return header;
+}
+
+std::optional<QString> storedOrderCaption(int orderId) {
+    TIBQuery& query = run(dm->qOrders, QStringLiteral("select o.orId, o.orDate, c.cName from orders o"
+                                                      " left join clients c on c.cId = o.orClient"
+                                                      " where o.orId = :id"));
+    query.ParamByName(QStringLiteral("id")).AsInteger(orderId);
+    query.Open();
+    if (query.Eof())
+        return std::nullopt;
+    StoredOrderHeader header;
+    header.id = int(query.Fields(0).AsInteger());
+    header.date = query.Fields(1).AsDate();
+    header.client.name = query.Fields(2).AsString();
+    return storedOrderCaption(header);
 }
 
 QString storedOrderCaption(const StoredOrderHeader& header) {
@@ -148,23 +173,51 @@ namespace {
 struct KitTexts {
     QString kitName, codeAl, unitName;
 };
+using KitKey = std::pair<QString, int>; // code, colour
 
-// The catalogue texts of a component by code and colour: the first matching kit, empty when gone.
-// "first 1": kits has no index on its code, so the engine stops scanning at the first match
-// rather than reading the whole table for rows nobody uses.
-KitTexts kitTexts(const QString& code, int colorId) {
-    TIBQuery& query =
-        run(dm->qKits, QStringLiteral("select first 1 k.kName, k.kCodeAl, u.unitName from kits k"
-                                      " join units u on k.kUnit = u.unitID"
-                                      " where k.kCode = :code and k.kColor = :color"));
-    query.ParamByName(QStringLiteral("code")).AsString(code);
-    query.ParamByName(QStringLiteral("color")).AsInteger(colorId);
-    query.Open();
-    if (query.Eof())
-        return {};
-    return {query.FieldByName(QStringLiteral("kName")).AsString(),
-            query.FieldByName(QStringLiteral("kCodeAl")).AsString(),
-            query.FieldByName(QStringLiteral("unitName")).AsString()};
+// The engine compares texts as if padded with blanks, so a code matches its kit however many
+// blanks either ends with: both are looked up without them.
+KitKey kitKey(QString code, int color) {
+    while (code.endsWith(QLatin1Char(' ')))
+        code.chop(1);
+    return {std::move(code), color};
+}
+
+// The catalogue texts of components by code and colour: for each the first matching kit, none
+// when gone. A statement asks for a fixed number of pairs (those it has no component for NULL,
+// which match nothing), so that its text is prepared once.
+std::map<KitKey, KitTexts> readKitTexts(const std::set<KitKey>& keys) {
+    constexpr int PairsPerStatement = 100;
+    static const QString sql = [] {
+        QStringList pairs;
+        for (int i = 0; i < PairsPerStatement; ++i)
+            pairs << QStringLiteral("(k.kCode = :code%1 and k.kColor = :color%1)").arg(i);
+        return QStringLiteral("select k.kCode, k.kColor, k.kName, k.kCodeAl, u.unitName from kits k"
+                              " join units u on k.kUnit = u.unitID where ") +
+               pairs.join(QStringLiteral(" or "));
+    }();
+    std::map<KitKey, KitTexts> texts;
+    for (auto next = keys.begin(); next != keys.end();) {
+        TIBQuery& query = run(dm->qKits, sql);
+        for (int i = 0; i < PairsPerStatement; ++i) {
+            TParam& code = query.ParamByName(QStringLiteral("code%1").arg(i));
+            TParam& color = query.ParamByName(QStringLiteral("color%1").arg(i));
+            if (next == keys.end()) {
+                code.Clear();
+                color.Clear();
+                continue;
+            }
+            code.AsString(next->first);
+            color.AsInteger(next->second);
+            ++next;
+        }
+        query.Open();
+        for (; !query.Eof(); query.Next())
+            texts.emplace(
+                kitKey(query.Fields(0).AsString(), int(query.Fields(1).AsInteger())),
+                KitTexts{query.Fields(2).AsString(), query.Fields(3).AsString(), query.Fields(4).AsString()});
+    }
+    return texts;
 }
 
 } // namespace
@@ -181,8 +234,43 @@ const QString ItemLinesSql =
                    " orCalcQuantity, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight,"
                    " orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW from orderCalc"
                    " where orCalcOrder = :id order by orCalcID");
-const QString ItemSlotsSql =
-    QStringLiteral("select fdItemNumber, fdNumber, fdValue from formDetail where fdOrder = :id");
+// All slots of the order in one text, as "item slot length value" for each, a blank between, in
+// item and slot order (so that the stamp of the same slots stays the same): some hundred slots an
+// item would otherwise come in many fetches, each a round trip to a server.
+const QString ItemSlotsSql = QStringLiteral(
+    "select list(fdItemNumber || ' ' || fdNumber || ' ' || char_length(fdValue) || ' ' || fdValue, ' ')"
+    " from (select fdItemNumber, fdNumber, fdValue from formDetail where fdOrder = :id"
+    " order by fdItemNumber, fdNumber)");
+
+struct StoredSlot {
+    int item = 0, slot = 0;
+    QString value;
+};
+
+// The slots of ItemSlotsSql's text; none of a text cut short.
+std::vector<StoredSlot> storedSlots(const QString& text) {
+    std::vector<StoredSlot> slots;
+    qsizetype at = 0;
+    const auto number = [&](int& value) {
+        const qsizetype end = text.indexOf(QLatin1Char(' '), at);
+        if (end < 0)
+            return false;
+        bool ok = false;
+        value = QStringView(text).sliced(at, end - at).toInt(&ok);
+        at = end + 1;
+        return ok;
+    };
+    while (at < text.size()) {
+        StoredSlot slot;
+        int length = 0;
+        if (!number(slot.item) || !number(slot.slot) || !number(length) || at + length > text.size())
+            break;
+        slot.value = text.mid(at, length);
+        at += length + 1;
+        slots.push_back(std::move(slot));
+    }
+    return slots;
+}
 
 TIBQuery& openItemRows(const QString& sql, int orderId, RecordStamp* stamp) {
     TIBQuery& query = run(dm->q1, sql);
@@ -197,9 +285,8 @@ TIBQuery& openItemRows(const QString& sql, int orderId, RecordStamp* stamp) {
 
 RecordStamp readOrderHeaderStamp(int orderId) {
     return readRecordStamp(dm->q1,
-                           QStringLiteral("select orClient, orCost, orDate, orMargin, orDiscount, orInstall,"
-                                          " orInstallSum, orDetail, orCurrency, orUser from orders"
-                                          " where orId = :id"),
+                           QStringLiteral("select ") + HeaderStampColumns +
+                               QStringLiteral(" from orders where orId = :id"),
                            orderId);
 }
 
@@ -237,7 +324,8 @@ void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& 
     }
 
     TIBQuery& lines = openItemRows(ItemLinesSql, orderId, stamp);
-    std::map<std::pair<QString, int>, KitTexts> texts;
+    std::vector<std::pair<ItemBuffers*, TOrderCalcLine>> read;
+    std::set<KitKey> kits;
     for (; !lines.Eof(); lines.Next()) {
         const auto item = items.find(int(lines.Fields(0).AsInteger()));
         if (item == items.end())
@@ -256,22 +344,26 @@ void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& 
         line.calc = int(lines.Fields(11).AsInteger());
         line.calcPW = int(lines.Fields(12).AsInteger());
         line.calcBPW = int(lines.Fields(13).AsInteger());
-        const auto key = std::make_pair(line.code, line.colorId);
-        auto known = texts.find(key);
-        if (known == texts.end())
-            known = texts.emplace(key, kitTexts(line.code, line.colorId)).first;
-        line.kitName = known->second.kitName;
-        line.codeAl = known->second.codeAl;
-        line.unitName = known->second.unitName;
+        kits.emplace(line.code, line.colorId);
+        read.emplace_back(&item->second.buffers, std::move(line));
+    }
+    const std::map<KitKey, KitTexts> texts = readKitTexts(kits);
+    for (auto& [buffers, line] : read) {
+        const auto known = texts.find(kitKey(line.code, line.colorId));
+        if (known != texts.end()) {
+            line.kitName = known->second.kitName;
+            line.codeAl = known->second.codeAl;
+            line.unitName = known->second.unitName;
+        }
         const int place = line.number;
-        item->second.buffers.setLine(place, std::move(line));
+        buffers->setLine(place, std::move(line));
     }
 
-    TIBQuery& slots = openItemRows(ItemSlotsSql, orderId, stamp);
-    for (; !slots.Eof(); slots.Next()) {
-        const auto item = items.find(int(slots.Fields(0).AsInteger()));
+    for (const StoredSlot& slot :
+         storedSlots(openItemRows(ItemSlotsSql, orderId, stamp).Fields(0).AsString())) {
+        const auto item = items.find(slot.item);
         if (item != items.end())
-            item->second.buffers.setFormDetail(int(slots.Fields(1).AsInteger()), slots.Fields(2).AsString());
+            item->second.buffers.setFormDetail(slot.slot, slot.value);
     }
 
     for (auto& [stored, item] : items) {

@@ -53,8 +53,9 @@ struct StoredOrderHeader {
     QDateTime dateImport;
     QDateTime dateInWork;
     QDateTime dateToStorage;
-    QString author;        // "Автор: ..." as the window shows it
-    bool madeHere = false; // orAuthor is this installation's firm code
+    QString author;                    // "Автор: ..." as the window shows it
+    bool madeHere = false;             // orAuthor is this installation's firm code
+    bool supplierInstallation = false; // as IsSupplierFirm() said at the reading
 };
 // Names the lines of a loaded item that no kit of the catalogue names, from the item's own slots
 // (lines a calculator names itself, as the blinds calculator does). Each calculator that writes
@@ -63,9 +64,13 @@ using StoredLineTexts = std::function<void(ItemBuffers& item)>;
 void addStoredLineTexts(StoredLineTexts restore);
 
 // The header of a stored order with its client and author; none when the order is not stored.
-std::optional<StoredOrderHeader> loadOrderHeader(int orderId);
+// With a stamp, the header values the save writes are added to it as readOrderHeaderStamp reads
+// them, from the same row.
+std::optional<StoredOrderHeader> loadOrderHeader(int orderId, RecordStamp* stamp = nullptr);
 // "Замовлення № 12 від 14.03.2025 Клієнт"
 QString storedOrderCaption(const StoredOrderHeader& header);
+// The same of the order as stored; none when it is not.
+std::optional<QString> storedOrderCaption(int orderId);
 
 // Fills the document with the order's items in item-number order, each with its component lines
 // (texts re-read from the catalogue), its form-detail slots and the number it is stored under.
@@ -78,7 +83,8 @@ void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& 
 
 // What an edit of the order may overwrite, as a window read it: the header values the save writes,
 // then the item, line and slot rows as loadOrderItems reads them. The header part alone is
-// readOrderHeaderStamp; a window takes it before the header and has loadOrderItems add the rest.
+// readOrderHeaderStamp; a window takes it with the header (loadOrderHeader) and has loadOrderItems
+// add the rest.
 RecordStamp readOrderHeaderStamp(int orderId);
 RecordStamp readOrderStamp(int orderId);
 

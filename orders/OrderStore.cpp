@@ -2,6 +2,7 @@
 
 #include "orders/OrderDocument.h"
 #include "orders/OrderLoad.h"
+#include "orders/RowBlocks.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
 #include "shell/RecordSave.h"
@@ -44,100 +45,147 @@ double cellNumber(const OrderGridRow& row, int column) {
     return value;
 }
 
-const QString DetailColumns = QStringLiteral("odOrder, odItemNumber, odItemGroup, odItemName, odQuantity,"
-                                             " odItemPrice, odItemDiscount, odER, odItemCost,"
-                                             " odItemMarginPrice, odItemFullCost");
-const QString DetailValues = QStringLiteral(":orderId, :number, :group, :name, :quantity, :price, :discount,"
-                                            " :er, :cost, :marginPrice, :fullCost");
-const QString LineColumns = QStringLiteral("orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName,"
-                                           " orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice,"
-                                           " orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup,"
-                                           " orCalcCalc, orCalcCalcPW, orCalcCalcBPW");
-const QString LineValues = QStringLiteral(":orderId, :itemID, :number, :name, :color, :quantity, :qunt,"
-                                          " :price, :waste, :margin, :weight, :group, :calc, :calcPW,"
-                                          " :calcBPW");
-const QString SlotColumns = QStringLiteral("fdOrder, fdItemNumber, fdNumber, fdValue");
-const QString SlotValues = QStringLiteral(":orderId, :numberID, :number, :value");
+// One row of each item table as the save writes it.
+struct DetailRow {
+    int orderId, number, productId;
+    const OrderGridRow& row;
+    const ItemBuffers& buffers;
+};
+struct LineRow {
+    int orderId, item;
+    const TOrderCalcLine& line;
+};
+struct SlotRow {
+    int orderId, item, place;
+    const QString& text;
+};
 
-// The three item statements: plain inserts for a new order, inserts that update a stored row with
-// the same key for an edit.
-struct ItemWriters {
-    Statement detail;
-    Statement line;
-    Statement slot;
+// Many rows to a statement on a server, one row to a statement on the embedded engine.
+bool batched() {
+    return connectsToServer(dm->db.DatabaseName);
+}
 
-    static QString text(bool upsert, const QString& table, const QString& columns, const QString& values,
-                        const QString& key) {
-        if (!upsert)
-            return QStringLiteral("insert into %1 (%2) values (%3)").arg(table, columns, values);
-        return QStringLiteral("update or insert into %1 (%2) values (%3) matching (%4)")
-            .arg(table, columns, values, key);
+// A stored column and where the row's value comes from.
+template <typename Row> struct StoredColumn {
+    BlockColumn column;
+    QVariant (*value)(const Row&);
+};
+
+constexpr auto Integer = ColumnType::Integer;
+constexpr auto Double = ColumnType::Double;
+constexpr auto Text = ColumnType::Text;
+
+const StoredColumn<DetailRow> DetailColumns[] = {
+    {{QStringLiteral("odOrder"), Integer}, [](const DetailRow& r) -> QVariant { return r.orderId; }},
+    {{QStringLiteral("odItemNumber"), Integer}, [](const DetailRow& r) -> QVariant { return r.number; }},
+    {{QStringLiteral("odItemGroup"), Integer}, [](const DetailRow& r) -> QVariant { return r.productId; }},
+    {{QStringLiteral("odItemName"), Text, 500},
+     [](const DetailRow& r) -> QVariant { return r.row[colName]; }},
+    {{QStringLiteral("odQuantity"), Double},
+     [](const DetailRow& r) -> QVariant { return cellNumber(r.row, colQuantity); }},
+    {{QStringLiteral("odItemPrice"), Double},
+     [](const DetailRow& r) -> QVariant { return cellNumber(r.row, colPrice); }},
+    {{QStringLiteral("odItemDiscount"), Double},
+     [](const DetailRow& r) -> QVariant { return cellNumber(r.row, colDiscount); }},
+    {{QStringLiteral("odER"), Double},
+     [](const DetailRow& r) -> QVariant { return cellNumber(r.row, colRate); }},
+    {{QStringLiteral("odItemCost"), Double},
+     [](const DetailRow& r) -> QVariant { return cellNumber(r.row, colSum); }},
+    {{QStringLiteral("odItemMarginPrice"), Double},
+     [](const DetailRow& r) -> QVariant { return cellNumber(r.row, colPriceWithMargin); }},
+    {{QStringLiteral("odItemFullCost"), Double},
+     [](const DetailRow& r) -> QVariant { return cellNumber(r.row, colSumBeforeDiscount); }},
+};
+
+const StoredColumn<LineRow> LineColumns[] = {
+    {{QStringLiteral("orCalcOrder"), Integer}, [](const LineRow& r) -> QVariant { return r.orderId; }},
+    {{QStringLiteral("orCalcItemNumber"), Integer}, [](const LineRow& r) -> QVariant { return r.item; }},
+    {{QStringLiteral("orCalcNumber"), Integer}, [](const LineRow& r) -> QVariant { return r.line.number; }},
+    {{QStringLiteral("orCalcName"), Text, 50}, [](const LineRow& r) -> QVariant { return r.line.code; }},
+    {{QStringLiteral("orCalcColor"), Integer}, [](const LineRow& r) -> QVariant { return r.line.colorId; }},
+    {{QStringLiteral("orCalcQuantity"), Double},
+     [](const LineRow& r) -> QVariant { return double(r.line.quantity); }},
+    {{QStringLiteral("orCalcQunt"), Double}, [](const LineRow& r) -> QVariant { return r.line.qunt; }},
+    {{QStringLiteral("orCalcPrice"), Double}, [](const LineRow& r) -> QVariant { return r.line.price; }},
+    {{QStringLiteral("orCalcWaste"), Double}, [](const LineRow& r) -> QVariant { return r.line.waste; }},
+    {{QStringLiteral("orCalcMargin"), Double}, [](const LineRow& r) -> QVariant { return r.line.margin; }},
+    {{QStringLiteral("orCalcWeight"), Double}, [](const LineRow& r) -> QVariant { return r.line.weight; }},
+    {{QStringLiteral("orCalcGroup"), Integer}, [](const LineRow& r) -> QVariant { return r.line.group; }},
+    {{QStringLiteral("orCalcCalc"), Integer}, [](const LineRow& r) -> QVariant { return r.line.calc; }},
+    {{QStringLiteral("orCalcCalcPW"), Integer}, [](const LineRow& r) -> QVariant { return r.line.calcPW; }},
+    {{QStringLiteral("orCalcCalcBPW"), Integer}, [](const LineRow& r) -> QVariant { return r.line.calcBPW; }},
+};
+
+const StoredColumn<SlotRow> SlotColumns[] = {
+    {{QStringLiteral("fdOrder"), Integer}, [](const SlotRow& r) -> QVariant { return r.orderId; }},
+    {{QStringLiteral("fdItemNumber"), Integer}, [](const SlotRow& r) -> QVariant { return r.item; }},
+    {{QStringLiteral("fdNumber"), Integer}, [](const SlotRow& r) -> QVariant { return r.place; }},
+    {{QStringLiteral("fdValue"), Text, 500}, [](const SlotRow& r) -> QVariant { return r.text; }},
+};
+
+// The rows of one item table, written in blocks: plain inserts for a new order, inserts that
+// update a stored row with the same key for an edit.
+template <typename Row> class TableWriter {
+public:
+    template <size_t N>
+    TableWriter(TIBQuery& query, const QString& table, const StoredColumn<Row> (&columns)[N], bool upsert,
+                const QStringList& key)
+        : m_columns(std::begin(columns), std::end(columns)),
+          m_blocks(query, batched(), table, blockColumns(m_columns), upsert ? key : QStringList()) {}
+    void add(const Row& row) {
+        std::vector<QVariant> values;
+        values.reserve(m_columns.size());
+        for (const StoredColumn<Row>& column : m_columns)
+            values.push_back(column.value(row));
+        m_blocks.add(std::move(values));
     }
+    void flush() { m_blocks.flush(); }
+
+private:
+    static std::vector<BlockColumn> blockColumns(const std::vector<StoredColumn<Row>>& columns) {
+        std::vector<BlockColumn> result;
+        for (const StoredColumn<Row>& column : columns)
+            result.push_back(column.column);
+        return result;
+    }
+    std::vector<StoredColumn<Row>> m_columns;
+    RowBlocks m_blocks;
+};
+
+// The three item tables.
+struct ItemWriters {
+    TableWriter<DetailRow> detail;
+    TableWriter<LineRow> line;
+    TableWriter<SlotRow> slot;
 
     explicit ItemWriters(bool upsert)
-        : detail(dm->q2,
-                 text(upsert, QStringLiteral("orderDetail"), DetailColumns, DetailValues,
-                      QStringLiteral("odOrder, odItemNumber")),
-                 {"orderId", "number", "group", "name", "quantity", "price", "discount", "er", "cost",
-                  "marginPrice", "fullCost"}),
-          line(dm->q3,
-               text(upsert, QStringLiteral("orderCalc"), LineColumns, LineValues,
-                    QStringLiteral("orCalcOrder, orCalcItemNumber, orCalcNumber")),
-               {"orderId", "itemID", "number", "name", "color", "quantity", "qunt", "price", "waste",
-                "margin", "weight", "group", "calc", "calcPW", "calcBPW"}),
-          slot(dm->q4,
-               text(upsert, QStringLiteral("formDetail"), SlotColumns, SlotValues,
-                    QStringLiteral("fdOrder, fdItemNumber, fdNumber")),
-               {"orderId", "numberID", "number", "value"}) {}
+        : detail(dm->q2, QStringLiteral("orderDetail"), DetailColumns, upsert,
+                 {QStringLiteral("odOrder"), QStringLiteral("odItemNumber")}),
+          line(dm->q3, QStringLiteral("orderCalc"), LineColumns, upsert,
+               {QStringLiteral("orCalcOrder"), QStringLiteral("orCalcItemNumber"),
+                QStringLiteral("orCalcNumber")}),
+          slot(dm->q4, QStringLiteral("formDetail"), SlotColumns, upsert,
+               {QStringLiteral("fdOrder"), QStringLiteral("fdItemNumber"), QStringLiteral("fdNumber")}) {}
 
-    // Writes item `number` of the order with its lines and all its slots; returns its line count.
-    int write(int orderId, int number, const OrderGridRow& row, const ItemBuffers& buffers,
-              QHash<QString, int>& productIds) {
+    // Adds item `number` of the order with its lines and all its slots; returns its line count.
+    int add(int orderId, int number, const OrderGridRow& row, const ItemBuffers& buffers,
+            QHash<QString, int>& productIds) {
         const QString& name = row[colName];
         auto product = productIds.constFind(name);
         if (product == productIds.cend())
             product = productIds.insert(name, GetProductId(name));
-        detail[0].AsInteger(orderId);
-        detail[1].AsInteger(number);
-        detail[2].AsInteger(*product);
-        detail[3].AsString(name);
-        detail[4].AsFloat(cellNumber(row, colQuantity));
-        detail[5].AsFloat(cellNumber(row, colPrice));
-        detail[6].AsFloat(cellNumber(row, colDiscount));
-        detail[7].AsFloat(cellNumber(row, colRate));
-        detail[8].AsFloat(cellNumber(row, colSum));
-        detail[9].AsFloat(cellNumber(row, colPriceWithMargin));
-        detail[10].AsFloat(cellNumber(row, colSumBeforeDiscount));
-        detail.exec();
-
+        detail.add({orderId, number, *product, row, buffers});
         const std::vector<TOrderCalcLine> lines = storedLines(buffers);
-        line[0].AsInteger(orderId);
-        line[1].AsInteger(number);
-        for (const TOrderCalcLine& each : lines) {
-            line[2].AsInteger(each.number);
-            line[3].AsString(each.code);
-            line[4].AsInteger(each.colorId);
-            line[5].AsFloat(each.quantity);
-            line[6].AsFloat(each.qunt);
-            line[7].AsFloat(each.price);
-            line[8].AsFloat(each.waste);
-            line[9].AsFloat(each.margin);
-            line[10].AsFloat(each.weight);
-            line[11].AsInteger(each.group);
-            line[12].AsInteger(each.calc);
-            line[13].AsInteger(each.calcPW);
-            line[14].AsInteger(each.calcBPW);
-            line.exec();
-        }
-
-        slot[0].AsInteger(orderId);
-        slot[1].AsInteger(number);
-        for (int place = 1; place < MaxFormDetails; ++place) {
-            slot[2].AsInteger(place);
-            slot[3].AsString(buffers.formDetail(place));
-            slot.exec();
-        }
+        for (const TOrderCalcLine& each : lines)
+            line.add({orderId, number, each});
+        for (int place = 1; place < MaxFormDetails; ++place)
+            slot.add({orderId, number, place, buffers.formDetail(place)});
         return int(lines.size());
+    }
+    void flush() {
+        detail.flush();
+        line.flush();
+        slot.flush();
     }
 };
 
@@ -176,10 +224,11 @@ void insertOrder(const OrderHeaderToSave& header, const OrderDocument& items) {
     ItemWriters writers(false);
     QHash<QString, int> productIds;
     for (int number = 1; number <= items.itemCount(); ++number)
-        writers.write(header.id, number, items.row(number), items.buffers(number), productIds);
+        writers.add(header.id, number, items.row(number), items.buffers(number), productIds);
+    writers.flush();
 }
 
-// Everything stored for the order beyond `count` items, or beyond `count` lines of one item.
+// Everything stored for the order beyond `count` items.
 void deleteBeyond(int orderId, int count) {
     struct Table {
         const char *table, *order, *item;
@@ -195,13 +244,6 @@ void deleteBeyond(int orderId, int count) {
         remove[1].AsInteger(count);
         remove.exec();
     }
-}
-
-void deleteLinesBeyond(Statement& remove, int orderId, int item, int count) {
-    remove[0].AsInteger(orderId);
-    remove[1].AsInteger(item);
-    remove[2].AsInteger(count);
-    remove.exec();
 }
 
 // itemsWritten: whether the document's items replaced the stored ones.
@@ -235,16 +277,21 @@ SaveOutcome updateOrder(const OrderHeaderToSave& header, const OrderDocument& it
 
     ItemWriters writers(true);
     QHash<QString, int> productIds;
-    Statement removeLines(
-        dm->q1,
-        QStringLiteral("delete from orderCalc where orCalcOrder = :orderId and"
-                       " orCalcItemNumber = :itemID and orCalcNumber not between 1 and :count"),
-        {"orderId", "itemID", "count"});
+    // The lines of each item beyond those it has now.
+    RowBlocks removeLines(
+        dm->q1, batched(),
+        {{QStringLiteral("orderId"), Integer},
+         {QStringLiteral("item"), Integer},
+         {QStringLiteral("count"), Integer}},
+        QStringLiteral("delete from orderCalc where orCalcOrder = %1 and orCalcItemNumber = %2"
+                       " and orCalcNumber not between 1 and %3"));
     for (int number = 1; number <= items.itemCount(); ++number) {
         const int lines =
-            writers.write(header.id, number, items.row(number), items.buffers(number), productIds);
-        deleteLinesBeyond(removeLines, header.id, number, lines);
+            writers.add(header.id, number, items.row(number), items.buffers(number), productIds);
+        removeLines.add({header.id, number, lines});
     }
+    writers.flush();
+    removeLines.flush();
     deleteBeyond(header.id, items.itemCount());
     itemsWritten = true;
     return SaveOutcome::Saved;

@@ -2,8 +2,9 @@
 // Writing an order: the header, one detail row per item, every component line and all 116
 // form-detail slots of every item. The whole save runs in one savepoint of the shared transaction
 // and is committed at its end, so a failure anywhere leaves the stored order as it was (or absent
-// for a new one) and the same save can simply run again. Statements run on dm->q1..q4, each
-// prepared once and executed with its parameters bound anew per row.
+// for a new one) and the same save can simply run again. Statements run on dm->q1..q4; the rows of
+// the item tables go in blocks of many rows per statement (RowBlocks), so that a save over a
+// network takes a few round trips to the server rather than one per row.
 #include "shell/RecordSave.h"
 
 #include <QDate>

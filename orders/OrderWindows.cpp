@@ -55,8 +55,8 @@ TfrmNewOrder* createNewOrderWindow(const QString& mode, int orderId) {
     QString caption = NewOrderCaption;
     if (mode != QLatin1String("new")) {
         try {
-            if (const std::optional<orders::StoredOrderHeader> header = orders::loadOrderHeader(orderId))
-                caption = orders::storedOrderCaption(*header);
+            if (const std::optional<QString> stored = orders::storedOrderCaption(orderId))
+                caption = *stored;
         } catch (const EDatabaseError& error) {
             std::cerr << "order " << orderId << ": " << error.message().toStdString() << '\n';
         }

@@ -23,10 +23,10 @@ void appendValue(QDataStream& out, const QVariant& value) {
 
 } // namespace
 
-void RecordStamp::add(const TIBQuery& query) {
+void RecordStamp::add(const TIBQuery& query, int firstColumns) {
     std::vector<QByteArray> rows;
     rows.reserve(size_t(query.RecordCount()));
-    const int columns = query.FieldCount();
+    const int columns = firstColumns < 0 ? query.FieldCount() : std::min(firstColumns, query.FieldCount());
     auto& cursor = const_cast<TIBQuery&>(query); // walks the fetched rows only; the result stays as read
     for (cursor.First(); !cursor.Eof(); cursor.Next()) {
         QByteArray bytes;

@@ -16,8 +16,9 @@ class TIBQuery;
 // stamp (nothing read yet) equals only another empty one.
 class RecordStamp {
 public:
-    // Adds the current result of query, all its rows.
-    void add(const TIBQuery& query);
+    // Adds the current result of query, all its rows; with `columns`, only its first columns, as a
+    // result of those columns alone would add.
+    void add(const TIBQuery& query, int columns = -1);
     bool isEmpty() const { return m_digest.isEmpty(); }
     bool operator==(const RecordStamp& other) const { return m_digest == other.m_digest; }
     bool operator!=(const RecordStamp& other) const { return !(*this == other); }

@@ -1,6 +1,7 @@
 #include "platform/db/FbValues.h"
 
 #include "platform/Assert.h"
+#include "platform/db/StatementCounter.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/Formats.h"
 
@@ -143,6 +144,9 @@ QByteArray readBlob(ISC_QUAD id, isc_db_handle* db, isc_tr_handle* transaction) 
     }
     isc_close_blob(status, &blob);
     check(status);
+    // The remote client sends the opening with the first read and the closing with the next
+    // request, and fetches many segments at a time, some 16 KB of them.
+    db::countRoundTrips(1 + bytes.size() / 16384);
     return bytes;
 }
 
@@ -152,6 +156,7 @@ ISC_QUAD writeBlob(const QByteArray& bytes, isc_db_handle* db, isc_tr_handle* tr
     ISC_QUAD id{};
     isc_create_blob2(status, db, transaction, &blob, &id, 0, nullptr);
     check(status);
+    db::countRoundTrips(); // the creation and the segments go with the closing
     for (qsizetype offset = 0; offset < bytes.size(); offset += BlobSegmentBytes) {
         const auto length =
             static_cast<unsigned short>(std::min<qsizetype>(BlobSegmentBytes, bytes.size() - offset));

@@ -1,6 +1,7 @@
 #include "platform/db/IBDatabase.h"
 
 #include "platform/db/FbClient.h"
+#include "platform/db/StatementCounter.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
 
@@ -274,6 +275,7 @@ void executeImmediate(TIBTransaction& transaction, const QString& sql) {
                                    static_cast<isc_tr_handle*>(transaction.handle()), 0, text.constData(), 3,
                                    nullptr);
         fb::check(status);
+        db::countRoundTrips();
     });
 }
 
@@ -318,6 +320,7 @@ void TIBTransaction::StartTransaction() {
         isc_start_transaction(status, &handle, 1, &DefaultDatabase->handles().db, unsigned(tpb.size()),
                               tpb.constData());
         fb::check(status);
+        db::countRoundTrips();
     });
     m_impl->handle = handle;
     m_impl->database = DefaultDatabase;
@@ -342,6 +345,7 @@ void TIBTransaction::Commit() {
         ISC_STATUS_ARRAY status{};
         isc_commit_transaction(status, &m_impl->handle);
         fb::check(status);
+        db::countRoundTrips();
     });
     finished();
 }
@@ -352,6 +356,7 @@ void TIBTransaction::Rollback() {
     TIBDatabase* database = m_impl->database;
     ISC_STATUS_ARRAY status{};
     isc_rollback_transaction(status, &m_impl->handle);
+    db::countRoundTrips();
     // A transaction the server could not roll back is gone with its connection: forget it.
     finished();
     fb::watchConnection(database, [&status] { fb::check(status); });

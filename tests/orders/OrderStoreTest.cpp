@@ -4,6 +4,7 @@
 #include "orders/OrderStore.h"
 #include "orders/OrderDocument.h"
 #include "orders/OrderLoad.h"
+#include "orders/RowBlocks.h"
 #include "platform/db/IBDatabase.h"
 #include "shell/auth.h"
 #include "tests/support/DataModuleFixture.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 
 using namespace orders;
@@ -470,4 +472,78 @@ TEST_F(OrderStoreTest, ASaveThatLostTheConnectionRunsAgainAfterReconnecting) {
     EXPECT_EQ(saveOrder(header(9620, 1), document, false), SaveOutcome::Saved);
     EXPECT_GT(dm->db.prepareCount(), prepared) << "statements prepared anew";
     EXPECT_EQ(stored(9620), expectedItems(document));
+}
+
+TEST(ConnectionStringTest, OnlyAServersDatabaseCountsAsOnAServer) {
+    struct Case {
+        const char* name;
+        bool server;
+    };
+    for (const Case& c :
+         {Case{"/var/db/orvenix.fdb", false}, Case{"C:\\Orvenix\\data.fdb", false},
+          Case{"d:/data.fdb", false}, Case{"data.fdb", false}, Case{"127.0.0.1:/var/db/orvenix.fdb", true},
+          Case{"server/3051:d:\\db\\base.fdb", true}, Case{"localhost:employee", true},
+          Case{"inet://server/base", true}, Case{"\\\\server\\d:\\db\\base.fdb", true}})
+        EXPECT_EQ(connectsToServer(QString::fromUtf8(c.name)), c.server) << c.name;
+}
+
+// The texts a reloaded line takes from the catalogue: the first kit of its code and colour, many
+// more kits than one statement asks for, a kit twice in the catalogue, and a code no kit has.
+TEST_F(OrderStoreTest, ReloadedLinesTakeTheTextsOfTheirFirstKit) {
+    data.database().exec(
+        {QStringLiteral("insert into kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kIsGroup) values"
+                        " (990001, 'Перший', 'TWICE', 'T1', 1, 2, 0)"),
+         QStringLiteral("insert into kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kIsGroup) values"
+                        " (990002, 'Другий', 'TWICE', 'T2', 1, 2, 0)")});
+    struct Expected {
+        QString code;
+        int color;
+        QString name, codeAl, unit;
+    };
+    std::vector<Expected> expected;
+    std::set<std::pair<QString, int>> seen; // a kit's code and colour again: its first kit stands
+    query.SQL.Clear();
+    query.SQL.Add(
+        QStringLiteral("select first 240 k.kCode, k.kColor, k.kName, k.kCodeAl, u.unitName"
+                       " from kits k join units u on k.kUnit = u.unitID"
+                       " where k.kIsGroup = 0 and k.kCode <> '' and k.kCode <> 'TWICE' order by k.kId"));
+    for (query.Open(); !query.Eof(); query.Next()) {
+        const QString code = query.Fields(0).AsString();
+        const int color = int(query.Fields(1).AsInteger());
+        if (seen.emplace(code, color).second)
+            expected.push_back({code, color, query.Fields(2).AsString(), query.Fields(3).AsString(),
+                                query.Fields(4).AsString()});
+    }
+    ASSERT_GT(expected.size(), 200u);
+    expected.push_back({QStringLiteral("TWICE"), 2, QStringLiteral("Перший"), QStringLiteral("T1"), {}});
+    expected.push_back({QStringLiteral("NO SUCH KIT"), 1, {}, {}, {}});
+
+    OrderDocument document;
+    for (size_t first = 0; first < expected.size(); first += MaxCalcLines - 1) {
+        ItemBuffers buffers;
+        for (size_t i = first; i < std::min(expected.size(), first + MaxCalcLines - 1); ++i) {
+            TOrderCalcLine line;
+            line.code = expected[i].code;
+            line.colorId = expected[i].color;
+            line.qunt = 1;
+            line.quantity = 1;
+            buffers.addLine(line);
+        }
+        document.appendItem(itemRow({QStringLiteral("K"), 0}, document.nextNum()), buffers);
+    }
+    ASSERT_EQ(saveOrder(header(9800), document, true), SaveOutcome::Saved);
+
+    OrderDocument loaded;
+    loadOrderItems(9800, {10}, std::nullopt, loaded);
+    std::vector<TOrderCalcLine> lines;
+    for (int number = 1; number <= loaded.itemCount(); ++number)
+        for (const TOrderCalcLine& line : storedLines(loaded.buffers(number)))
+            lines.push_back(line);
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(lines[i].kitName, expected[i].name) << expected[i].code.toStdString();
+        EXPECT_EQ(lines[i].codeAl, expected[i].codeAl) << expected[i].code.toStdString();
+        if (!expected[i].unit.isEmpty())
+            EXPECT_EQ(lines[i].unitName, expected[i].unit) << expected[i].code.toStdString();
+    }
 }

@@ -1,0 +1,58 @@
+#pragma once
+// Rows of one table written many at a time on a server, where each statement costs a round trip:
+// each statement is an EXECUTE BLOCK that takes up to a block's worth of rows, every value a
+// parameter of it, and writes them in the order they were added. The block's text is the same
+// however many of its rows are used (a row left unused passes NULL in its first column and is
+// skipped), so the connection prepares it once. A block holds as many rows as keep its text, its
+// parameters and its tables within what Firebird 3 takes of one statement. On the embedded engine
+// a prepared statement run row after row costs no more, and each row is its own statement.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class TIBQuery;
+
+namespace orders {
+
+enum class ColumnType { Integer, Double, Text };
+
+struct BlockColumn {
+    QString name;
+    ColumnType type = ColumnType::Integer;
+    int length = 0; // the characters of a Text column
+};
+
+class RowBlocks {
+public:
+    // Each row inserted into table (key: the columns an update or insert matches on; empty for
+    // plain inserts). The first column must never be NULL in a row. batched: many rows to a
+    // statement (a server connection, connectsToServer).
+    RowBlocks(TIBQuery& query, bool batched, const QString& table, std::vector<BlockColumn> columns,
+              const QStringList& key = {});
+    // Each row runs statement, one SQL statement that names one table, with %1, %2 ... for the
+    // row's values in column order.
+    RowBlocks(TIBQuery& query, bool batched, std::vector<BlockColumn> columns, const QString& statement);
+
+    // One row, its values in column order (int, qint64, double or QString); a full block is written.
+    void add(std::vector<QVariant> values);
+    // Writes the rows added since the last block; throws EDatabaseError.
+    void flush();
+
+    int rowsPerBlock() const { return m_rowsPerBlock; }
+
+private:
+    RowBlocks(TIBQuery& query, bool batched, std::vector<BlockColumn> columns, const QString& statement,
+              int mostRows);
+    TIBQuery& m_query;
+    std::vector<BlockColumn> m_columns;
+    int m_rowsPerBlock = 1;
+    QString m_text;
+    std::vector<std::vector<QVariant>> m_rows;
+};
+
+// Whether a connection string names a database on a server ("host:path", "host/port:path",
+// "inet://host/path", "\\host\path") rather than a file the embedded engine opens ("/path", "C:\path").
+bool connectsToServer(const QString& databaseName);
+
+} // namespace orders
