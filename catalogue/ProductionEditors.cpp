@@ -240,6 +240,7 @@ void reportOpenFailure(const EDatabaseError& error, QWidget* owner) {
 }
 
 void showEditorWindow(QWidget& window) {
+    ownByMainWindow(&window);
     centerOnDesktop(&window);
     window.show();
 }
