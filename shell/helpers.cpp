@@ -199,8 +199,16 @@ void ownByMainWindow(QWidget* window) {
     if (!window->isWindow() || g_mdiArea.isNull() || window == g_mdiArea->window())
         return;
     const Qt::WindowFlags flags = ownedWindowFlags(window->windowFlags());
-    if (flags != window->windowFlags())
+    if (flags != window->windowFlags()) {
+        // A new kind of window starts over: it keeps the place it was given and its size.
+        const QRect place = window->geometry();
+        const bool placed = window->testAttribute(Qt::WA_Moved);
         window->setWindowFlags(flags);
+        if (placed)
+            window->setGeometry(place);
+        else
+            window->resize(place.size());
+    }
     if (window->parentWidget() != nullptr)
         return;
     // Whoever made it frees it: the main window only stands above it on the desktop.
