@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 #include <span>
 
@@ -191,19 +192,81 @@ const QString ExitTitle = QStringLiteral("Вихід");
 
 } // namespace
 
-QList<QRect> tileRects(const QSize& area, int count, TileMode mode) {
-    QList<QRect> rects;
-    if (count <= 0)
-        return rects;
-    const int total = mode == TileMode::SideBySide ? area.width() : area.height();
-    const int step = total / count;
-    for (int i = 0; i < count; ++i) {
-        const int start = i * step;
-        const int length = i == count - 1 ? total - start : step;
-        if (mode == TileMode::SideBySide)
-            rects.append(QRect(start, 0, length, area.height()));
+namespace {
+
+struct Span {
+    int least;
+    int most;
+};
+
+// The lengths along one side: the largest common share that the limits let add up to no more than
+// `total`, each length that share within its limits; what is left goes to the last windows that
+// can still grow.
+QList<int> shareLengths(int total, const QList<Span>& spans) {
+    const auto sumAt = [&spans](int share) {
+        qint64 sum = 0;
+        for (const Span& span : spans)
+            sum += std::clamp(share, span.least, span.most);
+        return sum;
+    };
+    int low = 0;
+    int high = std::max(total, 0);
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (sumAt(middle) <= total)
+            low = middle;
         else
-            rects.append(QRect(0, start, area.width(), length));
+            high = middle - 1;
+    }
+    QList<int> lengths;
+    qint64 left = total;
+    for (const Span& span : spans) {
+        lengths.append(std::clamp(low, span.least, span.most));
+        left -= lengths.last();
+    }
+    for (qsizetype i = spans.size() - 1; i >= 0 && left > 0; --i) {
+        const int growth = int(std::min<qint64>(left, spans[i].most - lengths[i]));
+        lengths[i] += growth;
+        left -= growth;
+    }
+    return lengths;
+}
+
+// Where each length starts: one after the other, or, when they add up to more than `total`,
+// spread so that each ends inside it (at 0 when it is longer than `total`).
+QList<int> spanStarts(int total, const QList<int>& lengths) {
+    QList<int> starts;
+    int start = 0;
+    for (const int length : lengths) {
+        starts.append(start);
+        start += length;
+    }
+    if (start <= total || starts.last() == 0)
+        return starts;
+    const qint64 lastStart = starts.last();
+    const qint64 room = std::max(0, total - lengths.last());
+    for (qsizetype i = 0; i < starts.size(); ++i)
+        starts[i] = std::clamp(int(starts[i] * room / lastStart), 0, std::max(0, total - lengths[i]));
+    return starts;
+}
+
+} // namespace
+
+QList<QRect> tileRects(const QSize& area, const QList<TileLimits>& windows, TileMode mode) {
+    const bool sideBySide = mode == TileMode::SideBySide;
+    const auto along = [sideBySide](const QSize& size) { return sideBySide ? size.width() : size.height(); };
+    const auto across = [sideBySide](const QSize& size) { return sideBySide ? size.height() : size.width(); };
+    QList<Span> spans;
+    for (const TileLimits& limits : windows)
+        spans.append({along(limits.minimum), std::max(along(limits.minimum), along(limits.maximum))});
+    const QList<int> lengths = shareLengths(along(area), spans);
+    const QList<int> starts = spanStarts(along(area), lengths);
+    QList<QRect> rects;
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        const int width = std::clamp(across(area), across(windows[i].minimum),
+                                     std::max(across(windows[i].minimum), across(windows[i].maximum)));
+        rects.append(sideBySide ? QRect(starts[i], 0, lengths[i], width)
+                                : QRect(0, starts[i], width, lengths[i]));
     }
     return rects;
 }
@@ -385,6 +448,7 @@ void TfrmMain::runCommand(const WindowCommand& command) {
             ShowOwnedWindow(window);
             break;
         case WindowPlace::Modal:
+            ownByMainWindow(window);
             if (auto* dialog = qobject_cast<QDialog*>(window))
                 dialog->exec();
             else
@@ -521,15 +585,28 @@ void TfrmMain::mmPasteClick() {
     }
 }
 
+namespace {
+
+// What a sub-window can be sized to: the limits its window gave it (ShowMdiChild) and no less
+// than its title bar and the window's layout need.
+TileLimits frameLimits(const QMdiSubWindow* frame) {
+    return {frame->minimumSize().expandedTo(frame->minimumSizeHint()), frame->maximumSize()};
+}
+
+} // namespace
+
 void TfrmMain::tileChildren(TileMode mode) {
     // The topmost window takes the first place; minimised windows stay where they are.
     QList<QMdiSubWindow*> windows;
+    QList<TileLimits> limits;
     const QList<QMdiSubWindow*> stacking = m_mdiArea->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stacking.rbegin(); it != stacking.rend(); ++it) {
-        if (!(*it)->isHidden() && !(*it)->isMinimized())
+        if (!(*it)->isHidden() && !(*it)->isMinimized()) {
             windows.append(*it);
+            limits.append(frameLimits(*it));
+        }
     }
-    const QList<QRect> places = tileRects(m_mdiArea->viewport()->size(), int(windows.size()), mode);
+    const QList<QRect> places = tileRects(m_mdiArea->viewport()->size(), limits, mode);
     for (int i = 0; i < windows.size(); ++i) {
         windows[i]->showNormal();
         windows[i]->setGeometry(places[i]);
@@ -546,6 +623,15 @@ void TfrmMain::mmTileHorizontalClick() {
 
 void TfrmMain::mmTileCascadeClick() {
     m_mdiArea->cascadeSubWindows();
+    // The cascade sizes windows by the area alone: a window it could not shrink, or one of fixed
+    // size, comes back inside the area where it fits there.
+    for (QMdiSubWindow* frame : m_mdiArea->subWindowList()) {
+        if (frame->isHidden() || frame->isMinimized())
+            continue;
+        frame->resize(
+            frame->size().boundedTo(m_mdiArea->viewport()->size()).expandedTo(frameLimits(frame).minimum));
+        keepInsideMdiArea(frame);
+    }
 }
 
 void TfrmMain::mmHelpClick() {

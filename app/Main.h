@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QSize>
+#include <QWidget>
 #include <array>
 #include <vector>
 
@@ -21,9 +22,18 @@ class QToolButton;
 
 enum class TileMode { SideBySide, Stacked };
 
-// The places of `count` windows tiled over an area of `area`: side by side in one row or one
-// above the other in one column; the last window takes what the division leaves over.
-QList<QRect> tileRects(const QSize& area, int count, TileMode mode);
+// The least and the largest size of a window being tiled (a window of fixed size has both equal).
+struct TileLimits {
+    QSize minimum;
+    QSize maximum{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+};
+
+// The places of windows tiled over an area of `area`, in the order of `windows`: side by side in
+// one row or one above the other in one column. Each takes an equal share within its limits (the
+// last one what the division leaves over), and what a window cannot take goes to the others. When
+// their least sizes add up to more than the area they overlap, each still whole inside it where
+// it fits there, at its top or left edge where it does not.
+QList<QRect> tileRects(const QSize& area, const QList<TileLimits>& windows, TileMode mode);
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT

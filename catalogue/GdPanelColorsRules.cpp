@@ -37,6 +37,12 @@ struct DoorCell {
                type + QStringLiteral("/") + colour + QStringLiteral(" в структурі ") + structure +
                QStringLiteral(" !");
     }
+    // The kits of the panel type in the cell's colour: the door calculator codes a panel
+    // "PNL " + the type's letter + its surface and height ("PNL QWG 500").
+    MarkComponents panelComponents() const {
+        return {QStringLiteral("панелей ") + type, QStringLiteral("PNL ") + type.left(1), true,
+                colourId.value_or(0), colour};
+    }
     bool hasRow(DoorDataType dataType, const DoorKeys& keys, const DoorPanel& panel) const {
         if (!colourId)
             return false;
@@ -163,8 +169,12 @@ DoorPlan planDoorSave(DoorDataType type, const GridText& grid, const GridText& l
                         .arg(cell.type, cell.manufacturer, panelNames(cell.panels), cell.place(type)));
             }
             if (cell.panels.empty() || !cell.hasRow(type, keys, cell.panels.front())) {
-                if (text == OfferedMark)
-                    return refuse(row, column, cell.missingRowMessage(type));
+                if (text == OfferedMark) {
+                    refuse(row, column, cell.missingRowMessage(type));
+                    if (type == DoorDataType::Colours)
+                        plan.refusal->missingRow = cell.panelComponents();
+                    return plan;
+                }
                 continue; // nothing stored, nothing asked for
             }
             plan.writes.push_back({cell.panels.front().id, *cell.colourId,

@@ -170,9 +170,47 @@ void setColumnShares(QTableWidget& grid, const QList<double>& shares) {
     keepColumnsFitted(grid, std::move(columns), -1);
 }
 
+QString missingRowReason(const MarkComponents& components, const ComponentsFound& found) {
+    if (found.kits.isEmpty())
+        return QStringLiteral("Причина: у довіднику комплектуючих немає %1 у кольорі %2.")
+            .arg(components.what, components.colour);
+    if (found.priced.isEmpty())
+        return QStringLiteral("Причина: для комплектуючих %1 у кольорі %2 немає ціни.")
+            .arg(found.kits.join(QStringLiteral(", ")), components.colour);
+    return QStringLiteral("Причина: у базі даних немає рядка цього поєднання, а редактор змінює лише "
+                          "наявні рядки.");
+}
+
+ComponentsFound readComponentsFound(const MarkComponents& components) {
+    TIBQuery& q = dm->q1;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT DISTINCT k.kCode, (SELECT COUNT(*) FROM prices p WHERE p.prKitCode = "
+                             "k.kCode AND p.prColor = k.kColor) FROM kits k WHERE k.kActive = 1 AND "
+                             "k.kColor = :color AND ") +
+              (components.codeStem ? QStringLiteral("k.kCode STARTING WITH :code")
+                                   : QStringLiteral("k.kCode = :code")) +
+              QStringLiteral(" ORDER BY 1"));
+    q.ParamByName(QStringLiteral("color")).AsInteger(components.colourId);
+    q.ParamByName(QStringLiteral("code")).AsString(components.code);
+    q.Open();
+    ComponentsFound found;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString code = q.Fields(0).AsString();
+        if (!found.kits.contains(code))
+            found.kits.append(code);
+        if (q.Fields(1).AsInteger() > 0 && !found.priced.contains(code))
+            found.priced.append(code);
+    }
+    return found;
+}
+
 void showRefusal(QTableWidget& grid, const CellRefusal& refusal, QWidget* parent) {
     grid.setCurrentCell(refusal.row, refusal.column);
-    win::showWarning(refusal.message, parent);
+    QString message = refusal.message;
+    if (refusal.missingRow)
+        message += QLatin1Char('\n') +
+                   missingRowReason(*refusal.missingRow, readComponentsFound(*refusal.missingRow));
+    win::showWarning(message, parent);
 }
 
 void closeEditor(QWidget& window, QCloseEvent& event, const QString& question,
@@ -240,6 +278,7 @@ void reportOpenFailure(const EDatabaseError& error, QWidget* owner) {
 }
 
 void showEditorWindow(QWidget& window) {
+    ownByMainWindow(&window);
     centerOnDesktop(&window);
     window.show();
 }

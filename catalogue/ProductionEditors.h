@@ -31,11 +31,36 @@ struct GridText {
 // manufacturer when only the first row of a group shows it); empty when there is none.
 QString cellOrAbove(const GridText& grid, int row, int column);
 
+// The components a mark without a stored row stands for: the kits of one code (of every code
+// that begins with `code` when `codeStem`) in one colour.
+struct MarkComponents {
+    QString what; // how the reason names them: "профілю PA 37", "панелей Q-Type"
+    QString code;
+    bool codeStem = false;
+    int colourId = 0;
+    QString colour;
+};
+
+// What the catalogue holds of them: the codes of the active kits, and those of the kits that
+// have a price in the colour.
+struct ComponentsFound {
+    QStringList kits;
+    QStringList priced;
+};
+
+// The line after the refusal of a mark without a row: which component or price is missing in the
+// colour, or, when both are there, that only the row is.
+QString missingRowReason(const MarkComponents& components, const ComponentsFound& found);
+// Reads ComponentsFound on dm->q1. Throws EDatabaseError.
+ComponentsFound readComponentsFound(const MarkComponents& components);
+
 // A cell that the save refuses, with the message that names it.
 struct CellRefusal {
     int row = 0;
     int column = 0;
     QString message;
+    // A "+" whose combination has no row: what it stands for, so that the reason can be told.
+    std::optional<MarkComponents> missingRow = std::nullopt;
 };
 
 // A row of a reference table: its id and the text the grids show for it.
@@ -70,7 +95,8 @@ void layOutEditor(QWidget& window, QWidget* caption, QWidget* box, QTableWidget*
 // Column widths as shares of the grid's client width, truncated to whole pixels, each at least as
 // wide as its header; laid out again whenever that width changes.
 void setColumnShares(QTableWidget& grid, const QList<double>& shares);
-// Shows the refusal and puts the cursor on the refused cell.
+// Shows the refusal, with the line of missingRowReason after a mark without a row, and puts the
+// cursor on the refused cell. Throws EDatabaseError.
 void showRefusal(QTableWidget& grid, const CellRefusal& refusal, QWidget* parent);
 
 // The editors' closing step: asks `question` in a box captioned "Вихід". Cancel keeps the

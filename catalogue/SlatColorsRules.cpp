@@ -47,9 +47,12 @@ SlatColorsPlan planSlatColorsSave(const GridText& grid, const SlatColorKeys& key
                                 keys.rows.count({profile->second, colour->second});
             if (!hasRow) {
                 if (text == OfferedMark) {
-                    plan.refusal = CellRefusal{row, column,
-                                               QStringLiteral("Неможливо вибрати для профілю %1 колір %2 !")
-                                                   .arg(slatCode, colourName)};
+                    plan.refusal =
+                        CellRefusal{row, column,
+                                    QStringLiteral("Неможливо вибрати для профілю %1 колір %2 !")
+                                        .arg(slatCode, colourName),
+                                    MarkComponents{QStringLiteral("профілю ") + slatCode, slatCode, false,
+                                                   colour == colours.end() ? 0 : colour->second, colourName}};
                     break;
                 }
                 continue; // nothing stored, nothing asked for

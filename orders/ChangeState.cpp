@@ -23,7 +23,8 @@ TfrmChangeState::TfrmChangeState(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Зміна статусу замовлення"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(250, 250);
+    // Wide enough for the whole caption in the title bar beside its icon and close button.
+    setFixedSize(330, 250);
 
     auto* layout = new QVBoxLayout(this);
     lblCaption = new QLabel(QStringLiteral("Змінити статус замовлення "), this);
@@ -121,5 +122,6 @@ TfrmChangeState* changeStateDialog() {
     static QPointer<TfrmChangeState> dialog;
     if (dialog.isNull())
         dialog = new TfrmChangeState(mdiArea() ? mdiArea()->window() : nullptr);
+    ownByMainWindow(dialog); // made before the main window, it gets it once there is one
     return dialog.data();
 }

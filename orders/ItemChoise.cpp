@@ -93,5 +93,6 @@ TfrmItemChoise* itemChoiceDialog() {
     static QPointer<TfrmItemChoise> dialog;
     if (dialog.isNull())
         dialog = new TfrmItemChoise(mdiArea() ? mdiArea()->window() : nullptr);
+    ownByMainWindow(dialog); // made before the main window, it gets it once there is one
     return dialog.data();
 }

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -173,9 +174,55 @@ void keepInsideMdiArea(QMdiSubWindow* frame) {
                 std::clamp(place.y(), 0, std::max(0, room.height() - place.height())));
 }
 
+namespace {
+
+// The desktop keeps a window above its owner only when it is marked as belonging to it, which
+// the platform does for dialogs and tool windows, not for plain windows: an owned plain window
+// becomes a dialog that keeps the buttons it had.
+Qt::WindowFlags ownedWindowFlags(Qt::WindowFlags flags) {
+    if ((flags & Qt::WindowType_Mask) != Qt::Window)
+        return flags;
+    Qt::WindowFlags owned = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+    if (flags & Qt::CustomizeWindowHint)
+        return owned;
+    // A window that names its buttons keeps those; one that names none, a plain window's.
+    const Qt::WindowFlags buttons =
+        flags & (Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    return owned | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+           (buttons ? buttons
+                    : Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+}
+
+} // namespace
+
+void ownByMainWindow(QWidget* window) {
+    if (!window->isWindow() || g_mdiArea.isNull() || window == g_mdiArea->window())
+        return;
+    const Qt::WindowFlags flags = ownedWindowFlags(window->windowFlags());
+    if (flags != window->windowFlags()) {
+        // A new kind of window starts over: it keeps the place it was given and its size.
+        const QRect place = window->geometry();
+        const bool placed = window->testAttribute(Qt::WA_Moved);
+        window->setWindowFlags(flags);
+        if (placed)
+            window->setGeometry(place);
+        else
+            window->resize(place.size());
+    }
+    if (window->parentWidget() != nullptr)
+        return;
+    // Whoever made it frees it: the main window only stands above it on the desktop.
+    QWidget* main = g_mdiArea->window();
+    window->winId();
+    main->winId();
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(main->windowHandle());
+}
+
 void ShowOwnedWindow(QWidget* window) {
     if (!g_mdiArea.isNull() && window->parentWidget() == nullptr)
         window->setParent(g_mdiArea->window(), window->windowFlags() | Qt::Window);
+    ownByMainWindow(window);
     // A window that has no place of its own opens in the middle of the main window.
     if (!window->testAttribute(Qt::WA_Moved))
         centerOnMainWindow(window);

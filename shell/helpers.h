@@ -50,8 +50,14 @@ QMdiSubWindow* ShowMdiChild(QWidget* child);
 // Moves an MDI child's frame back into the visible MDI area where it reaches beyond its edge; a
 // frame larger than the area lies at its top or left edge.
 void keepInsideMdiArea(QMdiSubWindow* frame);
-// Shows an ordinary window owned by the main window, so that it is freed with the main window at
-// the latest; it keeps its window flags (a window that stays on top keeps doing so). A window that
+// Makes a window of its own that the desktop keeps above its owner: one that has no owner yet (a
+// long-lived dialog made before the main window) gets the main window; a plain window becomes a
+// dialog with the buttons it had, which the desktop keeps above its owner. Without an owner and a
+// main window nothing changes.
+void ownByMainWindow(QWidget* window);
+// Shows an ordinary window owned by the main window (or by the window that owns it already), so
+// that it is freed with its owner at the latest and stays above it (ownByMainWindow); a window that
+// stays on top keeps doing so. A window that
 // has not been placed opens in the middle of the main window. Without a main window it is shown
 // on its own.
 void ShowOwnedWindow(QWidget* window);

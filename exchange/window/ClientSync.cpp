@@ -36,15 +36,15 @@ void TfrmClientSync::bbOKClick() {
     }
     if (otherRun)
         return;
-    runSync([this] {
+    runSync({lblConnectRes, lblMailRes, lblExchangeRateRes}, [this] {
         connectStep(imgS1, lblConnectRes);
         int faults = faultCount();
         QCoreApplication::processEvents();
         importMessages();
-        finishStep(imgS3, faults);
+        finishStep(imgS3, lblMailRes, faults);
         QCoreApplication::processEvents();
         importExchangeRates();
-        finishStep(imgS4, faults);
+        finishStep(imgS4, lblExchangeRateRes, faults);
     });
     DeleteFolder(exchange::importRoot());
 }

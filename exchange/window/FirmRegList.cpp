@@ -90,9 +90,10 @@ void TfrmFirmRegList::FormActivate() {
     // The remembered cell outlives the refill.
     const QSignalBlocker quiet(sgFirmList);
     sgFirmList->clearCells();
+    // The state column has room for "надіслано підтвердження" whole; the name column gives it up.
     sgFirmList->setColumns({{QStringLiteral("№"), 5, Qt::AlignHCenter},
-                            {QStringLiteral("Найменування"), 59, Qt::AlignLeft, 3},
-                            {QStringLiteral("Реєстрація"), 35, Qt::AlignLeft, 3}});
+                            {QStringLiteral("Найменування"), 55, Qt::AlignLeft, 3},
+                            {QStringLiteral("Реєстрація"), 39, Qt::AlignLeft, 3}});
     // With the designed height: the header and eight requests.
     const int rows = int(std::lround(double(sgFirmList->height()) / GridRowHeight)) + 1;
     sgFirmList->setRowCount(rows);

@@ -55,8 +55,7 @@ void MemoLog::flush() {
 
 void showDumpProgress(QProgressBar* gauge, QLabel* lblTime, QLabel* lblRow, qint64 done, qint64 total,
                       const QElapsedTimer& started) {
-    const qint64 percent = total > 0 ? done * 100 / total : 0;
-    gauge->setValue(int(qBound(qint64(0), percent, qint64(100))));
+    showPercentProgress(gauge, done, total);
     if (lblTime)
         lblTime->setText(QStringLiteral("Time: ") + elapsedText(started.elapsed()));
     if (lblRow)
@@ -131,11 +130,22 @@ bool offerToStopWork(net::FtpWork& work, bool askNow, QWidget* parent) {
     return true;
 }
 
+QString transferredBytesText(qint64 done, qint64 total) {
+    return QStringLiteral("%1 з %2 байт").arg(done).arg(total);
+}
+
 void showTransferProgress(PackageTransfer* transfer, QProgressBar* gauge) {
     QObject::connect(transfer, &PackageTransfer::progress, gauge, [gauge](qint64 done, qint64 total) {
-        if (total > 0)
-            gauge->setValue(int(qBound(qint64(0), done * 100 / total, qint64(100))));
+        if (total <= 0)
+            return;
+        gauge->setFormat(transferredBytesText(done, total));
+        gauge->setValue(int(qBound(qint64(0), done * 100 / total, qint64(100))));
     });
+}
+
+void showPercentProgress(QProgressBar* gauge, qint64 done, qint64 total) {
+    gauge->setFormat(QStringLiteral("%p%"));
+    gauge->setValue(total > 0 ? int(qBound(qint64(0), done * 100 / total, qint64(100))) : 0);
 }
 
 bool offerToStopTransfer(PackageTransfer* transfer, QWidget* parent) {

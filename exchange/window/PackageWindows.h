@@ -81,7 +81,7 @@ private:
     QElapsedTimer m_sinceFlush;
 };
 
-// gauge = done × 100 / total, truncated, held to 0..100; lblTime "Time: [h]:nn:ss:zzz" since
+// gauge = done × 100 / total (showPercentProgress); lblTime "Time: [h]:nn:ss:zzz" since
 // started; lblRow "Processing: done / total"; then lets pending window messages through.
 void showDumpProgress(QProgressBar* gauge, QLabel* lblTime, QLabel* lblRow, qint64 done, qint64 total,
                       const QElapsedTimer& started);
@@ -96,8 +96,13 @@ void showRefusals(PackageTransfer* transfer);
 // returned.
 bool offerToStopWork(net::FtpWork& work, bool askNow, QWidget* parent);
 
-// Shows the bytes of the file in transfer on gauge while the transfer runs.
+// The bytes of the file in transfer, as every transfer window shows them: "20480 з 40000 байт".
+QString transferredBytesText(qint64 done, qint64 total);
+// Shows the bytes of the file in transfer on gauge while the transfer runs: its share of the
+// file, and transferredBytesText as its text.
 void showTransferProgress(PackageTransfer* transfer, QProgressBar* gauge);
+// Shows a share of a work that is no transfer on gauge, in percent.
+void showPercentProgress(QProgressBar* gauge, qint64 done, qint64 total);
 // offerToStopWork for the transfer's work, asking while a transfer runs.
 bool offerToStopTransfer(PackageTransfer* transfer, QWidget* parent);
 

@@ -33,13 +33,13 @@ void TfrmServerSync::bbOKClick() {
         close();
         return;
     }
-    runSync([this] {
+    runSync({lblConnectRes, lblMailRes, lblExchangeRateRes}, [this] {
         connectStep(imgS1, lblConnectRes);
         int faults = faultCount();
         SendInfoMessages();
-        finishStep(imgS3, faults);
+        finishStep(imgS3, lblMailRes, faults);
         SendExchangeRates();
-        finishStep(imgS4, faults);
+        finishStep(imgS4, lblExchangeRateRes, faults);
     });
 }
 

@@ -63,8 +63,6 @@ TSyncWindow::TSyncWindow(QWidget* owner)
     m_steps->setColumnStretch(1, 1);
     pbTransfer = new QProgressBar;
     pbTransfer->setObjectName(QStringLiteral("pbTransfer"));
-    pbTransfer->setTextVisible(false);
-    pbTransfer->setMaximumHeight(10);
     pbTransfer->hide();
     tsReport = new QWidget;
     tsReport->setObjectName(QStringLiteral("tsReport"));
@@ -119,8 +117,10 @@ TSyncWindow::TSyncWindow(QWidget* owner)
     connect(&m_session, &exchange::ExchangeSession::progress, this, [this](qint64 done, qint64 total) {
         pbTransfer->setVisible(m_running);
         pbTransfer->setRange(0, total > 0 ? 1000 : 0);
-        if (total > 0)
+        if (total > 0) {
             pbTransfer->setValue(int(done * 1000 / total));
+            pbTransfer->setFormat(exchange::transferredBytesText(done, total));
+        }
     });
 
     setPicture(imgTitle, QStringLiteral("sync"));
@@ -172,6 +172,9 @@ QLabel* TSyncWindow::addStep(const QString& pictureName, const QString& resource
 QLabel* TSyncWindow::addReport(const QString& caption, const QString& name, const QString& designText) {
     auto* label = new QLabel(designText, tsReport);
     label->setObjectName(name);
+    // A result longer than the room beside its caption goes on to a second line instead of
+    // running to the page's edge.
+    label->setWordWrap(true);
     m_report->addRow(caption, label);
     return label;
 }
@@ -228,20 +231,33 @@ void TSyncWindow::stopSync() {
         m_session.stop();
 }
 
-void TSyncWindow::finishStep(QLabel* status, int& before) {
+void TSyncWindow::finishStep(QLabel* status, QLabel* report, int& before) {
     const int now = faultCount();
     setPicture(status, now > before ? QStringLiteral("cancel") : QStringLiteral("ok"));
+    if (m_session.stopped()) {
+        before = now;
+        return; // a step cut by a stop did not end: the run says so
+    }
+    if (now > before)
+        showResult(report, StepFailedText);
+    else if (m_connectFailed)
+        showResult(report, StepNotConnectedText);
+    m_openReports.removeAll(report);
     before = now;
 }
 
 void TSyncWindow::connectStep(QLabel* status, QLabel* report) {
+    m_openReports.removeAll(report);
     if (m_session.connectToServer()) {
         setPicture(status, QStringLiteral("ok"));
         report->setText(QStringLiteral("успішно"));
         return;
     }
-    if (m_session.stopped())
+    if (m_session.stopped()) {
+        m_openReports.append(report);
         throw net::EFtpError(net::FtpStoppedText, net::EFtpError::Kind::Stopped);
+    }
+    m_connectFailed = true;
     std::cerr << "Synchronisation: " << m_session.connectError().toStdString() << std::endl;
     setPicture(imgTitle, QStringLiteral("cancel"));
     lblTitle->setText(exchange::ConnectFailedText);
@@ -251,13 +267,14 @@ void TSyncWindow::connectStep(QLabel* status, QLabel* report) {
     addNote(m_session.connectError());
 }
 
-bool TSyncWindow::runSync(const std::function<void()>& steps) {
+bool TSyncWindow::runSync(const QList<QLabel*>& reports, const std::function<void()>& steps) {
     // Another window's run works in the same folders (a click queued before OK went off).
     if (net::FtpWork::areaRunning(exchange::SyncArea))
         return false;
     {
         const net::FtpWork::Run run(m_session.work()); // OK is off meanwhile
         m_running = true;
+        m_openReports = reports;
         Timer->start();
         runGuarded(this, [&] {
             try {
@@ -269,6 +286,9 @@ bool TSyncWindow::runSync(const std::function<void()>& steps) {
             }
         });
         const bool stopped = m_session.stopped();
+        for (QLabel* report : std::as_const(m_openReports))
+            showResult(report, stopped ? StepStoppedText : StepFailedText);
+        m_openReports.clear();
         if (faultCount() > 0) {
             lblTitle->setText(QStringLiteral("Помилки при синхронізації"));
             setPicture(imgTitle, QStringLiteral("cancel"));

@@ -82,16 +82,20 @@ protected:
     std::function<void(const QString&)> faultLog() {
         return [this](const QString& line) { addFault(line); };
     }
-    // The status picture of a step: "cancel" when the fault list grew since `before`.
-    void finishStep(QLabel* status, int& before);
+    // The end of a step: its status picture "cancel" when the fault list grew since `before`, and
+    // then its report line says it failed (StepFailedText); a step that ran without a connection
+    // says so (StepNotConnectedText). Otherwise the line keeps what the step showed.
+    void finishStep(QLabel* status, QLabel* report, int& before);
 
     // connectToServer: the connection step's picture and report label, or the title's error with
     // what to do and the reason in the log. After a stop it ends the run (throws net::EFtpError).
     void connectStep(QLabel* status, QLabel* report);
     // Runs the window's steps as its work: OK disabled and the title animated meanwhile; a failure
     // the steps do not handle is shown and ends the run; a stop ends it as stopped. Then the
-    // report page, OK enabled. False, and nothing done, while another synchronisation runs.
-    bool runSync(const std::function<void()>& steps);
+    // report page, OK enabled. `reports` are the report lines of the steps: one whose step did not
+    // reach its end says so (StepStoppedText after a stop, StepFailedText after an error). False,
+    // and nothing done, while another synchronisation runs.
+    bool runSync(const QList<QLabel*>& reports, const std::function<void()>& steps);
     // OK: after the run, or while no synchronisation runs.
     void updateControls();
 
@@ -103,10 +107,17 @@ protected:
 private:
     QGridLayout* m_steps = nullptr;
     QFormLayout* m_report = nullptr;
+    QList<QLabel*> m_openReports; // the report lines of the steps that have not ended yet
     bool m_syncDone = false;
     bool m_running = false;
+    bool m_connectFailed = false;
     int m_faults = 0;
 };
+
+// What a step's report line says when the step did not end as it should.
+inline const QString StepFailedText = QStringLiteral("не виконано через помилку");
+inline const QString StepNotConnectedText = QStringLiteral("не виконано: немає зв’язку");
+inline const QString StepStoppedText = QStringLiteral("не виконано: зупинено");
 
 inline const QString StopSyncQuestion = QStringLiteral("Синхронізація ще триває. Зупинити її?");
 inline const QString SyncStoppedText = QStringLiteral("Синхронізацію зупинено користувачем.");

@@ -274,7 +274,7 @@ bool TfrmUpdateApp::updateRun() {
     report.log = [this](const QString& line) { log(line); };
     report.currentTable = [this](const QString& line) { m_tableLog->add(line); };
     report.progress = [this](qint64 done, qint64 total) {
-        processGauge->setValue(total > 0 ? int(std::clamp<qint64>(done * 100 / total, 0, 100)) : 0);
+        showPercentProgress(processGauge, done, total);
         letMessagesThrough();
     };
     checkTableDumps(newest, changedByScripts, DumpReport{report.log, {}, {}});

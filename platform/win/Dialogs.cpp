@@ -57,10 +57,17 @@ void standAboveStayingWindows(QMessageBox& box) {
     }
 }
 
+// The window a box or dialog belongs to: the one asked for, or else the one the user works in, so
+// that the box stays above it instead of going behind the program's windows.
+QWidget* ownerOf(QWidget* parent) {
+    return parent ? parent : QApplication::activeWindow();
+}
+
 // Real Qt boxes and file dialogs.
 class QtDialogs : public DialogProvider {
 public:
-    MsgButton message(QWidget* parent, const MessageRequest& request) override {
+    MsgButton message(QWidget* given, const MessageRequest& request) override {
+        QWidget* parent = ownerOf(given);
         const MsgButtons buttons = request.buttons == 0 ? MsgButtons(mbOK) : request.buttons;
         QMessageBox box(toQtIcon(request.icon), request.title, request.text, QMessageBox::NoButton, parent);
         for (const ButtonPair& pair : ButtonPairs) {
@@ -83,7 +90,8 @@ public:
         return (buttons & mbCancel) ? mbCancel : (buttons & mbNo) ? mbNo : mbOK;
     }
 
-    QString fileDialog(QWidget* parent, const FileDialogRequest& request) override {
+    QString fileDialog(QWidget* given, const FileDialogRequest& request) override {
+        QWidget* parent = ownerOf(given);
         switch (request.kind) {
         case FileDialogKind::OpenFile:
             return QFileDialog::getOpenFileName(parent, request.title, request.folder, request.filter);

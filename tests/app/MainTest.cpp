@@ -574,11 +574,47 @@ TEST_F(MainWindowTest, TilesChildrenSideBySideAndOneAboveTheOther) {
     EXPECT_EQ(stacked[2], QRect(0, 2 * thirdHeight, size.width(), size.height() - 2 * thirdHeight));
 }
 
-TEST(TileRects, LastPlaceTakesTheRemainder) {
-    EXPECT_TRUE(tileRects(QSize(100, 50), 0, TileMode::SideBySide).isEmpty());
-    EXPECT_EQ(tileRects(QSize(100, 50), 1, TileMode::Stacked), QList<QRect>({QRect(0, 0, 100, 50)}));
-    EXPECT_EQ(tileRects(QSize(100, 50), 3, TileMode::SideBySide),
-              QList<QRect>({QRect(0, 0, 33, 50), QRect(33, 0, 33, 50), QRect(66, 0, 34, 50)}));
+TEST(TileRects, SharesTheAreaWithinEachWindowsLimits) {
+    const TileLimits any;
+    const auto fixed = [](int width, int height) {
+        return TileLimits{QSize(width, height), QSize(width, height)};
+    };
+    const auto atLeast = [](int width, int height) { return TileLimits{QSize(width, height)}; };
+    const struct {
+        const char* name;
+        QList<TileLimits> windows;
+        TileMode mode;
+        QList<QRect> places;
+    } cases[] = {
+        {"no window", {}, TileMode::SideBySide, {}},
+        {"one window", {any}, TileMode::Stacked, {QRect(0, 0, 100, 50)}},
+        {"the last takes the remainder",
+         {any, any, any},
+         TileMode::SideBySide,
+         {QRect(0, 0, 33, 50), QRect(33, 0, 33, 50), QRect(66, 0, 34, 50)}},
+        {"a fixed window keeps its size, the others share the rest",
+         {any, fixed(20, 30), any},
+         TileMode::SideBySide,
+         {QRect(0, 0, 40, 50), QRect(40, 0, 20, 30), QRect(60, 0, 40, 50)}},
+        {"a wide window takes its least width",
+         {atLeast(60, 0), any, any},
+         TileMode::SideBySide,
+         {QRect(0, 0, 60, 50), QRect(60, 0, 20, 50), QRect(80, 0, 20, 50)}},
+        {"too wide together: they overlap, each inside",
+         {atLeast(50, 0), atLeast(50, 0), atLeast(50, 0)},
+         TileMode::SideBySide,
+         {QRect(0, 0, 50, 50), QRect(25, 0, 50, 50), QRect(50, 0, 50, 50)}},
+        {"one above the other, a tall one among them",
+         {any, atLeast(0, 40)},
+         TileMode::Stacked,
+         {QRect(0, 0, 100, 10), QRect(0, 10, 100, 40)}},
+        {"wider than the area: at its left edge",
+         {atLeast(150, 0)},
+         TileMode::SideBySide,
+         {QRect(0, 0, 150, 50)}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tileRects(QSize(100, 50), c.windows, c.mode), c.places) << c.name;
 }
 
 TEST_F(MainWindowTest, CopyAndCutNeverTakeTextOutOfAPasswordBox) {

@@ -44,7 +44,9 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -69,8 +71,10 @@ std::vector<WindowCommand> commandsWithoutWaiting() {
         if (command.place != WindowPlace::Modal)
             continue;
         command.make = [make = command.make](TfrmMain& main) -> QWidget* {
-            if (QWidget* window = make(main))
+            if (QWidget* window = make(main)) {
+                ownByMainWindow(window); // as the command does before it waits
                 window->show();
+            }
             return nullptr;
         };
     }
@@ -196,6 +200,9 @@ protected:
 TEST_F(WindowTextTest, EveryWindowOfTheCommandsShowsItsWholeText) {
     for (const FixtureRole role : {FixtureRole::Supplier, FixtureRole::Dealer}) {
         open(role);
+        // A request confirmed once stays listed with the longer of the two states.
+        if (role == FixtureRole::Supplier)
+            data->database().exec(u"UPDATE firmreg SET frState = 1 WHERE frID = 2"_s);
         const QString installation = installationOf(role);
         int opened = 0;
         QStringList cut;
@@ -310,6 +317,55 @@ TEST_F(WindowTextTest, EveryWindowOfTheCommandsOpensWholeBesideTheOthers) {
         }
         EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     }
+}
+
+// Each arrangement command over the lists and the firm card leaves every window whole inside the
+// MDI area, a window of fixed size at its size, and tiles side by side (or one above the other)
+// without overlap where the sizes allow it.
+TEST_F(WindowTextTest, EveryArrangementLeavesEveryWindowWholeInsideTheArea) {
+    open(FixtureRole::Supplier);
+    for (QAction* command : {main->mmOrderList, main->mmKits, main->mmClients, main->mmFirm})
+        command->trigger();
+    flushEvents();
+    const QList<QMdiSubWindow*> frames = mdiArea()->subWindowList();
+    ASSERT_EQ(frames.size(), 4);
+    std::map<QMdiSubWindow*, QSize> fixedSizes;
+    for (QMdiSubWindow* frame : frames) {
+        if (frame->minimumSize() == frame->maximumSize())
+            fixedSizes[frame] = frame->size();
+    }
+    QStringList faults;
+    for (QAction* arrange : {main->mmTileVertical, main->mmTileHorizontal, main->mmTileCascade}) {
+        arrange->trigger();
+        flushEvents();
+        const QString by = arrange->objectName() + u" → "_s;
+        for (QMdiSubWindow* frame : frames) {
+            for (const QString& fault : windowFaults(frame->widget()))
+                faults << by + fault;
+            if (fixedSizes.count(frame) && frame->size() != fixedSizes[frame])
+                faults << by + frame->widget()->objectName() + u" lost its fixed size"_s;
+        }
+        if (arrange == main->mmTileCascade)
+            continue;
+        // Where the least sizes along the row (or column) fit the area, no window overlaps another.
+        const bool sideBySide = arrange == main->mmTileVertical;
+        int least = 0;
+        for (QMdiSubWindow* frame : frames) {
+            const QSize minimum = frame->minimumSize().expandedTo(frame->minimumSizeHint());
+            least += sideBySide ? minimum.width() : minimum.height();
+        }
+        const QSize area = mdiArea()->viewport()->size();
+        if (least > (sideBySide ? area.width() : area.height()))
+            continue;
+        for (QMdiSubWindow* frame : frames) {
+            for (QMdiSubWindow* other : frames) {
+                if (frame != other && frame->geometry().intersects(other->geometry()))
+                    faults << by + frame->widget()->objectName() + u" overlaps "_s +
+                                  other->widget()->objectName();
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 // The windows that windows open: every order of the journal reopened beside it and the orders
@@ -582,6 +638,11 @@ TEST_F(WindowTextTest, TheCheckNamesEachWidgetPlaceListAndCellThatIsCut) {
     wideGrid->horizontalHeader()->setHighlightSections(false);
     wideGrid->setColumnWidth(0, 200);
     wideGrid->setColumnWidth(1, 200);
+    auto* list = static_cast<QTreeWidget*>(place(new QTreeWidget, "lstNarrow", QRect(400, 240, 80, 60)));
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->addTopLevelItems({new QTreeWidgetItem({u"так"_s}), new QTreeWidgetItem({longText})});
+    window.setParent(main.get(), Qt::Dialog);
     window.show();
     flushEvents();
 
@@ -599,18 +660,36 @@ TEST_F(WindowTextTest, TheCheckNamesEachWidgetPlaceListAndCellThatIsCut) {
     movedFrame->show();
     movedFrame->move(mdiArea()->viewport()->width() - 100, 0);
     // A window of its own partly off the screen, and one on it.
-    QWidget offScreen;
+    // Windows of their own: owned and off the screen, owned and on it, on it without an owner, a
+    // plain window of the main window (which the desktop lets go behind it), and one too narrow for
+    // its title beside its close button.
+    QWidget offScreen(main.get(), Qt::Dialog);
     offScreen.setObjectName(u"frmOffScreen"_s);
     offScreen.setGeometry(1450, 850, 300, 200);
     offScreen.show();
-    QWidget onScreen;
+    QWidget onScreen(main.get(), Qt::Dialog);
     onScreen.setObjectName(u"frmOnScreen"_s);
+    onScreen.setWindowTitle(u"Стан"_s);
     onScreen.setGeometry(400, 300, 300, 200);
     onScreen.show();
+    QWidget unowned;
+    unowned.setObjectName(u"frmUnowned"_s);
+    unowned.setGeometry(400, 300, 300, 200);
+    unowned.show();
+    QWidget plain(main.get(), Qt::Window);
+    plain.setObjectName(u"frmPlain"_s);
+    plain.setGeometry(400, 300, 300, 200);
+    plain.show();
+    QDialog narrowTitle(main.get(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    narrowTitle.setObjectName(u"frmNarrowTitle"_s);
+    narrowTitle.setWindowTitle(u"Зміна статусу замовлення"_s);
+    narrowTitle.setGeometry(400, 300, 120, 200);
+    narrowTitle.show();
     flushEvents();
 
     const QStringList found = windowFaultsOnEveryPage(&window) + windowFaults(card) + windowFaults(moved) +
-                              windowFaults(&offScreen) + windowFaults(&onScreen);
+                              windowFaults(&offScreen) + windowFaults(&onScreen) + windowFaults(&unowned) +
+                              windowFaults(&plain) + windowFaults(&narrowTitle);
     const struct {
         const char* window;
         const char* widget;
@@ -633,6 +712,12 @@ TEST_F(WindowTextTest, TheCheckNamesEachWidgetPlaceListAndCellThatIsCut) {
         {"frmMoved", "frmMoved", true},
         {"frmOffScreen", "frmOffScreen", true},
         {"frmOnScreen", "frmOnScreen", false},
+        {"frmOnScreen", "title", false},
+        {"frmUnowned", "frmUnowned", true},
+        {"frmPlain", "frmPlain", true},
+        {"frmNarrowTitle", "title", true},
+        {"frmSample", "lstNarrow row 2 column 0", true},
+        {"frmSample", "lstNarrow row 1 column 0", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(named(found, QString::fromLatin1(c.window), c.widget), c.faulty)

@@ -377,6 +377,74 @@ TEST_F(ProductionEditorsTest, DoorStructureKeyOnAMarkWithoutARowEmptiesTheCell) 
     EXPECT_EQ(grid->item(1, 5)->text(), QString());
 }
 
+// A "+" where the table has no row is refused with the editor's text and, on the line after it,
+// what the catalogue lacks for it in that colour: the component, its price, or only the row.
+TEST_F(ProductionEditorsTest, AColourMarkWithoutARowIsRefusedWithItsReason) {
+    const QString noRowReason =
+        s("Причина: у базі даних немає рядка цього поєднання, а редактор змінює лише наявні рядки.");
+    const struct {
+        const char* name;
+        bool door;
+        QStringList catalogue;
+        QString message;
+    } cases[] = {
+        {"profile without a kit in the colour",
+         false,
+         {},
+         s("Неможливо вибрати для профілю PA45 колір Коричневий !\n"
+           "Причина: у довіднику комплектуючих немає профілю PA45 у кольорі Коричневий.")},
+        {"profile kit without a price",
+         false,
+         {s("INSERT INTO kits (kId, kCode, kColor, kActive) VALUES (90001, 'PA45', 2, 1)")},
+         s("Неможливо вибрати для профілю PA45 колір Коричневий !\n"
+           "Причина: для комплектуючих PA45 у кольорі Коричневий немає ціни.")},
+        {"profile kit with its price",
+         false,
+         {s("INSERT INTO kits (kId, kCode, kColor, kActive) VALUES (90001, 'PA45', 2, 1)"),
+          s("INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (90001, 90001, 'PA45', "
+            "2, 3)")},
+         s("Неможливо вибрати для профілю PA45 колір Коричневий !\n") + noRowReason},
+        {"door panels without a kit in the colour",
+         true,
+         {s("INSERT INTO kits (kId, kCode, kColor, kActive) VALUES (90002, 'PNL MWG 500', 1, 1)")},
+         s("Неможливо вибрати для воріт Brevask панель M-Type в кольорі Коричневий !\n"
+           "Причина: у довіднику комплектуючих немає панелей M-Type у кольорі Коричневий.")},
+        {"door panel kits without a price",
+         true,
+         {s("INSERT INTO kits (kId, kCode, kColor, kActive) VALUES (90002, 'PNL MWG 500', 2, 1)"),
+          s("INSERT INTO kits (kId, kCode, kColor, kActive) VALUES (90003, 'PNL MST 610', 2, 1)")},
+         s("Неможливо вибрати для воріт Brevask панель M-Type в кольорі Коричневий !\n"
+           "Причина: для комплектуючих PNL MST 610, PNL MWG 500 у кольорі Коричневий немає ціни.")},
+    };
+    for (const auto& c : cases) {
+        data.database().exec(
+            QStringList{s("DELETE FROM prices WHERE prKitCode = 'PA45' OR prKitCode STARTING "
+                          "WITH 'PNL M'"),
+                        s("DELETE FROM kits WHERE kCode = 'PA45' OR kCode STARTING WITH 'PNL M'")} +
+            c.catalogue);
+        const qsizetype shown = env.dialogs().messages().size();
+        QTableWidget* grid = nullptr;
+        if (c.door) {
+            auto* editor = new TfrmGdPanelColors;
+            window = editor;
+            grid = editor->sgTechData;
+            setCell(grid, 1, 3, "+"); // Brevask M-Type brown: no row
+        } else {
+            auto* editor = new TfrmSlatColors;
+            window = editor;
+            grid = editor->sgSlatColors;
+            setCell(grid, 1, 1, "+"); // PA45 brown: no row
+        }
+        window->show();
+        EXPECT_FALSE(closeWith({win::mbYes})) << c.name;
+        ASSERT_EQ(env.dialogs().messages().size(), shown + 2) << c.name; // the question, the refusal
+        EXPECT_EQ(env.dialogs().messages().back().text, c.message) << c.name;
+        EXPECT_EQ(grid->currentRow(), 1) << c.name;
+        delete window.data();
+        flushDeletes();
+    }
+}
+
 struct AccessCase {
     const char* name;
     FixtureRole role;

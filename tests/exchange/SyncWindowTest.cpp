@@ -110,7 +110,8 @@ TEST(ServerSyncWindow, ConnectionFailureIsShownAndKeepsTheMessageMarked) {
     EXPECT_EQ(picture(window, "imgS1"), u"cancel"_s);
     EXPECT_EQ(picture(window, "imgTitle"), u"cancel"_s);
     EXPECT_EQ(label(window, "lblConnectRes"), u"помилка при підключенні"_s);
-    EXPECT_EQ(label(window, "lblMailRes"), u"0 листів"_s);
+    EXPECT_EQ(label(window, "lblMailRes"), StepNotConnectedText);
+    EXPECT_EQ(label(window, "lblExchangeRateRes"), StepNotConnectedText);
     EXPECT_EQ(world.count(u"SELECT COUNT(*) FROM messages WHERE msgNeedToSend=1"_s), 1);
 }
 
@@ -123,7 +124,8 @@ TEST(ServerSyncWindow, UnconfirmedUploadShowsItsLogAndTheStepFailed) {
     EXPECT_EQ(picture(window, "imgTitle"), u"cancel"_s);
     EXPECT_TRUE(window.pcSync->isTabVisible(window.pcSync->indexOf(window.tsFaults)));
     EXPECT_EQ(window.mm->document()->blockCount(), 2);
-    EXPECT_EQ(label(window, "lblMailRes"), u"0 листів"_s);
+    EXPECT_EQ(label(window, "lblMailRes"), StepFailedText);
+    EXPECT_EQ(label(window, "lblExchangeRateRes"), StepFailedText);
 }
 
 TEST(ServerSyncWindow, OpeningAsksEveryOpenChildToClose) {
@@ -184,6 +186,29 @@ TEST(ClientSyncWindow, RunImportsAndClosingShowsTheNewestMessage) {
     EXPECT_TRUE(openCards().isEmpty());
 }
 
+// The server ends the rates' download half-way: the messages' line tells what came, the rates'
+// line that the step failed, not the text it starts with.
+TEST(ClientSyncWindow, ADownloadCutShortSaysSoOnItsReportLine) {
+    const QString rates = todayText() + u"_er_2.er.arc"_s;
+    FtpTestServer::Options options;
+    options.shortDownloads = {rates};
+    SyncWorld world(FixtureRole::Dealer, options);
+    world.putServerFile(u"info"_s, todayText() + u"_msg_1.msg.arc"_s,
+                        world.archiveOf(InfoMessageLayout(), {messageRecord(4, u"Лист"_s)}));
+    world.putServerFile(
+        u"currency"_s, rates,
+        world.archiveOf(ExchangeRateLayout(), {{u"5"_s, todayText(), u"978"_s, u"1"_s, u"47,25"_s}}));
+    auto* window = new TfrmClientSync;
+    QPointer<TfrmClientSync> guard(window);
+    window->bbOK->click();
+    EXPECT_EQ(label(*window, "lblConnectRes"), u"успішно"_s);
+    EXPECT_EQ(label(*window, "lblMailRes"), u"1 листів"_s);
+    EXPECT_EQ(picture(*window, "imgS4"), u"cancel"_s);
+    EXPECT_EQ(label(*window, "lblExchangeRateRes"), StepFailedText);
+    EXPECT_EQ(label(*window, "lblDbUpdateRes"), u"база оновлення не потребує"_s);
+    delete guard.data();
+}
+
 TEST(ClientSyncWindow, AForeignFileInAKindFolderIsLoggedAndNoFault) {
     SyncWorld world(FixtureRole::Dealer);
     world.putServerFile(u"info"_s, todayText() + u"_msg_1.msg.arc"_s,
@@ -211,6 +236,8 @@ struct InterruptedRun {
     qint64 msSinceInterrupt = -1;
     QString log;
     QString title;
+    QString mailReport;
+    QString rateReport;
 };
 
 InterruptedRun interruptDownload(SyncWorld& world, const std::function<void(TfrmClientSync&)>& interrupt) {
@@ -238,6 +265,8 @@ InterruptedRun interruptDownload(SyncWorld& world, const std::function<void(Tfrm
     run.msSinceInterrupt = sinceInterrupt.isValid() ? sinceInterrupt.elapsed() : -1;
     run.log = window->mm->toPlainText();
     run.title = window->lblTitle->text();
+    run.mailReport = window->lblMailRes->text();
+    run.rateReport = window->lblExchangeRateRes->text();
     window->deleteLater();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return run;
@@ -261,6 +290,9 @@ TEST(ClientSyncWindow, ClosingDuringADownloadAsksAndAStopEndsTheRunWithinASecond
     EXPECT_EQ(dialogs.texts(), QStringList{StopSyncQuestion});
     EXPECT_TRUE(run.log.contains(SyncStoppedText)) << run.log.toStdString();
     EXPECT_EQ(run.title, u"Синхронізацію зупинено"_s);
+    // Neither the step that was cut nor the one it kept from running reports a result.
+    EXPECT_EQ(run.mailReport, StepStoppedText);
+    EXPECT_EQ(run.rateReport, StepStoppedText);
     EXPECT_EQ(world.count(u"SELECT COUNT(*) FROM packets"_s), 0);
     EXPECT_FALSE(QFile::exists(importFolder(u"info"_s) + run.archive));
 }

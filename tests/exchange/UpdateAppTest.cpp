@@ -215,11 +215,24 @@ TEST_F(DealerUpdate, AnUpdateAppliesEveryWaitingPackageInVersionOrderAndStartsTh
     writeFile(backupFolder() + QStringLiteral("0.1.0.0/orvenix"), "older");
 
     TfrmUpdateApp window;
+    QStringList gaugeTexts;
+    QObject::connect(window.processGauge, &QProgressBar::valueChanged, &window,
+                     [&] { gaugeTexts << window.processGauge->text(); });
     window.show();
     window.btnUpdate->click();
 
     EXPECT_TRUE(fixture.env.dialogs().messages().isEmpty())
         << fixture.env.dialogs().texts().join(u'|').toStdString();
+    // The download showed what it had received of how many bytes (the gauge's value moves for the
+    // first package only; the second ends where the first did).
+    QStringList whole;
+    for (const char* version : {"1.0.0.3", "1.0.0.9"})
+        whole << QStringLiteral("%1 з %1 байт")
+                     .arg(fixture.server
+                              .fileContent(updateFolder() + packageFileName(QString::fromLatin1(version)))
+                              .size());
+    EXPECT_TRUE(gaugeTexts.contains(whole[0]) || gaugeTexts.contains(whole[1]))
+        << gaugeTexts.join(u'|').toStdString();
     EXPECT_EQ(started, QStringList{win::appDir() + QStringLiteral("/updater update")});
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(window.lblHeader->text(), QStringLiteral("Виконується перезавантаження програми!"));

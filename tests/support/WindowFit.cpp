@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,8 @@
 #include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QToolTip>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,6 +32,8 @@ constexpr QChar Ellipsis(0x2026);
 // What a window manager puts round a window: a title bar above it, thin borders elsewhere. A
 // window that has no frame yet (or none at all, offscreen) is given this one.
 constexpr QMargins WindowManagerFrame(4, 24, 4, 4);
+// The room a title bar's icon or one of its buttons takes, with the gap beside it.
+constexpr int TitleBarButtonPixels = 20;
 
 QString rectText(const QRect& rect) {
     return QStringLiteral("%1,%2 %3×%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
@@ -69,7 +74,19 @@ void checkPlace(QWidget* window, QStringList& found) {
                                   .arg(area->viewport()->height()));
         return;
     }
-    if (!window->isWindow() || window->screen() == nullptr)
+    if (!window->isWindow())
+        return;
+    // The desktop keeps a window above its owner only when it is a dialog or a tool window.
+    const QWindow* handle = window->windowHandle();
+    if (window->parentWidget() == nullptr && (handle == nullptr || handle->transientParent() == nullptr))
+        found << fitEntry(window, name, QString(),
+                          QStringLiteral("has no owner: it can go behind the main window and be lost"));
+    else if (window->windowType() == Qt::Window)
+        found << fitEntry(
+            window, name, QString(),
+            QStringLiteral("is a plain window of %1: the desktop does not keep it above its owner")
+                .arg(fitName(window->parentWidget())));
+    if (window->screen() == nullptr)
         return;
     const QRect outer = window->frameGeometry().united(window->geometry().marginsAdded(WindowManagerFrame));
     const QRect screen = window->screen()->availableGeometry();
@@ -77,6 +94,25 @@ void checkPlace(QWidget* window, QStringList& found) {
         found << fitEntry(window, name, QString(),
                           QStringLiteral("opens at %1 with its frame, partly outside the screen's %2")
                               .arg(rectText(outer), rectText(screen)));
+}
+
+// The title of a window of its own against the room a window manager's title bar of the window's
+// width leaves it: the borders, the window's icon and three buttons (a desktop shows them whatever
+// the window asks for), in the bold face title bars use.
+void checkTitle(QWidget* window, QStringList& found) {
+    if (!window->isWindow() || window->windowTitle().isEmpty() ||
+        qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return;
+    const int width = std::max(window->frameGeometry().width(),
+                               window->width() + WindowManagerFrame.left() + WindowManagerFrame.right());
+    const int room =
+        width - WindowManagerFrame.left() - WindowManagerFrame.right() - 4 * TitleBarButtonPixels;
+    QFont bold = window->font();
+    bold.setBold(true);
+    const int needed = QFontMetrics(bold).horizontalAdvance(window->windowTitle());
+    if (needed > room)
+        found << fitEntry(window, QStringLiteral("title"), window->windowTitle(),
+                          QStringLiteral("needs %1 px, the title bar shows %2").arg(needed).arg(room));
 }
 
 void checkEdges(QWidget* window, QWidget* widget, QStringList& found) {
@@ -164,26 +200,29 @@ struct ItemViewAccess : QAbstractItemView {
     }
 };
 
-// Paints each cell of the rows on view as the grid does and looks where its text went.
-void checkCells(QWidget* window, QTableView* grid, QStringList& found) {
+// Paints each cell of the rows on view as the grid or list does and looks where its text went.
+void checkCells(QWidget* window, QAbstractItemView* grid, QStringList& found) {
     const QAbstractItemModel* model = grid->model();
     if (model == nullptr || model->rowCount(grid->rootIndex()) == 0)
         return;
+    const auto* table = qobject_cast<const QTableView*>(grid);
     const QSize view = grid->viewport()->size();
-    const int first = std::max(grid->rowAt(0), 0);
-    int last = grid->rowAt(view.height() - 1);
+    const int first = std::max(grid->indexAt(QPoint(1, 0)).row(), 0);
+    int last = grid->indexAt(QPoint(1, view.height() - 1)).row();
     if (last < 0)
         last = model->rowCount(grid->rootIndex()) - 1;
     PaintRecorder device(view.expandedTo(QSize(1, 1)));
     for (int column = 0; column < model->columnCount(grid->rootIndex()); ++column) {
-        if (grid->isColumnHidden(column) || grid->columnWidth(column) == 0)
+        if (table && (table->isColumnHidden(column) || table->columnWidth(column) == 0))
             continue;
         for (int row = first; row <= last; ++row) {
             const QModelIndex index = model->index(row, column, grid->rootIndex());
             const QString text = index.data(Qt::DisplayRole).toString();
-            if (grid->isRowHidden(row) || text.isEmpty())
+            if ((table && table->isRowHidden(row)) || text.isEmpty())
                 continue;
             const QRect cell = grid->visualRect(index);
+            if (cell.isEmpty())
+                continue;
             QStyleOptionViewItem option;
             ItemViewAccess::initOption(grid, &option);
             option.rect = cell;
@@ -260,13 +299,14 @@ void checkCrowding(QWidget* window, QWidget* widget, QStringList& found) {
 QStringList windowFaults(QWidget* window) {
     QStringList found = cutTexts(window);
     checkPlace(window, found);
+    checkTitle(window, found);
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!belongsTo(widget, window) || !widget->isVisibleTo(window))
             continue;
         checkEdges(window, widget, found);
         if (auto* combo = qobject_cast<QComboBox*>(widget))
             checkCombo(window, combo, found);
-        else if (auto* grid = qobject_cast<QTableView*>(widget))
+        else if (auto* grid = qobject_cast<QAbstractItemView*>(widget))
             checkCells(window, grid, found);
         checkCrowding(window, widget, found);
     }

@@ -6,6 +6,8 @@
 //     frame it sits in (what lies in a scrolled area scrolls into view and does not count);
 //   - a window or dialog partly outside the screen's work area (with room for the title bar and
 //     borders a window manager puts round it), an MDI child partly outside the visible MDI area;
+//   - a window of its own without an owner (it can go behind the main window), and one whose
+//     title does not fit the title bar of its width beside its icon and buttons;
 //   - a combo box whose current text does not fit its field;
 //   - a grid cell of the rows on view whose text is drawn beyond its column, or elided without
 //     showing whole as the cell's tooltip;
