@@ -5,8 +5,8 @@
 #include "exchange/PacketFiles.h"
 #include "exchange/ProgramUpdate.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/helpers.h"
 
 #include <QCloseEvent>

@@ -12,7 +12,7 @@
 #include "orders/CalculatorRegistry.h"
 #include "orders/OrderLoad.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/NumberBoxes.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"

@@ -6,7 +6,7 @@
 
 #include "calculators/ComboBoxes.h"
 #include "garagedoors/GdLists.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "platform/db/IBDatabase.h"
 
 #include "platform/db/FbClient.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
+#include "platform/win/window/Dialogs.h"
 
 #include <QApplication>
 #include <QFile>
