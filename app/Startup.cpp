@@ -6,7 +6,7 @@
 #include "exchange/ProgramUpdate.h"
 #include "orders/ChangeState.h"
 #include "orders/ExportToExcel.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/About.h"
 #include "shell/Login.h"
 #include "shell/ScreenSaver.h"

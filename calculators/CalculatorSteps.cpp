@@ -2,7 +2,7 @@
 
 #include "catalogue/WindowHelpers.h"
 #include "orders/SlotTexts.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/NumberBoxes.h"
 #include "shell/helpers.h"
 

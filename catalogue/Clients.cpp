@@ -4,7 +4,7 @@
 #include "catalogue/WindowHelpers.h"
 #include "platform/Assert.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/Options.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"

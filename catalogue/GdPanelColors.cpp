@@ -1,7 +1,7 @@
 #include "catalogue/GdPanelColors.h"
 
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/dmProg.h"
 
 #include <QCloseEvent>

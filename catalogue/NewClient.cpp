@@ -8,7 +8,7 @@
 #include "catalogue/StringGrid.h"
 #include "catalogue/WindowHelpers.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/RecordSave.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"

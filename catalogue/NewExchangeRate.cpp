@@ -3,7 +3,7 @@
 #include "catalogue/ProductsStorage.h"
 #include "catalogue/WindowHelpers.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/NumberBoxes.h"
 #include "shell/RecordSave.h"
 #include "shell/dmProg.h"

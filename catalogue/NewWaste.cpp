@@ -4,7 +4,7 @@
 #include "catalogue/NewKitStorage.h"
 #include "catalogue/WindowHelpers.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/NumberBoxes.h"
 #include "shell/dmProg.h"
 

@@ -5,7 +5,7 @@
 #include "catalogue/StringGrid.h"
 #include "catalogue/WindowHelpers.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 

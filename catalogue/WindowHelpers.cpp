@@ -1,6 +1,6 @@
 #include "catalogue/WindowHelpers.h"
 
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 
 #include <QAbstractItemModel>
 #include <QCloseEvent>

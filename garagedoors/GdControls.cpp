@@ -103,7 +103,7 @@ void brandRules(FormEditor& form, const ControlInputs& inputs) {
             effect = Effect::OnTickedWhenNew;
         // A default ticks a new item's box once: what the user set afterwards stays.
         const bool isNew =
-            inputs.mode == u"new" && !inputs.chosenByUser.contains(QString::fromLatin1(row.control));
+            inputs.mode == u"new" && !inputs.user.setByHand.contains(QString::fromLatin1(row.control));
         apply(form, row.control, effect, isNew);
     }
     if (garage) {
@@ -126,7 +126,7 @@ void highLiftRule(FormEditor& form) {
     form.state().hlOutOfRange = false;
 }
 
-void controlTypeRule(FormEditor& form) {
+void controlTypeRule(FormEditor& form, const UserChoices& user) {
     const QString control = form.text("cbControlType");
     if (control == Manual) {
         form.enable("cbMotor", false);
@@ -135,8 +135,9 @@ void controlTypeRule(FormEditor& form) {
         form.enable("lblRemoteQuantity", false);
         form.enable("edtRemoteQuantity", false);
     } else if (control == Automatic) {
-        for (const char* on : {"cbMotor", "cbxManualOverride", "lblRemoteQuantity", "edtRemoteQuantity"})
+        for (const char* on : {"cbMotor", "lblRemoteQuantity", "edtRemoteQuantity"})
             form.enable(on, true);
+        form.release("cbxManualOverride", user);
         form.enable("cbSideCT", form.ticked("cbxLock"));
     }
 }
@@ -165,15 +166,16 @@ void optionListRules(FormEditor& form, const ControlInputs& inputs) {
         if (form.ticked("cbxOneSizePanelSet"))
             return;
         const QString picked = form.userChoice("cbBottomProfile");
-        if (!inputs.chosenByUser.contains(QStringLiteral("cbBottomProfile")))
+        if (!inputs.user.setByHand.contains(QStringLiteral("cbBottomProfile")))
             form.setText("cbBottomProfile", ruleBottomProfile(s, picked));
         else if (!picked.isEmpty())
             form.setText("cbBottomProfile", picked);
     };
     if (form.ticked("cbxPassdoor")) {
-        for (const char* on :
-             {"cbPassdoorType", "cbPassdoorSide", "cbxOpenPassdoorSensor", "cbxPassdoorProfileColor"})
+        for (const char* on : {"cbPassdoorType", "cbPassdoorSide"})
             form.enable(on, true);
+        for (const char* box : {"cbxOpenPassdoorSensor", "cbxPassdoorProfileColor"})
+            form.release(box, inputs.user);
         setBottomProfile();
         form.refill("cbPassdoorType",
                     texts({u"Дверцята з порогом 120мм", u"Дверцята з низьким порогом 30мм"}));
@@ -196,13 +198,13 @@ void optionListRules(FormEditor& form, const ControlInputs& inputs) {
     if (grill) {
         form.refill("cbVentilationGrillType",
                     texts({u"Решітка регульована 344x138, біла", u"Решітка регульована 344x138, чорна"}));
-    } else if (!form.showsUserChoice("cbVentilationGrillType", inputs.chosenByUser)) {
+    } else if (!form.showsUserChoice("cbVentilationGrillType", inputs.user)) {
         form.setText("cbVentilationGrillType", QString()); // the first type was offered, not chosen
     }
     // The one window or grill a ticked box starts with is not the user's count.
     for (const auto& [box, count] : {std::pair{"cbxWindow", "edtWindowQuantity"},
                                      std::pair{"cbxVentilationGrill", "edtVentilationGrillQuantity"}}) {
-        if (!form.ticked(box) && !inputs.chosenByUser.contains(QString::fromLatin1(count)))
+        if (!form.ticked(box) && !inputs.user.setByHand.contains(QString::fromLatin1(count)))
             form.setText(count, QString());
     }
 
@@ -236,7 +238,7 @@ int alumHeight(const FormEditor& form, int n) {
 
 } // namespace
 
-void showPanoramicSections(FormEditor& form) {
+void showPanoramicSections(FormEditor& form, const UserChoices& user) {
     if (!form.ticked("cbxAlumSection")) {
         // No sections, no surcharge for their colour.
         form.lockOff("cbxAlumSectionColor");
@@ -250,9 +252,9 @@ void showPanoramicSections(FormEditor& form) {
         }
         return;
     }
-    for (const char* on :
-         {"cbxAlumSectionColor", "cbAlumSectionWindowGlassType", "lblAlumSectionWindowGlassType"})
+    for (const char* on : {"cbAlumSectionWindowGlassType", "lblAlumSectionWindowGlassType"})
         form.enable(on, true);
+    form.release("cbxAlumSectionColor", user);
     // The kinds are offered for the panels of the set; the place below the bottom panel is open
     // too, so the first closed place is two below it (beyond the fifteen for a full set).
     int firstDisabled = 2;
@@ -298,12 +300,9 @@ void shaftRule(FormEditor& form, const ControlInputs& inputs) {
     if (form.ticked("cbxWinch") || inputs.motorNeedsLongShaft) {
         form.enable("cbxLengthenTheShaft", false);
         form.tick("cbxLengthenTheShaft", true);
-        form.changes().longShaftChosen = false; // the forced tick is not the user's choice
         return;
     }
-    const bool chosen = form.changes().longShaftChosen.value_or(inputs.longShaftChosen);
-    form.enable("cbxLengthenTheShaft", true);
-    form.tick("cbxLengthenTheShaft", chosen);
+    form.release("cbxLengthenTheShaft", inputs.user, true);
 }
 
 void industrialRule(FormEditor& form, const ControlInputs& inputs) {
@@ -317,10 +316,7 @@ void industrialRule(FormEditor& form, const ControlInputs& inputs) {
         form.enable("cbxCableBreakDevice", false);
         form.tick("cbxCableBreakDevice", true);
     } else {
-        // The tick a large door forced is not the user's: his own comes back.
-        const auto chosen = inputs.ticksChosen.find(QStringLiteral("cbxCableBreakDevice"));
-        form.enable("cbxCableBreakDevice", true);
-        form.tick("cbxCableBreakDevice", chosen != inputs.ticksChosen.end() && chosen->second);
+        form.release("cbxCableBreakDevice", inputs.user, true);
     }
     const QString lift = s.text(DoorSlot::HeadroomType);
     const bool sloped = lift.startsWith(QStringLiteral("похилий"));
@@ -333,7 +329,7 @@ void industrialRule(FormEditor& form, const ControlInputs& inputs) {
     if (lintelNotMade)
         form.lockOff("cbxLintelWithSealForIndustrialDoor");
     else
-        form.enable("cbxLintelWithSealForIndustrialDoor", true);
+        form.release("cbxLintelWithSealForIndustrialDoor", inputs.user);
 }
 
 void ralRules(FormEditor& form, GdCatalogue& catalogue) {
@@ -397,6 +393,14 @@ void FormEditor::lockOff(const char* control) {
     tick(control, false);
 }
 
+void FormEditor::release(const char* control, const UserChoices& user, bool forcedOn) {
+    enable(control, true);
+    if (const std::optional<bool> own = user.tick(QString::fromLatin1(control)))
+        tick(control, *own);
+    else if (forcedOn)
+        tick(control, false); // the forced tick was not the user's
+}
+
 void FormEditor::setText(const char* control, const QString& text) {
     if (const int slot = slotOfControl(control))
         m_state.setText(slot, text);
@@ -408,9 +412,9 @@ void FormEditor::mark(const char* control, bool red) {
 }
 
 std::optional<QString> FormEditor::chosenAmong(const QString& control, const QStringList& items) const {
-    for (const std::map<QString, QString>* choices : {m_userChoices, m_storedChoices}) {
-        if (!choices)
-            continue;
+    if (!m_choices)
+        return std::nullopt;
+    for (const std::map<QString, QString>* choices : {&m_choices->picked, &m_choices->stored}) {
         const auto chosen = choices->find(control);
         if (chosen != choices->end() && items.contains(chosen->second))
             return chosen->second;
@@ -420,7 +424,7 @@ std::optional<QString> FormEditor::chosenAmong(const QString& control, const QSt
 
 void FormEditor::refill(const char* control, const QStringList& items, int fallback) {
     QString kept = text(control);
-    if (m_userChoices) {
+    if (m_choices) {
         const QString name = QString::fromLatin1(control);
         const auto changed = m_changes.controls.find(name);
         const bool setThisRun = changed != m_changes.controls.end() && changed->second.text;
@@ -436,20 +440,37 @@ void FormEditor::refill(const char* control, const QStringList& items, int fallb
 }
 
 QString FormEditor::userChoice(const char* control) const {
-    for (const std::map<QString, QString>* choices : {m_userChoices, m_storedChoices}) {
-        if (!choices)
-            continue;
-        const auto chosen = choices->find(QString::fromLatin1(control));
-        if (chosen != choices->end())
+    return m_choices ? m_choices->listChoice(QString::fromLatin1(control)) : QString();
+}
+
+bool FormEditor::showsUserChoice(const char* control, const UserChoices& user) const {
+    if (!m_choices)
+        return user.setByHand.contains(QString::fromLatin1(control));
+    return chosenAmong(QString::fromLatin1(control), {text(control)}).has_value();
+}
+
+void UserChoices::choseByHand(const QString& control) {
+    if (!setByHand.contains(control))
+        setByHand << control;
+}
+
+void UserChoices::forget(const QString& control) {
+    setByHand.removeAll(control);
+    picked.erase(control);
+    stored.erase(control);
+}
+
+QString UserChoices::listChoice(const QString& list) const {
+    for (const std::map<QString, QString>* choices : {&picked, &stored}) {
+        if (const auto chosen = choices->find(list); chosen != choices->end())
             return chosen->second;
     }
     return QString();
 }
 
-bool FormEditor::showsUserChoice(const char* control, const QStringList& chosenByUser) const {
-    if (!m_userChoices)
-        return chosenByUser.contains(QString::fromLatin1(control));
-    return chosenAmong(QString::fromLatin1(control), {text(control)}).has_value();
+std::optional<bool> UserChoices::tick(const QString& box) const {
+    const auto own = ticks.find(box);
+    return own == ticks.end() ? std::nullopt : std::optional<bool>(own->second);
 }
 
 void FormEditor::addFault(const QString& line) {
@@ -462,26 +483,22 @@ void updateControls(FormEditor& form, GdCatalogue& catalogue, const ControlInput
     highLiftRule(form);
 
     const GdFormState& s = form.state();
-    if (s.doorType() == GarageDoor) {
-        const bool standard = s.text(DoorSlot::HeadroomType) == StandardLift;
-        form.enable("cbxWinch", standard);
-        if (!standard)
-            form.tick("cbxWinch", false);
-    } else if (s.doorType() == IndustrialDoor) {
-        form.enable("cbxWinch", true);
-    }
-    controlTypeRule(form);
+    if (s.doorType() == GarageDoor && s.text(DoorSlot::HeadroomType) != StandardLift)
+        form.lockOff("cbxWinch"); // a chain hoist needs the standard lift
+    else if (s.doorType() == GarageDoor || s.doorType() == IndustrialDoor)
+        form.release("cbxWinch", inputs.user);
+    controlTypeRule(form, inputs.user);
     const QString bottomProfile = form.text("cbBottomProfile");
     optionListRules(form, inputs);
     // The seals follow the bottom profile the rules set.
     if (isDoorBrand(s.brand()) && form.text("cbBottomProfile") != bottomProfile)
         fillBottomSeals(form, inputs);
-    showPanoramicSections(form);
+    showPanoramicSections(form, inputs.user);
     showTorsionClass(form);
     shaftRule(form, inputs);
     form.enable("cbxAngleNotBracket", s.doorType() == GarageDoor);
     if (form.ticked("cbxManualSelection") && s.doorType() == GarageDoor) {
-        form.enable("cbxOptimizePanelSet", true);
+        form.release("cbxOptimizePanelSet", inputs.user);
     } else {
         form.lockOff("cbxOptimizePanelSet");
     }

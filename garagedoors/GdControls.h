@@ -26,7 +26,28 @@ struct ControlChange {
 struct FormChanges {
     std::map<QString, ControlChange> controls; // by objectName
     QStringList faults;                        // lines for mmFaults, each once
-    std::optional<bool> longShaftChosen;       // the user's shaft choice, when a rule cleared it
+};
+
+// What the user chose in the door window himself, and what an edited item stored, by objectName:
+// the one store of the window's choices, which the rules read.
+struct UserChoices {
+    // The lists and boxes the user set himself since the item became new: the defaults of a new
+    // item leave them as the user set them.
+    QStringList setByHand;
+    // The entry the user picked last in each list, and the entries an edited item stored: refills
+    // keep these, not what a fall-back picked before.
+    std::map<QString, QString> picked;
+    std::map<QString, QString> stored;
+    // The boxes the user ticked or unticked himself (an edited item's stored ticks too): where a
+    // rule stops forcing a tick, the box shows the user's own again.
+    std::map<QString, bool> ticks;
+
+    void choseByHand(const QString& control);
+    // The control is the user's no longer: defaults and refills set it again.
+    void forget(const QString& control);
+    // The entry the user picked in the list, else the stored one; empty for none.
+    QString listChoice(const QString& list) const;
+    std::optional<bool> tick(const QString& box) const;
 };
 
 // The form state with the record of changes: every setter changes both.
@@ -34,19 +55,15 @@ class FormEditor {
 public:
     FormEditor(GdFormState& state, FormChanges& changes) : m_state(state), m_changes(changes) {}
 
-    // The entries the user picked in lists himself, and those an edited item stored, by
-    // objectName. Once given, a refill keeps only these (the user's pick while the list offers it,
-    // else the stored entry) and what this run set: an entry a fall-back picked in an earlier run
-    // lasts no longer than that run.
-    void keepUserChoices(const std::map<QString, QString>& picked,
-                         const std::map<QString, QString>* stored = nullptr) {
-        m_userChoices = &picked;
-        m_storedChoices = stored;
-    }
+    // The entries the user picked in lists himself, and those an edited item stored. Once given,
+    // a refill keeps only these (the user's pick while the list offers it, else the stored entry)
+    // and what this run set: an entry a fall-back picked in an earlier run lasts no longer than
+    // that run.
+    void keepUserChoices(const UserChoices& choices) { m_choices = &choices; }
     // With keepUserChoices: whether the list shows the entry the user picked or the item stored.
     // Without: whether the user set the control himself since the item became new
-    // (inputs.chosenByUser).
-    bool showsUserChoice(const char* control, const QStringList& chosenByUser) const;
+    // (user.setByHand).
+    bool showsUserChoice(const char* control, const UserChoices& user) const;
     // With keepUserChoices: the entry the user picked in the list, else the stored one; empty
     // without.
     QString userChoice(const char* control) const;
@@ -63,6 +80,9 @@ public:
     void tick(const char* control, bool ticked);
     // Disables and unticks.
     void lockOff(const char* control);
+    // A rule stops forcing the box: it is enabled and shows the user's own tick again. Without one
+    // it keeps what it shows, or is unticked when the rule had forced a tick (forcedOn).
+    void release(const char* control, const UserChoices& user, bool forcedOn = false);
     void setText(const char* control, const QString& text);
     void mark(const char* control, bool red);
     // Refills a list: the text to keep stays selected when the list offers it, otherwise the entry
@@ -76,8 +96,7 @@ private:
 
     GdFormState& m_state;
     FormChanges& m_changes;
-    const std::map<QString, QString>* m_userChoices = nullptr;
-    const std::map<QString, QString>* m_storedChoices = nullptr;
+    const UserChoices* m_choices = nullptr;
     // The user's pick of the list, else the stored entry, that the items offer.
     std::optional<QString> chosenAmong(const QString& control, const QStringList& items) const;
 };
@@ -86,13 +105,7 @@ private:
 struct ControlInputs {
     QString mode = QStringLiteral("new");
     bool motorNeedsLongShaft = false; // the chosen motor is of type 2
-    bool longShaftChosen = false;     // the user asked for the lengthened shaft
-    // The lists and boxes the user set himself since the item became new (objectNames): the
-    // defaults of a new item leave them as the user set them.
-    QStringList chosenByUser;
-    // The boxes the user ticked or unticked himself (an edited item's stored ticks too): where a
-    // rule stops forcing a tick, the box shows the user's own again.
-    std::map<QString, bool> ticksChosen;
+    UserChoices user;
 };
 
 inline const QString PassDoorWarrantyWarning =
@@ -108,7 +121,7 @@ void updateControls(FormEditor& form, GdCatalogue& catalogue, const ControlInput
 
 // The panoramic sections' rule alone: the kind lists of the set's panels, the glass types and the
 // warning with the sections' heights, for the panel places as they are now.
-void showPanoramicSections(FormEditor& form);
+void showPanoramicSections(FormEditor& form, const UserChoices& user);
 
 // The cycle class list: open for reinforced springs, with the class the user picked for them;
 // standard springs are of the brand's standard class.

@@ -51,7 +51,7 @@ bool lowRule(int hr, int h) {
 
 // A new item's default sets the list unless it shows the entry the user picked himself.
 void setDefault(FormEditor& form, const ControlInputs& inputs, const char* control, const QString& text) {
-    if (inputs.mode == u"new" && !form.showsUserChoice(control, inputs.chosenByUser))
+    if (inputs.mode == u"new" && !form.showsUserChoice(control, inputs.user))
         form.setText(control, text);
 }
 
@@ -290,7 +290,7 @@ void refreshLists(FormEditor& form, GdCatalogue& catalogue, const ControlInputs&
     // A discount the user typed stays; the others take the stored defaults.
     std::vector<std::pair<const char*, QString>> typed;
     for (const char* box : {"edtPanelDiscount", "edtMotorDiscount", "edtDiscountAdd"}) {
-        if (inputs.chosenByUser.contains(QString::fromLatin1(box)))
+        if (inputs.user.setByHand.contains(QString::fromLatin1(box)))
             typed.emplace_back(box, form.text(box));
     }
     loadDefaultDiscounts(form, discounts);

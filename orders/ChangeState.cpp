@@ -1,7 +1,7 @@
 #include "orders/ChangeState.h"
 
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 

@@ -2,9 +2,9 @@
 
 #include "orders/OrderWorkbooks.h"
 #include "orders/WorkbookSheet.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
+#include "platform/win/window/Dialogs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "orders/AccountingExport.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/helpers.h"
 
 #include <QCloseEvent>

@@ -5,8 +5,8 @@
 #include "orders/NewOrderRules.h"
 #include "orders/OrderLoad.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/auth.h"
 #include "shell/helpers.h"
 

@@ -9,7 +9,7 @@
 #include "orders/OrderStore.h"
 #include "orders/OrderWindows.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/NumberBoxes.h"
 #include "shell/auth.h"
 #include "shell/helpers.h"

@@ -9,7 +9,7 @@
 #include "orders/OrderWindows.h"
 #include "orders/TabControl.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/auth.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"

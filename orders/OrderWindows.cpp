@@ -4,7 +4,7 @@
 #include "orders/NewOrder.h"
 #include "orders/OrderLoad.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/helpers.h"
 
 #include <QMdiArea>

@@ -4,8 +4,8 @@
 #include "orders/DoorSlots.h"
 #include "orders/SlotTexts.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 

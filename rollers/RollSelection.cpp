@@ -309,40 +309,6 @@ double motorSearchMoment(double torqueNm) {
     return std::nearbyint(torqueNm * 1.3); // the default rounding mode: halves to even
 }
 
-RollChoices shownAsChoices(const RollState& s) {
-    RollChoices c;
-    c.slat = s.slat.text;
-    c.slatColor = s.slatColor.text;
-    c.shaft = s.shaft.text;
-    c.box = s.box.text;
-    c.boxColor = s.boxColor.text;
-    c.guide = s.guide.text;
-    c.manualControl = s.manualControl.text;
-    c.lock = s.lock.text;
-    c.cardanTransmission = s.cardanTransmission.text;
-    c.corner = s.corner.text;
-    c.guideType = s.guideType.text;
-    c.motor = s.motor.text;
-    c.controlUnit = s.controlUnit.text;
-    c.switches = s.switches.text;
-    c.remoteControl = s.remoteControl.text;
-    c.sideCT = s.sideCT;
-    c.cardanSide = s.cardanSide;
-    c.lockSlat = s.lockSlat;
-    c.cassetteColor = s.cassetteColor;
-    c.cassette = s.cassette;
-    c.rcQuantity = s.rcQuantity;
-    c.guideWithSlide = s.guideWithSlide;
-    c.handle = s.handle;
-    c.lockSlatTicked = s.lockSlatTicked;
-    c.manualOverride = s.manualOverride;
-    c.addBox = s.addBox;
-    c.addGuides = s.addGuides;
-    c.addBottomSlat = s.addBottomSlat;
-    c.controlTypeChosen = true;
-    return c;
-}
-
 void selectComponents(RollState& s, RollCatalogue& catalogue, bool supplier) {
     s = startingState(s);
     QStringList stepFaults;

@@ -39,8 +39,6 @@ double motorSearchMoment(double torqueNm);
 // nothing. The fault list holds the inputs' faults, then the lines of the steps that failed in
 // the last run.
 inline constexpr int maxChainPasses = 8;
-// The choices of an item restored from its slots: everything it shows counts as chosen.
-RollChoices shownAsChoices(const RollState& s);
 void selectComponents(RollState& s, RollCatalogue& catalogue, bool supplier);
 // The lock list for the control type with the chosen lock; force (or no choice) selects the
 // default entry. Adds its own fault line.

@@ -7,13 +7,15 @@
 - A layer's #include lines name only itself and the layers listed for it. platform/ is split into
   its sub-layers (platform/win, platform/db, ...); the headers directly in platform/ sit below all
   of them.
-- The product lines (rollers, blinds, garagedoors) and the exchange keep their windows in a window/
-  sub-folder, a layer of its own above the folder's rules. A rules file (one of those folders outside
-  window/) includes no widget header (QtWidgets, its class headers, platform/win/Dialogs.h) and no
-  window/ header.
+- The product lines (rollers, blinds, garagedoors), the exchange and platform/win keep their windows
+  (platform/win: its dialogs) in a window/ sub-folder, a layer of its own above the folder's rules.
+  A rules file (one of those folders outside window/, or of platform/sheet, net, zip and resources,
+  which hold no windows) includes no widget header (QtWidgets, its class headers,
+  platform/win/window/Dialogs.h) and no window/ header.
 - A CMake target links only targets of its own layer and of the layers it may include (a target
   belongs to the folder whose CMakeLists.txt adds it, with add_library, add_executable or
-  orvenix_add_tests), and the links of our targets form no cycle.
+  orvenix_add_tests), and the links of our targets form no cycle. A rules target links neither Qt
+  Widgets nor a window target: the compiler then refuses a widget header in its files.
 
 Prints every fault as file:line: what, and exits 1 when there is one.
 Usage: check-layers.py [source root]   (default: the folder above this script)
@@ -23,10 +25,15 @@ import re
 import sys
 
 PLATFORM_ROOT = "platform"
-# The platform's sub-layers: each stands on the registry, paths, dialogs and text conversion of win.
+WINDOW = "window"
+# The platform's dialogs, the one part of it over Qt's widgets.
+PLATFORM_DIALOGS = "platform/win/" + WINDOW
+# The platform's sub-layers: each stands on the registry, paths and text conversion of win; the
+# database reports a lost commit in a box.
 PLATFORM_LAYERS = {
     "platform/win": set(),
-    "platform/db": {"platform/win"},
+    PLATFORM_DIALOGS: {"platform/win"},
+    "platform/db": {"platform/win", PLATFORM_DIALOGS},
     "platform/sheet": {"platform/win"},
     "platform/net": {"platform/win"},
     "platform/zip": {"platform/win"},
@@ -52,10 +59,11 @@ ALLOWED.update(
     }
 )
 # The folders whose windows live in a window/ sub-folder above their rules.
-WINDOWED = ("rollers", "blinds", "garagedoors", "exchange")
-WINDOW = "window"
+WINDOWED = ("platform/win", "rollers", "blinds", "garagedoors", "exchange")
 ALLOWED.update({folder + "/" + WINDOW: ALLOWED[folder] | {folder} for folder in WINDOWED})
 WINDOW_LAYERS = {folder + "/" + WINDOW for folder in WINDOWED}
+# The layers that are rules alone: the windowed folders outside window/, and those without windows.
+RULES_LAYERS = set(WINDOWED) | {"platform/sheet", "platform/net", "platform/zip", "resources"}
 EVERYTHING = set(ALLOWED)
 ALLOWED["app"] = EVERYTHING
 ALLOWED["tests"] = EVERYTHING | {"app"}
@@ -101,7 +109,8 @@ QT_WIDGET_HEADERS = set("""
     QTreeWidgetItem QTreeWidgetItemIterator QUndoView QVBoxLayout QWhatsThis QWidget QWidgetAction
     QWidgetData QWidgetItem QWidgetItemV2 QWizard QWizardPage
 """.split())
-WIDGET_HEADERS = {"platform/win/Dialogs.h"}
+WIDGET_HEADERS = {PLATFORM_DIALOGS + "/Dialogs.h"}
+WIDGETS_TARGET = "Qt6::Widgets"
 # Targets of the root CMakeLists.txt (the shared warnings) serve every layer.
 ROOT = ""
 
@@ -129,7 +138,10 @@ def layer_of(relative):
     if parts[0] == PLATFORM_ROOT:
         if len(parts) == 2:
             return PLATFORM_ROOT
-        return PLATFORM_ROOT + "/" + parts[1]
+        layer = PLATFORM_ROOT + "/" + parts[1]
+        if layer in WINDOWED and len(parts) > 3 and parts[2] == WINDOW:
+            return layer + "/" + WINDOW
+        return layer
     if parts[0] in WINDOWED and len(parts) > 2 and parts[1] == WINDOW:
         return parts[0] + "/" + WINDOW
     return parts[0] if parts[0] in ALLOWED else None
@@ -209,7 +221,7 @@ def check_includes(root, sources, faults):
         if relative.endswith("CMakeLists.txt"):
             continue
         layer = layer_of(relative)
-        rules = layer in WINDOWED
+        rules = layer in RULES_LAYERS
         with open(os.path.join(root, relative), encoding="utf-8", errors="replace") as source:
             for number, line in enumerate(source, 1):
                 match = INCLUDE.match(line)
@@ -282,6 +294,10 @@ def check_links(root, sources, faults):
         if target not in defined:
             continue
         for name in NAME.findall(item):
+            rules = defined[target][0] in RULES_LAYERS
+            if rules and (name == WIDGETS_TARGET or name in defined and defined[name][0] in WINDOW_LAYERS):
+                faults.append(f"{where}: {target} ({shown(defined[target][0])}) is rules and may not link {name}")
+                continue
             if name not in defined or name == target:
                 continue
             graph[target].append((name, where))

@@ -1,10 +1,10 @@
 #include "shell/ExchangeServer.h"
 
 #include "platform/net/FtpThread.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
 #include "platform/win/RegistryKeys.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/SecretText.h"
 #include "shell/dmProg.h"
 

@@ -1,9 +1,9 @@
 #include "shell/Login.h"
 
 #include "platform/Assert.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 

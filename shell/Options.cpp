@@ -2,8 +2,8 @@
 
 #include "platform/Assert.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/NumberBoxes.h"
 #include "shell/SecretText.h"
 #include "shell/dmProg.h"

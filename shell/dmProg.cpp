@@ -1,6 +1,6 @@
 #include "shell/dmProg.h"
 
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 
 #include <iostream>
 

@@ -2,11 +2,11 @@
 
 #include "platform/Assert.h"
 #include "platform/win/CodePage.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
 #include "platform/win/Shell.h"
+#include "platform/win/window/Dialogs.h"
 #include "resources/Pictures.h"
 #include "shell/ItemSizes.h"
 #include "shell/dmProg.h"

@@ -1,11 +1,11 @@
 #include "updater/UpdaterWindow.h"
 
-#include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
 #include "platform/win/RegistryKeys.h"
 #include "platform/win/Shell.h"
 #include "platform/win/UpdateHandOver.h"
+#include "platform/win/window/Dialogs.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -7,7 +7,7 @@
 #include "calculators/SlotTable.h"
 #include "orders/CalculatorRegistry.h"
 #include "orders/OrderLoad.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 

@@ -8,10 +8,10 @@
 #include "exchange/TableDumps.h"
 #include "exchange/UpdatePackages.h"
 #include "exchange/window/PackageWindows.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
 #include "platform/win/RegistryKeys.h"
 #include "platform/win/Shell.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 

@@ -7,7 +7,7 @@
 #include "exchange/PacketJournal.h"
 #include "exchange/window/PackageWindows.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "resources/Pictures.h"
 #include "shell/helpers.h"
 

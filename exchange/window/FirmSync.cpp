@@ -6,7 +6,7 @@
 #include "exchange/PacketJournal.h"
 #include "exchange/window/FirmRegList.h"
 #include "exchange/window/PackageWindows.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/helpers.h"
 
 #include <QCloseEvent>

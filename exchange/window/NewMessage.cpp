@@ -2,7 +2,7 @@
 
 #include "exchange/MessageStore.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "resources/Pictures.h"
 #include "shell/helpers.h"
 

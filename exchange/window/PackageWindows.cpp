@@ -6,7 +6,7 @@
 #include "exchange/UpdatePackages.h"
 #include "platform/net/FtpClient.h"
 #include "platform/net/FtpWork.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/helpers.h"
 
 #include <QAction>

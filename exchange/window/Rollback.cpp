@@ -7,8 +7,8 @@
 #include "exchange/window/PackageWindows.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/net/FtpWork.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 

@@ -2,7 +2,7 @@
 
 #include "exchange/window/PackageWindows.h"
 #include "platform/net/FtpThread.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "resources/Pictures.h"
 #include "shell/helpers.h"
 

@@ -9,8 +9,8 @@
 #include "exchange/UpdatePackages.h"
 #include "exchange/window/PackageWindows.h"
 #include "platform/net/FtpThread.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Shell.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 

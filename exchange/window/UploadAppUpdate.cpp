@@ -4,7 +4,7 @@
 #include "exchange/PackageTransfer.h"
 #include "exchange/PacketJournal.h"
 #include "exchange/window/PackageWindows.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/helpers.h"
 
 #include <QCloseEvent>

@@ -12,7 +12,7 @@
 #include "orders/CalculatorRegistry.h"
 #include "orders/OrderLoad.h"
 #include "platform/db/IBDatabase.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/NumberBoxes.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
@@ -133,7 +133,6 @@ void TfrmGd::loadFormDetails(const orders::ItemBuffers& item) {
     // A panel set chosen by hand stays as it was stored while the other values come back.
     m_loadedManualSelection = item.formDetail(DoorSlot::ManualSelection) == orders::SlotTrue;
     calculators::restoreSlots(*this, gd::formDetailSlots(), item, calculators::UnlistedText::Added);
-    m_longShaftChosen = cbxLengthenTheShaft->isChecked();
     // The seals the stored bottom profile takes (the stored seal stays among them in any case).
     QStringList seals = gd::bottomSeals(cbManufacturer->currentText(), cbBottomProfile->currentText());
     if (!cbBottomSeal->currentText().isEmpty() && !seals.contains(cbBottomSeal->currentText()))
@@ -148,9 +147,9 @@ void TfrmGd::loadFormDetails(const orders::ItemBuffers& item) {
     for (const calculators::SlotControl& row : gd::formDetailSlots()) {
         const QString name = QString::fromLatin1(row.control);
         if (auto* list = findChild<QComboBox*>(name); list && !list->currentText().isEmpty())
-            m_storedChoices[name] = list->currentText();
+            m_choices.stored[name] = list->currentText();
         if (auto* box = findChild<QCheckBox*>(name))
-            m_ticksChosen[name] = box->isChecked();
+            m_choices.ticks[name] = box->isChecked();
     }
     for (QLineEdit* count : {edtWindowQuantity, edtVentilationGrillQuantity}) {
         if (!count->text().isEmpty())
@@ -161,7 +160,7 @@ void TfrmGd::loadFormDetails(const orders::ItemBuffers& item) {
     gd::GdFormState state = readState();
     gd::FormChanges changes;
     gd::FormEditor form(state, changes);
-    form.keepUserChoices(m_listChoices, &m_storedChoices);
+    form.keepUserChoices(m_choices);
     try {
         gd::updateControls(form, *m_catalogue, controlInputs());
         applyChanges(changes);

@@ -305,18 +305,12 @@ private:
     bool m_supplier = true;
     QString m_mode;
     bool m_loadedManualSelection = false; // the restored item's panels were picked by hand
-    bool m_longShaftChosen = false;       // the restored item asked for a lengthened shaft
     bool m_hlOutOfRange = false;          // edtHL holds a value outside the high-lift range
     bool m_shown = false;
     bool m_motorNeedsLongShaft = false; // the chosen motor is of type 2
     int m_prevManufacturerIndex = -1;   // cbManufacturer's index after its last refill or change
     int m_prevGdTypeIndex = -1;         // cbGdType's index after its last refill or change
-    QStringList m_chosenByUser;         // lists and boxes the user set since the item became new
-    // The entry the user picked last in each list, and the entries an edited item stored: refills
-    // keep these, not what a fall-back picked before.
-    std::map<QString, QString> m_listChoices;
-    std::map<QString, QString> m_storedChoices;
-    std::map<QString, bool> m_ticksChosen; // the user's own ticks (an edited item's stored ones)
+    gd::UserChoices m_choices;          // the user's own picks and ticks, and the stored item's
     gd::SketchState m_sketch;
     QImage m_sketchPicture;           // the sketch as last drawn, what a save writes
     QTimer* m_previewTimer = nullptr; // gathers the changes of one step into one repaint

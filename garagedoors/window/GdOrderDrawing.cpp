@@ -5,8 +5,8 @@
 
 #include "calculators/CalculatorSteps.h"
 #include "garagedoors/GdCatalogue.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
+#include "platform/win/window/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -137,7 +137,8 @@ void TfrmGd::connectListHandlers() {
         connect(box, &QLineEdit::textEdited, this, [this, box] { userChose(box); });
 
     connect(cbxPassdoor, &QCheckBox::clicked, this, [this] {
-        m_chosenByUser.removeAll(cbBottomProfile->objectName()); // the pass door's profile, while it lasts
+        // The pass door's bottom profile, while it lasts.
+        m_choices.setByHand.removeAll(cbBottomProfile->objectName());
         updateControls();
         for (QComboBox* box : {cbPassdoorType, cbPassdoorSide}) {
             if (box->currentText().isEmpty() && box->count() > 0)
@@ -187,21 +188,13 @@ void TfrmGd::connectListHandlers() {
          {cbxStruts, cbxWinch, cbxLock, cbxSpringBumper, cbxReinforcedTorsionSprings, cbxAngleBrackets,
           cbxTopBottomProfileColor, cbxPassdoorProfileColor, cbxAlumSectionColor})
         connect(box, &QCheckBox::clicked, this, &TfrmGd::updateControls);
-    // A shaft the chain hoist or the motor forces is not the user's choice.
-    for (QCheckBox* box : {cbxLengthenTheShaft, cbxAngleNotBracket, cbxLintelWithSealForIndustrialDoor})
-        connect(box, &QCheckBox::clicked, this, [this] {
-            if (cbxLengthenTheShaft->isEnabled())
-                m_longShaftChosen = cbxLengthenTheShaft->isChecked();
-        });
 }
 
 gd::ControlInputs TfrmGd::controlInputs() const {
     gd::ControlInputs inputs;
     inputs.mode = m_mode;
     inputs.motorNeedsLongShaft = m_motorNeedsLongShaft;
-    inputs.longShaftChosen = m_longShaftChosen;
-    inputs.chosenByUser = m_chosenByUser;
-    inputs.ticksChosen = m_ticksChosen;
+    inputs.user = m_choices;
     return inputs;
 }
 
@@ -209,7 +202,7 @@ bool TfrmGd::runRules(const std::function<void(gd::FormEditor&)>& rules, const Q
     gd::GdFormState state = readState();
     gd::FormChanges changes;
     gd::FormEditor form(state, changes);
-    form.keepUserChoices(m_listChoices, &m_storedChoices);
+    form.keepUserChoices(m_choices);
     bool done = true;
     try {
         rules(form);
@@ -235,8 +228,6 @@ void TfrmGd::applyChanges(const gd::FormChanges& changes) {
         if (name == u"cbGdType" && change.items)
             m_prevGdTypeIndex = cbGdType->currentIndex();
     }
-    if (changes.longShaftChosen)
-        m_longShaftChosen = *changes.longShaftChosen;
     addFaults(changes.faults);
 }
 
@@ -293,35 +284,27 @@ void TfrmGd::chainRedrawsPreview() {
 }
 
 void TfrmGd::userChose(QWidget* control) {
-    if (!m_chosenByUser.contains(control->objectName()))
-        m_chosenByUser << control->objectName();
+    m_choices.choseByHand(control->objectName());
 }
 
 void TfrmGd::forgetChoice(QWidget* control) {
-    m_chosenByUser.removeAll(control->objectName());
-    m_listChoices.erase(control->objectName());
-    m_storedChoices.erase(control->objectName());
+    m_choices.forget(control->objectName());
 }
 
 QString TfrmGd::listChoice(const QComboBox* list) const {
-    for (const std::map<QString, QString>* choices : {&m_listChoices, &m_storedChoices}) {
-        const auto chosen = choices->find(list->objectName());
-        if (chosen != choices->end())
-            return chosen->second;
-    }
-    return QString();
+    return m_choices.listChoice(list->objectName());
 }
 
 void TfrmGd::recordUserChoices() {
     for (QComboBox* list : findChildren<QComboBox*>()) {
         connect(list, &QComboBox::activated, this,
-                [this, list] { m_listChoices[list->objectName()] = list->currentText(); });
+                [this, list] { m_choices.picked[list->objectName()] = list->currentText(); });
     }
     connect(cbPitch->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& text) { m_listChoices[cbPitch->objectName()] = text; });
+            [this](const QString& text) { m_choices.picked[cbPitch->objectName()] = text; });
     for (QCheckBox* box : findChildren<QCheckBox*>())
         connect(box, &QCheckBox::clicked, this,
-                [this, box] { m_ticksChosen[box->objectName()] = box->isChecked(); });
+                [this, box] { m_choices.ticks[box->objectName()] = box->isChecked(); });
     for (QLineEdit* count : {edtWindowQuantity, edtVentilationGrillQuantity})
         connect(count, &QLineEdit::textEdited, this, [this, count] { userChose(count); });
 }
@@ -330,14 +313,11 @@ void TfrmGd::brandOrTypeChosen(QComboBox* box, int& previousIndex) {
     if (box->currentText() != box->itemText(previousIndex)) {
         // Another brand or door type is a new door: its defaults apply again.
         m_mode = QStringLiteral("new");
-        QStringList defaulted = m_chosenByUser;
+        QStringList defaulted = m_choices.setByHand;
         defaulted << cbTopProfile->objectName() << cbBottomSeal->objectName()
                   << cbTorsionSpringType->objectName();
-        for (const QString& name : std::as_const(defaulted)) {
-            m_listChoices.erase(name);
-            m_storedChoices.erase(name);
-        }
-        m_chosenByUser.clear();
+        for (const QString& name : std::as_const(defaulted))
+            m_choices.forget(name);
     }
     previousIndex = box->currentIndex();
     updateControls();
@@ -365,7 +345,7 @@ void TfrmGd::springEntryChosen() {
         gd::ChainFault);
     // The cycle class follows from the spring the user picked: it is his choice as well.
     userChose(cbTorsionSpringType);
-    m_listChoices[cbTorsionSpringType->objectName()] = cbTorsionSpringType->currentText();
+    m_choices.picked[cbTorsionSpringType->objectName()] = cbTorsionSpringType->currentText();
     updateControls();
 }
 

@@ -6,7 +6,7 @@
 
 #include "calculators/ComboBoxes.h"
 #include "garagedoors/GdLists.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,7 +116,7 @@ void TfrmGd::panelPlacesChanged() {
     }
     for (int place = 1; place <= gd::PanelPlaces; ++place)
         cbPanels.at(size_t(place - 1))->setEnabled(place <= lastFilled + 1);
-    runRules([](gd::FormEditor& form) { gd::showPanoramicSections(form); }, gd::PanelSetFault);
+    runRules([this](gd::FormEditor& form) { gd::showPanoramicSections(form, m_choices); }, gd::PanelSetFault);
 }
 
 void TfrmGd::showPanelCutColour() {
@@ -130,7 +130,7 @@ gd::GdFormState TfrmGd::panelSelectionInputs() const {
     // moved to the bottom panel, a default hidden part) is no input of the next one: only what
     // the user typed or picked, or the rules give for the door, is.
     gd::GdFormState s = readState();
-    const auto typed = [this](const QWidget* box) { return m_chosenByUser.contains(box->objectName()); };
+    const auto typed = [this](const QWidget* box) { return m_choices.setByHand.contains(box->objectName()); };
     const QString pickedProfile = listChoice(cbBottomProfile);
     if (!typed(cbBottomProfile) && (s.doorType() == gd::GarageDoor || s.isIndustrial()))
         s.setText(DoorSlot::BottomProfile, gd::ruleBottomProfile(s, pickedProfile));
@@ -297,7 +297,7 @@ void TfrmGd::cbxOneSizePanelSetClick() {
 void TfrmGd::cbxBottomPanelCutClick() {
     // The cut takes the split bottom profile, and leaves it again: the dependent rules set the
     // profile for the cut as they do for the pass door.
-    m_chosenByUser.removeAll(cbBottomProfile->objectName());
+    m_choices.setByHand.removeAll(cbBottomProfile->objectName());
     updateControls();
     runRules([this](gd::FormEditor& form) { gd::fillBottomSeals(form, controlInputs()); }, gd::PanelSetFault);
     // The selection moves the cut to the bottom panel while the box is ticked, and back when not.

@@ -2,8 +2,8 @@
 
 #include "platform/db/FbClient.h"
 #include "platform/db/StatementCounter.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
+#include "platform/win/window/Dialogs.h"
 
 #include <QApplication>
 #include <QFile>

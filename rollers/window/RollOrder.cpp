@@ -5,8 +5,8 @@
 #include "calculators/RollerSlots.h"
 #include "calculators/SlotTable.h"
 #include "orders/CalculatorRegistry.h"
-#include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
+#include "platform/win/window/Dialogs.h"
 #include "rollers/RollCatalogueCache.h"
 #include "rollers/RollCatalogueDb.h"
 #include "rollers/RollCost.h"
@@ -150,17 +150,8 @@ void TfrmRoll::keepsChoice(QCheckBox* box, std::optional<bool> RollChoices::*cho
     });
 }
 
-void TfrmRoll::connectHandlers() {
-    connect(edtWidth, &QLineEdit::textChanged, this, &TfrmRoll::selectComponents);
-    connect(edtHeight, &QLineEdit::textChanged, this, &TfrmRoll::edtHeightChange);
-    connect(edtRCQuantity, &QLineEdit::textChanged, this, &TfrmRoll::edtRCQuantityChange);
-    for (QLineEdit* edit : {edtWidth, edtHeight, edtQuantity})
-        calculators::installSizeFilter(edit);
-
-    onUserChoice(cbControlType, [this] { cbControlTypeChange(); });
-    onUserChoice(cbManualControl, [this] { cbManualControlChange(); });
-    onUserChoice(cbBottomSlat, [this] { selectComponents(); }); // its only entry: redraws the sketch
-    const std::pair<QComboBox*, QString RollChoices::*> lists[] = {
+std::vector<std::pair<QComboBox*, QString RollChoices::*>> TfrmRoll::choiceLists() const {
+    return {
         {cbSlat, &RollChoices::slat},         {cbSlatColor, &RollChoices::slatColor},
         {cbShaft, &RollChoices::shaft},       {cbBox, &RollChoices::box},
         {cbBoxColor, &RollChoices::boxColor}, {cbGuide, &RollChoices::guide},
@@ -172,9 +163,10 @@ void TfrmRoll::connectHandlers() {
         {cbLockSlat, &RollChoices::lockSlat}, {cbCassetteColor, &RollChoices::cassetteColor},
         {cbCassette, &RollChoices::cassette},
     };
-    for (const auto& [combo, choice] : lists)
-        keepsChoice(combo, choice);
-    const std::pair<QCheckBox*, std::optional<bool> RollChoices::*> ticks[] = {
+}
+
+std::vector<std::pair<QCheckBox*, std::optional<bool> RollChoices::*>> TfrmRoll::choiceTicks() const {
+    return {
         {cbxGuideWithSlide, &RollChoices::guideWithSlide},
         {cbxHandle, &RollChoices::handle},
         {cbxLockSlat, &RollChoices::lockSlatTicked},
@@ -183,7 +175,21 @@ void TfrmRoll::connectHandlers() {
         {cbxAddGuides, &RollChoices::addGuides},
         {cbxAddBottomSlat, &RollChoices::addBottomSlat},
     };
-    for (const auto& [box, choice] : ticks)
+}
+
+void TfrmRoll::connectHandlers() {
+    connect(edtWidth, &QLineEdit::textChanged, this, &TfrmRoll::selectComponents);
+    connect(edtHeight, &QLineEdit::textChanged, this, &TfrmRoll::edtHeightChange);
+    connect(edtRCQuantity, &QLineEdit::textChanged, this, &TfrmRoll::edtRCQuantityChange);
+    for (QLineEdit* edit : {edtWidth, edtHeight, edtQuantity})
+        calculators::installSizeFilter(edit);
+
+    onUserChoice(cbControlType, [this] { cbControlTypeChange(); });
+    onUserChoice(cbManualControl, [this] { cbManualControlChange(); });
+    onUserChoice(cbBottomSlat, [this] { selectComponents(); }); // its only entry: redraws the sketch
+    for (const auto& [combo, choice] : choiceLists())
+        keepsChoice(combo, choice);
+    for (const auto& [box, choice] : choiceTicks())
         keepsChoice(box, choice);
     connect(rbRollDimentions, &QRadioButton::toggled, this, [this](bool selected) {
         if (selected)
@@ -351,7 +357,14 @@ void TfrmRoll::saveFormDetails(orders::ItemBuffers& item) const {
 void TfrmRoll::loadFormDetails(const orders::ItemBuffers& item) {
     // Set quietly: the chain runs once when every input is back (FormShow).
     calculators::restoreSlots(*this, FormDetailSlots, item, calculators::UnlistedText::Shown);
-    m_choices = shownAsChoices(readState()); // the item's stored choices stay
+    // The item's stored choices stay: everything it shows counts as chosen, as the user keeps it.
+    m_choices = RollChoices();
+    for (const auto& [combo, choice] : choiceLists())
+        m_choices.*choice = combo->currentText();
+    for (const auto& [box, choice] : choiceTicks())
+        m_choices.*choice = box->isChecked();
+    m_choices.rcQuantity = edtRCQuantity->text();
+    m_choices.controlTypeChosen = true;
     if (m_mode != u"view")
         m_mode.clear();
 }

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -121,6 +123,9 @@ private:
     // The user's pick in the list, or his tick, is kept as his choice and the window recomputes.
     void keepsChoice(QComboBox* combo, QString roll::RollChoices::*choice);
     void keepsChoice(QCheckBox* box, std::optional<bool> roll::RollChoices::*choice);
+    // The lists and boxes whose entry or tick is the user's choice, each with where it is kept.
+    std::vector<std::pair<QComboBox*, QString roll::RollChoices::*>> choiceLists() const;
+    std::vector<std::pair<QCheckBox*, std::optional<bool> roll::RollChoices::*>> choiceTicks() const;
     void formShow();
 
     // What the controls show, with the user's choices.

@@ -2,7 +2,7 @@
 // written, with what the start-up did, into the file that ORVENIX_TEST_TRACE names, so no box
 // waits for a click that never comes. The shipped program has no such hook.
 #include "app/Startup.h"
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 
 #include <QApplication>
 #include <QFile>

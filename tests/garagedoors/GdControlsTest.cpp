@@ -161,7 +161,7 @@ TEST(GdControlsTest, ATickALargeIndustrialDoorForcedGivesWayToTheUsersOwn) {
         EXPECT_FALSE(s.ticked(DoorSlot::CableBreakDevice)) << brand << ": the user never ticked it";
         EXPECT_EQ(enabled(c, "cbxCableBreakDevice"), std::optional<bool>(true)) << brand;
         ControlInputs ticked = inputs();
-        ticked.ticksChosen[u8("cbxCableBreakDevice")] = true;
+        ticked.user.ticks[u8("cbxCableBreakDevice")] = true;
         rulesOn(s, ticked);
         EXPECT_TRUE(s.ticked(DoorSlot::CableBreakDevice)) << brand << ": the user's own tick";
     }
@@ -170,25 +170,22 @@ TEST(GdControlsTest, ATickALargeIndustrialDoorForcedGivesWayToTheUsersOwn) {
 TEST(GdControlsTest, AChainHoistOrAType2MotorForcesTheLengthenedShaft) {
     GdFormState s = door("Brevask", "гаражні");
     ControlInputs in = inputs();
-    in.longShaftChosen = true;
     s.setTicked(DoorSlot::Winch, true);
     FormChanges c = rulesOn(s, in);
     EXPECT_EQ(enabled(c, "cbxLengthenTheShaft"), std::optional<bool>(false));
     EXPECT_TRUE(s.ticked(DoorSlot::LengthenShaft));
-    EXPECT_EQ(c.longShaftChosen, std::optional<bool>(false)) << "the forced tick is not the user's";
 
-    // Unticking the hoist frees the box, unticked, although the user had ticked it before.
+    // Unticking the hoist frees the box: the forced tick was not the user's.
     s.setTicked(DoorSlot::Winch, false);
-    in.longShaftChosen = *c.longShaftChosen;
     c = rulesOn(s, in);
     EXPECT_EQ(enabled(c, "cbxLengthenTheShaft"), std::optional<bool>(true));
     EXPECT_FALSE(s.ticked(DoorSlot::LengthenShaft));
 
-    in.longShaftChosen = true;
+    in.user.ticks[u8("cbxLengthenTheShaft")] = true;
     rulesOn(s, in);
     EXPECT_TRUE(s.ticked(DoorSlot::LengthenShaft)) << "the user's own choice";
 
-    in.longShaftChosen = false;
+    in.user.ticks.clear();
     in.motorNeedsLongShaft = true;
     c = rulesOn(s, in);
     EXPECT_EQ(enabled(c, "cbxLengthenTheShaft"), std::optional<bool>(false));
@@ -261,7 +258,7 @@ TEST(GdControlsTest, OptionListsKeepTheirChoiceAndQuantitiesResetWhenUnticked) {
     s.setText(DoorSlot::WindowQuantity, u8("1"));
     s.setText(DoorSlot::VentilationGrillQuantity, u8("1"));
     ControlInputs picked = inputs();
-    picked.chosenByUser << u8("cbVentilationGrillType") << u8("edtVentilationGrillQuantity");
+    picked.user.setByHand << u8("cbVentilationGrillType") << u8("edtVentilationGrillQuantity");
     GdFormState unticked = s;
     c = rulesOn(unticked, picked);
     EXPECT_EQ(enabled(c, "cbVentilationGrillType"), std::optional<bool>(false));
@@ -474,7 +471,8 @@ FormChanges rulesWithPicks(GdFormState& s, const std::map<QString, QString>& pic
     FakeGdCatalogue catalogue;
     FormChanges changes;
     FormEditor form(s, changes);
-    form.keepUserChoices(picks);
+    const UserChoices user{.picked = picks};
+    form.keepUserChoices(user);
     updateControls(form, catalogue, inputs("new"));
     return changes;
 }
@@ -482,7 +480,7 @@ FormChanges rulesWithPicks(GdFormState& s, const std::map<QString, QString>& pic
 TEST(GdControlsTest, ARefilledListKeepsTheUsersPickNotWhatAFallBackPickedBefore) {
     const QStringList first = u8s({"A", "B", "C"});
     GdFormState s = door("Brevask", "гаражні");
-    const std::map<QString, QString> none;
+    const UserChoices none;
     FormChanges changes;
     {
         FormEditor form(s, changes);
@@ -505,7 +503,7 @@ TEST(GdControlsTest, ARefilledListKeepsTheUsersPickNotWhatAFallBackPickedBefore)
         form.refill("cbMotor", first);
         EXPECT_EQ(form.text("cbMotor"), u8("C")) << "what this run set stays";
     }
-    const std::map<QString, QString> picked{{u8("cbMotor"), u8("C")}};
+    const UserChoices picked{.picked = {{u8("cbMotor"), u8("C")}}};
     FormChanges later;
     FormEditor form(s, later);
     form.keepUserChoices(picked);

@@ -300,7 +300,7 @@ TEST(GdListsTest, ANewItemTakesTheDefaultsOfItsBrand) {
     FormChanges changes;
     FormEditor form(stored, changes);
     ControlInputs edit = inputsOf("edit");
-    edit.chosenByUser << u8("cbBottomProfile"); // as the window keeps a stored bottom profile
+    edit.user.setByHand << u8("cbBottomProfile"); // as the window keeps a stored bottom profile
     refreshLists(form, catalogue, edit, {});
     EXPECT_EQ(stored.text(DoorSlot::TopProfile), u8("1030L"));
     EXPECT_EQ(stored.text(DoorSlot::BottomSeal), u8("3103"));
@@ -412,7 +412,7 @@ TEST(GdListsTest, RunningTheChainAgainChangesNothingTheUserChose) {
     s.setText(DoorSlot::TopProfile, u8("1030L"));
     s.setText(DoorSlot::PanelDiscount, u8("12"));
     s.setText(DoorSlot::SpringType, u8("розтяг"));
-    inputs.chosenByUser = u8s({"cbTopProfile", "edtPanelDiscount"});
+    inputs.user.setByHand = u8s({"cbTopProfile", "edtPanelDiscount"});
     FormChanges second;
     {
         FormEditor form(s, second);

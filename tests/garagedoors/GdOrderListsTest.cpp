@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -134,6 +135,64 @@ TEST_F(GdOrderListsTest, ChainHoistAndMotorLockTheLengthenedShaft) {
     choose(w->cbMotor, u8("Nice SU 2000")); // of type 2
     EXPECT_TRUE(w->cbxLengthenTheShaft->isChecked());
     EXPECT_FALSE(w->cbxLengthenTheShaft->isEnabled());
+}
+
+TEST_F(GdOrderListsTest, ABoxARuleForcedAndReleasedShowsTheUsersOwnTickAgain) {
+    using Step = std::function<void(TfrmGd&)>;
+    const auto click = [](QCheckBox* TfrmGd::*box) { return [box](TfrmGd& w) { (w.*box)->click(); }; };
+    const auto pick = [](QComboBox* TfrmGd::*list, const char* text) {
+        return [list, text](TfrmGd& w) { choose(w.*list, u8(text)); };
+    };
+    const auto automatic = pick(&TfrmGd::cbControlType, "автоматика");
+    const auto both = [](Step a, Step b) {
+        return [a, b](TfrmGd& w) {
+            a(w);
+            b(w);
+        };
+    };
+    struct Case {
+        const char* name;
+        QCheckBox* TfrmGd::*box;
+        Step before, force, release; // before the user's own tick of the box
+    };
+    const Step nothing = [](TfrmGd&) {};
+    const Case cases[] = {
+        {"the shaft after the chain hoist", &TfrmGd::cbxLengthenTheShaft, nothing, click(&TfrmGd::cbxWinch),
+         click(&TfrmGd::cbxWinch)},
+        {"the shaft after a motor of type 2", &TfrmGd::cbxLengthenTheShaft, automatic,
+         pick(&TfrmGd::cbMotor, "Nice SU 2000"), pick(&TfrmGd::cbMotor, "Nice Spin 6031")},
+        {"the manual override", &TfrmGd::cbxManualOverride, automatic, pick(&TfrmGd::cbControlType, "ручний"),
+         automatic},
+        {"the open pass door's sensor", &TfrmGd::cbxOpenPassdoorSensor, click(&TfrmGd::cbxPassdoor),
+         click(&TfrmGd::cbxPassdoor), click(&TfrmGd::cbxPassdoor)},
+        {"the pass door's profile colour", &TfrmGd::cbxPassdoorProfileColor, click(&TfrmGd::cbxPassdoor),
+         click(&TfrmGd::cbxPassdoor), click(&TfrmGd::cbxPassdoor)},
+        {"the panoramic sections' colour", &TfrmGd::cbxAlumSectionColor, click(&TfrmGd::cbxAlumSection),
+         click(&TfrmGd::cbxAlumSection), click(&TfrmGd::cbxAlumSection)},
+        {"the optimised panel set", &TfrmGd::cbxOptimizePanelSet, click(&TfrmGd::cbxManualSelection),
+         click(&TfrmGd::cbxManualSelection), click(&TfrmGd::cbxManualSelection)},
+        {"the lintel with seal", &TfrmGd::cbxLintelWithSealForIndustrialDoor,
+         both(pick(&TfrmGd::cbGdType, "промислові"),
+              pick(&TfrmGd::cbHeadroomType, "високий з верхнім розміщенням валу")),
+         click(&TfrmGd::cbxPassdoor), click(&TfrmGd::cbxPassdoor)},
+        {"the chain hoist on a low lift", &TfrmGd::cbxWinch, nothing,
+         pick(&TfrmGd::cbHeadroomType, "низький"), pick(&TfrmGd::cbHeadroomType, "стандартний")},
+    };
+    for (const Case& c : cases) {
+        QPointer<TfrmGd> w = newDoor("3000", "2440", "3500");
+        ASSERT_TRUE(w) << c.name;
+        QCheckBox* box = w.data()->*c.box;
+        c.before(*w);
+        ASSERT_TRUE(box->isEnabled()) << c.name;
+        box->click();
+        ASSERT_TRUE(box->isChecked()) << c.name;
+        c.force(*w);
+        EXPECT_FALSE(box->isEnabled()) << c.name << ": the rule holds the box";
+        c.release(*w);
+        EXPECT_TRUE(box->isEnabled()) << c.name;
+        EXPECT_TRUE(box->isChecked()) << c.name << ": the user's own tick is back";
+        w->close();
+    }
 }
 
 TEST_F(GdOrderListsTest, HighLiftRangeAndPassDoorWarningShowInTheWindow) {

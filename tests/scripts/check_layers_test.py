@@ -55,7 +55,7 @@ PLANTED = [
     ("rules over the widgets module", [("blinds/Planted.h", "#include <QtWidgets/QWidget>\n", False)],
      ["blinds/Planted.h:1:", "a rules file may not include a widget header"]),
     ("rules over the platform's boxes",
-     [("exchange/Planted.cpp", '#include "platform/win/Dialogs.h"\n', False)],
+     [("exchange/Planted.cpp", '#include "platform/win/window/Dialogs.h"\n', False)],
      ["exchange/Planted.cpp:1:", "a rules file may not include a widget header"]),
     ("rules over their own window",
      [("garagedoors/Planted.h", '#include "garagedoors/window/GdOrder.h"\n', False)],
@@ -65,10 +65,24 @@ PLANTED = [
     ("link across the platform", [("platform/sheet/CMakeLists.txt",
                                    "target_link_libraries(orvenix_sheet PRIVATE orvenix_db)\n", True)],
      ["platform/sheet/CMakeLists.txt:", "orvenix_sheet (platform/sheet/) may not link orvenix_db (platform/db/)"]),
+    ("platform rules over the widgets",
+     [("platform/win/CMakeLists.txt", "target_link_libraries(orvenix_win PUBLIC Qt6::Widgets)\n", True)],
+     ["platform/win/CMakeLists.txt:", "orvenix_win (platform/win/) is rules and may not link Qt6::Widgets"]),
+    ("rules over the platform's dialogs target",
+     [("exchange/CMakeLists.txt", "target_link_libraries(orvenix_exchange PRIVATE orvenix_win_window)\n", True)],
+     ["exchange/CMakeLists.txt:", "orvenix_exchange (exchange/) is rules and may not link orvenix_win_window"]),
     ("link cycle", [("tests/support/CMakeLists.txt",
                      "target_link_libraries(orvenix_test_support PRIVATE\n    orvenix_test_shell_support)\n", True)],
      ["link cycle: orvenix_test_shell_support -> orvenix_test_support -> orvenix_test_shell_support"]),
 ]
+
+
+# A message box planted in a rules file of each folder that keeps its windows apart, and of each
+# that has none.
+PLANTED += [(f"{folder} rules over a message box", [(f"{folder}/Planted.cpp", "#include <QMessageBox>\n", False)],
+             [f"{folder}/Planted.cpp:1:", "a rules file may not include a widget header"])
+            for folder in ("platform/win", "platform/sheet", "platform/net", "platform/zip", "resources", "rollers",
+                           "blinds", "garagedoors", "exchange")]
 
 
 class CheckLayersTest(unittest.TestCase):

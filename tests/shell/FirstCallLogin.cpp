@@ -9,8 +9,8 @@
 //     mapped <file>        every engine file it has mapped from a folder named like a lock folder
 //     message <text>       every box the login showed
 // and exits 0 when the login closed with OK and the connection is open.
-#include "platform/win/Dialogs.h"
 #include "platform/win/Registry.h"
+#include "platform/win/window/Dialogs.h"
 #include "shell/Login.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"

@@ -2,7 +2,7 @@
 // The tests' dialog provider: it answers message boxes with the queued buttons and file dialogs
 // with the queued paths, in order (OK / an empty path once the queues run dry), and keeps every
 // request. Creating one installs it; destroying it puts the previous provider back.
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 
 #include <QList>
 #include <QStringList>

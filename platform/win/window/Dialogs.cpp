@@ -1,4 +1,4 @@
-#include "platform/win/Dialogs.h"
+#include "platform/win/window/Dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>
