@@ -9,7 +9,9 @@
 #include "platform/win/RegistryKeys.h"
 #include "platform/win/Shell.h"
 #include "platform/win/UpdateHandOver.h"
+#include "platform/win/WorkAside.h"
 #include "shell/ServerCredentials.h"
+#include "shell/UpdateMark.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 
@@ -136,7 +138,8 @@ void bringOnline(TIBBackupService& service, const QString& path) {
     }
 }
 
-void backUpThroughTheServer(const QString& point, const std::function<void(const QString&)>& log) {
+void backUpThroughTheServer(const QString& point, const std::function<void(const QString&)>& log,
+                            const std::function<void(qint64)>& progress) {
     const ServerDatabase server = serverDatabase();
     TIBBackupService service;
     attach(service, server);
@@ -155,7 +158,13 @@ void backUpThroughTheServer(const QString& point, const std::function<void(const
         if (!backup.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             !backup.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             throw EExchangeError(QStringLiteral("Не вдається записати %1").arg(backup.fileName()));
-        service.BackupToLocalFile(server.path, backup);
+        // Aside, so that the window stays painted and tells how far the backup has come.
+        const QString written = backup.fileName();
+        win::runAside([&] { service.BackupToLocalFile(server.path, backup); },
+                      [&] {
+                          if (progress)
+                              progress(QFileInfo(written).size());
+                      });
         if (!backup.flush())
             throw EExchangeError(QStringLiteral("Не вдається записати %1").arg(backup.fileName()));
         QFile entry(point + ServerBackupEntry);
@@ -270,10 +279,23 @@ void bringDatabaseOnline() {
         return;
     const ServerDatabase server = serverDatabase();
     TIBBackupService service;
-    attach(service, server);
+    try {
+        attach(service, server);
+    } catch (const EDatabaseError& error) {
+        throw EExchangeError(DatabaseOnlineFailedText + QLatin1Char('\n') + ReasonText.arg(error.message()));
+    }
     // The service is let in once the connection, the one attachment allowed, is gone.
     dm->db.Close();
-    bringOnline(service, server.path);
+    try {
+        service.BringOnline(server.path);
+    } catch (const EDatabaseError& error) {
+        // The server refuses too when it is online already; only one still shut down failed.
+        dm->db.Open();
+        if (isDatabaseShutDown())
+            throw EExchangeError(DatabaseOnlineFailedText + QLatin1Char('\n') +
+                                 ReasonText.arg(error.message()));
+        return;
+    }
     dm->db.Open();
 }
 
@@ -300,7 +322,8 @@ void restoreServerBackup(const QString& point) {
     }
 }
 
-void makeRollbackPoint(const QString& version, const std::function<void(const QString&)>& log) {
+void makeRollbackPoint(const QString& version, const std::function<void(const QString&)>& log,
+                       const std::function<void(qint64)>& progress) {
     requireSettled();
     QString database = ReadRegString(GeneralKey, QStringLiteral("dbPath"));
     if (database.isEmpty())
@@ -329,7 +352,7 @@ void makeRollbackPoint(const QString& version, const std::function<void(const QS
         dm->db.Open();
     } else {
         requireSoleUse();
-        backUpThroughTheServer(point, log);
+        backUpThroughTheServer(point, log, progress);
     }
     if (!win::deleteTree(backup) || !QDir().rename(made, backup)) {
         bringDatabaseOnline();

@@ -4,6 +4,7 @@
 #include "exchange/PackageTransfer.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/ProgramUpdate.h"
+#include "exchange/SharedUpdate.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Formats.h"
@@ -82,17 +83,21 @@ void TfrmRollback::btnOkClick() {
                 }
                 requireSoleUse();
             }
-            // From here on a kill is finished at the next start.
-            recordRollbackStarting(name);
-            if (!isEmbeddedDatabase()) {
-                try {
+            // Every seat sees from here on that a rollback is under way; the database the server
+            // puts back carries the mark of the update it was backed up by, until this seat's next
+            // start has finished the rollback.
+            markSharedWork(UpdateMark::Work::Rollback, name);
+            try {
+                // From here on a kill is finished at the next start.
+                recordRollbackStarting(name);
+                if (!isEmbeddedDatabase())
                     restoreServerBackup(point);
-                } catch (const EDatabaseChanged&) {
-                    throw;
-                } catch (...) {
-                    clearUpdateRecord(); // nothing changed
-                    throw;
-                }
+            } catch (const EDatabaseChanged&) {
+                throw;
+            } catch (...) {
+                clearUpdateRecord(); // nothing changed
+                finishSharedWork();
+                throw;
             }
         } catch (const EDatabaseChanged& error) {
             std::cerr << error.what() << std::endl;
