@@ -23,6 +23,9 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -196,6 +199,18 @@ QStringList serverBackupEntry(const QString& point) {
     return lines.mid(0, 2);
 }
 
+// Where the server restores a database: beside it, under a name no seat opens, when this computer
+// can then put the whole file in its place (the server runs here and the folder is writable to
+// this account); else over the database itself, which the server drops first.
+QString restoreTarget(const ServerDatabase& server) {
+    const QString host = server.host.section(QLatin1Char('/'), 0, 0);
+    const QFileInfo database(server.path);
+    if ((host != QStringLiteral("localhost") && host != QStringLiteral("127.0.0.1")) || !database.isFile() ||
+        !QFileInfo(database.absolutePath()).isWritable())
+        return server.path;
+    return server.path + QStringLiteral(".restoring");
+}
+
 // Restores the backup over the database the connection string names: shut down for this program,
 // restored, the used backup removed, online again. Throws EExchangeError when nothing changed,
 // EDatabaseChanged when the restore failed.
@@ -225,15 +240,23 @@ void restoreFromBackup(const QString& connection, const QString& backupFile, con
             std::cerr << "Shutdown before the restore: " << error.message().toStdString() << std::endl;
         }
     }
+    const QString target = restoreTarget(server);
     try {
+        if (target != server.path)
+            QFile::remove(target); // what a restore cut short left
         if (QFileInfo(backupFile).isAbsolute() && !backupFile.startsWith(QDir(point).absolutePath())) {
-            service()->Restore(backupFile, server.path);
+            service()->Restore(backupFile, target);
         } else {
             QFile backup(backupFile);
             if (!backup.open(QIODevice::ReadOnly))
                 throw EDatabaseError(QStringLiteral("Cannot read ") + backupFile);
-            service()->RestoreFromLocalFile(backup, server.path);
+            service()->RestoreFromLocalFile(backup, target);
         }
+        // Whole: in place of the database in one step.
+        if (target != server.path && std::rename(QFile::encodeName(target).constData(),
+                                                 QFile::encodeName(server.path).constData()) != 0)
+            throw EDatabaseError(QStringLiteral("Cannot rename %1 to %2: %3")
+                                     .arg(target, server.path, QString::fromLocal8Bit(std::strerror(errno))));
     } catch (const EDatabaseError& error) {
         throw EDatabaseChanged(ServerRestoreFailedText + QLatin1Char(' ') + SoleUseFailedText +
                                QLatin1Char('\n') + ReasonText.arg(error.message()));

@@ -137,6 +137,7 @@ protected:
         return in;
     }
     void expectSecondSeatKeptOut(const QString& work) {
+        SCOPED_TRACE(work.toStdString());
         const qsizetype boxes = env.dialogs().texts().size();
         EXPECT_FALSE(secondSeatLogsIn());
         ASSERT_EQ(env.dialogs().texts().size(), boxes + 1);
@@ -296,8 +297,9 @@ TEST_F(SharedDatabase, ARollbackKilledWhileTheServerRestoresKeepsTheOtherCompute
     killFirstSeat();
     waitUntilTheServerLetsGo({backup, copy.path()});
 
-    expectSecondSeatKeptOut(QStringLiteral("Оновлення Orvenix до версії ") + Version +
-                            QStringLiteral(", розпочате"));
+    // The database is kept whole meanwhile: the rollback's own mark names this computer.
+    expectSecondSeatKeptOut(QStringLiteral("Відкат Orvenix до версії ") + GetAppVersion() +
+                            QStringLiteral(", розпочатий"));
     // The next start finishes the rollback: the database, then the updater for the program file.
     EXPECT_EQ(firstSeatStarts(), StartupEnd::Settling);
     EXPECT_EQ(started, QStringList{QStringLiteral("updater rollback ") + GetAppVersion()});
