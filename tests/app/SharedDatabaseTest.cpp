@@ -11,6 +11,7 @@
 #include "platform/win/Shell.h"
 #include "platform/win/UpdateHandOver.h"
 #include "shell/Login.h"
+#include "shell/UpdateMark.h"
 #include "shell/helpers.h"
 #include "tests/exchange/ServerDealer.h"
 #include "tests/support/DialogRecorder.h"
@@ -312,6 +313,8 @@ TEST_F(SharedDatabase, ARollbackKilledWhileTheServerRestoresKeepsTheOtherCompute
 }
 
 TEST_F(SharedDatabase, AnUpdateWhoseRecordCannotBeWrittenAfterTheBackupLeavesTheDatabaseAsItWas) {
+    // A database made before the mark's table, which the update makes.
+    exec(QStringLiteral("DROP TABLE updateMark"));
     publish(Version, "UPDATE units SET unitName = 'five' WHERE unitId = 999;");
     // A folder where the record's new file goes: the record cannot be written.
     const QString record = win::updateOutcomeFile(GetLocalAppDataDir());
@@ -326,4 +329,23 @@ TEST_F(SharedDatabase, AnUpdateWhoseRecordCannotBeWrittenAfterTheBackupLeavesThe
     dm->db.Close();
     ASSERT_TRUE(secondSeatLogsIn()) << env.dialogs().texts().join(u'|').toStdString();
     EXPECT_EQ(unitName(999), QStringLiteral("dealer's own"));
+}
+
+TEST_F(SharedDatabase, ADatabaseShutDownWithoutAMarkIsRefusedUnlessThisComputerHasAnUpdateToSettle) {
+    // As an update of an older program, killed, leaves it.
+    dm->db.Close();
+    TIBBackupService service;
+    service.Params = connectionParams();
+    service.Attach();
+    service.ShutDownForOneAttachment(copy.path());
+    service.Detach();
+    EXPECT_FALSE(secondSeatLogsIn());
+    EXPECT_EQ(env.dialogs().texts(), QStringList{DatabaseShutDownText});
+
+    // This computer handed an update to the updater, which put the program in place; its next
+    // start settles that and brings the database online.
+    ASSERT_TRUE(win::writeUpdateOutcome(GetLocalAppDataDir(), win::UpdateOutcome::State::Pending));
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed) << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_TRUE(online(copy.connectionString()));
+    EXPECT_TRUE(secondSeatLogsIn());
 }
