@@ -1,6 +1,7 @@
 #include "exchange/SharedUpdate.h"
 
 #include "platform/win/UpdateHandOver.h"
+#include "shell/dmProg.h"
 #include "shell/helpers.h"
 
 #include <iostream>
@@ -21,7 +22,7 @@ void finishSharedWork() {
 }
 
 Settlement settleSharedWork() {
-    if (isEmbeddedDatabase() ||
+    if (!dm->db.Connected() || isEmbeddedDatabase() ||
         win::readUpdateOutcome(GetLocalAppDataDir()).state != win::UpdateOutcome::State::None)
         return {};
     try {
