@@ -4,6 +4,7 @@
 #include "app/EndSignals.h"
 #include "app/Main.h"
 #include "exchange/ProgramUpdate.h"
+#include "exchange/SharedUpdate.h"
 #include "orders/ChangeState.h"
 #include "orders/ExportToExcel.h"
 #include "platform/win/window/Dialogs.h"
@@ -127,6 +128,9 @@ StartupReport Startup::run() {
         report.end = StartupEnd::Settling;
         return report;
     }
+    // The database is whole again: the other computers may work on it once more.
+    if (const exchange::Settlement shared = exchange::settleSharedWork(); !shared.message.isEmpty())
+        win::showWarning(shared.message);
 
     showSplash(report);
     if (!m_steps.auth()) {

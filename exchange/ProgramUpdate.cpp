@@ -9,7 +9,9 @@
 #include "platform/win/RegistryKeys.h"
 #include "platform/win/Shell.h"
 #include "platform/win/UpdateHandOver.h"
+#include "platform/win/WorkAside.h"
 #include "shell/ServerCredentials.h"
+#include "shell/UpdateMark.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 
@@ -21,6 +23,9 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 
@@ -160,7 +165,8 @@ void bringOnline(TIBBackupService& service, const QString& path) {
     }
 }
 
-void backUpThroughTheServer(const QString& point, const std::function<void(const QString&)>& log) {
+void backUpThroughTheServer(const QString& point, const std::function<void(const QString&)>& log,
+                            const std::function<void(qint64)>& progress) {
     const ServerDatabase server = serverDatabase();
     TIBBackupService service;
     attach(service, server);
@@ -179,7 +185,13 @@ void backUpThroughTheServer(const QString& point, const std::function<void(const
         if (!backup.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             !backup.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             throw EExchangeError(QStringLiteral("Не вдається записати %1").arg(backup.fileName()));
-        service.BackupToLocalFile(server.path, backup);
+        // Aside, so that the window stays painted and tells how far the backup has come.
+        const QString written = backup.fileName();
+        win::runAside([&] { service.BackupToLocalFile(server.path, backup); },
+                      [&] {
+                          if (progress)
+                              progress(QFileInfo(written).size());
+                      });
         if (!backup.flush())
             throw EExchangeError(QStringLiteral("Не вдається записати %1").arg(backup.fileName()));
         QFile entry(point + ServerBackupEntry);
@@ -211,6 +223,18 @@ QStringList serverBackupEntry(const QString& point) {
     return lines.mid(0, 2);
 }
 
+// Where the server restores a database: beside it, under a name no seat opens, when this computer
+// can then put the whole file in its place (the server runs here and the folder is writable to
+// this account); else over the database itself, which the server drops first.
+QString restoreTarget(const ServerDatabase& server) {
+    const QString host = server.host.section(QLatin1Char('/'), 0, 0);
+    const QFileInfo database(server.path);
+    if ((host != QStringLiteral("localhost") && host != QStringLiteral("127.0.0.1")) || !database.isFile() ||
+        !QFileInfo(database.absolutePath()).isWritable())
+        return server.path;
+    return server.path + QStringLiteral(".restoring");
+}
+
 // Restores the backup over the database the connection string names: shut down for this program,
 // restored, the used backup removed, online again. Throws EExchangeError when nothing changed,
 // EDatabaseChanged when the restore failed.
@@ -240,15 +264,23 @@ void restoreFromBackup(const QString& connection, const QString& backupFile, con
             std::cerr << "Shutdown before the restore: " << error.message().toStdString() << std::endl;
         }
     }
+    const QString target = restoreTarget(server);
     try {
+        if (target != server.path)
+            QFile::remove(target); // what a restore cut short left
         if (QFileInfo(backupFile).isAbsolute() && !backupFile.startsWith(QDir(point).absolutePath())) {
-            service()->Restore(backupFile, server.path);
+            service()->Restore(backupFile, target);
         } else {
             QFile backup(backupFile);
             if (!backup.open(QIODevice::ReadOnly))
                 throw EDatabaseError(QStringLiteral("Cannot read ") + backupFile);
-            service()->RestoreFromLocalFile(backup, server.path);
+            service()->RestoreFromLocalFile(backup, target);
         }
+        // Whole: in place of the database in one step.
+        if (target != server.path && std::rename(QFile::encodeName(target).constData(),
+                                                 QFile::encodeName(server.path).constData()) != 0)
+            throw EDatabaseError(QStringLiteral("Cannot rename %1 to %2: %3")
+                                     .arg(target, server.path, QString::fromLocal8Bit(std::strerror(errno))));
     } catch (const EDatabaseError& error) {
         throw EDatabaseChanged(ServerRestoreFailedText + QLatin1Char(' ') + SoleUseFailedText +
                                QLatin1Char('\n') + ReasonText.arg(error.message()));
@@ -294,10 +326,23 @@ void bringDatabaseOnline() {
         return;
     const ServerDatabase server = serverDatabase();
     TIBBackupService service;
-    attach(service, server);
+    try {
+        attach(service, server);
+    } catch (const EDatabaseError& error) {
+        throw EExchangeError(DatabaseOnlineFailedText + QLatin1Char('\n') + ReasonText.arg(error.message()));
+    }
     // The service is let in once the connection, the one attachment allowed, is gone.
     dm->db.Close();
-    bringOnline(service, server.path);
+    try {
+        service.BringOnline(server.path);
+    } catch (const EDatabaseError& error) {
+        // The server refuses too when it is online already; only one still shut down failed.
+        dm->db.Open();
+        if (isDatabaseShutDown())
+            throw EExchangeError(DatabaseOnlineFailedText + QLatin1Char('\n') +
+                                 ReasonText.arg(error.message()));
+        return;
+    }
     dm->db.Open();
 }
 
@@ -324,7 +369,8 @@ void restoreServerBackup(const QString& point) {
     }
 }
 
-void makeRollbackPoint(const QString& version, const std::function<void(const QString&)>& log) {
+void makeRollbackPoint(const QString& version, const std::function<void(const QString&)>& log,
+                       const std::function<void(qint64)>& progress) {
     requireSettled();
     QString database = ReadRegString(GeneralKey, QStringLiteral("dbPath"));
     if (database.isEmpty())
@@ -353,7 +399,7 @@ void makeRollbackPoint(const QString& version, const std::function<void(const QS
         dm->db.Open();
     } else {
         requireSoleUse();
-        backUpThroughTheServer(point, log);
+        backUpThroughTheServer(point, log, progress);
     }
     if (!win::deleteTree(backup) || !QDir().rename(made, backup)) {
         bringDatabaseOnline();

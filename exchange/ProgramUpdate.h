@@ -54,6 +54,10 @@ inline const QString RollbackFilesNotBackText =
 inline const QString ServerRollbackFilesNotBackText =
     QStringLiteral("Базу даних на сервері вже повернено до стану точки відкату, а програму — ні. Повторіть "
                    "відкат командою «Відкотитися до попередньої версії».");
+inline const QString DatabaseOnlineFailedText =
+    QStringLiteral("Не вдалося знову відкрити базу даних на сервері для роботи: вона лишилася закритою для "
+                   "інших комп’ютерів. Orvenix спробує відкрити її під час наступного запуску; якщо не "
+                   "вийде, зверніться до адміністратора сервера бази даних.");
 inline const QString DatabaseActionFailedText = QStringLiteral("Сервер бази даних не виконав дію.");
 inline const QString ServerDatabaseRestoreText =
     QStringLiteral("База даних відкрита через сервер Firebird, а в точці відкату немає її резервної копії, "
@@ -110,7 +114,8 @@ void requireSettled();
 // attachment than this program's is there. Nothing on a file the program opens itself.
 void requireSoleUse();
 // Ends the single-user shutdown that makeRollbackPoint put a server's database in (nothing on a
-// file or when it is online already).
+// file or when it is online already). Throws EExchangeError (DatabaseOnlineFailedText and the
+// server's reason) when the database stays shut down.
 void bringDatabaseOnline();
 
 // Makes the rollback point of the running version, L/Orvenix/Backup/<version>/, in place of the
@@ -123,7 +128,10 @@ void bringDatabaseOnline();
 // replaced only once the new point is complete; a failure keeps the old one and the database
 // online. Refuses while an update waits to be put right (requireSettled). Throws EExchangeError,
 // EDatabaseError.
-void makeRollbackPoint(const QString& version, const std::function<void(const QString&)>& log);
+// The server's backup runs aside (the window stays painted); progress is told the bytes it has
+// written so far, a few times a second.
+void makeRollbackPoint(const QString& version, const std::function<void(const QString&)>& log,
+                       const std::function<void(qint64)>& progress = {});
 
 // Whether the rollback point folder holds a server's backup of the database.
 bool hasServerBackup(const QString& point);

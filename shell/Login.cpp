@@ -3,7 +3,9 @@
 #include "platform/Assert.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
+#include "platform/win/UpdateHandOver.h"
 #include "platform/win/window/Dialogs.h"
+#include "shell/UpdateMark.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 
@@ -228,7 +230,8 @@ PrepareResult TfrmLogin::prepareWith(const ServerCredentials& credentials) {
     return PrepareResult::Ok;
 }
 
-bool TfrmLogin::openConnection(const QString& databaseName, const ServerCredentials& credentials) {
+bool TfrmLogin::openConnection(const QString& databaseName, const ServerCredentials& credentials,
+                               QString& refusal) {
     ORVENIX_ASSERT(dm != nullptr, return false);
     TIBDatabase& db = dm->db;
     db.Close();
@@ -242,6 +245,7 @@ bool TfrmLogin::openConnection(const QString& databaseName, const ServerCredenti
         db.Open();
     } catch (const EDatabaseError& e) {
         qWarning().noquote() << "Database connection:" << e.message();
+        refusal = shutDownRefusal(e);
         return false;
     }
     return true;
@@ -291,8 +295,21 @@ void TfrmLogin::connectToDatabase() {
     const QString connectionString = buildConnectionString(path);
     const QString databaseName =
         prepared == PrepareResult::NoServer ? localFilePart(connectionString) : connectionString;
-    if (!openConnection(databaseName, credentials)) {
-        win::showError(QStringLiteral("Помилка 104. Немає доступу до бази даних!"), this);
+    QString refusal;
+    if (!openConnection(databaseName, credentials, refusal)) {
+        win::showError(
+            refusal.isEmpty() ? QStringLiteral("Помилка 104. Немає доступу до бази даних!") : refusal, this);
+        reject();
+        return;
+    }
+    // Before anyone works on it: an update or a rollback of another computer's that has not
+    // finished keeps this seat out; this seat's own is settled by the start-up.
+    const bool ownsUnfinishedWork =
+        win::readUpdateOutcome(GetLocalAppDataDir()).state != win::UpdateOutcome::State::None;
+    refusal = sharedUseRefusal(ownsUnfinishedWork);
+    if (!refusal.isEmpty()) {
+        dm->db.Close();
+        win::showError(refusal, this);
         reject();
         return;
     }

@@ -55,7 +55,8 @@ public:
 private:
     void connectToDatabase(); // bbOKClick's steps; throws on a settings error
     PrepareResult prepareWith(const ServerCredentials& credentials);
-    bool openConnection(const QString& databaseName, const ServerCredentials& credentials);
+    // False when the server refuses; refusal then holds what to tell about a shut-down database.
+    bool openConnection(const QString& databaseName, const ServerCredentials& credentials, QString& refusal);
 
     QString m_lastChosenFile; // the file dialog starts in its folder
 };

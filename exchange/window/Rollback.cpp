@@ -4,6 +4,7 @@
 #include "exchange/PackageTransfer.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/ProgramUpdate.h"
+#include "exchange/SharedUpdate.h"
 #include "exchange/window/PackageWindows.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/net/FtpWork.h"
@@ -95,17 +96,21 @@ void TfrmRollback::rollBack(const QString& name) {
             }
             requireSoleUse();
         }
-        // From here on a kill is finished at the next start.
-        recordRollbackStarting(name);
-        if (!isEmbeddedDatabase()) {
-            try {
+        // Every seat sees from here on that a rollback is under way; the database the server
+        // puts back carries the mark of the update it was backed up by, until this seat's next
+        // start has finished the rollback.
+        markSharedWork(UpdateMark::Work::Rollback, name);
+        try {
+            // From here on a kill is finished at the next start.
+            recordRollbackStarting(name);
+            if (!isEmbeddedDatabase())
                 restoreServerBackup(point);
-            } catch (const EDatabaseChanged&) {
-                throw;
-            } catch (...) {
-                clearUpdateRecord(); // nothing changed
-                throw;
-            }
+        } catch (const EDatabaseChanged&) {
+            throw;
+        } catch (...) {
+            clearUpdateRecord(); // nothing changed
+            finishSharedWork();
+            throw;
         }
     } catch (const EDatabaseChanged& error) {
         std::cerr << error.what() << std::endl;
@@ -130,6 +135,12 @@ void TfrmRollback::rollBack(const QString& name) {
         clearUpdateRecord();
         if (!dm->db.Connected())
             dm->db.Open();
+        try {
+            // The database is whole (as before, or put back): the other computers may work again.
+            finishSharedWork();
+        } catch (const std::exception& online) {
+            std::cerr << online.what() << std::endl;
+        }
         win::showWarning(
             RollbackFailedText + QLatin1Char('\n') + failureText(error) + QLatin1Char('\n') +
                 (isEmbeddedDatabase() ? RollbackFilesNotBackText : ServerRollbackFilesNotBackText),

@@ -4,6 +4,7 @@
 #include "exchange/PackageTransfer.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/ProgramUpdate.h"
+#include "exchange/SharedUpdate.h"
 #include "exchange/TableDumps.h"
 #include "exchange/UpdateAppRules.h"
 #include "exchange/UpdatePackages.h"
@@ -296,10 +297,25 @@ bool TfrmUpdateApp::updateRun() {
         win::deleteTree(lastAppFolder());
         return true;
     }
-    makeRollbackPoint(version, [this](const QString& line) { log(line); });
-    // From here on any failure puts the rollback point back before the window reports it, and a
-    // kill is undone at the next start.
-    recordUpdateApplying();
+    // Every seat sees from here on that an update is under way, until the database is whole again.
+    markSharedWork(UpdateMark::Work::Update, getAppLastVersion(packages.back()));
+    try {
+        setHeader(BackingUpText.arg(0));
+        makeRollbackPoint(
+            version, [this](const QString& line) { log(line); },
+            [this](qint64 bytes) { lblHeader->setText(BackingUpText.arg(bytes / (1024 * 1024))); });
+        // From here on any failure puts the rollback point back before the window reports it, and
+        // a kill is undone at the next start.
+        recordUpdateApplying();
+    } catch (const std::exception& error) {
+        // Nothing has changed: the database is online again and unmarked, or the user is told why not.
+        try {
+            finishSharedWork();
+        } catch (const std::exception& online) {
+            throw EExchangeError(failureText(error) + QLatin1Char('\n') + failureText(online));
+        }
+        throw;
+    }
     try {
         setHeader(QStringLiteral("Оновлення таблиць бази даних ..."));
         for (const QString& folder : folders) {
@@ -332,7 +348,13 @@ bool TfrmUpdateApp::updateRun() {
             recordInstalledPackage(package);
         // Recorded for good before the program ends.
         dm->IBTransaction.Commit();
-        bringDatabaseOnline();
+        try {
+            bringDatabaseOnline();
+        } catch (const std::exception& online) {
+            // The update is in place; the next start tries again (the mark keeps the others out).
+            std::cerr << online.what() << std::endl;
+            win::showWarning(failureText(online), this);
+        }
 
         setHeader(QStringLiteral("Оновлення бази даних завершено!"));
         btnCancel->setEnabled(true);
@@ -352,6 +374,12 @@ bool TfrmUpdateApp::updateRun() {
                                    QLatin1Char('\n') + RestoreAtNextStartText);
         }
         clearUpdateRecord();
+        try {
+            finishSharedWork();
+        } catch (const std::exception& online) {
+            throw EExchangeError(reason + QLatin1Char('\n') + DatabaseRestoredText + QLatin1Char('\n') +
+                                 failureText(online));
+        }
         throw EExchangeError(reason + QLatin1Char('\n') + DatabaseRestoredText);
     }
     return false;

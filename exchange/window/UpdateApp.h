@@ -57,6 +57,7 @@ private:
 };
 
 // The header of a window whose check could not ask the server.
+inline const QString BackingUpText = QStringLiteral("Резервне копіювання бази даних ... %1 МБ");
 inline const QString CheckFailedText = QStringLiteral("Не вдалося перевірити наявність оновлень");
 
 // The window the main window made at start-up, or the last one its command made.

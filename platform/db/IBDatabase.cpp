@@ -57,6 +57,10 @@ bool EDatabaseError::isConnectionLost() const {
     return isNetworkError() || hasGdsCode(isc_shutdown);
 }
 
+bool EDatabaseError::isShutDown() const {
+    return hasGdsCode(isc_shutdown) || hasGdsCode(isc_shutinprog);
+}
+
 bool EDatabaseError::isLoginRefused() const {
     return hasGdsCode(isc_login) || hasGdsCode(isc_login_error);
 }

@@ -33,6 +33,7 @@ public:
     // administrator ended the attachment.
     bool isConnectionLost() const;
     bool isLoginRefused() const; // user name or password refused
+    bool isShutDown() const;     // the server keeps the database shut down (or is shutting it down)
 private:
     QString m_message;
     int m_sqlCode;

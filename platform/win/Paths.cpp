@@ -23,6 +23,7 @@ QString g_localAppDataOverride;
 QString g_tempOverride;
 QString g_appDirOverride;
 QString g_appVersionOverride;
+QString g_computerNameOverride;
 
 QString withoutTrailingSeparator(const QString& folder) {
     QString result = QDir::cleanPath(folder);
@@ -92,7 +93,7 @@ QString tempDir() {
 }
 
 QString computerName() {
-    return QSysInfo::machineHostName();
+    return g_computerNameOverride.isEmpty() ? QSysInfo::machineHostName() : g_computerNameOverride;
 }
 
 QString userName() {
@@ -113,6 +114,10 @@ QString withSlashes(const QString& path) {
 
 void setAppVersionOverride(const QString& version) {
     g_appVersionOverride = version;
+}
+
+void setComputerNameOverride(const QString& name) {
+    g_computerNameOverride = name;
 }
 
 void setFolderOverrides(const QString& localAppData, const QString& temp) {

@@ -36,5 +36,8 @@ void setFolderOverrides(const QString& localAppData, const QString& temp);
 void setAppDirOverride(const QString& folder);
 // Test hook: appVersion gives version instead of the program's own; empty restores it.
 void setAppVersionOverride(const QString& version);
+// Test hook: computerName gives name instead of the host's (another computer's seat); empty
+// restores it.
+void setComputerNameOverride(const QString& name);
 
 } // namespace win

@@ -1,5 +1,5 @@
--- The exchange with the supplier: packet log, information messages, installed updates and
--- dealers' registration requests.
+-- The exchange with the supplier: packet log, information messages, installed updates,
+-- dealers' registration requests, and the mark of an update or a rollback under way.
 SET BAIL ON;
 SET AUTODDL ON;
 
@@ -47,6 +47,18 @@ CREATE TABLE firmreg (
     frState     INTEGER,
     frFilename  VARCHAR(255),
     CONSTRAINT pk_firmreg PRIMARY KEY (frID)
+);
+
+-- At most one row, while an update or a rollback of one computer is under way on a database that
+-- several share (the program creates the table on a database that lacks it).
+CREATE TABLE updateMark (
+    umId        INTEGER NOT NULL,
+    umWork      VARCHAR(20),
+    umComputer  VARCHAR(255),
+    umAccount   VARCHAR(255),
+    umVersion   VARCHAR(50),
+    umTime      TIMESTAMP,
+    CONSTRAINT pk_updateMark PRIMARY KEY (umId)
 );
 
 COMMIT;

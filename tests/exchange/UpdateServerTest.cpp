@@ -15,14 +15,9 @@
 #include "shell/ExchangeServer.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
-#include "tests/exchange/PackageKeys.h"
-#include "tests/exchange/UpdateHooks.h"
-#include "tests/support/FixtureDatabase.h"
-#include "tests/support/FtpTestServer.h"
+#include "tests/exchange/ServerDealer.h"
 #include "tests/support/ProcessFiles.h"
 #include "tests/support/QStringPrinter.h"
-#include "tests/support/ServerFixture.h"
-#include "tests/support/TestEnvironment.h"
 #include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
@@ -42,126 +37,6 @@ using namespace exchange;
 namespace {
 
 const char* const ChildVariable = "ORVENIX_ROLLBACK_CHILD";
-
-QStringList connectionParams() {
-    return {QStringLiteral("user_name=") + server::adminUser,
-            QStringLiteral("PASSWORD=") + server::factoryPassword, QStringLiteral("lc_ctype=WIN1251")};
-}
-
-// Another computer's seat on the same database.
-std::unique_ptr<TIBDatabase> attachSeat(const QString& connection) {
-    auto seat = std::make_unique<TIBDatabase>();
-    seat->DatabaseName = connection;
-    seat->Params = connectionParams();
-    seat->Open();
-    return seat;
-}
-
-bool seatCanAttach(const QString& connection) {
-    try {
-        attachSeat(connection);
-        return true;
-    } catch (const EDatabaseError&) {
-        return false;
-    }
-}
-
-// Online: two seats at once (a database shut down for one attachment lets in only the first).
-bool online(const QString& connection) {
-    try {
-        const std::unique_ptr<TIBDatabase> first = attachSeat(connection);
-        attachSeat(connection);
-        return true;
-    } catch (const EDatabaseError&) {
-        return false;
-    }
-}
-
-QString unitName(int id) {
-    TIBQuery& q = dm->q4;
-    q.SQL.Clear();
-    q.SQL.Add(QStringLiteral("SELECT unitName FROM units WHERE unitId = :id"));
-    q.ParamByName(QStringLiteral("id")).AsInteger(id);
-    q.Open();
-    return q.Eof() ? QStringLiteral("<none>") : q.Fields(0).AsString();
-}
-
-void exec(const QString& statement) {
-    TIBQuery& q = dm->q4;
-    q.SQL.Clear();
-    q.SQL.Add(statement);
-    q.ExecSQL();
-    dm->IBTransaction.Commit();
-}
-
-// A dealer's installation whose database the server holds (a copy of the dealer's fixture),
-// the supplier's key, the FTP server, and the hooks that would start the updater and end the
-// program, recorded instead. With ORVENIX_ROLLBACK_CHILD set the folders are the parent's.
-class ServerDealer : public ::testing::Test {
-    SavedUpdateHooks m_hooks;
-
-protected:
-    void SetUp() override {
-        REQUIRE_FIREBIRD_SERVER();
-        ASSERT_TRUE(server::restoreFactoryPassword());
-        ASSERT_TRUE(copy.ok()) << copy.error().toStdString();
-        // The installation's administrator login, which a start before the login uses.
-        win::writeRegistryString(ServerKey, QStringLiteral("AdminUser"), server::adminUser,
-                                 win::RegistryScope::System);
-        win::writeRegistryString(ServerKey, QStringLiteral("AdminPassword"), server::factoryPassword,
-                                 win::RegistryScope::System);
-        keys = makeTestKeyPair(env.path(QStringLiteral("keys/supplier.pem")));
-        win::writeRegistryString(PackagesKey, QStringLiteral("PublicKey"), keys.publicKeyText());
-        win::writeRegistryString(GeneralKey, QStringLiteral("dbPath"), copy.path());
-        writeFile(win::appFilePath(), "the running program");
-        dm = &module;
-        module.db.DatabaseName = copy.connectionString();
-        module.db.Params = connectionParams();
-        module.db.Open();
-        for (const char* kind : {"info", "currency", "update", "test"})
-            ftp.makeFolder(kindFolder(QString::fromLatin1(kind)));
-        for (const auto& [name, value] : {std::pair{"FTP server", ftp.address()},
-                                          {"FTP user", ftp.user()},
-                                          {"FTP password", ftp.password()}})
-            exec(QStringLiteral("UPDATE options SET optValue = '%1' WHERE optName = '%2'")
-                     .arg(value, QString::fromLatin1(name)));
-        exec(QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (999, 'dealer''s own')"));
-        EXPECT_TRUE(placeStandInUpdater());
-        stagePauseMs = 0;
-        startUpdaterHook = [this](const QString& program, const QStringList& arguments) {
-            started.append(QFileInfo(program).fileName() + QLatin1Char(' ') +
-                           arguments.join(QLatin1Char(' ')));
-            return true;
-        };
-        endProgramHook = [this] { ++ended; };
-    }
-    void TearDown() override {
-        module.db.Close();
-        dm = nullptr;
-    }
-
-    // A signed package of the version on the server, holding a program file and the script.
-    void publish(const QString& version, const QByteArray& script) {
-        const QString name = packageFileName(version);
-        const QString work = env.path(QStringLiteral("build/") + version + QLatin1Char('/'));
-        writeFile(work + QStringLiteral("orvenix"), "program " + version.toLatin1());
-        writeFile(work + QStringLiteral("script.dat"), script);
-        writeSignedPackage(work + name,
-                           {{QStringLiteral("orvenix"), work + QStringLiteral("orvenix")},
-                            {QStringLiteral("script.dat"), work + QStringLiteral("script.dat")}},
-                           keys.privateKeyFile);
-        ftp.putFile(kindFolder(QStringLiteral("update")) + name, contentOf(work + name));
-    }
-    QString point() const { return backupFolder() + GetAppVersion() + QLatin1Char('/'); }
-
-    TestEnvironment env;
-    FtpTestServer ftp;
-    server::DatabaseCopy copy{FixtureDatabase::templatePath(FixtureRole::Dealer)};
-    Tdm module;
-    TestKeyPair keys;
-    QStringList started;
-    int ended = 0;
-};
 
 } // namespace
 
@@ -218,12 +93,7 @@ TEST(ServerRollbackChild, RollsBack) {
     const QString root = qEnvironmentVariable(ChildVariable);
     if (root.isEmpty())
         GTEST_SKIP() << "run by ServerDealer.ARollbackKilledWhileTheServerRestoresIsFinishedAtTheNextStart";
-    const QDir folder(root);
-    win::setRegistryRoot(folder.filePath(QStringLiteral("registry/user")),
-                         folder.filePath(QStringLiteral("registry/system")));
-    win::setFolderOverrides(folder.filePath(QStringLiteral("appdata")),
-                            folder.filePath(QStringLiteral("temp")));
-    win::setAppDirOverride(folder.filePath(QStringLiteral("app")));
+    enterTestEnvironment(root);
     win::DialogRecorder dialogs;
     dialogs.answer(win::mbYes);
     Tdm module;

@@ -31,6 +31,7 @@ TestEnvironment::~TestEnvironment() {
     win::setDateSeparator(QLatin1Char('.'));
     win::setAppDirOverride(QString());
     win::setAppVersionOverride(QString());
+    win::setComputerNameOverride(QString());
     win::setFolderOverrides(QString(), QString());
     win::setRegistryRoot(QString(), QString());
 }

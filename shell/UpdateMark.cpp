@@ -1,0 +1,123 @@
+#include "shell/UpdateMark.h"
+
+#include "platform/db/IBDatabase.h"
+#include "platform/win/Formats.h"
+#include "platform/win/Paths.h"
+#include "shell/dmProg.h"
+
+namespace {
+
+const QString UpdateWork = QStringLiteral("update");
+const QString RollbackWork = QStringLiteral("rollback");
+
+bool hasMarkTable() {
+    TIBQuery& q = dm->q1;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'UPDATEMARK'"));
+    q.Open();
+    return q.Fields(0).AsInteger() > 0;
+}
+
+void exec(const QString& statement) {
+    TIBQuery& q = dm->q4;
+    q.SQL.Clear();
+    q.SQL.Add(statement);
+    q.ExecSQL();
+}
+
+} // namespace
+
+UpdateMark readUpdateMark() {
+    UpdateMark mark;
+    if (!hasMarkTable())
+        return mark;
+    TIBQuery& q = dm->q1;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT umWork, umComputer, umAccount, umVersion, umTime FROM updateMark"));
+    q.Open();
+    if (q.Eof())
+        return mark;
+    mark.work = q.FieldByName(QStringLiteral("umWork")).AsString() == RollbackWork
+                    ? UpdateMark::Work::Rollback
+                    : UpdateMark::Work::Update;
+    mark.computer = q.FieldByName(QStringLiteral("umComputer")).AsString();
+    mark.account = q.FieldByName(QStringLiteral("umAccount")).AsString();
+    mark.version = q.FieldByName(QStringLiteral("umVersion")).AsString();
+    mark.time = q.FieldByName(QStringLiteral("umTime")).AsDateTime();
+    // A row whose seat is unknown still marks an unfinished update.
+    if (!mark.isSet())
+        mark.computer = QStringLiteral("?");
+    return mark;
+}
+
+void writeUpdateMark(UpdateMark::Work work, const QString& version) {
+    if (!hasMarkTable()) {
+        // A database made before the mark existed gets its table with the first update.
+        exec(QStringLiteral("CREATE TABLE updateMark (umId INTEGER NOT NULL, umWork VARCHAR(20), "
+                            "umComputer VARCHAR(255), umAccount VARCHAR(255), umVersion VARCHAR(50), "
+                            "umTime TIMESTAMP, CONSTRAINT pk_updateMark PRIMARY KEY (umId))"));
+        dm->IBTransaction.Commit();
+    }
+    exec(QStringLiteral("DELETE FROM updateMark"));
+    TIBQuery& q = dm->q4;
+    q.SQL.Clear();
+    q.SQL.Add(
+        QStringLiteral("INSERT INTO updateMark (umId, umWork, umComputer, umAccount, umVersion, umTime) "
+                       "VALUES (1, :work, :computer, :account, :version, :time)"));
+    q.ParamByName(QStringLiteral("work"))
+        .AsString(work == UpdateMark::Work::Rollback ? RollbackWork : UpdateWork);
+    q.ParamByName(QStringLiteral("computer")).AsString(win::computerName());
+    q.ParamByName(QStringLiteral("account")).AsString(win::userName());
+    q.ParamByName(QStringLiteral("version")).AsString(version);
+    q.ParamByName(QStringLiteral("time")).AsDateTime(QDateTime::currentDateTime());
+    q.ExecSQL();
+    dm->IBTransaction.Commit();
+}
+
+void clearUpdateMark() {
+    if (!hasMarkTable())
+        return;
+    exec(QStringLiteral("DELETE FROM updateMark"));
+    dm->IBTransaction.Commit();
+}
+
+bool isOwnUpdateMark(const UpdateMark& mark) {
+    return mark.isSet() && mark.computer == win::computerName() && mark.account == win::userName();
+}
+
+bool isDatabaseShutDown() {
+    TIBQuery& q = dm->q1;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT MON$SHUTDOWN_MODE FROM MON$DATABASE"));
+    q.Open();
+    return q.Fields(0).AsInteger() != 0;
+}
+
+QString otherSeatWorkText(const UpdateMark& mark) {
+    const QString when = win::formatDateTime(mark.time);
+    const QString begun =
+        mark.work == UpdateMark::Work::Rollback
+            ? QStringLiteral("Відкат Orvenix до версії %1, розпочатий на комп’ютері %2 (користувач %3) %4, "
+                             "не завершено.")
+            : QStringLiteral("Оновлення Orvenix до версії %1, розпочате на комп’ютері %2 (користувач %3) %4, "
+                             "не завершено.");
+    return begun.arg(mark.version, mark.computer, mark.account, when) +
+           QStringLiteral(" Поки його не завершено, з цією базою даних працювати не можна. Зачекайте або "
+                          "запустіть Orvenix на комп’ютері %1, щоб завершити його.")
+               .arg(mark.computer);
+}
+
+QString sharedUseRefusal(bool ownsUnfinishedWork) {
+    const UpdateMark mark = readUpdateMark();
+    if (mark.isSet())
+        return isOwnUpdateMark(mark) ? QString() : otherSeatWorkText(mark);
+    if (!ownsUnfinishedWork && isDatabaseShutDown())
+        return DatabaseShutDownText;
+    return {};
+}
+
+QString shutDownRefusal(const EDatabaseError& error) {
+    if (!error.isShutDown())
+        return {};
+    return DatabaseShutDownText + QLatin1Char('\n') + QStringLiteral("Причина: %1").arg(error.message());
+}

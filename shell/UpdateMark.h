@@ -1,0 +1,48 @@
+#pragma once
+// The mark that a program update or a rollback is under way on a database that several computers
+// share through a Firebird server. It is a row of the database itself (table updateMark), so every
+// seat sees it: the updating seat writes it before it changes anything and clears it once the
+// database is whole again, and every login checks it (and the database's shutdown state) before
+// anyone works on the database. Runs on the data module's connection.
+#include <QDateTime>
+#include <QString>
+
+class EDatabaseError;
+
+struct UpdateMark {
+    enum class Work { Update, Rollback };
+    Work work = Work::Update;
+    QString computer;
+    QString account;
+    QString version; // the version the update installs or the rollback returns to
+    QDateTime time;  // when it began
+    bool isSet() const { return !computer.isEmpty() || !account.isEmpty(); }
+};
+
+// The mark on the database; not set when there is none (or no table for it yet).
+UpdateMark readUpdateMark();
+// Writes this seat's mark (computer, account, now) in place of any other and commits; creates the
+// table first on a database that has none yet. Throws EDatabaseError.
+void writeUpdateMark(UpdateMark::Work work, const QString& version);
+// Removes the mark and commits. Throws EDatabaseError.
+void clearUpdateMark();
+// Whether the mark is this seat's own: this computer and this operating-system account.
+bool isOwnUpdateMark(const UpdateMark& mark);
+
+// Whether the server keeps the database shut down (for one attachment or for all).
+bool isDatabaseShutDown();
+
+// What a login says when the database may not be worked on, checked right after it opened the
+// connection: another seat's mark, or a shutdown that no mark explains while this seat has no
+// unfinished update of its own. Empty: the login goes on (the start-up settles this seat's own).
+QString sharedUseRefusal(bool ownsUnfinishedWork);
+// What a login says when the server refuses the attachment because the database is shut down;
+// empty for any other failure.
+QString shutDownRefusal(const EDatabaseError& error);
+
+// The Ukrainian texts, whose first line the tests compare.
+QString otherSeatWorkText(const UpdateMark& mark);
+inline const QString DatabaseShutDownText = QStringLiteral(
+    "Базу даних на сервері закрито на час оновлення або відкату Orvenix на іншому комп’ютері, і "
+    "його ще не завершено. Зачекайте або запустіть Orvenix на тому комп’ютері, щоб завершити "
+    "його.");
