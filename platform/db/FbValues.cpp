@@ -1,6 +1,7 @@
 #include "platform/db/FbValues.h"
 
 #include "platform/Assert.h"
+#include "platform/db/StatementCounter.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/Formats.h"
 
@@ -125,6 +126,7 @@ QByteArray readBlob(ISC_QUAD id, isc_db_handle* db, isc_tr_handle* transaction) 
     isc_blob_handle blob = 0;
     isc_open_blob2(status, db, transaction, &blob, &id, 0, nullptr);
     check(status);
+    db::counting::blob();
     QByteArray bytes;
     // Not cleared first: the library writes what it returns, and most blobs are far shorter.
     const std::unique_ptr<char[]> segment(new char[BlobSegmentBytes]);
@@ -152,6 +154,7 @@ ISC_QUAD writeBlob(const QByteArray& bytes, isc_db_handle* db, isc_tr_handle* tr
     ISC_QUAD id{};
     isc_create_blob2(status, db, transaction, &blob, &id, 0, nullptr);
     check(status);
+    db::counting::blob();
     for (qsizetype offset = 0; offset < bytes.size(); offset += BlobSegmentBytes) {
         const auto length =
             static_cast<unsigned short>(std::min<qsizetype>(BlobSegmentBytes, bytes.size() - offset));

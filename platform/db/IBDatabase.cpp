@@ -1,6 +1,7 @@
 #include "platform/db/IBDatabase.h"
 
 #include "platform/db/FbClient.h"
+#include "platform/db/StatementCounter.h"
 #include "platform/win/Dialogs.h"
 #include "platform/win/Paths.h"
 
@@ -275,6 +276,7 @@ void executeImmediate(TIBTransaction& transaction, const QString& sql) {
                                    nullptr);
         fb::check(status);
     });
+    db::counting::executed();
 }
 
 void checkSavepointName(const QString& name) {
@@ -319,6 +321,7 @@ void TIBTransaction::StartTransaction() {
                               tpb.constData());
         fb::check(status);
     });
+    db::counting::transaction();
     m_impl->handle = handle;
     m_impl->database = DefaultDatabase;
     DefaultDatabase->handles().transactions.push_back(this);
@@ -343,6 +346,7 @@ void TIBTransaction::Commit() {
         isc_commit_transaction(status, &m_impl->handle);
         fb::check(status);
     });
+    db::counting::transaction();
     finished();
 }
 
@@ -352,6 +356,7 @@ void TIBTransaction::Rollback() {
     TIBDatabase* database = m_impl->database;
     ISC_STATUS_ARRAY status{};
     isc_rollback_transaction(status, &m_impl->handle);
+    db::counting::transaction();
     // A transaction the server could not roll back is gone with its connection: forget it.
     finished();
     fb::watchConnection(database, [&status] { fb::check(status); });

@@ -3,6 +3,7 @@
 #include "platform/db/FbClient.h"
 #include "platform/db/FbValues.h"
 #include "platform/db/NamedParams.h"
+#include "platform/db/StatementCounter.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/Formats.h"
 
@@ -69,6 +70,7 @@ std::shared_ptr<fb::PreparedStatement> prepare(DatabaseHandles& handles, isc_tr_
                      statement->output.get());
     fb::check(status);
     ++handles.prepareCount;
+    db::counting::prepared();
     if (statement->output.fit()) {
         isc_dsql_describe(status, &statement->handle, 1, statement->output.get());
         fb::check(status);
@@ -93,6 +95,14 @@ std::shared_ptr<fb::PreparedStatement> prepare(DatabaseHandles& handles, isc_tr_
     statement->input = std::make_unique<fb::InputBinding>(std::move(types));
     statement->type = statementType(statement->handle);
     return statement;
+}
+
+// The bytes of one row of the statement's result, as a server sends it.
+qint64 rowBytes(fb::Sqlda& output) {
+    qint64 bytes = 0;
+    for (int i = 0; i < output.count(); ++i)
+        bytes += output.var(i).sqllen;
+    return bytes;
 }
 
 // Appends the fetched row to the fields of the rows before it.
@@ -407,6 +417,7 @@ void TIBQuery::run(bool wantRows) {
                 readRow(*statement, output, &handles.db, transactionHandle, rows);
                 ++rowCount;
             }
+            db::counting::fetched(rowCount, rowBytes(output));
         } else if (output.count() > 0) {
             isc_dsql_execute2(status, transactionHandle, &statement->handle, 1, input.get(), output.get());
             fb::check(status);
@@ -416,6 +427,7 @@ void TIBQuery::run(bool wantRows) {
             isc_dsql_execute(status, transactionHandle, &statement->handle, 1, input.get());
             fb::check(status);
         }
+        db::counting::executed();
         m_statement = statement;
         m_execution = ++statement->executions;
         m_columns = statement->columns;
