@@ -168,11 +168,15 @@ QStringList RollCatalogueDb::motors(double momentNm, const QString& shaft, bool 
 }
 
 std::optional<KitRow> RollKitsDb::kit(const QString& code, const QString& colorName) {
-    return calculators::readKit(m_query, code, colorName);
+    return m_kits.kit(code, colorName);
 }
 
 double RollKitsDb::waste(int kitId, double lengthMm) {
-    return calculators::readKitWaste(m_query, kitId, lengthMm);
+    return m_kits.waste(kitId, lengthMm);
+}
+
+void RollKitsDb::readAhead(const std::vector<calculators::KitKey>& keys) {
+    m_kits.readAhead(keys);
 }
 
 QString RollKitsDb::motorTile(const QString& motor) {

@@ -56,17 +56,12 @@ struct Program {
         if (item.motor.text.isEmpty() || !requiredFilled(item))
             throw std::runtime_error("the demo catalogue gives no motor item");
     }
-    void settle() {
-        catalogue.startRecompute();
-        selectComponents(item, catalogue, true);
-    }
+    void settle() { selectComponents(item, catalogue, true); }
 
     // One recompute: the chain after an input change, then OK up to the hand-over.
     void recompute() {
         RollState s = item;
-        catalogue.startRecompute();
         selectComponents(s, catalogue, true);
-        catalogue.startRecompute();
         // The terms as the window reads them on OK; the bench's user has no switches set.
         const ProductTerms terms =
             calculators::readProductTerms(ProductName, QStringLiteral("rollerShutterDiscount"), orderDate);
