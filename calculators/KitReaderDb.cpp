@@ -60,7 +60,8 @@ std::vector<std::optional<KitRow>> readKits(TIBQuery& query, const std::vector<K
     QList<QVariant> codes;
     for (const KitKey& key : keys)
         codes.append(key.code);
-    // Every active kit of the codes, in readKit's order; each key takes the first of its own.
+    // Every active kit of the codes, in readKit's order; each key takes the first of its own. "+ 0":
+    // the few rows found are sorted, rather than the whole table walked in key order.
     struct Candidate {
         KitRow row;
         bool uncoloured = false;
@@ -70,7 +71,7 @@ std::vector<std::optional<KitRow>> readKits(TIBQuery& query, const std::vector<K
     selectByKeys(query,
                  KitSelect + QStringLiteral(", c.colName") + KitFrom +
                      QStringLiteral(" left join colors c on c.colId = k.kColor"
-                                    " where k.kCode in (%1) and k.kActive = 1 order by k.kId, p.prCode"),
+                                    " where k.kCode in (%1) and k.kActive = 1 order by k.kId + 0, p.prCode"),
                  codes, [&candidates](const TIBQuery& row) {
                      candidates.push_back({kitOfRow(row),
                                            !row.Fields(6).IsNull() && row.Fields(6).AsInteger() == 0,

@@ -27,7 +27,8 @@ void GdKitStore::read(TIBQuery& query, const QStringList& codes) {
     if (wanted.isEmpty())
         return;
     // Every kit of the codes with its first margin row and its waste rows (a row for each, by
-    // length, or one without when it has none), by kit id.
+    // length, or one without when it has none), by kit id. "+ 0": the few rows found are sorted,
+    // rather than the whole table walked in key order.
     selectByKeys(query,
                  QStringLiteral("select k.kId, k.kName, k.kCode, k.kCodeAl, k.kWeight, k.kColor, c.colName,"
                                 " u.unitId, u.unitName,"
@@ -36,7 +37,7 @@ void GdKitStore::read(TIBQuery& query, const QStringList& codes) {
                                 " from kits k left join colors c on c.colId = k.kColor"
                                 " left join units u on u.unitId = k.kUnit"
                                 " left join kitWaste w on w.kwKit = k.kId and w.kwLength is not null"
-                                " where k.kCode in (%1) order by k.kId, w.kwLength, w.kwId"),
+                                " where k.kCode in (%1) order by k.kId + 0, w.kwLength, w.kwId"),
                  wanted, [&](const TIBQuery& row) {
                      const int kitId = int(row.Fields(0).AsInteger());
                      if (m_kits.empty() || m_kits.back().row.kitId != kitId) {
@@ -65,7 +66,7 @@ void GdKitStore::read(TIBQuery& query, const QStringList& codes) {
     selectByKeys(
         query,
         QStringLiteral("select prCode, prKitCode, prColor, prPrice from prices where prKitCode in (%1)"
-                       " order by prCode"),
+                       " order by prCode + 0"),
         wanted, [&](const TIBQuery& row) {
             m_prices.push_back({int(row.Fields(0).AsInteger()), row.Fields(1).AsString(),
                                 optionalInt(row.Fields(2)), row.Fields(3).AsFloat()});
