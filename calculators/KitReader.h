@@ -5,6 +5,7 @@
 // "nothing found" is a value.
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace calculators {
 
@@ -20,6 +21,12 @@ struct KitRow {
     double marginPercent = 0;
 };
 
+// A kit as a bill of materials names it: its code and colour (empty: the uncoloured kit).
+struct KitKey {
+    QString code;
+    QString colorName;
+};
+
 class KitReader {
 public:
     virtual ~KitReader() = default;
@@ -29,6 +36,10 @@ public:
     virtual std::optional<KitRow> kit(const QString& code, const QString& colorName) = 0;
     // The waste allowance in percent of a piece of the kit cut to lengthMm (0 when none covers it).
     virtual double waste(int kitId, double lengthMm) = 0;
+    // Tells the reader every kit the lookups after it will ask for, so that a reader over the
+    // database reads them (and their waste rows) in a statement per table instead of one per
+    // line. What the lookups give stays the same; a reader that keeps nothing takes no notice.
+    virtual void readAhead(const std::vector<KitKey>& keys) { (void)keys; }
 };
 
 } // namespace calculators

@@ -583,23 +583,38 @@ Settlement settlePreviousUpdate() {
     }
 }
 
+namespace {
+
+// True when the count statement finds the name.
+bool exists(const QString& countSql, const QString& name) {
+    TIBQuery& q = dm->q1;
+    q.SQL.Clear();
+    q.SQL.Add(countSql);
+    q.ParamByName(QStringLiteral("name")).AsString(name);
+    q.Open();
+    return q.Fields(0).AsInteger() > 0;
+}
+
+} // namespace
+
 void runUpdateScript(const QString& file, const std::function<void(const QString&)>& log) {
     QFile script(file);
     if (!script.open(QIODevice::ReadOnly))
         throw EExchangeError(QStringLiteral("Не вдається прочитати %1").arg(file));
     for (const QString& statement : scriptStatements(script.readAll())) {
         const QString table = createdTable(statement);
-        if (!table.isEmpty()) {
-            TIBQuery& q = dm->q1;
-            q.SQL.Clear();
-            q.SQL.Add(
-                QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = :name"));
-            q.ParamByName(QStringLiteral("name")).AsString(table);
-            q.Open();
-            if (q.Fields(0).AsInteger() > 0) {
-                log(QStringLiteral("script: таблиця %1 вже є, створення пропущено").arg(table));
-                continue;
-            }
+        if (!table.isEmpty() &&
+            exists(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = :name"),
+                   table)) {
+            log(QStringLiteral("script: таблиця %1 вже є, створення пропущено").arg(table));
+            continue;
+        }
+        const QString index = createdIndex(statement);
+        if (!index.isEmpty() &&
+            exists(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE TRIM(RDB$INDEX_NAME) = :name"),
+                   index)) {
+            log(QStringLiteral("script: індекс %1 вже є, створення пропущено").arg(index));
+            continue;
         }
         log(QStringLiteral("script: ") + statement);
         TIBQuery& q = dm->q4;

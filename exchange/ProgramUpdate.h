@@ -189,7 +189,8 @@ void recordRollbackStarting(const QString& point);
 
 // Runs every statement of the script file on dm->q4, logging "script: " and each, and commits
 // each, so that a statement may use what the one before made. A "CREATE TABLE" of a table that
-// exists already is skipped (logged). Throws EDatabaseError.
+// exists already is skipped (logged), and so is a "CREATE INDEX" of an index that exists. Throws
+// EDatabaseError.
 void runUpdateScript(const QString& file, const std::function<void(const QString&)>& log);
 
 // Ends the program at once and asks nothing: every running event loop returns, so the start-up

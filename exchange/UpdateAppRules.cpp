@@ -104,6 +104,17 @@ QString createdTable(const QString& statement) {
     return match.captured(2).isEmpty() ? match.captured(3).toUpper() : match.captured(2);
 }
 
+QString createdIndex(const QString& statement) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?((ASC|ASCENDING|DESC|DESCENDING)\\s+)?INDEX\\s+"
+                       "(\"([^\"]+)\"|([A-Za-z][A-Za-z0-9_$]*))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(statement);
+    if (!match.hasMatch())
+        return {};
+    return match.captured(5).isEmpty() ? match.captured(6).toUpper() : match.captured(5);
+}
+
 QString changedTable(const QString& statement) {
     static const QRegularExpression pattern(
         QStringLiteral("^\\s*(CREATE|RECREATE|ALTER)\\s+TABLE\\s+(\"([^\"]+)\"|([A-Za-z][A-Za-z0-9_$]*))"),

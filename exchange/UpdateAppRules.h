@@ -31,6 +31,9 @@ QStringList waitingPackages(const QStringList& serverFiles, const QStringList& i
 QStringList scriptStatements(const QByteArray& script);
 // The table a "CREATE TABLE name ..." statement makes (upper case unless quoted), else empty.
 QString createdTable(const QString& statement);
+// The index a "CREATE [UNIQUE] [ASC|DESC] INDEX name ..." statement makes (upper case unless
+// quoted), else empty.
+QString createdIndex(const QString& statement);
 // The table whose columns a statement makes or changes ("CREATE", "RECREATE" or "ALTER TABLE
 // name"; upper case unless quoted), else empty.
 QString changedTable(const QString& statement);

@@ -4,6 +4,7 @@
 #include "garagedoors/GdBrevaskGarage.h"
 #include "garagedoors/GdCatalogue.h"
 #include "garagedoors/GdIndustrial.h"
+#include "garagedoors/GdKitSurvey.h"
 #include "garagedoors/GdLines.h"
 #include "garagedoors/GdPanels.h"
 #include "garagedoors/GdQuelmoGarage.h"
@@ -69,8 +70,11 @@ DoorBuilder doorBuilder(const QString& brand, const QString& doorType) {
 BuildRefusal::BuildRefusal(const QString& message)
     : std::runtime_error(message.toStdString()), m_message(message) {}
 
-Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, GdCatalogue& catalogue,
-                          const PriceTerms& terms, double rate) {
+namespace {
+
+// The build. quiet: a dry run, whose failures are nobody's concern.
+Calculation buildItem(const GdFormState& s, const orders::ItemDraft& start, GdCatalogue& catalogue,
+                      const PriceTerms& terms, double rate, bool quiet) {
     Calculation result;
     result.draft = start;
     orders::ItemDraft& draft = result.draft;
@@ -106,7 +110,8 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
                 return result;
             } catch (const std::exception& error) {
                 // The build's own warnings (a lift type it refuses, say) still reach the user.
-                std::cerr << "garage-door calculation: " << error.what() << '\n';
+                if (!quiet)
+                    std::cerr << "garage-door calculation: " << error.what() << '\n';
                 result.warnings = lines.warnings() + context.warnings;
                 return result;
             }
@@ -150,10 +155,33 @@ Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, 
         result.status = Calculation::Status::PanelSetRefused;
         result.message = PanelSetFault;
     } catch (const std::exception& error) {
-        std::cerr << "garage-door calculation: " << error.what() << '\n';
+        if (!quiet)
+            std::cerr << "garage-door calculation: " << error.what() << '\n';
         result.status = Calculation::Status::Failed;
     }
     return result;
+}
+
+// The dry runs before a build on a catalogue that reads ahead: the first finds the codes of every
+// kit it reaches knowing none of them, the second, with their weights, those of the components
+// that follow from the leaf's weight (springs and what carries them). Each time the new codes are
+// read in a statement per table, so that the build itself reads no kit of its own.
+constexpr int DryRuns = 2;
+
+} // namespace
+
+Calculation calculateItem(const GdFormState& s, const orders::ItemDraft& start, GdCatalogue& catalogue,
+                          const PriceTerms& terms, double rate) {
+    if (catalogue.readsAhead()) {
+        for (int run = 0; run < DryRuns; ++run) {
+            GdKitSurvey survey(catalogue);
+            buildItem(s, start, survey, terms, rate, true);
+            if (survey.codes().isEmpty())
+                break;
+            catalogue.readAhead(survey.codes());
+        }
+    }
+    return buildItem(s, start, catalogue, terms, rate, false);
 }
 
 } // namespace gd

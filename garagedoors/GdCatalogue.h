@@ -175,6 +175,18 @@ public:
     virtual QStringList motors(double squareM2, int heightMm, bool typeTwoOnly) = 0;
     // The gdMotors_Type of the motor; none when it is not listed.
     virtual std::optional<int> motorType(const QString& code) = 0;
+
+    // --- Reading ahead -------------------------------------------------------------------
+    // A reader over the database that keeps what it reads says so, reads the kits of the codes
+    // (their prices, margins and waste rows too) in a statement per table, and then answers their
+    // lookups without one; the lookups give what they gave before. The others take no notice.
+    virtual bool readsAhead() const { return false; }
+    virtual void readAhead(const QStringList& codes) { (void)codes; }
+    // True when the kit lookups of the code cost no statement.
+    virtual bool holdsKits(const QString& code) const {
+        (void)code;
+        return false;
+    }
 };
 
 } // namespace gd

@@ -34,7 +34,13 @@ void readKit(const TIBQuery& query, KitRow& row) {
 
 } // namespace
 
+void GdCatalogueDb::readAhead(const QStringList& codes) {
+    m_kits.read(m_query, codes);
+}
+
 std::optional<PricedKit> GdCatalogueDb::pricedKit(const QString& code, const QString& colorName) {
+    if (m_kits.holds(code))
+        return m_kits.pricedKit(code, colorName);
     setStatement(m_query,
                  QStringLiteral("select first 1 k.kId, k.kName, k.kCode, k.kCodeAl, k.kWeight, k.kColor,"
                                 " u.unitName, p.prPrice from kits k"
@@ -54,6 +60,8 @@ std::optional<PricedKit> GdCatalogueDb::pricedKit(const QString& code, const QSt
 }
 
 std::optional<KitRow> GdCatalogueDb::kit(const QString& code, const QString& colorName) {
+    if (m_kits.holds(code))
+        return m_kits.kit(code, colorName);
     setStatement(
         m_query,
         QStringLiteral("select first 1 k.kId, k.kName, k.kCode, k.kCodeAl, k.kWeight, k.kColor from kits k") +
@@ -68,6 +76,8 @@ std::optional<KitRow> GdCatalogueDb::kit(const QString& code, const QString& col
 }
 
 std::optional<double> GdCatalogueDb::price(const QString& code, int colorId) {
+    if (m_kits.holds(code))
+        return m_kits.price(code, colorId);
     setStatement(m_query, QStringLiteral("select first 1 prPrice from prices"
                                          " where prKitCode = :code and prColor = :color order by prCode"));
     m_query.ParamByName(QStringLiteral("code")).AsString(code);
@@ -79,10 +89,14 @@ std::optional<double> GdCatalogueDb::price(const QString& code, int colorId) {
 }
 
 double GdCatalogueDb::waste(int kitId, double lengthMm) {
+    if (const std::optional<double> stored = m_kits.waste(kitId, lengthMm))
+        return *stored;
     return kitWaste(m_query, kitId, lengthMm);
 }
 
 double GdCatalogueDb::margin(int kitId) {
+    if (const std::optional<double> stored = m_kits.margin(kitId))
+        return *stored;
     setStatement(m_query,
                  QStringLiteral("select first 1 kmMargin from kitMargins where kmKit = :kit order by kmID"));
     m_query.ParamByName(QStringLiteral("kit")).AsInteger(kitId);
@@ -164,48 +178,57 @@ std::optional<DrumRow> GdCatalogueDb::drum(const QString& name) {
     return found;
 }
 
-std::vector<SpringRow> GdCatalogueDb::springCandidates(double turns, double moment, bool upTo67) {
-    setStatement(m_query,
-                 QStringLiteral("SELECT ") + SpringColumns +
-                     QStringLiteral(" FROM gdSprings WHERE spr_Cycles_10>=:turns AND spr_Stress>=:moment"
-                                    " AND spr_active=1") +
-                     (upTo67 ? QStringLiteral(" AND spr_Inner_Diam <= 67") : QString()) +
-                     QStringLiteral(" ORDER BY spr_ID"));
-    m_query.ParamByName(QStringLiteral("turns")).AsFloat(turns);
-    m_query.ParamByName(QStringLiteral("moment")).AsFloat(moment);
+// The springs table is small and fixed in a catalogue's life, and the spring search asks it for
+// every candidate's length: it is read whole once, by spr_ID, and every lookup picks its rows as
+// its statement's conditions would (a NULL holds no condition).
+const std::vector<GdCatalogueDb::StoredSpring>& GdCatalogueDb::springTable() {
+    if (m_springs)
+        return *m_springs;
+    setStatement(m_query, QStringLiteral("SELECT ") + SpringColumns +
+                              QStringLiteral(", spr_active FROM gdSprings ORDER BY spr_ID"));
     m_query.Open();
+    std::vector<StoredSpring> springs;
+    for (; !m_query.Eof(); m_query.Next()) {
+        const auto has = [this](int column) { return !m_query.Fields(column).IsNull(); };
+        StoredSpring spring{readSpring(m_query),
+                            has(1),
+                            has(2),
+                            has(3),
+                            has(4),
+                            has(6),
+                            has(12) && m_query.Fields(12).AsInteger() == 1};
+        springs.push_back(spring);
+    }
+    m_springs = std::move(springs);
+    return *m_springs;
+}
+
+std::vector<SpringRow> GdCatalogueDb::springCandidates(double turns, double moment, bool upTo67) {
     std::vector<SpringRow> rows;
-    for (; !m_query.Eof(); m_query.Next())
-        rows.push_back(readSpring(m_query));
+    for (const StoredSpring& s : springTable()) {
+        if (s.active && s.hasCycles10 && s.row.cycles[0] >= turns && s.hasStress && s.row.stress >= moment &&
+            (!upTo67 || (s.hasInnerDiam && s.row.innerDiam <= 67)))
+            rows.push_back(s.row);
+    }
     return rows;
 }
 
 std::optional<SpringRow> GdCatalogueDb::springOfLength(double wireDiam, int innerDiam, double minLength) {
-    setStatement(m_query,
-                 QStringLiteral("SELECT FIRST 1 ") + SpringColumns +
-                     QStringLiteral(" FROM gdSprings WHERE spr_Wire_Diam=:wireDiam AND"
-                                    " spr_Inner_Diam=:innerDiam AND spr_length>=:length AND spr_active=1"
-                                    " ORDER BY spr_ID"));
-    m_query.ParamByName(QStringLiteral("wireDiam")).AsFloat(wireDiam);
-    m_query.ParamByName(QStringLiteral("innerDiam")).AsInteger(innerDiam);
-    m_query.ParamByName(QStringLiteral("length")).AsFloat(minLength);
-    m_query.Open();
-    if (m_query.Eof())
-        return std::nullopt;
-    return readSpring(m_query);
+    for (const StoredSpring& s : springTable()) {
+        if (s.active && s.hasWireDiam && s.row.wireDiam == wireDiam && s.hasInnerDiam &&
+            s.row.innerDiam == innerDiam && s.hasLength && s.row.length >= minLength)
+            return s.row;
+    }
+    return std::nullopt;
 }
 
 std::optional<double> GdCatalogueDb::springFullLength(double wireDiam, int innerDiam, double length) {
-    setStatement(m_query,
-                 QStringLiteral("SELECT FIRST 1 spr_full_length FROM gdSprings WHERE spr_Wire_Diam=:wireDiam"
-                                " AND spr_Inner_Diam=:innerDiam AND spr_length=:length ORDER BY spr_Id"));
-    m_query.ParamByName(QStringLiteral("wireDiam")).AsFloat(wireDiam);
-    m_query.ParamByName(QStringLiteral("innerDiam")).AsInteger(innerDiam);
-    m_query.ParamByName(QStringLiteral("length")).AsFloat(length);
-    m_query.Open();
-    if (m_query.Eof())
-        return std::nullopt;
-    return m_query.Fields(0).AsFloat();
+    for (const StoredSpring& s : springTable()) {
+        if (s.hasWireDiam && s.row.wireDiam == wireDiam && s.hasInnerDiam && s.row.innerDiam == innerDiam &&
+            s.hasLength && s.row.length == length)
+            return s.row.fullLength;
+    }
+    return std::nullopt;
 }
 
 QString GdCatalogueDb::tensionSpring(int heightMm, double weightKg) {

@@ -1,6 +1,8 @@
 #pragma once
 // The door catalogue read from the database, on the query it is given (the data module's q1).
+// The kits it read ahead it keeps for its life (GdKitStore); every other lookup runs its statement.
 #include "garagedoors/GdCatalogue.h"
+#include "garagedoors/GdKitStore.h"
 
 class TIBQuery;
 
@@ -53,8 +55,26 @@ public:
     QStringList motors(double squareM2, int heightMm, bool typeTwoOnly) override;
     std::optional<int> motorType(const QString& code) override;
 
+    bool readsAhead() const override { return true; }
+    void readAhead(const QStringList& codes) override;
+    bool holdsKits(const QString& code) const override { return m_kits.holds(code); }
+
 private:
+    // A gdSprings row with what its statements' conditions need to know of its NULLs.
+    struct StoredSpring {
+        SpringRow row;
+        bool hasWireDiam = false;
+        bool hasInnerDiam = false;
+        bool hasStress = false;
+        bool hasLength = false;
+        bool hasCycles10 = false;
+        bool active = false;
+    };
+    const std::vector<StoredSpring>& springTable();
+
     TIBQuery& m_query;
+    GdKitStore m_kits;
+    std::optional<std::vector<StoredSpring>> m_springs;
 };
 
 } // namespace gd

@@ -6,11 +6,13 @@
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Paths.h"
 #include "platform/win/window/Dialogs.h"
+#include "shell/KeyListLookups.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 namespace orders {
@@ -155,19 +157,21 @@ StoredOrderDetails readStoredOrder(const OrderWorkbookInput& input) {
         (angles ? stored.items[item].mountingAngles : stored.items[item].reinforcingProfiles) = pieces;
     }
 
-    TIBQuery& kits =
-        prepare(dm->qKits, QStringLiteral("select kName from kits where kCode = :code order by kId"));
+    // The names of every line's kit in one statement; with several kits of a code the last one
+    // read counts.
+    QList<QVariant> codes;
+    for (const auto& [number, item] : stored.items)
+        for (const StoredPricedLine& line : item.pricedLines)
+            codes.append(line.code);
+    QHash<QString, QString> namesByCode;
+    selectByKeys(dm->qKits, QStringLiteral("select kCode, kName from kits where kCode in (%1) order by kId"),
+                 codes, [&namesByCode](const TIBQuery& kit) {
+                     namesByCode.insert(comparedText(kit.Fields(0).AsString()).toString(),
+                                        kit.Fields(1).AsString());
+                 });
+    for (const QVariant& code : codes)
+        stored.kitNames[code.toString()] = namesByCode.value(comparedText(code.toString()).toString());
     for (const auto& [number, item] : stored.items) {
-        for (const StoredPricedLine& line : item.pricedLines) {
-            if (stored.kitNames.count(line.code) != 0)
-                continue;
-            kits.ParamByName(QStringLiteral("code")).AsString(line.code);
-            kits.Open();
-            QString name; // with several kits of that code the last one read counts
-            for (; !kits.Eof(); kits.Next())
-                name = kits.FieldByName(QStringLiteral("kName")).AsString();
-            stored.kitNames[line.code] = name;
-        }
         if (!doors.contains(number))
             continue;
         const QString color = item.slot(DoorSlot::PanelColor);

@@ -1,7 +1,9 @@
 #pragma once
-// The catalogue as one recompute sees it: each lookup reaches the reader once, however many
-// rules ask for the same row (the slat width alone is wanted for every box the chain tries).
-// startRecompute() forgets everything, so every chain run and every OK reads the tables afresh.
+// The catalogue as a calculator window sees it: each lookup reaches the reader once, however many
+// rules ask for the same row (the slat width alone is wanted for every box the chain tries) and
+// however often the chain runs, so typing runs the chain on what the window has read. The window
+// reads the catalogue as it was when it opened; the kits and their waste rows are kept by the kit
+// reader itself, which reads the kits of a whole bill of materials at once (readAhead).
 #include "rollers/RollCatalogue.h"
 #include "rollers/RollKits.h"
 
@@ -14,8 +16,6 @@ class RollCatalogueCache : public RollCatalogue, public RollKits {
 public:
     RollCatalogueCache(std::unique_ptr<RollCatalogue> catalogue, std::unique_ptr<RollKits> kits);
     ~RollCatalogueCache() override;
-
-    void startRecompute();
 
     std::optional<SlatProfile> slatProfile(const QString& profile) override;
     int bottomSlatWidth(const QString& bottomSlat) override;
@@ -33,6 +33,7 @@ public:
 
     std::optional<KitRow> kit(const QString& code, const QString& colorName) override;
     double waste(int kitId, double lengthMm) override;
+    void readAhead(const std::vector<calculators::KitKey>& keys) override;
     QString motorTile(const QString& motor) override;
     QString motorAdapter(const QString& motor, const QString& shaft) override;
 
@@ -44,8 +45,6 @@ private:
     QHash<QString, QStringList> m_lists;
     QHash<QString, QString> m_texts;
     QHash<QString, std::vector<BoxCapacity>> m_boxes;
-    QHash<QString, std::optional<KitRow>> m_kitRows;
-    QHash<QString, double> m_wastes;
 };
 
 } // namespace roll

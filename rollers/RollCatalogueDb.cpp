@@ -127,13 +127,13 @@ std::vector<BoxCapacity> RollCatalogueDb::boxCapacities(const QString& profile, 
 }
 
 QStringList RollCatalogueDb::boxColors(const QString& box) {
-    // The box list is editable: the typed text is matched literally, never as a pattern.
+    // The box list is editable: the typed text is matched literally, never as a pattern. A prefix
+    // ("starting with") runs on the kits' code index, where a LIKE parameter reads the whole table.
     setStatement(m_lists, QStringLiteral("select distinct c.colName, c.colPriority, c.colId from colors c"
                                          " join kits k on k.kColor = c.colId"
-                                         " where k.kActive = 1 and k.kCode like :pattern escape '\\'"
+                                         " where k.kActive = 1 and k.kCode starting with :prefix"
                                          " order by c.colPriority, c.colId"));
-    m_lists.ParamByName(QStringLiteral("pattern"))
-        .AsString(QStringLiteral("SK 45/") + escapeLike(box) + QStringLiteral("%"));
+    m_lists.ParamByName(QStringLiteral("prefix")).AsString(QStringLiteral("SK 45/") + box);
     m_lists.Open();
     return firstColumnTexts(m_lists);
 }
@@ -168,11 +168,15 @@ QStringList RollCatalogueDb::motors(double momentNm, const QString& shaft, bool 
 }
 
 std::optional<KitRow> RollKitsDb::kit(const QString& code, const QString& colorName) {
-    return calculators::readKit(m_query, code, colorName);
+    return m_kits.kit(code, colorName);
 }
 
 double RollKitsDb::waste(int kitId, double lengthMm) {
-    return calculators::readKitWaste(m_query, kitId, lengthMm);
+    return m_kits.waste(kitId, lengthMm);
+}
+
+void RollKitsDb::readAhead(const std::vector<calculators::KitKey>& keys) {
+    m_kits.readAhead(keys);
 }
 
 QString RollKitsDb::motorTile(const QString& motor) {

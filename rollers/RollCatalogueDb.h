@@ -2,6 +2,7 @@
 // The roller-shutter catalogue read from the database: the list statements run on the query it
 // is given for lists (the data module's q1), the width lookups on a second one (q4), so that a
 // slat count can be worked out for each box row while the box rows are read.
+#include "calculators/KitReaderDb.h"
 #include "rollers/RollCatalogue.h"
 #include "rollers/RollKits.h"
 
@@ -35,15 +36,18 @@ private:
 // The component catalogue read from the database, on the query it is given (the data module's q1).
 class RollKitsDb : public RollKits {
 public:
-    explicit RollKitsDb(TIBQuery& query) : m_query(query) {}
+    explicit RollKitsDb(TIBQuery& query) : m_query(query), m_kits(query) {}
 
+    // Kits and waste rows are kept for the reader's life (calculators::KitReaderDb).
     std::optional<KitRow> kit(const QString& code, const QString& colorName) override;
     double waste(int kitId, double lengthMm) override;
+    void readAhead(const std::vector<calculators::KitKey>& keys) override;
     QString motorTile(const QString& motor) override;
     QString motorAdapter(const QString& motor, const QString& shaft) override;
 
 private:
     TIBQuery& m_query;
+    calculators::KitReaderDb m_kits;
 };
 
 // The text with the LIKE wildcards (and the escape character "\") escaped, for a pattern with

@@ -27,6 +27,10 @@ CostedItem costItem(const RollState& s, RollCatalogue& catalogue, RollKits& kits
         item.weightStop = bom.weightStop;
         return item;
     }
+    std::vector<calculators::KitKey> keys;
+    for (const calculators::KitLine& line : bom.lines)
+        keys.push_back({line.code, line.colorName});
+    kits.readAhead(keys);
     double sum = 0;
     for (size_t i = 0; i < bom.lines.size(); ++i) {
         if (int(i) == bom.shaftWarningAfter)

@@ -72,14 +72,16 @@ count() {
 export -f count
 export work
 
-# The pairs asked for, as "NAME PROGRAM OURS THEIRS ITERATIONS GOAL", and every count they need.
+# The pairs asked for, as "NAME PROGRAM OURS THEIRS ITERATIONS GOAL [LABEL]", and every count they
+# need. A pair with a label of its own (the ten-times catalogue over the demo's) prints it in place
+# of "ours / client library".
 wanted=" $* "
 pairs=()
 for program in "${programs[@]}"; do
   binary="build/$program"
-  while read -r name ours theirs iterations goal; do
+  while read -r name ours theirs iterations goal label; do
     [ $# -eq 0 ] || [[ "$wanted" == *" $name "* ]] || continue
-    pairs+=("$name $binary $ours $theirs $iterations $goal")
+    pairs+=("$name $binary $ours $theirs $iterations $goal ${label:-ours / client library}")
   done < <("$binary" --list_pairs)
 done
 if [ ${#pairs[@]} -eq 0 ]; then
@@ -88,7 +90,7 @@ if [ ${#pairs[@]} -eq 0 ]; then
 fi
 # Each count runs in a program of its own, ORVENIX_JOBS of them at once.
 for pair in "${pairs[@]}"; do
-  read -r name binary ours theirs iterations goal <<<"$pair"
+  read -r name binary ours theirs iterations goal _ <<<"$pair"
   for function in "$ours" "$theirs"; do
     printf '%s %s %s\n%s %s 1\n' "$binary" "$function" "$iterations" "$binary" "$function"
   done
@@ -108,12 +110,12 @@ perIterations() {
 
 status=0
 for pair in "${pairs[@]}"; do
-  read -r name binary ours theirs iterations goal <<<"$pair"
+  read -r name binary ours theirs iterations goal label <<<"$pair"
   oursCount=$(perIterations "$ours" "$iterations") || exit 2
   theirsCount=$(perIterations "$theirs" "$iterations") || exit 2
-  line=$(awk -v name="$name" -v a="$oursCount" -v b="$theirsCount" -v goal="$goal" 'BEGIN {
+  line=$(awk -v name="$name" -v a="$oursCount" -v b="$theirsCount" -v goal="$goal" -v label="$label" 'BEGIN {
     ratio = sprintf("%.2f", a / b)
-    printf "%-18s ours / client library (instructions): %s (goal: at most %s)\n", name, ratio, goal
+    printf "%-18s %s (instructions): %s (goal: at most %s)\n", name, label, ratio, goal
     exit (ratio + 0 > goal + 0) ? 1 : 0
   }') || status=1
   echo "$line"

@@ -1,6 +1,7 @@
 #include "shell/ReferenceLookups.h"
 
 #include "platform/db/IBDatabase.h"
+#include "shell/KeyListLookups.h"
 
 namespace {
 
@@ -37,6 +38,31 @@ double kitWaste(TIBQuery& query, int kitId, double lengthMm) {
     if (query.Eof())
         return 0;
     return query.FieldByName(QStringLiteral("kwWaste")).AsFloat();
+}
+
+QHash<int, std::vector<KitWasteRow>> kitWasteRows(TIBQuery& query, const QList<int>& kitIds) {
+    QHash<int, std::vector<KitWasteRow>> rows;
+    QList<QVariant> keys;
+    for (const int kitId : kitIds) {
+        rows[kitId];
+        keys.append(kitId);
+    }
+    selectByKeys(query,
+                 QStringLiteral("select kwKit, kwLength, kwWaste from kitWaste where kwKit in (%1)"
+                                " and kwLength is not null order by kwKit, kwLength, kwId"),
+                 keys, [&rows](const TIBQuery& row) {
+                     rows[int(row.Fields(0).AsInteger())].push_back(
+                         {row.Fields(1).AsFloat(), row.Fields(2).AsFloat()});
+                 });
+    return rows;
+}
+
+double wasteFromRows(const std::vector<KitWasteRow>& rows, double lengthMm) {
+    for (const KitWasteRow& row : rows) {
+        if (row.lengthMm >= lengthMm - LengthToleranceMm)
+            return row.wastePercent;
+    }
+    return 0;
 }
 
 std::vector<RollerMotor> rollerMotorsFor(TIBQuery& query, double torqueNm, const QString& shaft,

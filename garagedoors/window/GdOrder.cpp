@@ -4,6 +4,7 @@
 #include "calculators/ComboBoxes.h"
 #include "calculators/SlotTable.h"
 #include "garagedoors/GdCalculation.h"
+#include "garagedoors/GdCatalogueCache.h"
 #include "garagedoors/GdCatalogueDb.h"
 #include "garagedoors/GdLists.h"
 #include "garagedoors/GdPricing.h"
@@ -49,7 +50,8 @@ NumberBoxRule discountRule() {
 
 TfrmGd::TfrmGd(QWidget* owner, const orders::OrderItemLink& link)
     : QWidget(owner), m_link(link), m_draft(link.startDraft()),
-      m_catalogue(std::make_unique<gd::GdCatalogueDb>(dm->q1)), m_mode(link.mode()) {
+      m_catalogue(std::make_unique<gd::GdCatalogueCache>(std::make_unique<gd::GdCatalogueDb>(dm->q1))),
+      m_mode(link.mode()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmGd"));
     setWindowTitle(Caption);

@@ -126,6 +126,7 @@ QByteArray readBlob(ISC_QUAD id, isc_db_handle* db, isc_tr_handle* transaction) 
     isc_blob_handle blob = 0;
     isc_open_blob2(status, db, transaction, &blob, &id, 0, nullptr);
     check(status);
+    db::counting::blob();
     QByteArray bytes;
     // Not cleared first: the library writes what it returns, and most blobs are far shorter.
     const std::unique_ptr<char[]> segment(new char[BlobSegmentBytes]);
@@ -144,9 +145,6 @@ QByteArray readBlob(ISC_QUAD id, isc_db_handle* db, isc_tr_handle* transaction) 
     }
     isc_close_blob(status, &blob);
     check(status);
-    // The remote client sends the opening with the first read and the closing with the next
-    // request, and fetches many segments at a time, some 16 KB of them.
-    db::countRoundTrips(1 + bytes.size() / 16384);
     return bytes;
 }
 
@@ -156,7 +154,7 @@ ISC_QUAD writeBlob(const QByteArray& bytes, isc_db_handle* db, isc_tr_handle* tr
     ISC_QUAD id{};
     isc_create_blob2(status, db, transaction, &blob, &id, 0, nullptr);
     check(status);
-    db::countRoundTrips(); // the creation and the segments go with the closing
+    db::counting::blob();
     for (qsizetype offset = 0; offset < bytes.size(); offset += BlobSegmentBytes) {
         const auto length =
             static_cast<unsigned short>(std::min<qsizetype>(BlobSegmentBytes, bytes.size() - offset));

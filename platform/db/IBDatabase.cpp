@@ -279,8 +279,8 @@ void executeImmediate(TIBTransaction& transaction, const QString& sql) {
                                    static_cast<isc_tr_handle*>(transaction.handle()), 0, text.constData(), 3,
                                    nullptr);
         fb::check(status);
-        db::countRoundTrips();
     });
+    db::counting::executed();
 }
 
 void checkSavepointName(const QString& name) {
@@ -324,8 +324,8 @@ void TIBTransaction::StartTransaction() {
         isc_start_transaction(status, &handle, 1, &DefaultDatabase->handles().db, unsigned(tpb.size()),
                               tpb.constData());
         fb::check(status);
-        db::countRoundTrips();
     });
+    db::counting::transaction();
     m_impl->handle = handle;
     m_impl->database = DefaultDatabase;
     DefaultDatabase->handles().transactions.push_back(this);
@@ -349,8 +349,8 @@ void TIBTransaction::Commit() {
         ISC_STATUS_ARRAY status{};
         isc_commit_transaction(status, &m_impl->handle);
         fb::check(status);
-        db::countRoundTrips();
     });
+    db::counting::transaction();
     finished();
 }
 
@@ -360,7 +360,7 @@ void TIBTransaction::Rollback() {
     TIBDatabase* database = m_impl->database;
     ISC_STATUS_ARRAY status{};
     isc_rollback_transaction(status, &m_impl->handle);
-    db::countRoundTrips();
+    db::counting::transaction();
     // A transaction the server could not roll back is gone with its connection: forget it.
     finished();
     fb::watchConnection(database, [&status] { fb::check(status); });

@@ -35,7 +35,6 @@ int rowsAffected(isc_stmt_handle& handle) {
     std::array<char, 64> buffer{};
     ISC_STATUS_ARRAY status{};
     isc_dsql_sql_info(status, &handle, 1, &item, short(buffer.size()), buffer.data());
-    db::countRoundTrips();
     if ((status[0] == 1 && status[1] != 0) || buffer[0] != isc_info_sql_records)
         return 0;
     int count = 0;
@@ -70,8 +69,8 @@ std::shared_ptr<fb::PreparedStatement> prepare(DatabaseHandles& handles, isc_tr_
     isc_dsql_prepare(status, transaction, &statement->handle, 0, sql.constData(), ushort(dialect),
                      statement->output.get());
     fb::check(status);
-    db::countRoundTrips();
     ++handles.prepareCount;
+    db::counting::prepared();
     if (statement->output.fit()) {
         isc_dsql_describe(status, &statement->handle, 1, statement->output.get());
         fb::check(status);
@@ -98,29 +97,19 @@ std::shared_ptr<fb::PreparedStatement> prepare(DatabaseHandles& handles, isc_tr_
     return statement;
 }
 
+// The bytes of one row of the statement's result, as a server sends it.
+qint64 rowBytes(fb::Sqlda& output) {
+    qint64 bytes = 0;
+    for (int i = 0; i < output.count(); ++i)
+        bytes += output.var(i).sqllen;
+    return bytes;
+}
+
 // Appends the fetched row to the fields of the rows before it.
 void readRow(const fb::PreparedStatement& statement, fb::Sqlda& output, isc_db_handle* db,
              isc_tr_handle* transaction, std::vector<TField>& fields) {
     for (int i = 0; i < output.count(); ++i)
         fields.emplace_back(statement.columns[size_t(i)], fb::readColumn(output.var(i), db, transaction));
-}
-
-// How many rows a server sends for one fetch of the client library: some twenty rows' worth of
-// 8 KB packets, at least two packets and ten rows (the remote client's batch rule), with each
-// column as the wire carries it (a whole number of 4-byte units, its null flag beside it).
-int fetchBatchRows(fb::Sqlda& output) {
-    constexpr int packet = 8192;
-    int rowBytes = 16; // the fetch response around the row
-    for (int i = 0; i < output.count(); ++i) {
-        const XSQLVAR& var = output.var(i);
-        const int data = (var.sqltype & ~1) == SQL_VARYING ? 4 + var.sqllen : var.sqllen;
-        rowBytes += (data + 3) / 4 * 4 + 4;
-    }
-    int packets = (20 * rowBytes + packet - 1) / packet;
-    if (packets > 4)
-        packets = std::max((10 * rowBytes + packet - 1) / packet, 4);
-    packets = std::max(packets, 2);
-    return std::max(packets * packet / rowBytes, 10);
 }
 
 // Closes an open cursor however the fetch ends, so the statement can run again.
@@ -415,7 +404,6 @@ void TIBQuery::run(bool wantRows) {
 
         ISC_STATUS_ARRAY status{};
         fb::Sqlda& output = statement->output;
-        db::countStatement();
         if (statement->type == isc_info_sql_stmt_select ||
             statement->type == isc_info_sql_stmt_select_for_upd) {
             isc_dsql_execute(status, transactionHandle, &statement->handle, 1, input.get());
@@ -429,19 +417,17 @@ void TIBQuery::run(bool wantRows) {
                 readRow(*statement, output, &handles.db, transactionHandle, rows);
                 ++rowCount;
             }
-            // The remote client sends the execution with the first fetch.
-            db::countRoundTrips(rowCount / fetchBatchRows(output) + 1);
+            db::counting::fetched(rowCount, rowBytes(output));
         } else if (output.count() > 0) {
             isc_dsql_execute2(status, transactionHandle, &statement->handle, 1, input.get(), output.get());
             fb::check(status);
             readRow(*statement, output, &handles.db, transactionHandle, rows);
             rowCount = 1;
-            db::countRoundTrips();
         } else {
             isc_dsql_execute(status, transactionHandle, &statement->handle, 1, input.get());
             fb::check(status);
-            db::countRoundTrips();
         }
+        db::counting::executed();
         m_statement = statement;
         m_execution = ++statement->executions;
         m_columns = statement->columns;

@@ -1,26 +1,55 @@
 #include "platform/db/StatementCounter.h"
 
-#include <atomic>
+#include <algorithm>
 
 namespace db {
 
 namespace {
 
-std::atomic<qint64> g_statements{0};
-std::atomic<qint64> g_roundTrips{0};
+StatementCounts totals;
+
+// The rows a server sends in one batch: as many as fit its packet buffer, within the remote
+// protocol's bounds.
+constexpr qint64 PacketBytes = 32 * 1024;
+constexpr qint64 MinBatchRows = 10;
+constexpr qint64 MaxBatchRows = 1000;
 
 } // namespace
 
+StatementCounts StatementCounts::operator-(const StatementCounts& earlier) const {
+    return {prepared - earlier.prepared, executed - earlier.executed, fetchBatches - earlier.fetchBatches,
+            blobs - earlier.blobs, transactions - earlier.transactions};
+}
+
 StatementCounts statementCounts() {
-    return {g_statements.load(std::memory_order_relaxed), g_roundTrips.load(std::memory_order_relaxed)};
+    return totals;
 }
 
-void countStatement() {
-    g_statements.fetch_add(1, std::memory_order_relaxed);
+namespace counting {
+
+void prepared() {
+    ++totals.prepared;
 }
 
-void countRoundTrips(qint64 count) {
-    g_roundTrips.fetch_add(count, std::memory_order_relaxed);
+void executed() {
+    ++totals.executed;
 }
+
+void fetched(qint64 rows, qint64 rowBytes) {
+    const qint64 batchRows =
+        std::clamp(PacketBytes / std::max<qint64>(rowBytes, 1), MinBatchRows, MaxBatchRows);
+    if (rows > batchRows)
+        totals.fetchBatches += (rows - 1) / batchRows;
+}
+
+void blob() {
+    ++totals.blobs;
+}
+
+void transaction() {
+    ++totals.transactions;
+}
+
+} // namespace counting
 
 } // namespace db

@@ -370,7 +370,6 @@ void TfrmRoll::loadFormDetails(const orders::ItemBuffers& item) {
 }
 
 void TfrmRoll::selectComponents() {
-    m_catalogue->startRecompute();
     RollState s = readState();
     roll::selectComponents(s, *m_catalogue, m_supplier);
     applyState(s);
@@ -415,7 +414,6 @@ void TfrmRoll::edtRCQuantityChange() {
 }
 
 void TfrmRoll::bbCalcRollDimentionsClick() {
-    m_catalogue->startRecompute();
     RollState s = readState();
     const OpeningResult result = openingToCurtain(s, *m_catalogue, m_supplier);
     applyState(s);
@@ -438,8 +436,6 @@ bool TfrmRoll::okChecks() {
 }
 
 void TfrmRoll::bbOkClick() {
-    // The checks and the costing read the catalogue as it is now, each row once.
-    m_catalogue->startRecompute();
     if (okChecks())
         calcCost();
 }

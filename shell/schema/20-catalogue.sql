@@ -112,4 +112,18 @@ CREATE TABLE kitWaste (
     CONSTRAINT pk_kitWaste PRIMARY KEY (kwId)
 );
 
+-- The lookups the program makes by code, name or owner, each on an index of its own: the tables
+-- grow with the catalogue, and a lookup without one reads (and for "order by", sorts) the whole
+-- table for every line it prices.
+CREATE INDEX idx_kits_code ON kits (kCode);
+CREATE INDEX idx_kits_group ON kits (kGroup);
+CREATE INDEX idx_prices_kit_color ON prices (prKitCode, prColor);
+CREATE INDEX idx_kitMargins_kit ON kitMargins (kmKit);
+CREATE INDEX idx_kitWaste_kit_length ON kitWaste (kwKit, kwLength);
+CREATE INDEX idx_colors_name ON colors (colName);
+CREATE INDEX idx_clients_name ON clients (cName);
+CREATE INDEX idx_clientsDiscounts_client ON clientsDiscounts (cdCid, cdPrId);
+CREATE INDEX idx_exchangeRates_product ON exchangeRates (erProduct, erDate);
+CREATE INDEX idx_products_name ON products (prName);
+
 COMMIT;

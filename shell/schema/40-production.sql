@@ -313,4 +313,16 @@ CREATE TABLE ral (
     CONSTRAINT pk_ral PRIMARY KEY (ralId)
 );
 
+-- The product tables' lookups by code and owner (see 20-catalogue.sql).
+CREATE INDEX idx_rollSlats_code ON rollSlats (rsSlatCode);
+CREATE INDEX idx_rollSlatColor_slat ON rollSlatColor (rscSlat);
+CREATE INDEX idx_motors_code ON motors (mtCode);
+CREATE INDEX idx_gd_door ON gd (gd_Manufacturer, gd_Type, gd_Panel);
+CREATE INDEX idx_gdSprings_wire ON gdSprings (spr_Wire_Diam, spr_Inner_Diam);
+CREATE INDEX idx_gdHoh_headroom ON gdHoh (gdHoh_headroom, gdHoh_hoh);
+CREATE INDEX idx_gdDrums_name ON gdDrums (gdDrums_name);
+CREATE INDEX idx_gdMotors_code ON gdMotors (gdMotors_Code);
+CREATE INDEX idx_gdPanelColor_panel ON gdPanelColor (gdpcPanel);
+CREATE INDEX idx_gdPanelStructure_panel ON gdPanelStructure (gdpsPanel);
+
 COMMIT;

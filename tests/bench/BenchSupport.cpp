@@ -413,13 +413,34 @@ void timeReplayOf(benchmark::State& state, TIBDatabase& database, const QString&
         replay.run();
 }
 
+RatioPair tenfoldPair(const std::string& name, int instructionIterations) {
+    return {name, 3.00, instructionIterations, "_x10", "_x1", "x10 / x1 catalogue (CPU)", 3.00};
+}
+
+namespace {
+
+const std::string& oursOf(const RatioPair& pair, const RatioLines& lines) {
+    return pair.oursSuffix.empty() ? lines.oursSuffix : pair.oursSuffix;
+}
+
+const std::string& theirsOf(const RatioPair& pair, const RatioLines& lines) {
+    return pair.theirsSuffix.empty() ? lines.theirsSuffix : pair.theirsSuffix;
+}
+
+} // namespace
+
 int runWithRatios(int& argc, char** argv, const std::function<void()>& prepare, const RatioLines& lines,
                   const std::function<void()>& finish) {
     if (argc == 2 && std::strcmp(argv[1], "--list_pairs") == 0) {
-        for (const RatioPair& pair : lines.pairs)
-            std::printf("%s %s%s %s%s %d %.2f\n", pair.name.c_str(), pair.name.c_str(),
-                        lines.oursSuffix.c_str(), pair.name.c_str(), lines.theirsSuffix.c_str(),
+        for (const RatioPair& pair : lines.pairs) {
+            std::printf("%s %s%s %s%s %d %.2f", pair.name.c_str(), pair.name.c_str(),
+                        oursOf(pair, lines).c_str(), pair.name.c_str(), theirsOf(pair, lines).c_str(),
                         pair.instructionIterations, pair.instructionGoal);
+            // The label without its "(CPU)": the script counts instructions.
+            if (!pair.label.empty())
+                std::printf(" %s", pair.label.substr(0, pair.label.find(" (")).c_str());
+            std::printf("\n");
+        }
         return 0;
     }
     benchmark::Initialize(&argc, argv);
@@ -430,7 +451,9 @@ int runWithRatios(int& argc, char** argv, const std::function<void()>& prepare, 
     RatioReporter reporter(lines.nameWidth);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const RatioPair& pair : lines.pairs)
-        reporter.printRatio(pair.name, lines.oursSuffix, lines.theirsSuffix, lines.label, lines.goal);
+        reporter.printRatio(pair.name, oursOf(pair, lines), theirsOf(pair, lines),
+                            pair.label.empty() ? lines.label : pair.label.c_str(),
+                            pair.goal > 0 ? pair.goal : lines.goal);
     if (finish)
         finish();
     benchmark::Shutdown();

@@ -162,11 +162,19 @@ void timeReplayOf(benchmark::State& state, TIBDatabase& database, const QString&
 // A pair of benchmarks, "<name><oursSuffix>" and "<name><theirsSuffix>": the most our side may
 // execute in instructions for each of the client library's, and the iterations its instruction
 // count runs (few enough for a run under callgrind to take seconds, not minutes).
+// A pair may name sides of its own instead of the program's (with their label and processor-time
+// goal), such as the same action on a catalogue ten times the demo's over it on the demo's.
 struct RatioPair {
     std::string name;
     double instructionGoal = 1.50;
     int instructionIterations = 10;
+    std::string oursSuffix{};
+    std::string theirsSuffix{};
+    std::string label{};
+    double goal = 0;
 };
+// "<name>_x10" over "<name>_x1": at most three times the work on the larger catalogue.
+RatioPair tenfoldPair(const std::string& name, int instructionIterations);
 
 // The ratio lines a benchmark program ends with: "<pair><oursSuffix>" over "<pair><theirsSuffix>".
 struct RatioLines {

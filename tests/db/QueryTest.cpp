@@ -2,6 +2,8 @@
 // Windows-1251, blobs, fetching, navigation and the prepared-statement cache.
 #include "tests/db/Connection.h"
 
+#include "platform/db/StatementCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -424,6 +426,36 @@ TEST_F(QueryTest, StatementRunManyTimesIsPreparedOnce) {
     EXPECT_EQ(c.db.prepareCount(), before + 1);
     EXPECT_EQ(c.count(u"vals"_s), 50);
     EXPECT_EQ(c.db.prepareCount(), before + 1);
+}
+
+TEST_F(QueryTest, CountsTheRequestsAServerWouldAnswer) {
+    c.run(u"select count(*) from vals"_s); // the transaction is running and this text prepared
+    const db::StatementCounter counter;
+    for (int id = 1; id <= 3; ++id) {
+        c.query.SQL.Clear();
+        c.query.SQL.Add(u"insert into vals (id, bl) values (:id, :text)"_s);
+        c.query.ParamByName(u"id"_s).AsInteger(id);
+        c.query.ParamByName(u"text"_s).AsString(u"блоб"_s);
+        c.query.ExecSQL();
+    }
+    open(u"select bl from vals order by id"_s);
+    c.run(u"select count(*) from vals"_s);
+    db::StatementCounts counts = counter.counts();
+    EXPECT_EQ(counts.prepared, 2);
+    EXPECT_EQ(counts.executed, 5);
+    EXPECT_EQ(counts.blobs, 6); // three written, three read
+    EXPECT_EQ(counts.fetchBatches, 0);
+    EXPECT_EQ(counts.transactions, 0);
+    EXPECT_EQ(counts.roundTrips(), 2 + 5 + 12);
+
+    // Rows of one integer come a thousand to a batch; the commit ends the transaction.
+    const db::StatementCounter rows;
+    open(u"select first 2500 a.rdb$relation_id from rdb$relations a, rdb$relations b"_s);
+    ASSERT_EQ(c.query.RecordCount(), 2500);
+    c.transaction.Commit();
+    counts = rows.counts();
+    EXPECT_EQ(counts.fetchBatches, 2);
+    EXPECT_EQ(counts.transactions, 1);
 }
 
 TEST_F(QueryTest, ReusedStatementTakesEachRunsValuesWhateverTheirKind) {

@@ -93,6 +93,21 @@ TEST(UpdateAppRules, ScriptStatementsEndAtTheirSemicolon) {
     EXPECT_TRUE(changedTable(QStringLiteral("UPDATE units SET unitName = 'alter table x';")).isEmpty());
 }
 
+TEST(UpdateAppRules, CreatedIndexNamesTheIndexOfACreateIndexStatement) {
+    const struct {
+        const char* statement;
+        const char* index;
+    } cases[] = {
+        {"\n create index idx_kits_code on kits (kCode);", "IDX_KITS_CODE"},
+        {"CREATE UNIQUE DESCENDING INDEX \"Mixed\" ON t (a);", "Mixed"},
+        {"CREATE ASC INDEX i2 ON t (a);", "I2"},
+        {"CREATE TABLE index_x (a INTEGER);", ""},
+        {"DROP INDEX i2;", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(createdIndex(QString::fromUtf8(c.statement)), QString::fromUtf8(c.index)) << c.statement;
+}
+
 namespace {
 
 qint64 countOf(const QString& sql) {
@@ -258,6 +273,23 @@ TEST_F(DealerUpdate, AnUpdateAppliesEveryWaitingPackageInVersionOrderAndStartsTh
 
     TfrmUpdateApp again;
     EXPECT_FALSE(again.appNeedToUpdate()) << "both packages are recorded";
+}
+
+TEST_F(DealerUpdate, AScriptCreatesOnlyTheIndexesTheDatabaseLacks) {
+    // The newest package's script runs on a database of any older version, which may have some of
+    // the indexes already (the demo database has every one of the schema).
+    publish(QStringLiteral("1.0.0.9"), "CREATE INDEX idx_kits_code ON kits (kCode);\n"
+                                       "CREATE INDEX idx_units_name ON units (unitName);");
+    TfrmUpdateApp window;
+    window.show();
+    window.btnUpdate->click();
+
+    EXPECT_TRUE(fixture.env.dialogs().messages().isEmpty())
+        << fixture.env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME IN "
+                                     "('IDX_KITS_CODE', 'IDX_UNITS_NAME')")),
+              2);
 }
 
 TEST_F(DealerUpdate, ATamperedOrRenamedPackageIsRefusedAndNothingChanges) {

@@ -534,7 +534,7 @@ TEST_F(OrderStoreTest, ReloadedLinesTakeTheTextsOfTheirFirstKit) {
     ASSERT_EQ(saveOrder(header(9800), document, true), SaveOutcome::Saved);
 
     OrderDocument loaded;
-    loadOrderItems(9800, {10}, std::nullopt, loaded);
+    loadOrderItems(9800, {10}, loaded);
     std::vector<TOrderCalcLine> lines;
     for (int number = 1; number <= loaded.itemCount(); ++number)
         for (const TOrderCalcLine& line : storedLines(loaded.buffers(number)))

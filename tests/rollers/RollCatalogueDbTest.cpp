@@ -1,6 +1,8 @@
 // The database reader of the roller-shutter catalogue on the demo catalogue, and the demo
 // catalogue itself: every kind of roller shutter the calculator offers finds its components.
 #include "rollers/RollCatalogueDb.h"
+
+#include "platform/db/StatementCounter.h"
 #include "rollers/RollCatalogueCache.h"
 #include "rollers/RollCost.h"
 #include "rollers/RollSelection.h"
@@ -300,4 +302,80 @@ TEST_F(RollCatalogueDbTest, KitReaderFindsActiveKitsWithUnitPriceAndMarginInThei
     EXPECT_FALSE(reader.kit(u8("TK 2"), QString()));            // inactive
     EXPECT_FALSE(reader.kit(u8("TK 3"), QString()));            // no price
     EXPECT_FALSE(reader.kit(u8("TK 1' or '1'='1"), QString())); // a typed code is only ever a value
+}
+
+TEST_F(RollCatalogueDbTest, ReadingAheadFindsEveryKitAsItsOwnLookupDoesInAStatementPerTable) {
+    // Demo kits and the test's own: a kit in two colours, one whose code ends in a space, an
+    // inactive one, one without a price and one whose colour row is missing.
+    exec(QStringLiteral("insert into colors (colId, colName, colPriority) values (901, 'тестовий', 90)"));
+    const char* kits[] = {
+        "(9001, 'Тест пофарбований', 'TK 1', 'A-1', 1, 901, 1)",
+        "(9002, 'Тест без кольору', 'TK 1', '', 2, 0, 1)",
+        "(9003, 'Тест неактивний', 'TK 2', '', 1, 0, 0)",
+        "(9004, 'Тест без ціни', 'TK 3', '', 1, 0, 1)",
+        "(9005, 'Тест з пробілом', 'TK 4 ', '', 1, 0, 1)",
+        "(9006, 'Тест без кольору в colors', 'TK 5', '', 1, 902, 1)",
+    };
+    for (const char* kit : kits)
+        exec(QStringLiteral("insert into kits (kId, kName, kCode, kCodeAl, kUnit, kColor, kActive) values ") +
+             u8(kit));
+    for (const char* price :
+         {"(9001, 9001, 'TK 1', 901, 12.5)", "(9002, 9002, 'TK 1', 0, 7.25)", "(9003, 9003, 'TK 2', 0, 3)",
+          "(9005, 9005, 'TK 4', 0, 4)", "(9006, 9006, 'TK 5', 902, 6)"})
+        exec(QStringLiteral("insert into prices (prCode, prKitId, prKitCode, prColor, prPrice) values ") +
+             u8(price));
+    exec(QStringLiteral("insert into kitMargins (kmID, kmKit, kmMargin) values (9001, 9001, 15)"));
+    exec(
+        QStringLiteral("insert into kitWaste (kwId, kwKit, kwLength, kwWaste) values (9001, 9001, 1000, 5)"));
+    exec(
+        QStringLiteral("insert into kitWaste (kwId, kwKit, kwLength, kwWaste) values (9002, 9001, 1500, 3)"));
+    exec(
+        QStringLiteral("insert into kitWaste (kwId, kwKit, kwLength, kwWaste) values (9003, 9001, null, 9)"));
+
+    std::vector<calculators::KitKey> keys = {
+        {u8("TK 1"), u8("тестовий")}, {u8("TK 1"), QString()}, {u8("TK 1"), u8("білий")},
+        {u8("TK 2"), QString()},      {u8("TK 3"), QString()}, {u8("TK 4"), QString()},
+        {u8("TK 5"), QString()},      {u8("TK 6"), QString()},
+    };
+    for (const QString& code : {u8("PA 45"), u8("PA 39"), u8("BF 40")}) {
+        for (const QString& color : {QString(), u8("білий"), u8("коричневий")})
+            keys.push_back({code, color});
+    }
+    calculators::KitReaderDb ahead(dm->q1);
+    const db::StatementCounter reading;
+    ahead.readAhead(keys);
+    EXPECT_EQ(reading.counts().executed, 2) << "the kits, then their waste rows";
+
+    const db::StatementCounter lookups;
+    std::vector<std::optional<KitRow>> found;
+    std::vector<double> wastes;
+    for (const calculators::KitKey& key : keys) {
+        found.push_back(ahead.kit(key.code, key.colorName));
+        for (const double lengthMm : {500.0, 1000.0, 1200.0, 1600.0})
+            wastes.push_back(found.back() ? ahead.waste(found.back()->kitId, lengthMm) : 0);
+    }
+    EXPECT_EQ(lookups.counts().executed, 0);
+
+    size_t waste = 0;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const std::string what = (keys[i].code + u8(" / ") + keys[i].colorName).toStdString();
+        const std::optional<KitRow> alone = calculators::readKit(dm->q1, keys[i].code, keys[i].colorName);
+        ASSERT_EQ(found[i].has_value(), alone.has_value()) << what;
+        for (const double lengthMm : {500.0, 1000.0, 1200.0, 1600.0}) {
+            EXPECT_DOUBLE_EQ(wastes[waste++],
+                             alone ? calculators::readKitWaste(dm->q1, alone->kitId, lengthMm) : 0)
+                << what << " " << lengthMm;
+        }
+        if (!alone)
+            continue;
+        EXPECT_EQ(found[i]->kitId, alone->kitId) << what;
+        EXPECT_EQ(found[i]->code, alone->code) << what;
+        EXPECT_EQ(found[i]->codeAl, alone->codeAl) << what;
+        EXPECT_EQ(found[i]->name, alone->name) << what;
+        EXPECT_EQ(found[i]->unitName, alone->unitName) << what;
+        EXPECT_DOUBLE_EQ(found[i]->price, alone->price) << what;
+        EXPECT_EQ(found[i]->colorId, alone->colorId) << what;
+        EXPECT_DOUBLE_EQ(found[i]->marginPercent, alone->marginPercent) << what;
+    }
+    EXPECT_TRUE(found[0] && found[5]) << "a coloured kit and a code the database matches despite its space";
 }

@@ -3,17 +3,22 @@
 // its surcharges and automation lines, the item's row and slots) and the hand-over, on the demo
 // catalogue; and side by side the very lookups that recompute ran, with the same values, through
 // statements of the client library prepared once. Embedded engine, a fresh demo database per run.
+// Beside them, OK in a window just opened and the headroom typed key by key, with the statements
+// and round trips each takes, on the demo catalogue and on one ten times its size.
 //
 // Run in Release: orvenix_garagedoors_bench [--benchmark_filter=...]. The last line gives our
 // time as a multiple of the client library's.
 #include "garagedoors/GdCalculation.h"
+#include "garagedoors/GdCatalogueCache.h"
 #include "garagedoors/GdCatalogueDb.h"
+#include "garagedoors/GdControls.h"
 #include "orders/OrderDocument.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/bench/BenchSupport.h"
+#include "tests/bench/CatalogueCosts.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -100,19 +105,21 @@ struct Program {
             throw std::runtime_error("the demo catalogue does not price the bench door");
     }
 
-    Calculation calculate() {
+    Calculation calculate() { return calculate(catalogue); }
+    Calculation calculate(GdCatalogue& reader) {
         // The terms as the window reads them on OK.
         const QString product = productName(door.brand());
         PriceTerms terms;
         terms.productMarginPercent = GetProductMargin(product);
         terms.costByComponents = ReadRegString(GeneralKey, QStringLiteral("calcBrevaskOption")) != u"0";
         const double rate = GetExchangeRate(product, orderDate);
-        return calculateItem(door, orders::ItemDraft{}, catalogue, terms, rate);
+        return calculateItem(door, orders::ItemDraft{}, reader, terms, rate);
     }
 
     // One recompute: OK's calculation, then the hand-over to an order.
-    void recompute() {
-        Calculation item = calculate();
+    void recompute() { recompute(catalogue); }
+    void recompute(GdCatalogue& reader) {
+        Calculation item = calculate(reader);
         if (item.status != Calculation::Status::Ready)
             throw std::runtime_error("the door was not costed");
         orders::OrderDocument order;
@@ -138,18 +145,82 @@ void DoorRecompute_ClientLibrary(benchmark::State& state) {
     bench::timeReplayOf(state, dm->db, program().data.database().path(), [] { program().recompute(); });
 }
 
+// OK in a door window just opened, which has read nothing of the kits yet.
+void doorOk(benchmark::State& state, const char* name) {
+    Program& p = program();
+    std::unique_ptr<GdCatalogueCache> window;
+    bench::countedPasses(
+        state, name, 12,
+        [&] { window = std::make_unique<GdCatalogueCache>(std::make_unique<GdCatalogueDb>(dm->q1)); },
+        [&] { p.recompute(*window); });
+}
+
+// The refresh chain as the window runs it after an input.
+void refresh(GdFormState& s, GdCatalogue& window) {
+    FormChanges changes;
+    FormEditor form(s, changes);
+    ControlInputs inputs;
+    inputs.mode = QStringLiteral("edit");
+    updateControls(form, window, inputs);
+}
+
+// The headroom typed anew, key by key, in a window whose chain has run once.
+void doorTyping(benchmark::State& state, const char* name) {
+    std::unique_ptr<GdCatalogueCache> window;
+    GdFormState s;
+    bench::countedPasses(
+        state, name, 2 * 3,
+        [&] {
+            window = std::make_unique<GdCatalogueCache>(std::make_unique<GdCatalogueDb>(dm->q1));
+            s = program().door;
+            refresh(s, *window);
+        },
+        [&] {
+            for (const char* typed : {"3", "35", "350"}) {
+                s.setText(DoorSlot::Headroom, QString::fromLatin1(typed));
+                refresh(s, *window);
+            }
+        });
+}
+
+void DoorTyping_x1(benchmark::State& state) {
+    doorTyping(state, __func__);
+}
+
+void DoorTyping_x10(benchmark::State& state) {
+    bench::multiplyCatalogue(dm->q2, 10); // before the timed loop
+    doorTyping(state, __func__);
+}
+
+void DoorOk_x1(benchmark::State& state) {
+    doorOk(state, __func__);
+}
+
+void DoorOk_x10(benchmark::State& state) {
+    bench::multiplyCatalogue(dm->q2, 10); // before the timed loop
+    doorOk(state, __func__);
+}
+
 void settings(benchmark::internal::Benchmark* b) {
     bench::repeatedRuns(b, benchmark::kMicrosecond);
 }
 
 BENCHMARK(DoorRecompute_Ours)->Apply(settings);
 BENCHMARK(DoorRecompute_ClientLibrary)->Apply(settings);
+BENCHMARK(DoorOk_x1)->Apply(settings);
+BENCHMARK(DoorTyping_x1)->Apply(settings);
+BENCHMARK(DoorOk_x10)->Apply(settings);
+BENCHMARK(DoorTyping_x10)->Apply(settings);
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return bench::runWithRatios(argc, argv, [] { program(); },
-                                {.pairs = {{"DoorRecompute", 2.00, 3}}, .goal = 2.00, .nameWidth = 15});
+    const int status =
+        bench::runWithRatios(argc, argv, [] { program(); },
+                             {.pairs = {{"DoorRecompute", 2.00, 3}, bench::tenfoldPair("DoorOk", 3)},
+                              .goal = 2.00,
+                              .nameWidth = 15});
+    return status | bench::costGoalsStatus();
 }

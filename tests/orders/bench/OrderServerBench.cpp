@@ -99,8 +99,8 @@ void countRun(benchmark::State& state, const Goal& goal, const char* prefix,
     const db::StatementCounts before = db::statementCounts();
     work();
     const db::StatementCounts after = db::statementCounts();
-    const qint64 statements = after.statements - before.statements;
-    const qint64 roundTrips = after.roundTrips - before.roundTrips;
+    const qint64 statements = after.executed - before.executed;
+    const qint64 roundTrips = after.roundTrips() - before.roundTrips();
     state.counters[std::string(prefix) + "statements"] = double(statements);
     state.counters[std::string(prefix) + "round trips"] = double(roundTrips);
     if (*prefix != '\0')

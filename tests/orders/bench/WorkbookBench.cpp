@@ -1,9 +1,14 @@
 // The production sheet of a 50-item order (25 roller shutters, 25 garage doors with their panel
 // sets), written to a file; beside it, reading the order's stored rows that the sheet is built
-// from. Embedded engine, a fresh fixture database per run.
+// from. Embedded engine, a fresh fixture database per run. Beside them, the order confirmation and
+// the production sheet with the statements and round trips each takes, on the demo catalogue and
+// on one ten times its size.
 //
 // Run in Release: orvenix_workbook_bench [--benchmark_filter=...].
 #include "orders/OrderWorkbooks.h"
+#include "shell/dmProg.h"
+#include "tests/bench/BenchSupport.h"
+#include "tests/bench/CatalogueCosts.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -146,6 +151,8 @@ std::unique_ptr<World> makeWorld() {
         row.row[colPrice] = row.row[colPriceWithMargin] = QStringLiteral("1000,00");
         row.row[colRate] = QStringLiteral("47,35");
         row.row[colSum] = QStringLiteral("1000,00");
+        row.row[colSumBeforeDiscount] = QStringLiteral("1000,00"); // the confirmation's columns
+        row.row[colDiscount] = QStringLiteral("0,00");
         row.storedNumber = item;
         world->input.items.push_back(row);
     }
@@ -181,6 +188,38 @@ void BM_ReadAndWriteProductionSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAndWriteProductionSheet)->Unit(benchmark::kMillisecond);
 
+// Each workbook of the order, its reads included, with what it asks of the database.
+using Workbook = QString (*)(const OrderWorkbookInput&, const WorkbookFolders&);
+
+void workbook(benchmark::State& state, const char* name, Workbook write) {
+    World& w = world();
+    const WorkbookFolders folders{QString(), w.env.appDir()};
+    bench::countedPasses(state, name, 12, {}, [&] { benchmark::DoNotOptimize(write(w.input, folders)); });
+}
+
+void Confirmation_x1(benchmark::State& state) {
+    workbook(state, __func__, writeOrderConfirmation);
+}
+
+void ProductionSheet_x1(benchmark::State& state) {
+    workbook(state, __func__, writeProductionSheet);
+}
+
+void Confirmation_x10(benchmark::State& state) {
+    bench::multiplyCatalogue(dm->q2, 10); // before the timed loop
+    workbook(state, __func__, writeOrderConfirmation);
+}
+
+void ProductionSheet_x10(benchmark::State& state) {
+    bench::multiplyCatalogue(dm->q2, 10); // before the timed loop
+    workbook(state, __func__, writeProductionSheet);
+}
+
+BENCHMARK(Confirmation_x1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProductionSheet_x1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Confirmation_x10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProductionSheet_x10)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -188,5 +227,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return bench::costGoalsStatus();
 }

@@ -2,7 +2,9 @@
 // selection chain and OK (bill of materials, component lookups, costing, the item's row) for a
 // motor-driven item with a key lock and seals, on the demo catalogue; and side by side the very
 // statements that recompute ran, with the same values, through statements of the client library
-// prepared once. Embedded engine, a fresh demo database per run.
+// prepared once. Embedded engine, a fresh demo database per run. Beside them, OK in a window just
+// opened and the height typed key by key, with the statements and round trips each takes, on the
+// demo catalogue and on one ten times its size.
 //
 // Run in Release: orvenix_rollers_bench [--benchmark_filter=...]. The last line gives our time as
 // a multiple of the client library's.
@@ -16,6 +18,7 @@
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/bench/BenchSupport.h"
+#include "tests/bench/CatalogueCosts.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -56,21 +59,21 @@ struct Program {
         if (item.motor.text.isEmpty() || !requiredFilled(item))
             throw std::runtime_error("the demo catalogue gives no motor item");
     }
-    void settle() {
-        catalogue.startRecompute();
-        selectComponents(item, catalogue, true);
-    }
+    void settle() { selectComponents(item, catalogue, true); }
 
     // One recompute: the chain after an input change, then OK up to the hand-over.
     void recompute() {
         RollState s = item;
-        catalogue.startRecompute();
         selectComponents(s, catalogue, true);
-        catalogue.startRecompute();
+        confirm(s, catalogue);
+    }
+
+    // OK up to the hand-over.
+    void confirm(const RollState& s, RollCatalogueCache& reader) {
         // The terms as the window reads them on OK; the bench's user has no switches set.
         const ProductTerms terms =
             calculators::readProductTerms(ProductName, QStringLiteral("rollerShutterDiscount"), orderDate);
-        Confirmation confirmed = confirmItem(s, catalogue, catalogue, true, BomSwitches{}, terms);
+        Confirmation confirmed = confirmItem(s, reader, reader, true, BomSwitches{}, terms);
         if (confirmed.status != Confirmation::Status::Ready)
             throw std::runtime_error("the item was not costed");
         orders::OrderDocument order;
@@ -97,18 +100,72 @@ void RollerRecompute_ClientLibrary(benchmark::State& state) {
     bench::timeReplayOf(state, dm->db, program().data.database().path(), [] { program().recompute(); });
 }
 
+// A roller-shutter window just opened on the item: its chain has run once.
+std::unique_ptr<RollCatalogueCache> openedWindow(RollState& s) {
+    auto window = std::make_unique<RollCatalogueCache>(std::make_unique<RollCatalogueDb>(dm->q1, dm->q4),
+                                                       std::make_unique<RollKitsDb>(dm->q1));
+    s = program().item;
+    selectComponents(s, *window, true);
+    return window;
+}
+
+void rollerOk(benchmark::State& state, const char* name) {
+    std::unique_ptr<RollCatalogueCache> window;
+    RollState s;
+    bench::countedPasses(
+        state, name, 12, [&] { window = openedWindow(s); }, [&] { program().confirm(s, *window); });
+}
+
+// The height typed anew, key by key: the chain runs after each.
+void rollerTyping(benchmark::State& state, const char* name) {
+    std::unique_ptr<RollCatalogueCache> window;
+    RollState s;
+    bench::countedPasses(
+        state, name, 2 * 4, [&] { window = openedWindow(s); },
+        [&] {
+            for (const char* typed : {"1", "17", "170", "1700"}) {
+                s.height = QString::fromLatin1(typed);
+                selectComponents(s, *window, true);
+            }
+        });
+}
+
+void RollerOk_x1(benchmark::State& state) {
+    rollerOk(state, __func__);
+}
+
+void RollerOk_x10(benchmark::State& state) {
+    bench::multiplyCatalogue(dm->q2, 10); // before the timed loop
+    rollerOk(state, __func__);
+}
+
+void RollerTyping_x1(benchmark::State& state) {
+    rollerTyping(state, __func__);
+}
+
+void RollerTyping_x10(benchmark::State& state) {
+    bench::multiplyCatalogue(dm->q2, 10); // before the timed loop
+    rollerTyping(state, __func__);
+}
+
 void settings(benchmark::internal::Benchmark* b) {
     bench::repeatedRuns(b, benchmark::kMicrosecond);
 }
 
 BENCHMARK(RollerRecompute_Ours)->Apply(settings);
 BENCHMARK(RollerRecompute_ClientLibrary)->Apply(settings);
+BENCHMARK(RollerOk_x1)->Apply(settings);
+BENCHMARK(RollerTyping_x1)->Apply(settings);
+BENCHMARK(RollerOk_x10)->Apply(settings);
+BENCHMARK(RollerTyping_x10)->Apply(settings);
 
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return bench::runWithRatios(argc, argv, [] { program(); },
-                                {.pairs = {{"RollerRecompute", 1.50, 3}}, .goal = 2.00});
+    const int status = bench::runWithRatios(
+        argc, argv, [] { program(); },
+        {.pairs = {{"RollerRecompute", 1.50, 3}, bench::tenfoldPair("RollerOk", 3)}, .goal = 2.00});
+    return status | bench::costGoalsStatus();
 }
