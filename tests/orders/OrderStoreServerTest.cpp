@@ -117,7 +117,7 @@ protected:
         EXPECT_EQ(rows("orderCalc", "orCalcOrder", orderId), int(lineCount));
 
         OrderDocument loaded;
-        loadOrderItems(orderId, {10}, std::nullopt, loaded);
+        loadOrderItems(orderId, {10}, loaded);
         ASSERT_EQ(loaded.itemCount(), saved.itemCount());
         for (int number = 1; number <= saved.itemCount(); ++number) {
             for (int column : {colName, colQuantity, colPrice, colDiscount, colRate, colSum})

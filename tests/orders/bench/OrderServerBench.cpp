@@ -81,7 +81,7 @@ private:
         // The demo's roller shutters (orders 1 and 4) and its Brevask door (order 2) twice.
         for (const auto& [order, item] : {std::pair{1, 1}, {1, 2}, {4, 1}, {2, 1}, {2, 1}}) {
             OrderDocument stored;
-            loadOrderItems(order, {10}, std::nullopt, stored);
+            loadOrderItems(order, {10}, stored);
             m_document.appendItem(stored.row(item), stored.buffers(item));
         }
         saveOrder(header(reopenedId), m_document, true);
