@@ -595,6 +595,17 @@ bool exists(const QString& countSql, const QString& name) {
     return q.Fields(0).AsInteger() > 0;
 }
 
+bool columnExists(const QString& table, const QString& column) {
+    TIBQuery& q = dm->q1;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$RELATION_NAME) = :name"
+                             " AND TRIM(RDB$FIELD_NAME) = :field"));
+    q.ParamByName(QStringLiteral("name")).AsString(table);
+    q.ParamByName(QStringLiteral("field")).AsString(column);
+    q.Open();
+    return q.Fields(0).AsInteger() > 0;
+}
+
 } // namespace
 
 void runUpdateScript(const QString& file, const std::function<void(const QString&)>& log) {
@@ -614,6 +625,12 @@ void runUpdateScript(const QString& file, const std::function<void(const QString
             exists(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE TRIM(RDB$INDEX_NAME) = :name"),
                    index)) {
             log(QStringLiteral("script: індекс %1 вже є, створення пропущено").arg(index));
+            continue;
+        }
+        if (const AddedColumn added = addedColumn(statement);
+            !added.column.isEmpty() && columnExists(added.table, added.column)) {
+            log(QStringLiteral("script: стовпець %1 таблиці %2 вже є, додавання пропущено")
+                    .arg(added.column, added.table));
             continue;
         }
         log(QStringLiteral("script: ") + statement);

@@ -115,6 +115,29 @@ QString createdIndex(const QString& statement) {
     return match.captured(5).isEmpty() ? match.captured(6).toUpper() : match.captured(5);
 }
 
+AddedColumn addedColumn(const QString& statement) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\"([^\"]+)\"|([A-Za-z][A-Za-z0-9_$]*))\\s+ADD\\s+"
+                       "(\"([^\"]+)\"|([A-Za-z][A-Za-z0-9_$]*))\\s"),
+        QRegularExpression::CaseInsensitiveOption);
+    // A statement that adds several columns is left to run as written.
+    static const QRegularExpression another(QStringLiteral(",\\s*ADD\\s"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(statement);
+    if (!match.hasMatch() || another.match(statement, match.capturedEnd()).hasMatch())
+        return {};
+    const auto name = [&match](int quoted, int plain) {
+        return match.captured(quoted).isEmpty() ? match.captured(plain).toUpper() : match.captured(quoted);
+    };
+    // An added constraint is no column.
+    static const QStringList constraints{QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"),
+                                         QStringLiteral("UNIQUE"), QStringLiteral("FOREIGN"),
+                                         QStringLiteral("CHECK")};
+    if (match.captured(5).isEmpty() && constraints.contains(match.captured(6).toUpper()))
+        return {};
+    return {name(2, 3), name(5, 6)};
+}
+
 QString changedTable(const QString& statement) {
     static const QRegularExpression pattern(
         QStringLiteral("^\\s*(CREATE|RECREATE|ALTER)\\s+TABLE\\s+(\"([^\"]+)\"|([A-Za-z][A-Za-z0-9_$]*))"),

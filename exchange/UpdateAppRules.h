@@ -34,6 +34,13 @@ QString createdTable(const QString& statement);
 // The index a "CREATE [UNIQUE] [ASC|DESC] INDEX name ..." statement makes (upper case unless
 // quoted), else empty.
 QString createdIndex(const QString& statement);
+// The table and the column of an "ALTER TABLE table ADD column ..." statement that adds one
+// column (upper case unless quoted), else both empty.
+struct AddedColumn {
+    QString table;
+    QString column;
+};
+AddedColumn addedColumn(const QString& statement);
 // The table whose columns a statement makes or changes ("CREATE", "RECREATE" or "ALTER TABLE
 // name"; upper case unless quoted), else empty.
 QString changedTable(const QString& statement);

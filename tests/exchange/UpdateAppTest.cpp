@@ -108,6 +108,26 @@ TEST(UpdateAppRules, CreatedIndexNamesTheIndexOfACreateIndexStatement) {
         EXPECT_EQ(createdIndex(QString::fromUtf8(c.statement)), QString::fromUtf8(c.index)) << c.statement;
 }
 
+TEST(UpdateAppRules, AddedColumnNamesTheTableAndColumnOfASingleAdd) {
+    const struct {
+        const char* statement;
+        const char* table;
+        const char* column;
+    } cases[] = {
+        {"\n alter table orderDetail add odItemFullCost DOUBLE PRECISION;", "ORDERDETAIL", "ODITEMFULLCOST"},
+        {"ALTER TABLE \"Mixed\" ADD \"Col\" INTEGER;", "Mixed", "Col"},
+        {"ALTER TABLE t ADD a INTEGER, ADD b INTEGER;", "", ""},
+        {"ALTER TABLE t ADD CONSTRAINT fk FOREIGN KEY (a) REFERENCES u;", "", ""},
+        {"ALTER TABLE t DROP a;", "", ""},
+        {"CREATE TABLE t (a INTEGER);", "", ""},
+    };
+    for (const auto& c : cases) {
+        const AddedColumn added = addedColumn(QString::fromUtf8(c.statement));
+        EXPECT_EQ(added.table, QString::fromUtf8(c.table)) << c.statement;
+        EXPECT_EQ(added.column, QString::fromUtf8(c.column)) << c.statement;
+    }
+}
+
 namespace {
 
 qint64 countOf(const QString& sql) {
@@ -290,6 +310,24 @@ TEST_F(DealerUpdate, AScriptCreatesOnlyTheIndexesTheDatabaseLacks) {
     EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME IN "
                                      "('IDX_KITS_CODE', 'IDX_UNITS_NAME')")),
               2);
+}
+
+TEST_F(DealerUpdate, AScriptAddsOnlyTheColumnsTheDatabaseLacks) {
+    // The columns an order row keeps are there on a database of this version, not yet the third.
+    publish(QStringLiteral("1.0.0.9"), "ALTER TABLE orderDetail ADD odItemMarginPrice DOUBLE PRECISION;\n"
+                                       "ALTER TABLE orderDetail ADD odItemFullCost DOUBLE PRECISION;\n"
+                                       "ALTER TABLE units ADD unitNote VARCHAR(20);");
+    TfrmUpdateApp window;
+    window.show();
+    window.btnUpdate->click();
+
+    EXPECT_TRUE(fixture.env.dialogs().messages().isEmpty())
+        << fixture.env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(
+        countOf(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'UNITS'"
+                               " AND RDB$FIELD_NAME = 'UNITNOTE'")),
+        1);
 }
 
 TEST_F(DealerUpdate, ATamperedOrRenamedPackageIsRefusedAndNothingChanges) {
