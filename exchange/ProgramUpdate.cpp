@@ -585,25 +585,23 @@ Settlement settlePreviousUpdate() {
 
 namespace {
 
-// True when the count statement finds the name.
-bool exists(const QString& countSql, const QString& name) {
+// True when the count statement finds the name (and the field, where it names one).
+bool exists(const QString& countSql, const QString& name, const QString& field = {}) {
     TIBQuery& q = dm->q1;
     q.SQL.Clear();
     q.SQL.Add(countSql);
     q.ParamByName(QStringLiteral("name")).AsString(name);
+    if (!field.isEmpty())
+        q.ParamByName(QStringLiteral("field")).AsString(field);
     q.Open();
     return q.Fields(0).AsInteger() > 0;
 }
 
 bool columnExists(const QString& table, const QString& column) {
-    TIBQuery& q = dm->q1;
-    q.SQL.Clear();
-    q.SQL.Add(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$RELATION_NAME) = :name"
-                             " AND TRIM(RDB$FIELD_NAME) = :field"));
-    q.ParamByName(QStringLiteral("name")).AsString(table);
-    q.ParamByName(QStringLiteral("field")).AsString(column);
-    q.Open();
-    return q.Fields(0).AsInteger() > 0;
+    return exists(
+        QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$RELATION_NAME) = :name"
+                       " AND TRIM(RDB$FIELD_NAME) = :field"),
+        table, column);
 }
 
 } // namespace
