@@ -223,6 +223,8 @@ QStringList serverBackupEntry(const QString& point) {
     return lines.mid(0, 2);
 }
 
+const QString RestoringSuffix = QStringLiteral(".restoring-");
+
 // Where the server restores a database: beside it, under a name no seat opens, when this computer
 // can then put the whole file in its place (the server runs here and the folder is writable to
 // this account); else over the database itself, which the server drops first.
@@ -232,7 +234,18 @@ QString restoreTarget(const ServerDatabase& server) {
     if ((host != QStringLiteral("localhost") && host != QStringLiteral("127.0.0.1")) || !database.isFile() ||
         !QFileInfo(database.absolutePath()).isWritable())
         return server.path;
-    return server.path + QStringLiteral(".restoring");
+    // A name of its own for each restore: a restore a kill cut short may go on in the server for a
+    // while, and keeps its file in use until it ends.
+    return server.path + RestoringSuffix + QString::number(QDateTime::currentMSecsSinceEpoch());
+}
+
+// Removes what restores cut short left beside the database.
+void removeUnfinishedRestores(const QString& database) {
+    const QFileInfo info(database);
+    for (const QFileInfo& left :
+         QDir(info.absolutePath())
+             .entryInfoList({info.fileName() + RestoringSuffix + QLatin1Char('*')}, QDir::Files))
+        QFile::remove(left.absoluteFilePath());
 }
 
 // Restores the backup over the database the connection string names: shut down for this program,
@@ -267,7 +280,7 @@ void restoreFromBackup(const QString& connection, const QString& backupFile, con
     const QString target = restoreTarget(server);
     try {
         if (target != server.path)
-            QFile::remove(target); // what a restore cut short left
+            removeUnfinishedRestores(server.path);
         if (QFileInfo(backupFile).isAbsolute() && !backupFile.startsWith(QDir(point).absolutePath())) {
             service()->Restore(backupFile, target);
         } else {
