@@ -54,7 +54,6 @@ void GdKitStore::read(TIBQuery& query, const QStringList& codes) {
                          kit.unitName = row.Fields(8).AsString();
                          m_kits.push_back(kit);
                          m_margins.insert(kitId, row.Fields(9).AsFloat());
-                         m_marginsRead.insert(kitId);
                          m_wastes[kitId];
                      }
                      if (!row.Fields(10).IsNull())
@@ -128,9 +127,10 @@ std::optional<double> GdKitStore::waste(int kitId, double lengthMm) const {
 }
 
 std::optional<double> GdKitStore::margin(int kitId) const {
-    if (!m_marginsRead.contains(kitId))
+    const auto found = m_margins.constFind(kitId);
+    if (found == m_margins.constEnd())
         return std::nullopt;
-    return m_margins.value(kitId, 0);
+    return *found;
 }
 
 } // namespace gd

@@ -48,8 +48,7 @@ private:
     QSet<QString> m_codes;             // as the database compares them
     std::vector<StoredKit> m_kits;     // by kId
     std::vector<StoredPrice> m_prices; // by prCode
-    QHash<int, double> m_margins;      // the first row of each kit
-    QSet<int> m_marginsRead;
+    QHash<int, double> m_margins;      // the first row of each kit read
     QHash<int, std::vector<KitWasteRow>> m_wastes;
 };
 
