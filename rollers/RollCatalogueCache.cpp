@@ -6,13 +6,10 @@ namespace roll {
 
 namespace {
 
+using calculators::cachedLookup;
 using calculators::keyFlag;
 using calculators::keyNumber;
 using calculators::lookupKey;
-
-template <typename T, typename Fetch> T cached(QHash<QString, T>& cache, const QString& key, Fetch fetch) {
-    return calculators::cachedLookup(cache, key, fetch);
-}
 
 } // namespace
 
@@ -23,61 +20,61 @@ RollCatalogueCache::RollCatalogueCache(std::unique_ptr<RollCatalogue> catalogue,
 RollCatalogueCache::~RollCatalogueCache() = default;
 
 std::optional<SlatProfile> RollCatalogueCache::slatProfile(const QString& profile) {
-    return cached(m_slatProfiles, profile, [&] { return m_catalogue->slatProfile(profile); });
+    return cachedLookup(m_slatProfiles, profile, [&] { return m_catalogue->slatProfile(profile); });
 }
 
 int RollCatalogueCache::bottomSlatWidth(const QString& bottomSlat) {
-    return cached(m_numbers, lookupKey({QStringLiteral("bottomSlat"), bottomSlat}),
-                  [&] { return m_catalogue->bottomSlatWidth(bottomSlat); });
+    return cachedLookup(m_numbers, lookupKey({QStringLiteral("bottomSlat"), bottomSlat}),
+                        [&] { return m_catalogue->bottomSlatWidth(bottomSlat); });
 }
 
 int RollCatalogueCache::guideWidth(const QString& guide) {
-    return cached(m_numbers, lookupKey({QStringLiteral("guide"), guide}),
-                  [&] { return m_catalogue->guideWidth(guide); });
+    return cachedLookup(m_numbers, lookupKey({QStringLiteral("guide"), guide}),
+                        [&] { return m_catalogue->guideWidth(guide); });
 }
 
 int RollCatalogueCache::secublockType(int shaft, int boxMm, double distanceMm) {
-    return cached(m_numbers,
-                  lookupKey({QStringLiteral("secublock"), QString::number(shaft), QString::number(boxMm),
-                             keyNumber(distanceMm)}),
-                  [&] { return m_catalogue->secublockType(shaft, boxMm, distanceMm); });
+    return cachedLookup(m_numbers,
+                        lookupKey({QStringLiteral("secublock"), QString::number(shaft),
+                                   QString::number(boxMm), keyNumber(distanceMm)}),
+                        [&] { return m_catalogue->secublockType(shaft, boxMm, distanceMm); });
 }
 
 QStringList RollCatalogueCache::profiles(bool supplier) {
-    return cached(m_lists, lookupKey({QStringLiteral("profiles"), keyFlag(supplier)}),
-                  [&] { return m_catalogue->profiles(supplier); });
+    return cachedLookup(m_lists, lookupKey({QStringLiteral("profiles"), keyFlag(supplier)}),
+                        [&] { return m_catalogue->profiles(supplier); });
 }
 
 QStringList RollCatalogueCache::slatColors(const QString& profile) {
-    return cached(m_lists, lookupKey({QStringLiteral("slatColors"), profile}),
-                  [&] { return m_catalogue->slatColors(profile); });
+    return cachedLookup(m_lists, lookupKey({QStringLiteral("slatColors"), profile}),
+                        [&] { return m_catalogue->slatColors(profile); });
 }
 
 QString RollCatalogueCache::bottomSlatKit(const QString& profile, const QString& boxColor) {
-    return cached(m_texts, lookupKey({QStringLiteral("bottomSlatKit"), profile, boxColor}),
-                  [&] { return m_catalogue->bottomSlatKit(profile, boxColor); });
+    return cachedLookup(m_texts, lookupKey({QStringLiteral("bottomSlatKit"), profile, boxColor}),
+                        [&] { return m_catalogue->bottomSlatKit(profile, boxColor); });
 }
 
 std::vector<BoxCapacity> RollCatalogueCache::boxCapacities(const QString& profile, const QString& shaft,
                                                            bool motorSchemes) {
-    return cached(m_boxes, lookupKey({profile, shaft, keyFlag(motorSchemes)}),
-                  [&] { return m_catalogue->boxCapacities(profile, shaft, motorSchemes); });
+    return cachedLookup(m_boxes, lookupKey({profile, shaft, keyFlag(motorSchemes)}),
+                        [&] { return m_catalogue->boxCapacities(profile, shaft, motorSchemes); });
 }
 
 QStringList RollCatalogueCache::boxColors(const QString& box) {
-    return cached(m_lists, lookupKey({QStringLiteral("boxColors"), box}),
-                  [&] { return m_catalogue->boxColors(box); });
+    return cachedLookup(m_lists, lookupKey({QStringLiteral("boxColors"), box}),
+                        [&] { return m_catalogue->boxColors(box); });
 }
 
 QStringList RollCatalogueCache::guides(const QString& profile, const QString& box, const QString& boxColor,
                                        bool cornerGuides) {
-    return cached(m_lists,
-                  lookupKey({QStringLiteral("guides"), profile, box, boxColor, keyFlag(cornerGuides)}),
-                  [&] { return m_catalogue->guides(profile, box, boxColor, cornerGuides); });
+    return cachedLookup(m_lists,
+                        lookupKey({QStringLiteral("guides"), profile, box, boxColor, keyFlag(cornerGuides)}),
+                        [&] { return m_catalogue->guides(profile, box, boxColor, cornerGuides); });
 }
 
 QStringList RollCatalogueCache::motors(double momentNm, const QString& shaft, bool emergencyRelease) {
-    return cached(
+    return cachedLookup(
         m_lists, lookupKey({QStringLiteral("motors"), keyNumber(momentNm), shaft, keyFlag(emergencyRelease)}),
         [&] { return m_catalogue->motors(momentNm, shaft, emergencyRelease); });
 }
@@ -95,13 +92,13 @@ void RollCatalogueCache::readAhead(const std::vector<calculators::KitKey>& keys)
 }
 
 QString RollCatalogueCache::motorTile(const QString& motor) {
-    return cached(m_texts, lookupKey({QStringLiteral("tile"), motor}),
-                  [&] { return m_kits->motorTile(motor); });
+    return cachedLookup(m_texts, lookupKey({QStringLiteral("tile"), motor}),
+                        [&] { return m_kits->motorTile(motor); });
 }
 
 QString RollCatalogueCache::motorAdapter(const QString& motor, const QString& shaft) {
-    return cached(m_texts, lookupKey({QStringLiteral("adapter"), motor, shaft}),
-                  [&] { return m_kits->motorAdapter(motor, shaft); });
+    return cachedLookup(m_texts, lookupKey({QStringLiteral("adapter"), motor, shaft}),
+                        [&] { return m_kits->motorAdapter(motor, shaft); });
 }
 
 } // namespace roll

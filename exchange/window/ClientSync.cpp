@@ -36,7 +36,7 @@ void TfrmClientSync::bbOKClick() {
     }
     if (otherRun)
         return;
-    runSync({lblConnectRes, lblMailRes, lblExchangeRateRes}, [this] {
+    runSync([this] {
         connectStep(imgS1, lblConnectRes);
         int faults = faultCount();
         QCoreApplication::processEvents();

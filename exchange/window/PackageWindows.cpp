@@ -38,6 +38,11 @@ bool runPackageCommand(QWidget* parent, const std::function<void()>& work) {
     return ran && !refused;
 }
 
+// done × 100 / total, truncated, held to 0..100; 0 without a total.
+int percentDone(qint64 done, qint64 total) {
+    return total > 0 ? int(qBound(qint64(0), done * 100 / total, qint64(100))) : 0;
+}
+
 } // namespace
 
 void MemoLog::add(const QString& line) {
@@ -139,13 +144,13 @@ void showTransferProgress(PackageTransfer* transfer, QProgressBar* gauge) {
         if (total <= 0)
             return;
         gauge->setFormat(transferredBytesText(done, total));
-        gauge->setValue(int(qBound(qint64(0), done * 100 / total, qint64(100))));
+        gauge->setValue(percentDone(done, total));
     });
 }
 
 void showPercentProgress(QProgressBar* gauge, qint64 done, qint64 total) {
     gauge->setFormat(QStringLiteral("%p%"));
-    gauge->setValue(total > 0 ? int(qBound(qint64(0), done * 100 / total, qint64(100))) : 0);
+    gauge->setValue(percentDone(done, total));
 }
 
 bool offerToStopTransfer(PackageTransfer* transfer, QWidget* parent) {

@@ -33,7 +33,7 @@ void TfrmServerSync::bbOKClick() {
         close();
         return;
     }
-    runSync({lblConnectRes, lblMailRes, lblExchangeRateRes}, [this] {
+    runSync([this] {
         connectStep(imgS1, lblConnectRes);
         int faults = faultCount();
         SendInfoMessages();

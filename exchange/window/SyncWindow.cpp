@@ -267,14 +267,14 @@ void TSyncWindow::connectStep(QLabel* status, QLabel* report) {
     addNote(m_session.connectError());
 }
 
-bool TSyncWindow::runSync(const QList<QLabel*>& reports, const std::function<void()>& steps) {
+bool TSyncWindow::runSync(const std::function<void()>& steps) {
     // Another window's run works in the same folders (a click queued before OK went off).
     if (net::FtpWork::areaRunning(exchange::SyncArea))
         return false;
     {
         const net::FtpWork::Run run(m_session.work()); // OK is off meanwhile
         m_running = true;
-        m_openReports = reports;
+        m_openReports = {lblConnectRes, lblMailRes, lblExchangeRateRes};
         Timer->start();
         runGuarded(this, [&] {
             try {

@@ -92,10 +92,10 @@ protected:
     void connectStep(QLabel* status, QLabel* report);
     // Runs the window's steps as its work: OK disabled and the title animated meanwhile; a failure
     // the steps do not handle is shown and ends the run; a stop ends it as stopped. Then the
-    // report page, OK enabled. `reports` are the report lines of the steps: one whose step did not
-    // reach its end says so (StepStoppedText after a stop, StepFailedText after an error). False,
-    // and nothing done, while another synchronisation runs.
-    bool runSync(const QList<QLabel*>& reports, const std::function<void()>& steps);
+    // report page, OK enabled. The report line of a step that did not reach its end (connection,
+    // messages, exchange rates) says so (StepStoppedText after a stop, StepFailedText after an
+    // error). False, and nothing done, while another synchronisation runs.
+    bool runSync(const std::function<void()>& steps);
     // OK: after the run, or while no synchronisation runs.
     void updateControls();
 
