@@ -1,5 +1,7 @@
 #include "catalogue/GdPanelColorsRules.h"
 
+#include "catalogue/DoorPanelKits.h"
+
 namespace {
 
 // The columns of the two grids.
@@ -37,11 +39,9 @@ struct DoorCell {
                type + QStringLiteral("/") + colour + QStringLiteral(" в структурі ") + structure +
                QStringLiteral(" !");
     }
-    // The kits of the panel type in the cell's colour: the door calculator codes a panel
-    // "PNL " + the type's letter + its surface and height ("PNL QWG 500").
+    // The kits of the panel type in the cell's colour, whatever their surface and height.
     MarkComponents panelComponents() const {
-        return {QStringLiteral("панелей ") + type, QStringLiteral("PNL ") + type.left(1), true,
-                colourId.value_or(0), colour};
+        return {QStringLiteral("панелей ") + type, panelKitStem(type), true, colourId.value_or(0), colour};
     }
     bool hasRow(DoorDataType dataType, const DoorKeys& keys, const DoorPanel& panel) const {
         if (!colourId)

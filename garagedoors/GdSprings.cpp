@@ -1,5 +1,6 @@
 #include "garagedoors/GdSprings.h"
 
+#include "catalogue/DoorPanelKits.h"
 #include "garagedoors/GdCatalogue.h"
 #include "platform/win/Formats.h"
 #include "shell/helpers.h"
@@ -243,7 +244,7 @@ double leafWeight(GdCatalogue& catalogue, const GdFormState& s, const std::vecto
     }
     const double width = number(s.text(DoorSlot::Width)) +
                          (s.text(DoorSlot::HeadroomType) == QStringLiteral("низький") ? 20 : 28);
-    const QString kitStem = QStringLiteral("PNL ") + s.text(DoorSlot::Panel).left(1) + surface;
+    const QString kitStem = panelKitStem(s.text(DoorSlot::Panel)) + surface;
     const auto perMetre = [&](int count, const char* height) {
         return count > 0
                    ? catalogue.panelWeightPerMetre(kitStem + QLatin1Char(' ') + QString::fromLatin1(height),

@@ -1,6 +1,7 @@
 #include "garagedoors/GdToolkit.h"
 
 #include "calculators/FormModel.h"
+#include "catalogue/DoorPanelKits.h"
 #include "garagedoors/GdLines.h"
 #include "garagedoors/GdSprings.h"
 #include "shell/helpers.h"
@@ -187,8 +188,8 @@ int DoorWork::addToLine(int place, int quantity) {
 }
 
 QString panelCode(const DoorWork& work, int height) {
-    return QStringLiteral("PNL ") + work.text(DoorSlot::Panel).left(1) + work.panels.panelSurfaceCode +
-           QLatin1Char(' ') + QString::number(height);
+    return panelKitStem(work.text(DoorSlot::Panel)) + work.panels.panelSurfaceCode + QLatin1Char(' ') +
+           QString::number(height);
 }
 
 void addPanelLines(DoorWork& work) {
