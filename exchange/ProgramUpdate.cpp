@@ -323,7 +323,7 @@ qint64 otherAttachments() {
 } // namespace
 
 void requireSettled() {
-    if (win::readUpdateOutcome(GetLocalAppDataDir()).state != win::UpdateOutcome::State::None)
+    if (hasUnsettledUpdate())
         throw EExchangeError(UnsettledUpdateText);
 }
 

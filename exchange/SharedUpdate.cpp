@@ -1,6 +1,5 @@
 #include "exchange/SharedUpdate.h"
 
-#include "platform/win/UpdateHandOver.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 
@@ -22,8 +21,7 @@ void finishSharedWork() {
 }
 
 Settlement settleSharedWork() {
-    if (!dm->db.Connected() || isEmbeddedDatabase() ||
-        win::readUpdateOutcome(GetLocalAppDataDir()).state != win::UpdateOutcome::State::None)
+    if (!dm->db.Connected() || isEmbeddedDatabase() || hasUnsettledUpdate())
         return {};
     try {
         const UpdateMark mark = readUpdateMark();

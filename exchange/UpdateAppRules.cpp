@@ -18,6 +18,16 @@ QList<qint64> versionParts(const QString& version) {
     return parts;
 }
 
+// A name in a statement: quoted (kept as written) or plain (upper-cased, as the database keeps it).
+QString namePattern() {
+    return QStringLiteral("(\"([^\"]+)\"|([A-Za-z][A-Za-z0-9_$]*))");
+}
+
+// The name whose quoted form is captured at `quoted` and whose plain form follows it.
+QString capturedName(const QRegularExpressionMatch& match, int quoted) {
+    return match.captured(quoted).isEmpty() ? match.captured(quoted + 1).toUpper() : match.captured(quoted);
+}
+
 } // namespace
 
 bool isPackageName(const QString& name) {
@@ -95,47 +105,43 @@ QStringList scriptStatements(const QByteArray& script) {
 }
 
 QString createdTable(const QString& statement) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(\"([^\"]+)\"|([A-Za-z][A-Za-z0-9_$]*))"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+") + namePattern(),
+                                            QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(statement);
     if (!match.hasMatch())
         return {};
-    return match.captured(2).isEmpty() ? match.captured(3).toUpper() : match.captured(2);
+    return capturedName(match, 2);
 }
 
 QString createdIndex(const QString& statement) {
     static const QRegularExpression pattern(
-        QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?((ASC|ASCENDING|DESC|DESCENDING)\\s+)?INDEX\\s+"
-                       "(\"([^\"]+)\"|([A-Za-z][A-Za-z0-9_$]*))"),
+        QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?((ASC|ASCENDING|DESC|DESCENDING)\\s+)?INDEX\\s+") +
+            namePattern(),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(statement);
     if (!match.hasMatch())
         return {};
-    return match.captured(5).isEmpty() ? match.captured(6).toUpper() : match.captured(5);
+    return capturedName(match, 5);
 }
 
 AddedColumn addedColumn(const QString& statement) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\"([^\"]+)\"|([A-Za-z][A-Za-z0-9_$]*))\\s+ADD\\s+"
-                       "(\"([^\"]+)\"|([A-Za-z][A-Za-z0-9_$]*))\\s"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(QStringLiteral("^\\s*ALTER\\s+TABLE\\s+") + namePattern() +
+                                                QStringLiteral("\\s+ADD\\s+") + namePattern() +
+                                                QStringLiteral("\\s"),
+                                            QRegularExpression::CaseInsensitiveOption);
     // A statement that adds several columns is left to run as written.
     static const QRegularExpression another(QStringLiteral(",\\s*ADD\\s"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(statement);
     if (!match.hasMatch() || another.match(statement, match.capturedEnd()).hasMatch())
         return {};
-    const auto name = [&match](int quoted, int plain) {
-        return match.captured(quoted).isEmpty() ? match.captured(plain).toUpper() : match.captured(quoted);
-    };
     // An added constraint is no column.
     static const QStringList constraints{QStringLiteral("CONSTRAINT"), QStringLiteral("PRIMARY"),
                                          QStringLiteral("UNIQUE"), QStringLiteral("FOREIGN"),
                                          QStringLiteral("CHECK")};
     if (match.captured(5).isEmpty() && constraints.contains(match.captured(6).toUpper()))
         return {};
-    return {name(2, 3), name(5, 6)};
+    return {capturedName(match, 2), capturedName(match, 5)};
 }
 
 QString changedTable(const QString& statement) {

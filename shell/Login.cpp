@@ -3,7 +3,6 @@
 #include "platform/Assert.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
-#include "platform/win/UpdateHandOver.h"
 #include "platform/win/window/Dialogs.h"
 #include "shell/UpdateMark.h"
 #include "shell/dmProg.h"
@@ -304,9 +303,7 @@ void TfrmLogin::connectToDatabase() {
     }
     // Before anyone works on it: an update or a rollback of another computer's that has not
     // finished keeps this seat out; this seat's own is settled by the start-up.
-    const bool ownsUnfinishedWork =
-        win::readUpdateOutcome(GetLocalAppDataDir()).state != win::UpdateOutcome::State::None;
-    refusal = sharedUseRefusal(ownsUnfinishedWork);
+    refusal = sharedUseRefusal();
     if (!refusal.isEmpty()) {
         dm->db.Close();
         win::showError(refusal, this);

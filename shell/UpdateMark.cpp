@@ -3,7 +3,9 @@
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
+#include "platform/win/UpdateHandOver.h"
 #include "shell/dmProg.h"
+#include "shell/helpers.h"
 
 namespace {
 
@@ -107,11 +109,15 @@ QString otherSeatWorkText(const UpdateMark& mark) {
                .arg(mark.computer);
 }
 
-QString sharedUseRefusal(bool ownsUnfinishedWork) {
+bool hasUnsettledUpdate() {
+    return win::readUpdateOutcome(GetLocalAppDataDir()).state != win::UpdateOutcome::State::None;
+}
+
+QString sharedUseRefusal() {
     const UpdateMark mark = readUpdateMark();
     if (mark.isSet())
         return isOwnUpdateMark(mark) ? QString() : otherSeatWorkText(mark);
-    if (!ownsUnfinishedWork && isDatabaseShutDown())
+    if (!hasUnsettledUpdate() && isDatabaseShutDown())
         return DatabaseShutDownText;
     return {};
 }

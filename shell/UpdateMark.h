@@ -32,10 +32,14 @@ bool isOwnUpdateMark(const UpdateMark& mark);
 // Whether the server keeps the database shut down (for one attachment or for all).
 bool isDatabaseShutDown();
 
+// Whether this seat has an update or a rollback of its own that a start has yet to settle (its
+// record in the local application-data folder).
+bool hasUnsettledUpdate();
+
 // What a login says when the database may not be worked on, checked right after it opened the
 // connection: another seat's mark, or a shutdown that no mark explains while this seat has no
 // unfinished update of its own. Empty: the login goes on (the start-up settles this seat's own).
-QString sharedUseRefusal(bool ownsUnfinishedWork);
+QString sharedUseRefusal();
 // What a login says when the server refuses the attachment because the database is shut down;
 // empty for any other failure.
 QString shutDownRefusal(const EDatabaseError& error);
