@@ -349,9 +349,18 @@ void bringDatabaseOnline() {
     try {
         service.BringOnline(server.path);
     } catch (const EDatabaseError& error) {
-        // The server refuses too when it is online already; only one still shut down failed.
-        dm->db.Open();
-        if (isDatabaseShutDown())
+        // The server refuses too when it is online already; only one still shut down failed. What
+        // keeps it from going online (a file it cannot write) may keep the connection out as well.
+        const auto stillShutDown = [] {
+            try {
+                dm->db.Open();
+                return isDatabaseShutDown();
+            } catch (const EDatabaseError& reopen) {
+                std::cerr << "Reopening the database: " << reopen.message().toStdString() << std::endl;
+                return true;
+            }
+        };
+        if (stillShutDown())
             throw EExchangeError(DatabaseOnlineFailedText + QLatin1Char('\n') +
                                  ReasonText.arg(error.message()));
         return;

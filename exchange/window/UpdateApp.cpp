@@ -350,13 +350,12 @@ bool TfrmUpdateApp::updateRun() {
         dm->IBTransaction.Commit();
         try {
             bringDatabaseOnline();
+            setHeader(QStringLiteral("Оновлення бази даних завершено!"));
         } catch (const std::exception& online) {
             // The update is in place; the next start tries again (the mark keeps the others out).
             std::cerr << online.what() << std::endl;
             win::showWarning(failureText(online), this);
         }
-
-        setHeader(QStringLiteral("Оновлення бази даних завершено!"));
         btnCancel->setEnabled(true);
         setHeader(QStringLiteral("Виконується перезавантаження програми!"));
         pauseBetweenStages();

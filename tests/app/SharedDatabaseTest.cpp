@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace exchange;
 
@@ -329,6 +330,53 @@ TEST_F(SharedDatabase, AnUpdateWhoseRecordCannotBeWrittenAfterTheBackupLeavesThe
     dm->db.Close();
     ASSERT_TRUE(secondSeatLogsIn()) << env.dialogs().texts().join(u'|').toStdString();
     EXPECT_EQ(unitName(999), QStringLiteral("dealer's own"));
+}
+
+TEST_F(SharedDatabase, AnUpdateWhoseDatabaseTheServerCannotBringOnlineTellsWhyAndKeepsTheOthersOut) {
+    publish(Version, "UPDATE units SET unitName = 'five' WHERE unitId = 999;");
+    // The database file stops being writable to the server while the update records the
+    // package, its last change before the database goes online again.
+    const QByteArray file = QFile::encodeName(copy.path());
+    dm->db.statementObserver = [&](const QString& text, const std::vector<QVariant>&) {
+        if (text.startsWith(QStringLiteral("INSERT INTO updates"))) {
+            EXPECT_EQ(::chmod(file.constData(), 0440), 0);
+        }
+    };
+    QStringList headers;
+    TfrmUpdateApp update;
+    // What the window shows each time it lets messages through.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (headers.isEmpty() || headers.back() != update.lblHeader->text())
+            headers.append(update.lblHeader->text());
+    });
+    watch.start(0);
+    update.btnUpdateClick();
+    watch.stop();
+    dm->db.statementObserver = nullptr;
+
+    ASSERT_EQ(env.dialogs().texts().size(), 1) << env.dialogs().texts().join(u'|').toStdString();
+    const QStringList told = env.dialogs().texts().front().split(u'\n');
+    EXPECT_EQ(told.front(), DatabaseOnlineFailedText);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told.back().startsWith(QStringLiteral("Причина: ")) && told.back().contains(copy.path()))
+        << told.back().toStdString();
+    EXPECT_FALSE(headers.contains(QStringLiteral("Оновлення бази даних завершено!")))
+        << headers.join(u'|').toStdString();
+    // The database has its update, so the new program is put in place all the same.
+    EXPECT_EQ(started, QStringList{QStringLiteral("updater update")});
+
+    // The server's administrator gives the file back; until this computer starts again, the other
+    // one is kept out by the update's mark.
+    ASSERT_EQ(::chmod(file.constData(), 0660), 0);
+    expectSecondSeatKeptOut(QStringLiteral("Оновлення Orvenix до версії ") + Version +
+                            QStringLiteral(", розпочате"));
+    win::deleteTree(lastAppFolder());
+    win::clearUpdateOutcome(GetLocalAppDataDir());
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed) << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_TRUE(online(copy.connectionString()));
+    ASSERT_TRUE(secondSeatLogsIn()) << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(unitName(999), QStringLiteral("five"));
 }
 
 TEST_F(SharedDatabase, ADatabaseShutDownWithoutAMarkIsRefusedUnlessThisComputerHasAnUpdateToSettle) {
