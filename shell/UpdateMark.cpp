@@ -125,5 +125,5 @@ QString sharedUseRefusal() {
 QString shutDownRefusal(const EDatabaseError& error) {
     if (!error.isShutDown())
         return {};
-    return DatabaseShutDownText + QLatin1Char('\n') + QStringLiteral("Причина: %1").arg(error.message());
+    return DatabaseHeldElsewhereText + QLatin1Char('\n') + QStringLiteral("Причина: %1").arg(error.message());
 }

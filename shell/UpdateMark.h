@@ -40,8 +40,9 @@ bool hasUnsettledUpdate();
 // connection: another seat's mark, or a shutdown that no mark explains while this seat has no
 // unfinished update of its own. Empty: the login goes on (the start-up settles this seat's own).
 QString sharedUseRefusal();
-// What a login says when the server refuses the attachment because the database is shut down;
-// empty for any other failure.
+// What a login says when the server refuses the attachment because the database is shut down
+// (another computer holds its one attachment, so its mark cannot be read), with the server's
+// words as the reason; empty for any other failure.
 QString shutDownRefusal(const EDatabaseError& error);
 
 // The Ukrainian texts, whose first line the tests compare.
@@ -50,3 +51,8 @@ inline const QString DatabaseShutDownText = QStringLiteral(
     "Базу даних на сервері закрито на час оновлення або відкату Orvenix на іншому комп’ютері, і "
     "його ще не завершено. Зачекайте або запустіть Orvenix на тому комп’ютері, щоб завершити "
     "його.");
+inline const QString DatabaseHeldElsewhereText = QStringLiteral(
+    "Базу даних на сервері зараз закрито для інших комп’ютерів: на іншому комп’ютері триває оновлення "
+    "або відкат Orvenix чи інша робота, якій потрібна вся база даних. Зачекайте, доки її буде "
+    "завершено, і запустіть Orvenix знову. Якщо це триває довго, з’ясуйте, на якому комп’ютері "
+    "відкрито Orvenix, або зверніться до адміністратора сервера бази даних.");

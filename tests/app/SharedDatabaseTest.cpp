@@ -40,11 +40,15 @@ using namespace exchange;
 namespace {
 
 // Set for the child process: the parent's test folder, the database, what it does ("update" or
-// "rollback") and the text of the statement at which it is killed.
+// "rollback"), the text of the statement at which it is killed, and of the one before which it
+// waits, having said so in the file PausedFile of the test folder, until the file GoOnFile is there.
 const char* const SeatVariable = "ORVENIX_SEAT_CHILD";
 const char* const DatabaseVariable = "ORVENIX_SEAT_DATABASE";
 const char* const WorkVariable = "ORVENIX_SEAT_WORK";
 const char* const KillAtVariable = "ORVENIX_SEAT_KILL_AT";
+const char* const PauseAtVariable = "ORVENIX_SEAT_PAUSE_AT";
+const QString PausedFile = QStringLiteral("seat-paused");
+const QString GoOnFile = QStringLiteral("seat-go-on");
 
 const QString SecondComputer = QStringLiteral("office-2");
 const QString Version = QStringLiteral("1.0.0.5");
@@ -99,13 +103,14 @@ protected:
     }
 
     // This computer's program in a process of its own, on this test's folders and database.
-    void startFirstSeat(const QString& work, const QString& killAt = {}) {
+    void startFirstSeat(const QString& work, const QString& killAt = {}, const QString& pauseAt = {}) {
         dm->db.Close();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(SeatVariable), env.root());
         environment.insert(QString::fromLatin1(DatabaseVariable), copy.path());
         environment.insert(QString::fromLatin1(WorkVariable), work);
         environment.insert(QString::fromLatin1(KillAtVariable), killAt);
+        environment.insert(QString::fromLatin1(PauseAtVariable), pauseAt);
         first.setProcessEnvironment(environment);
         first.setProcessChannelMode(QProcess::ForwardedChannels);
         first.start(QCoreApplication::applicationFilePath(),
@@ -209,11 +214,19 @@ TEST(SeatChild, Works) {
     stagePauseMs = 0;
     startUpdaterHook = [](const QString&, const QStringList&) { return true; };
     endProgramHook = [] {};
-    if (const QString killAt = qEnvironmentVariable(KillAtVariable); !killAt.isEmpty())
-        module.db.statementObserver = [killAt](const QString& text, const std::vector<QVariant>&) {
-            if (text.contains(killAt))
-                ::raise(SIGKILL);
-        };
+    const QString killAt = qEnvironmentVariable(KillAtVariable);
+    const QString pauseAt = qEnvironmentVariable(PauseAtVariable);
+    module.db.statementObserver = [killAt, pauseAt, root](const QString& text, const std::vector<QVariant>&) {
+        if (!killAt.isEmpty() && text.contains(killAt))
+            ::raise(SIGKILL);
+        if (!pauseAt.isEmpty() && text.contains(pauseAt)) {
+            QFile paused(QDir(root).filePath(PausedFile));
+            EXPECT_TRUE(paused.open(QIODevice::WriteOnly));
+            paused.close();
+            while (!QFile::exists(QDir(root).filePath(GoOnFile)))
+                QThread::msleep(20);
+        }
+    };
     if (qEnvironmentVariable(WorkVariable) == QStringLiteral("rollback")) {
         TfrmRollback rollback;
         rollback.btnOkClick();
@@ -261,6 +274,41 @@ INSTANTIATE_TEST_SUITE_P(AtEachStage, KilledUpdate,
                          [](const ::testing::TestParamInfo<KilledStage>& stage) {
                              return std::string(stage.param.name);
                          });
+
+TEST_F(SharedDatabase, AnotherComputersLoginWhileTheUpdateHoldsTheDatabaseIsToldToWaitAndLeavesTheUpdateBe) {
+    publish(Version, "UPDATE units SET unitName = 'five' WHERE unitId = 999;\n"
+                     "UPDATE units SET unitName = 'five-b' WHERE unitId = 999;\n");
+    startFirstSeat(QStringLiteral("update"), {}, QStringLiteral("'five-b'"));
+    ASSERT_TRUE(
+        waitFor([&] { return QFile::exists(env.path(PausedFile)) || first.state() == QProcess::NotRunning; },
+                120000));
+    ASSERT_EQ(first.state(), QProcess::Running) << "the update ended before its script";
+
+    // The first computer holds the database's one attachment: its mark cannot be read.
+    EXPECT_FALSE(secondSeatLogsIn());
+    ASSERT_EQ(env.dialogs().texts().size(), 1) << env.dialogs().texts().join(u'|').toStdString();
+    const QStringList told = env.dialogs().texts().front().split(u'\n');
+    EXPECT_EQ(told.front(), DatabaseHeldElsewhereText);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_TRUE(told.back().startsWith(QStringLiteral("Причина: ")) &&
+                told.back().contains(QStringLiteral("shutdown")))
+        << told.back().toStdString();
+
+    // The update goes on to its end, undisturbed, and hands the new program to the updater.
+    QFile goOn(env.path(GoOnFile));
+    ASSERT_TRUE(goOn.open(QIODevice::WriteOnly));
+    goOn.close();
+    ASSERT_TRUE(first.waitForFinished(120000));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_EQ(win::readUpdateOutcome(GetLocalAppDataDir()).state, win::UpdateOutcome::State::Pending);
+    // The updater put the new program in place and started it.
+    win::deleteTree(lastAppFolder());
+    win::clearUpdateOutcome(GetLocalAppDataDir());
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed) << env.dialogs().texts().join(u'|').toStdString();
+    ASSERT_TRUE(secondSeatLogsIn()) << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(unitName(999), QStringLiteral("five-b"));
+}
 
 TEST_F(SharedDatabase, ARollbackKilledWhileTheServerRestoresKeepsTheOtherComputerOutUntilItsNextStart) {
     makeDatabaseLarge();
