@@ -47,6 +47,8 @@ const char* const DatabaseVariable = "ORVENIX_SEAT_DATABASE";
 const char* const WorkVariable = "ORVENIX_SEAT_WORK";
 const char* const KillAtVariable = "ORVENIX_SEAT_KILL_AT";
 const char* const PauseAtVariable = "ORVENIX_SEAT_PAUSE_AT";
+// Set when the child reaches the database by a connection string of its own instead of the login.
+const char* const ConnectionVariable = "ORVENIX_SEAT_CONNECTION";
 const QString PausedFile = QStringLiteral("seat-paused");
 const QString GoOnFile = QStringLiteral("seat-go-on");
 
@@ -111,6 +113,7 @@ protected:
         environment.insert(QString::fromLatin1(WorkVariable), work);
         environment.insert(QString::fromLatin1(KillAtVariable), killAt);
         environment.insert(QString::fromLatin1(PauseAtVariable), pauseAt);
+        environment.insert(QString::fromLatin1(ConnectionVariable), dm->db.DatabaseName);
         first.setProcessEnvironment(environment);
         first.setProcessChannelMode(QProcess::ForwardedChannels);
         first.start(QCoreApplication::applicationFilePath(),
@@ -210,7 +213,14 @@ TEST(SeatChild, Works) {
     dialogs.answer(win::mbYes);
     Tdm module;
     dm = &module;
-    ASSERT_TRUE(logIn(qEnvironmentVariable(DatabaseVariable)));
+    if (const QString connection = qEnvironmentVariable(ConnectionVariable);
+        connection.startsWith(QStringLiteral("localhost:"))) {
+        ASSERT_TRUE(logIn(qEnvironmentVariable(DatabaseVariable)));
+    } else {
+        module.db.DatabaseName = connection;
+        module.db.Params = connectionParams();
+        module.db.Open();
+    }
     stagePauseMs = 0;
     startUpdaterHook = [](const QString&, const QStringList&) { return true; };
     endProgramHook = [] {};
@@ -356,6 +366,58 @@ TEST_F(SharedDatabase, ARollbackKilledWhileTheServerRestoresKeepsTheOtherCompute
     expectSecondSeatKeptOut(QStringLiteral("Оновлення Orvenix до версії ") + Version +
                             QStringLiteral(", розпочате"));
     // The updater put the point's program back and started it.
+    win::clearUpdateOutcome(GetLocalAppDataDir());
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed);
+    expectSecondSeatWorksAndKeepsItsWork();
+}
+
+TEST_F(SharedDatabase, ARollbackOverTheDatabaseItselfKilledMidwayNamesTheComputerToTheOtherOne) {
+    // The server reached by this computer's name, as one on another computer is: the program
+    // renames nothing in its folder, so the restore goes over the database itself.
+    const QString byName = QSysInfo::machineHostName() + QLatin1Char(':') + copy.path();
+    if (!seatCanAttach(byName))
+        GTEST_SKIP() << "the server is not reached by this computer's name";
+    dm->db.Close();
+    dm->db.DatabaseName = byName;
+    dm->db.Open();
+    // Enough rows for a restore that takes a while, in a table of the database's own schema.
+    exec(QStringLiteral("INSERT INTO packets (ptFile, ptComp) SELECT FIRST 150000 LPAD('', 250, "
+                        "UUID_TO_CHAR(GEN_UUID())), 'x' "
+                        "FROM RDB$FIELDS a CROSS JOIN RDB$FIELDS b CROSS JOIN RDB$FIELDS c"));
+    publish(Version, "UPDATE units SET unitName = 'five' WHERE unitId = 999;");
+    {
+        TfrmUpdateApp update;
+        update.btnUpdateClick();
+    }
+    ASSERT_EQ(started, QStringList{QStringLiteral("updater update")})
+        << env.dialogs().texts().join(u'|').toStdString();
+    // The updater put the new program in place and started it.
+    win::deleteTree(lastAppFolder());
+    win::clearUpdateOutcome(GetLocalAppDataDir());
+    started.clear();
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed);
+    const qint64 whole = QFileInfo(copy.path()).size();
+
+    // Killed once the server, having dropped the database, has written half of it anew.
+    dm->db.DatabaseName = byName;
+    startFirstSeat(QStringLiteral("rollback"));
+    bool dropped = false;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            const qint64 size = QFileInfo(copy.path()).size();
+            dropped = dropped || size < whole / 4;
+            return (dropped && size > whole / 2) || first.state() == QProcess::NotRunning;
+        },
+        120000));
+    ASSERT_EQ(first.state(), QProcess::Running) << "the restore ended before the kill";
+    killFirstSeat();
+    waitUntilTheServerLetsGo({point() + ServerBackupFile, copy.path()});
+
+    // The half-restored database holds the mark that the backup was made under.
+    expectSecondSeatKeptOut(QStringLiteral("Оновлення Orvenix до версії ") + Version +
+                            QStringLiteral(", розпочате"));
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::Settling);
+    EXPECT_EQ(started, QStringList{QStringLiteral("updater rollback ") + GetAppVersion()});
     win::clearUpdateOutcome(GetLocalAppDataDir());
     EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed);
     expectSecondSeatWorksAndKeepsItsWork();
