@@ -104,6 +104,21 @@ protected:
                             "FROM RDB$FIELDS a CROSS JOIN RDB$FIELDS b CROSS JOIN RDB$FIELDS c"));
     }
 
+    // "Оновити програму" in this process; the headers the window showed, each time it let
+    // messages through.
+    static QStringList updateInTheWindow() {
+        QStringList headers;
+        TfrmUpdateApp update;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (headers.isEmpty() || headers.back() != update.lblHeader->text())
+                headers.append(update.lblHeader->text());
+        });
+        watch.start(0);
+        update.btnUpdateClick();
+        return headers;
+    }
+
     // This computer's program in a process of its own, on this test's folders and database.
     void startFirstSeat(const QString& work, const QString& killAt = {}, const QString& pauseAt = {}) {
         dm->db.Close();
@@ -324,16 +339,7 @@ TEST_F(SharedDatabase, ARollbackKilledWhileTheServerRestoresKeepsTheOtherCompute
     makeDatabaseLarge();
     publish(Version, "UPDATE units SET unitName = 'five' WHERE unitId = 999;");
     // The window stays painted while the server backs the database up, and tells how far it is.
-    QStringList headers;
-    TfrmUpdateApp update;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (headers.isEmpty() || headers.back() != update.lblHeader->text())
-            headers.append(update.lblHeader->text());
-    });
-    watch.start(20);
-    update.btnUpdateClick();
-    watch.stop();
+    const QStringList headers = updateInTheWindow();
     ASSERT_EQ(started, QStringList{QStringLiteral("updater update")})
         << env.dialogs().texts().join(u'|').toStdString();
     EXPECT_TRUE(std::any_of(headers.begin(), headers.end(), [](const QString& header) {
@@ -385,10 +391,7 @@ TEST_F(SharedDatabase, ARollbackOverTheDatabaseItselfKilledMidwayNamesTheCompute
                         "UUID_TO_CHAR(GEN_UUID())), 'x' "
                         "FROM RDB$FIELDS a CROSS JOIN RDB$FIELDS b CROSS JOIN RDB$FIELDS c"));
     publish(Version, "UPDATE units SET unitName = 'five' WHERE unitId = 999;");
-    {
-        TfrmUpdateApp update;
-        update.btnUpdateClick();
-    }
+    updateInTheWindow();
     ASSERT_EQ(started, QStringList{QStringLiteral("updater update")})
         << env.dialogs().texts().join(u'|').toStdString();
     // The updater put the new program in place and started it.
@@ -452,17 +455,7 @@ TEST_F(SharedDatabase, AnUpdateWhoseDatabaseTheServerCannotBringOnlineTellsWhyAn
             EXPECT_EQ(::chmod(file.constData(), 0440), 0);
         }
     };
-    QStringList headers;
-    TfrmUpdateApp update;
-    // What the window shows each time it lets messages through.
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (headers.isEmpty() || headers.back() != update.lblHeader->text())
-            headers.append(update.lblHeader->text());
-    });
-    watch.start(0);
-    update.btnUpdateClick();
-    watch.stop();
+    const QStringList headers = updateInTheWindow();
     dm->db.statementObserver = nullptr;
 
     ASSERT_EQ(env.dialogs().texts().size(), 1) << env.dialogs().texts().join(u'|').toStdString();
