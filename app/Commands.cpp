@@ -25,8 +25,8 @@
 #include "orders/OrderList.h"
 #include "orders/OrderWindows.h"
 #include "rollers/window/RollOrder.h"
-#include "shell/About.h"
-#include "shell/Options.h"
+#include "shell/window/About.h"
+#include "shell/window/Options.h"
 
 namespace {
 

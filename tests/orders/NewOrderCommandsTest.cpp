@@ -7,7 +7,7 @@
 #include "orders/OrderLoad.h"
 #include "orders/OrderStore.h"
 #include "orders/OrderWindows.h"
-#include "shell/auth.h"
+#include "shell/window/auth.h"
 #include "tests/orders/OrderWindowSupport.h"
 #include "tests/support/QStringPrinter.h"
 

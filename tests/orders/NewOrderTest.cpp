@@ -8,6 +8,7 @@
 #include "platform/win/Formats.h"
 #include "platform/win/Registry.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 #include "tests/orders/OrderWindowSupport.h"
 #include "tests/support/QStringPrinter.h"
 

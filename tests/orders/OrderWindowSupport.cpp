@@ -2,8 +2,9 @@
 
 #include "orders/ItemChoise.h"
 #include "platform/win/Formats.h"
-#include "shell/auth.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
+#include "shell/window/auth.h"
 
 #include <QCoreApplication>
 #include <QMdiSubWindow>

@@ -9,7 +9,7 @@
 #include "orders/OrderList.h"
 #include "orders/OrderListRules.h"
 #include "platform/win/CodePage.h"
-#include "shell/auth.h"
+#include "shell/window/auth.h"
 #include "tests/bench/BenchSupport.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"

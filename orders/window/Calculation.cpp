@@ -4,6 +4,7 @@
 #include "orders/CostingWorkbook.h"
 #include "orders/NewOrder.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QDateEdit>
 #include <QHeaderView>

@@ -7,8 +7,8 @@
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
 #include "platform/win/window/Dialogs.h"
-#include "shell/auth.h"
 #include "shell/helpers.h"
+#include "shell/window/auth.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -10,9 +10,10 @@
 #include "orders/OrderWindows.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"
-#include "shell/NumberBoxes.h"
-#include "shell/auth.h"
 #include "shell/helpers.h"
+#include "shell/window/NumberBoxes.h"
+#include "shell/window/Windows.h"
+#include "shell/window/auth.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

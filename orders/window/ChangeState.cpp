@@ -4,6 +4,7 @@
 #include "platform/win/window/Dialogs.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QButtonGroup>
 #include <QDateTime>

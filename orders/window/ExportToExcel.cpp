@@ -5,6 +5,7 @@
 #include "platform/win/Paths.h"
 #include "platform/win/window/Dialogs.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

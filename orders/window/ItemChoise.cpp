@@ -4,6 +4,7 @@
 #include "orders/NewOrder.h"
 #include "orders/OrderWindows.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QLabel>
 #include <QMdiArea>

@@ -6,6 +6,7 @@
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
