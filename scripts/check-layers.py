@@ -7,13 +7,13 @@
 - A layer's #include lines name only itself and the layers listed for it. platform/ is split into
   its sub-layers (platform/win, platform/db, ...); the headers directly in platform/ sit below all
   of them.
-- The shell, the product lines (rollers, blinds, garagedoors), the exchange and platform/win keep
-  their windows (platform/win: its dialogs) in a window/ sub-folder, a layer of its own above the
-  folder's rules. A window/ layer may include what its folder may include, and the window/ layers
-  of those folders; so may every layer that is not rules. A rules file (one of those folders
-  outside window/, or of platform/db, sheet, net, zip and resources, which hold no windows)
-  includes no widget header (QtWidgets, its class headers, platform/win/window/Dialogs.h) and no
-  window/ header.
+- The shell, the orders, the product lines (rollers, blinds, garagedoors), the exchange and
+  platform/win keep their windows (platform/win: its dialogs) in a window/ sub-folder, a layer of
+  its own above the folder's rules. A window/ layer may include what its folder may include, and
+  the window/ layers of those folders; so may every layer that is not rules. A rules file (one of
+  those folders outside window/, or of platform/db, sheet, net, zip and resources, which hold no
+  windows) includes no widget header (QtWidgets, its class headers, platform/win/window/Dialogs.h)
+  and no window/ header.
 - A CMake target links only targets of its own layer and of the layers it may include (a target
   belongs to the folder whose CMakeLists.txt adds it, with add_library, add_executable or
   orvenix_add_tests), and the links of our targets form no cycle. A rules target links neither Qt
@@ -60,7 +60,7 @@ ALLOWED.update(
     }
 )
 # The folders whose windows live in a window/ sub-folder above their rules.
-WINDOWED = ("platform/win", "shell", "rollers", "blinds", "garagedoors", "exchange")
+WINDOWED = ("platform/win", "shell", "orders", "rollers", "blinds", "garagedoors", "exchange")
 WINDOW_LAYERS = {folder + "/" + WINDOW for folder in WINDOWED}
 # The layers that are rules alone: the windowed folders outside window/, and those without windows.
 RULES_LAYERS = set(WINDOWED) | {"platform/db", "platform/sheet", "platform/net", "platform/zip", "resources"}

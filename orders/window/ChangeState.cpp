@@ -1,4 +1,4 @@
-#include "orders/ChangeState.h"
+#include "orders/window/ChangeState.h"
 
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"

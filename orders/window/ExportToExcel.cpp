@@ -1,4 +1,4 @@
-#include "orders/ExportToExcel.h"
+#include "orders/window/ExportToExcel.h"
 
 #include "orders/AccountingExport.h"
 #include "platform/db/IBDatabase.h"

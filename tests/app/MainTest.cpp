@@ -5,7 +5,7 @@
 
 #include "exchange/window/ClientSync.h"
 #include "exchange/window/ServerSync.h"
-#include "orders/ExportToExcel.h"
+#include "orders/window/ExportToExcel.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/net/FtpThread.h"
 #include "platform/win/Formats.h"

@@ -1,6 +1,6 @@
 #include "tests/orders/OrderWindowSupport.h"
 
-#include "orders/ItemChoise.h"
+#include "orders/window/ItemChoise.h"
 #include "platform/win/Formats.h"
 #include "shell/helpers.h"
 #include "shell/window/Windows.h"

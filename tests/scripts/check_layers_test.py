@@ -64,6 +64,9 @@ PLANTED = [
      ["exchange/Planted.cpp:1:", "a rules file may not include a window"]),
     ("rules over the shell's window", [("shell/Planted.h", '#include "shell/window/Login.h"\n', False)],
      ["shell/Planted.h:1:", "a rules file may not include a window"]),
+    ("rules over the window of a layer below",
+     [("orders/Planted.cpp", '#include "shell/window/Windows.h"\n', False)],
+     ["orders/Planted.cpp:1:", "a rules file may not include a window"]),
     ("a window over the window of a layer above",
      [("shell/window/Planted.cpp", '#include "exchange/window/SyncWindow.h"\n', False)],
      ["shell/window/Planted.cpp:1:", "shell/window/ may not include exchange/window/"]),
@@ -93,7 +96,7 @@ PLANTED = [
 PLANTED += [(f"{folder} rules over a message box", [(f"{folder}/Planted.cpp", "#include <QMessageBox>\n", False)],
              [f"{folder}/Planted.cpp:1:", "a rules file may not include a widget header"])
             for folder in ("platform/win", "platform/db", "platform/sheet", "platform/net", "platform/zip", "resources",
-                           "shell", "rollers", "blinds", "garagedoors", "exchange")]
+                           "shell", "orders", "rollers", "blinds", "garagedoors", "exchange")]
 
 
 class CheckLayersTest(unittest.TestCase):

@@ -1,6 +1,6 @@
 #include "tests/support/CalculatorWindowFixture.h"
 
-#include "orders/OrderWindows.h"
+#include "orders/window/OrderWindows.h"
 #include "shell/helpers.h"
 #include "shell/window/Windows.h"
 #include "shell/window/auth.h"

@@ -6,8 +6,8 @@
 //
 // Run in Release: orvenix_journal_bench [--benchmark_filter=...]. The last lines give our time as
 // a multiple of the client library's.
-#include "orders/OrderList.h"
 #include "orders/OrderListRules.h"
+#include "orders/window/OrderList.h"
 #include "platform/win/CodePage.h"
 #include "shell/window/auth.h"
 #include "tests/bench/BenchSupport.h"
