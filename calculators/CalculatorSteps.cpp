@@ -3,8 +3,9 @@
 #include "catalogue/WindowHelpers.h"
 #include "orders/SlotTexts.h"
 #include "platform/win/window/Dialogs.h"
-#include "shell/NumberBoxes.h"
 #include "shell/helpers.h"
+#include "shell/window/NumberBoxes.h"
+#include "shell/window/Windows.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

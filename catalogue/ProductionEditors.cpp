@@ -3,9 +3,10 @@
 #include "catalogue/WindowHelpers.h"
 #include "platform/Assert.h"
 #include "platform/win/window/Dialogs.h"
-#include "shell/auth.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
+#include "shell/window/auth.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
