@@ -1,6 +1,6 @@
 #include "calculators/CalculatorSteps.h"
 
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "orders/SlotTexts.h"
 #include "platform/win/window/Dialogs.h"
 #include "shell/NumberBoxes.h"

@@ -1,6 +1,6 @@
 #include "orders/Calculation.h"
 
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "orders/CostingWorkbook.h"
 #include "orders/NewOrder.h"
 #include "shell/helpers.h"

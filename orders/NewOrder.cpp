@@ -1,6 +1,6 @@
 #include "orders/NewOrder.h"
 
-#include "catalogue/Clients.h"
+#include "catalogue/window/Clients.h"
 #include "orders/ItemChoise.h"
 #include "orders/NewOrderRules.h"
 #include "orders/OrderLoad.h"

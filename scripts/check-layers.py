@@ -7,8 +7,9 @@
 - A layer's #include lines name only itself and the layers listed for it. platform/ is split into
   its sub-layers (platform/win, platform/db, ...); the headers directly in platform/ sit below all
   of them.
-- The product lines (rollers, blinds, garagedoors), the exchange and platform/win keep their windows
-  (platform/win: its dialogs) in a window/ sub-folder, a layer of its own above the folder's rules.
+- The catalogue, the product lines (rollers, blinds, garagedoors), the exchange and platform/win
+  keep their windows (platform/win: its dialogs) in a window/ sub-folder, a layer of its own above
+  the folder's rules; a window/ may use the window/ layers of the folders its rules may use.
   A rules file (one of those folders outside window/, or of platform/sheet, net, zip and resources,
   which hold no windows) includes no widget header (QtWidgets, its class headers,
   platform/win/window/Dialogs.h) and no window/ header.
@@ -59,11 +60,23 @@ ALLOWED.update(
     }
 )
 # The folders whose windows live in a window/ sub-folder above their rules.
-WINDOWED = ("platform/win", "rollers", "blinds", "garagedoors", "exchange")
-ALLOWED.update({folder + "/" + WINDOW: ALLOWED[folder] | {folder} for folder in WINDOWED})
+WINDOWED = ("platform/win", "catalogue", "rollers", "blinds", "garagedoors", "exchange")
 WINDOW_LAYERS = {folder + "/" + WINDOW for folder in WINDOWED}
 # The layers that are rules alone: the windowed folders outside window/, and those without windows.
 RULES_LAYERS = set(WINDOWED) | {"platform/sheet", "platform/net", "platform/zip", "resources"}
+
+
+def windows_of(layers):
+    return {layer + "/" + WINDOW for layer in layers if layer in WINDOWED}
+
+
+# A window stands on its folder's rules and may use the windows of the folders those rules may use
+# (a calculator's window lays out the catalogue's grids); so may a folder that still keeps its
+# windows beside its rules.
+ALLOWED.update({folder + "/" + WINDOW: ALLOWED[folder] | {folder} | windows_of(ALLOWED[folder] | {folder})
+                for folder in WINDOWED})
+for layer in set(ALLOWED) - RULES_LAYERS - WINDOW_LAYERS:
+    ALLOWED[layer] |= windows_of(ALLOWED[layer])
 EVERYTHING = set(ALLOWED)
 ALLOWED["app"] = EVERYTHING
 ALLOWED["tests"] = EVERYTHING | {"app"}

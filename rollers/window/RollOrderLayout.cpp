@@ -2,7 +2,7 @@
 #include "rollers/window/RollOrder.h"
 
 #include "calculators/CalculatorSteps.h"
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "rollers/RollSketch.h"
 
 #include <QCheckBox>

@@ -71,6 +71,13 @@ PLANTED = [
     ("rules over the platform's dialogs target",
      [("exchange/CMakeLists.txt", "target_link_libraries(orvenix_exchange PRIVATE orvenix_win_window)\n", True)],
      ["exchange/CMakeLists.txt:", "orvenix_exchange (exchange/) is rules and may not link orvenix_win_window"]),
+    ("rules over the catalogue's windows",
+     [("exchange/Planted.cpp", '#include "catalogue/window/Clients.h"\n', False)],
+     ["exchange/Planted.cpp:1:", "a rules file may not include a window"]),
+    ("rules over the catalogue's windows target",
+     [("exchange/CMakeLists.txt", "target_link_libraries(orvenix_exchange PRIVATE orvenix_catalogue_window)\n",
+       True)],
+     ["exchange/CMakeLists.txt:", "orvenix_exchange (exchange/) is rules and may not link orvenix_catalogue_window"]),
     ("link cycle", [("tests/support/CMakeLists.txt",
                      "target_link_libraries(orvenix_test_support PRIVATE\n    orvenix_test_shell_support)\n", True)],
      ["link cycle: orvenix_test_shell_support -> orvenix_test_support -> orvenix_test_shell_support"]),
@@ -81,8 +88,8 @@ PLANTED = [
 # that has none.
 PLANTED += [(f"{folder} rules over a message box", [(f"{folder}/Planted.cpp", "#include <QMessageBox>\n", False)],
              [f"{folder}/Planted.cpp:1:", "a rules file may not include a widget header"])
-            for folder in ("platform/win", "platform/sheet", "platform/net", "platform/zip", "resources", "rollers",
-                           "blinds", "garagedoors", "exchange")]
+            for folder in ("platform/win", "platform/sheet", "platform/net", "platform/zip", "resources", "catalogue",
+                           "rollers", "blinds", "garagedoors", "exchange")]
 
 
 class CheckLayersTest(unittest.TestCase):

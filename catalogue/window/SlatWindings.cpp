@@ -1,4 +1,4 @@
-#include "catalogue/SlatWindings.h"
+#include "catalogue/window/SlatWindings.h"
 
 #include "catalogue/SlatWindingsRules.h"
 #include "platform/db/IBDatabase.h"

@@ -1,4 +1,4 @@
-#include "catalogue/GdPanelColors.h"
+#include "catalogue/window/GdPanelColors.h"
 
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "catalogue/SlatColors.h"
+#include "catalogue/window/SlatColors.h"
 
 #include "catalogue/SlatColorsRules.h"
 #include "platform/db/IBDatabase.h"
