@@ -60,7 +60,7 @@ ALLOWED.update(
     }
 )
 # The folders whose windows live in a window/ sub-folder above their rules.
-WINDOWED = ("platform/win", "catalogue", "rollers", "blinds", "garagedoors", "exchange")
+WINDOWED = ("platform/win", "catalogue", "calculators", "rollers", "blinds", "garagedoors", "exchange")
 WINDOW_LAYERS = {folder + "/" + WINDOW for folder in WINDOWED}
 # The layers that are rules alone: the windowed folders outside window/, and those without windows.
 RULES_LAYERS = set(WINDOWED) | {"platform/sheet", "platform/net", "platform/zip", "resources"}

@@ -1,7 +1,7 @@
 // The controls of the roller-shutter calculator with their captions, start lists and places.
 #include "rollers/window/RollOrder.h"
 
-#include "calculators/CalculatorSteps.h"
+#include "calculators/window/CalculatorSteps.h"
 #include "catalogue/window/WindowHelpers.h"
 #include "rollers/RollSketch.h"
 

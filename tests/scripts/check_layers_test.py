@@ -71,6 +71,12 @@ PLANTED = [
     ("rules over the platform's dialogs target",
      [("exchange/CMakeLists.txt", "target_link_libraries(orvenix_exchange PRIVATE orvenix_win_window)\n", True)],
      ["exchange/CMakeLists.txt:", "orvenix_exchange (exchange/) is rules and may not link orvenix_win_window"]),
+    ("the calculators' windows under a product's window",
+     [("calculators/window/Planted.cpp", '#include "rollers/window/RollOrder.h"\n', False)],
+     ["calculators/window/Planted.cpp:1:", "calculators/window/ may not include rollers/window/"]),
+    ("product rules over the calculators' windows",
+     [("rollers/Planted.cpp", '#include "calculators/window/CalculatorSteps.h"\n', False)],
+     ["rollers/Planted.cpp:1:", "a rules file may not include a window"]),
     ("rules over the catalogue's windows",
      [("exchange/Planted.cpp", '#include "catalogue/window/Clients.h"\n', False)],
      ["exchange/Planted.cpp:1:", "a rules file may not include a window"]),
@@ -89,7 +95,7 @@ PLANTED = [
 PLANTED += [(f"{folder} rules over a message box", [(f"{folder}/Planted.cpp", "#include <QMessageBox>\n", False)],
              [f"{folder}/Planted.cpp:1:", "a rules file may not include a widget header"])
             for folder in ("platform/win", "platform/sheet", "platform/net", "platform/zip", "resources", "catalogue",
-                           "rollers", "blinds", "garagedoors", "exchange")]
+                           "calculators", "rollers", "blinds", "garagedoors", "exchange")]
 
 
 class CheckLayersTest(unittest.TestCase):
