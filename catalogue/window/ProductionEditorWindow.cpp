@@ -145,8 +145,8 @@ void closeEditor(QWidget& window, QCloseEvent& event, const QString& question,
     event.ignore();
 }
 
-bool writeIfUnchanged(QWidget& window, const QString& sql, const QString& slatCode, RecordStamp& loaded,
-                      const std::function<void()>& write) {
+bool writeIfUnchangedOrTell(QWidget& window, const QString& sql, const QString& slatCode, RecordStamp& loaded,
+                            const std::function<void()>& write) {
     const bool unchanged = writeIfUnchanged(sql, slatCode, loaded, write);
     if (!unchanged)
         win::showWarning(RecordChangedText, &window);

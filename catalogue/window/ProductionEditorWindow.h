@@ -35,9 +35,9 @@ void showRefusal(QTableWidget& grid, const CellRefusal& refusal, QWidget* parent
 void closeEditor(QWidget& window, QCloseEvent& event, const QString& question,
                  const std::function<bool()>& save);
 
-// writeIfUnchanged; when another seat changed the table, the window tells so.
-bool writeIfUnchanged(QWidget& window, const QString& sql, const QString& slatCode, RecordStamp& loaded,
-                      const std::function<void()>& write);
+// writeIfUnchanged, and when another seat changed the table the window tells so.
+bool writeIfUnchangedOrTell(QWidget& window, const QString& sql, const QString& slatCode, RecordStamp& loaded,
+                            const std::function<void()>& write);
 
 // Whether the logged-in user may edit the production reference (productionEditorsAllowed), read
 // from the database now; false when it cannot be read (the reason goes to standard error).
