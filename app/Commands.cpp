@@ -20,13 +20,13 @@
 #include "exchange/window/UpdateApp.h"
 #include "exchange/window/UploadAppUpdate.h"
 #include "garagedoors/window/GdOrder.h"
-#include "orders/ExportToExcel.h"
-#include "orders/NewOrder.h"
-#include "orders/OrderList.h"
-#include "orders/OrderWindows.h"
+#include "orders/window/ExportToExcel.h"
+#include "orders/window/NewOrder.h"
+#include "orders/window/OrderList.h"
+#include "orders/window/OrderWindows.h"
 #include "rollers/window/RollOrder.h"
-#include "shell/About.h"
-#include "shell/Options.h"
+#include "shell/window/About.h"
+#include "shell/window/Options.h"
 
 namespace {
 

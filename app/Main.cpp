@@ -9,9 +9,10 @@
 #include "platform/win/Shell.h"
 #include "platform/win/window/Dialogs.h"
 #include "resources/Pictures.h"
-#include "shell/auth.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
+#include "shell/window/auth.h"
 
 #include <QAction>
 #include <QApplication>

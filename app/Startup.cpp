@@ -5,15 +5,15 @@
 #include "app/Main.h"
 #include "exchange/ProgramUpdate.h"
 #include "exchange/SharedUpdate.h"
-#include "orders/ChangeState.h"
-#include "orders/ExportToExcel.h"
+#include "orders/window/ChangeState.h"
+#include "orders/window/ExportToExcel.h"
 #include "platform/win/window/Dialogs.h"
-#include "shell/About.h"
-#include "shell/Login.h"
-#include "shell/ScreenSaver.h"
 #include "shell/SingleInstance.h"
-#include "shell/auth.h"
 #include "shell/dmProg.h"
+#include "shell/window/About.h"
+#include "shell/window/Login.h"
+#include "shell/window/ScreenSaver.h"
+#include "shell/window/auth.h"
 
 #include <QApplication>
 #include <QDebug>

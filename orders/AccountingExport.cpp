@@ -5,7 +5,6 @@
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
-#include "platform/win/window/Dialogs.h"
 #include "shell/RecordSave.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
@@ -175,49 +174,6 @@ void markExported(const std::vector<int>& orderIds) {
     } catch (const EDatabaseError& error) {
         throw EWorkbookError(error.message());
     }
-}
-
-bool exportOrderForAccounting(int orderId, QWidget* parent) {
-    std::optional<ExportOrder> order;
-    try {
-        order = readExportOrder(dm->q1, orderId);
-    } catch (const EDatabaseError& error) {
-        std::cerr << "Reading the order to export failed: " << error.what() << '\n';
-        win::showError(error.message(), parent);
-        return false;
-    }
-    if (!order)
-        return false;
-    const auto ask = [parent](const QString& question) {
-        return win::showMessage(QStringLiteral("Вихід"), question, win::mbYes | win::mbNo,
-                                win::MsgIcon::Warning, parent) == win::mbYes;
-    };
-    if (!ask(QStringLiteral("Ви справді бажаєте експортувати замовлення № ") + QString::number(order->id) +
-             QStringLiteral(" від ") + win::formatDate(order->date.toDate()) + QLatin1Char(' ') +
-             order->clientName + QStringLiteral(" в excel?")))
-        return false;
-    if (order->exportMark == 1 &&
-        !ask(QStringLiteral("Експорт цього замовлення вже виконувався! Виконати повторний експорт?")))
-        return false;
-
-    try {
-        readExportItems(dm->q1, *order);
-    } catch (const EDatabaseError& error) {
-        std::cerr << "Reading the order to export failed: " << error.what() << '\n';
-        win::showError(error.message(), parent);
-        return false;
-    }
-    try {
-        const QString path = orderExportPath(*order, exportFolders());
-        writeExportWorkbook(path, [&order] { return orderExportBlock(*order); });
-        markExported({order->id});
-    } catch (const EWorkbookError& error) {
-        std::cerr << "Exporting order " << order->id << " failed: " << error.what() << '\n';
-        win::showError(error.message(), parent);
-        return false;
-    }
-    win::showInformation(ExportDoneText, parent);
-    return true;
 }
 
 std::vector<int> exportOrdersInWork(const QString& programFolder, const ExportProgress& progress) {

@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-class QWidget;
 class TIBQuery;
 
 namespace orders {
@@ -32,11 +31,6 @@ void writeExportWorkbook(const QString& path, const std::function<sheet::Variant
 // Sets orExport = 1 for exactly these orders, all or none, committed at once. Throws
 // EWorkbookError.
 void markExported(const std::vector<int>& orderIds);
-
-// The journal's "Експорт замовлення" for the order: asks whether to export it (and again when
-// it was exported before), writes its workbook into its product's folder, marks it and says how
-// it went. True when the order was written and marked.
-bool exportOrderForAccounting(int orderId, QWidget* parent = nullptr);
 
 // The batch export into the program's "Export" folder, named after the last order written.
 // Returns the orders written and marked (none when no order waits). Throws EDatabaseError when

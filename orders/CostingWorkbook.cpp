@@ -4,7 +4,6 @@
 #include "orders/WorkbookSheet.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
-#include "platform/win/window/Dialogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -269,37 +268,20 @@ private:
     double m_total = 0; // of the unrounded line sums
 };
 
-bool hasData(const CostingWorkbookInput& input) {
+} // namespace
+
+bool hasCostingData(const CostingWorkbookInput& input) {
     return input.endLine > 0 && input.mode != CostingMode::None;
 }
 
-} // namespace
-
 QString writeCostingWorkbook(const CostingWorkbookInput& input, const QString& programFolder) {
-    if (!hasData(input))
+    if (!hasCostingData(input))
         throw EWorkbookError(NoCostingDataText);
     const QString path =
         costingWorkbookPath(input.mode == CostingMode::Production, programFolder, input.orderNumber);
     saveWorkbook(
         path, [&input](sheet::Application& X, sheet::Workbook& W) { CostingSheetWriter(X, input).build(W); });
     return path;
-}
-
-QString exportCostingWorkbook(const CostingWorkbookInput& input, QWidget* parent) {
-    if (!hasData(input)) {
-        win::showInformation(NoCostingDataText, parent);
-        return QString();
-    }
-    try {
-        const QString path = writeCostingWorkbook(input, win::appDir());
-        win::showInformation(CostingSavedText, parent);
-        return path;
-    } catch (const EWorkbookError& error) {
-        std::cerr << "costing workbook " << input.orderNumber.toStdString() << ": "
-                  << error.detail().toStdString() << '\n';
-        win::showError(WorkbookFailedText, parent);
-    }
-    return QString();
 }
 
 } // namespace orders

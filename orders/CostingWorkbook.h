@@ -1,18 +1,15 @@
 #pragma once
 // The costing sheet's workbook: the lines of one order item as the costing window lists them,
 // with full-precision sums, written below the program's folder. The window's part is the input;
-// the command shows how it went.
+// its command (orders/window/WorkbookCommands.h) shows how it went.
 //
 //     orders::CostingWorkbookInput input{mode, sheet.endLine, itemText, number, date, client, buffers};
-//     orders::exportCostingWorkbook(input, this);                 // boxes shown, nothing thrown
 //     QString path = orders::writeCostingWorkbook(input, folder); // or throws EWorkbookError
 #include "orders/CalculationRules.h"
 #include "orders/OrderItem.h"
 
 #include <QDate>
 #include <QString>
-
-class QWidget;
 
 namespace orders {
 
@@ -32,12 +29,9 @@ struct CostingWorkbookInput {
 // "Калькуляція" (the priced lines, numbered 1, 2, ...) or "Виробнича калькуляція" (the lines the
 // item is built from, each in the row of its own place), saved as the file costingWorkbookPath
 // names, replacing an earlier one only with a complete new file. Throws EWorkbookError, also when
-// the input has no data (no mode, or endLine 0).
+// the input has no data (hasCostingData).
 QString writeCostingWorkbook(const CostingWorkbookInput& input, const QString& programFolder);
-
-// The window's command: "Немає даних для експорту!" without data, otherwise the workbook below
-// the program's folder and the success box, or the failure box (what went wrong goes to standard
-// error). Returns the file name, empty when none was written.
-QString exportCostingWorkbook(const CostingWorkbookInput& input, QWidget* parent = nullptr);
+// Whether the input has lines to write: a mode, and endLine above 0.
+bool hasCostingData(const CostingWorkbookInput& input);
 
 } // namespace orders

@@ -5,7 +5,6 @@
 #include "orders/SlotTexts.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Paths.h"
-#include "platform/win/window/Dialogs.h"
 #include "shell/KeyListLookups.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
@@ -285,35 +284,6 @@ QString costingWorkbookPath(bool production, const QString& programFolder, const
     const qsizetype room = maxNameBytes - (head + extension).toUtf8().size();
     const QString number = fitBytes(fileNameComponent(orderNumber), room);
     return checkedPathBelow(base, base + QStringLiteral("/Export"), head + number + extension);
-}
-
-namespace {
-
-QString commandFor(WorkbookKind kind, const OrderWorkbookInput& input) {
-    if (input.items.empty()) {
-        win::showInformation(EmptyOrderText);
-        return QString();
-    }
-    try {
-        const QString path = kind == WorkbookKind::OrderConfirmation
-                                 ? writeOrderConfirmation(input, workbookFolders())
-                                 : writeProductionSheet(input, workbookFolders());
-        win::showInformation(WorkbookSavedText);
-        return path;
-    } catch (const EWorkbookError& error) {
-        win::showError(error.message());
-    }
-    return QString();
-}
-
-} // namespace
-
-QString printOrderConfirmation(const OrderWorkbookInput& input) {
-    return commandFor(WorkbookKind::OrderConfirmation, input);
-}
-
-QString printProductionSheet(const OrderWorkbookInput& input) {
-    return commandFor(WorkbookKind::ProductionSheet, input);
 }
 
 } // namespace orders

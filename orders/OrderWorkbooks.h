@@ -1,10 +1,10 @@
 #pragma once
 // What the order's two workbooks (the order confirmation and the production sheet) share: the
-// order as the window shows it, the stored details of its items, where the files go, and the
-// window's command that writes one and tells the user how it went.
+// order as the window shows it, the stored details of its items and where the files go; the
+// window's command that writes one and tells the user how it went is in
+// orders/window/WorkbookCommands.h.
 //
 //     orders::OrderWorkbookInput input = ...;          // header texts and grid rows of the window
-//     orders::printOrderConfirmation(input);           // boxes shown, nothing thrown
 //     QString path = orders::writeProductionSheet(input, orders::workbookFolders()); // or throws
 //
 // A grid row carries the number its item is stored under (none for an item added since the
@@ -137,11 +137,5 @@ QString writeOrderConfirmation(const OrderWorkbookInput& input, const StoredOrde
                                const WorkbookFolders& folders);
 QString writeProductionSheet(const OrderWorkbookInput& input, const StoredOrderDetails& stored,
                              const WorkbookFolders& folders);
-
-// The order window's commands: an order without items gets its information box and nothing
-// else; otherwise the workbook is written into workbookFolders() and the success box or the
-// error box (with what went wrong) is shown. Returns the file name, empty when none was written.
-QString printOrderConfirmation(const OrderWorkbookInput& input);
-QString printProductionSheet(const OrderWorkbookInput& input);
 
 } // namespace orders

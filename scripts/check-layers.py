@@ -7,11 +7,12 @@
 - A layer's #include lines name only itself and the layers listed for it. platform/ is split into
   its sub-layers (platform/win, platform/db, ...); the headers directly in platform/ sit below all
   of them.
-- The catalogue, the product lines (rollers, blinds, garagedoors), the exchange and platform/win
-  keep their windows (platform/win: its dialogs) in a window/ sub-folder, a layer of its own above
-  the folder's rules; a window/ may use the window/ layers of the folders its rules may use.
-  A rules file (one of those folders outside window/, or of platform/sheet, net, zip and resources,
-  which hold no windows) includes no widget header (QtWidgets, its class headers,
+- The shell, the catalogue, the orders, the calculators, the product lines (rollers, blinds,
+  garagedoors), the exchange and platform/win keep their windows (platform/win: its dialogs) in a
+  window/ sub-folder, a layer of its own above the folder's rules. A window/ layer may include what
+  its folder may include, and the window/ layers of those folders; so may every layer that is not
+  rules. A rules file (one of those folders outside window/, or of platform/db, sheet, net, zip and
+  resources, which hold no windows) includes no widget header (QtWidgets, its class headers,
   platform/win/window/Dialogs.h) and no window/ header.
 - A CMake target links only targets of its own layer and of the layers it may include (a target
   belongs to the folder whose CMakeLists.txt adds it, with add_library, add_executable or
@@ -29,12 +30,11 @@ PLATFORM_ROOT = "platform"
 WINDOW = "window"
 # The platform's dialogs, the one part of it over Qt's widgets.
 PLATFORM_DIALOGS = "platform/win/" + WINDOW
-# The platform's sub-layers: each stands on the registry, paths and text conversion of win; the
-# database reports a lost commit in a box.
+# The platform's sub-layers: each stands on the registry, paths and text conversion of win.
 PLATFORM_LAYERS = {
     "platform/win": set(),
     PLATFORM_DIALOGS: {"platform/win"},
-    "platform/db": {"platform/win", PLATFORM_DIALOGS},
+    "platform/db": {"platform/win"},
     "platform/sheet": {"platform/win"},
     "platform/net": {"platform/win"},
     "platform/zip": {"platform/win"},
@@ -60,23 +60,23 @@ ALLOWED.update(
     }
 )
 # The folders whose windows live in a window/ sub-folder above their rules.
-WINDOWED = ("platform/win", "catalogue", "calculators", "rollers", "blinds", "garagedoors", "exchange")
+WINDOWED = ("platform/win", "shell", "catalogue", "orders", "calculators", "rollers", "blinds", "garagedoors",
+            "exchange")
 WINDOW_LAYERS = {folder + "/" + WINDOW for folder in WINDOWED}
 # The layers that are rules alone: the windowed folders outside window/, and those without windows.
-RULES_LAYERS = set(WINDOWED) | {"platform/sheet", "platform/net", "platform/zip", "resources"}
+RULES_LAYERS = set(WINDOWED) | {"platform/db", "platform/sheet", "platform/net", "platform/zip", "resources"}
 
 
 def windows_of(layers):
     return {layer + "/" + WINDOW for layer in layers if layer in WINDOWED}
 
 
-# A window stands on its folder's rules and may use the windows of the folders those rules may use
-# (a calculator's window lays out the catalogue's grids); so may a folder that still keeps its
-# windows beside its rules.
-ALLOWED.update({folder + "/" + WINDOW: ALLOWED[folder] | {folder} | windows_of(ALLOWED[folder] | {folder})
-                for folder in WINDOWED})
-for layer in set(ALLOWED) - RULES_LAYERS - WINDOW_LAYERS:
-    ALLOWED[layer] |= windows_of(ALLOWED[layer])
+# A window/ layer stands on its folder's rules and on whatever the folder may include, windows of
+# those folders too; a layer that is not rules may use the windows of the layers below it.
+ALLOWED.update({folder + "/" + WINDOW: ALLOWED[folder] | {folder} for folder in WINDOWED})
+for layer in list(ALLOWED):
+    if layer not in RULES_LAYERS:
+        ALLOWED[layer] = ALLOWED[layer] | windows_of(ALLOWED[layer])
 EVERYTHING = set(ALLOWED)
 ALLOWED["app"] = EVERYTHING
 ALLOWED["tests"] = EVERYTHING | {"app"}
@@ -248,11 +248,9 @@ def check_includes(root, sources, faults):
                 if target_path is None:
                     continue
                 target = layer_of(target_path)
-                if target in WINDOW_LAYERS and layer in WINDOWED:
-                    if rules:
-                        faults.append(f"{relative}:{number}: {line.strip()}: a rules file may not include a window")
-                    if rules or target == layer + "/" + WINDOW:
-                        continue
+                if target in WINDOW_LAYERS and rules:
+                    faults.append(f"{relative}:{number}: {line.strip()}: a rules file may not include a window")
+                    continue
                 if target is None:
                     if target_path.split(os.sep)[0] in OTHER_FOLDERS:
                         faults.append(f"{relative}:{number}: {line.strip()}: includes from outside the layers")

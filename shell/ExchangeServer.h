@@ -1,7 +1,7 @@
 #pragma once
 // Where the installations meet on the supplier's FTP server, and with what: the exchange base
-// folder and its kind folders, the packet scrambling key, the FTP login of the settings table, and
-// UploadToServer. The exchange windows and the update windows read them from here alone.
+// folder and its kind folders, the packet scrambling key and the FTP login of the settings table.
+// The exchange windows and the update windows read them from here alone.
 #include <QString>
 
 #include <optional>
@@ -39,8 +39,3 @@ std::optional<FtpLoginRows> readFtpLoginRows();
 inline const QString UnreadableFtpPasswordText =
     QStringLiteral("Збережений пароль FTP не вдається прочитати: його зашифровано іншим ключем "
                    "налаштувань або пошкоджено. Введіть пароль FTP у налаштуваннях програми.");
-
-// Uploads localDir + fileName into the kind folder under fileName with a connection of its own,
-// showing "upload : connected" once connected. True only when the server then lists the file and
-// reports the local file's size; false when it cannot connect or any step fails.
-bool UploadToServer(const QString& fileName, const QString& localDir, const QString& kind);

@@ -1,6 +1,6 @@
 #include "shell/dmProg.h"
 
-#include "platform/win/window/Dialogs.h"
+#include "platform/win/Prompts.h"
 
 #include <iostream>
 
@@ -33,8 +33,7 @@ void Tdm::offerReconnect() {
         return; // the question is up already
     m_reconnecting = true;
     QString question = ConnectionLostText;
-    while (win::showMessage(QStringLiteral("Підключення"), question, win::mbYes | win::mbNo,
-                            win::MsgIcon::Question) == win::mbYes) {
+    while (win::promptQuestion(QStringLiteral("Підключення"), question)) {
         try {
             db.Open(); // the same connection string and login as before
             break;

@@ -2,8 +2,9 @@
 
 #include "catalogue/window/WindowHelpers.h"
 #include "platform/win/window/Dialogs.h"
-#include "shell/NumberBoxes.h"
 #include "shell/helpers.h"
+#include "shell/window/NumberBoxes.h"
+#include "shell/window/Windows.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

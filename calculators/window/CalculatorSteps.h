@@ -32,7 +32,7 @@ QLabel* caption(QWidget* parent, const QString& text, const QRect& place, const 
 // Ticks or unticks without running the box's handlers.
 void setTickedQuietly(QAbstractButton* box, bool ticked);
 
-// The key filter of the width, height and quantity boxes (shell/NumberBoxes.h): digits only, at
+// The key filter of the width, height and quantity boxes (shell/window/NumberBoxes.h): digits only, at
 // most four, no leading zero, Backspace (with Ctrl too); a key over a selection and a paste are
 // taken when the text they leave keeps these rules, and otherwise change nothing.
 void installSizeFilter(QLineEdit* box);

@@ -6,9 +6,10 @@
 #include "platform/Assert.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"
-#include "shell/Options.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "shell/window/Options.h"
+#include "shell/window/Windows.h"
 
 #include <QAction>
 #include <QApplication>

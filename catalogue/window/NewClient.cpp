@@ -12,6 +12,7 @@
 #include "shell/RecordSave.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

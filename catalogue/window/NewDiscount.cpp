@@ -6,8 +6,8 @@
 #include "catalogue/window/WindowHelpers.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"
-#include "shell/NumberBoxes.h"
 #include "shell/dmProg.h"
+#include "shell/window/NumberBoxes.h"
 
 #include <QCloseEvent>
 #include <QDateTimeEdit>

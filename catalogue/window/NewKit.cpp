@@ -8,9 +8,10 @@
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
 #include "platform/win/window/Dialogs.h"
-#include "shell/NumberBoxes.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "shell/window/NumberBoxes.h"
+#include "shell/window/Windows.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

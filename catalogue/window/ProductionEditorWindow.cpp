@@ -2,8 +2,9 @@
 
 #include "catalogue/window/WindowHelpers.h"
 #include "platform/win/window/Dialogs.h"
-#include "shell/auth.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
+#include "shell/window/auth.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

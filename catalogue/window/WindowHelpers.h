@@ -1,7 +1,7 @@
 #pragma once
 // What the catalogue's windows share: the OK and Close row, the closing question, and the handling
 // of windows that live in the main window's MDI area. Number boxes filter their keys through
-// shell/NumberBoxes.h.
+// shell/window/NumberBoxes.h.
 #include <QObject>
 #include <QString>
 #include <functional>

@@ -4,6 +4,7 @@
 #include "exchange/PacketJournal.h"
 #include "exchange/window/NewMessage.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

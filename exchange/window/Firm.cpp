@@ -10,6 +10,7 @@
 #include "platform/win/window/Dialogs.h"
 #include "resources/Pictures.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>

@@ -6,6 +6,7 @@
 #include "exchange/window/FirmSync.h"
 #include "resources/Pictures.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

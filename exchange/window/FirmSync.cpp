@@ -8,6 +8,7 @@
 #include "exchange/window/PackageWindows.h"
 #include "platform/win/window/Dialogs.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -6,6 +6,7 @@
 #include "platform/win/Formats.h"
 #include "resources/Pictures.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QAction>
 #include <QCloseEvent>

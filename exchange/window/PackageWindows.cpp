@@ -8,6 +8,7 @@
 #include "platform/net/FtpWork.h"
 #include "platform/win/window/Dialogs.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -14,6 +14,7 @@
 #include "platform/win/window/Dialogs.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -14,9 +14,10 @@
 #include "orders/OrderLoad.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"
-#include "shell/NumberBoxes.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "shell/window/NumberBoxes.h"
+#include "shell/window/Windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>

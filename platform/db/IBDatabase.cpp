@@ -3,9 +3,8 @@
 #include "platform/db/FbClient.h"
 #include "platform/db/StatementCounter.h"
 #include "platform/win/Paths.h"
-#include "platform/win/window/Dialogs.h"
+#include "platform/win/Prompts.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTimer>
@@ -74,9 +73,7 @@ namespace {
 // changes were made, so say plainly that they are lost, and why.
 void reportUnsavedChanges(const EDatabaseError& error) {
     std::fprintf(stderr, "The last changes were not saved: %s\n", error.what());
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
-        return; // no windows in this process to show it in
-    win::showError(QStringLiteral("Останні зміни не збережено в базі даних!\n\n%1").arg(error.message()));
+    win::promptError(QStringLiteral("Останні зміни не збережено в базі даних!\n\n%1").arg(error.message()));
 }
 
 // Database parameter block items the program passes in Params.

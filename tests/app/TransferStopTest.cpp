@@ -10,7 +10,7 @@
 #include "exchange/window/SyncWindow.h"
 #include "exchange/window/UpdateApp.h"
 #include "shell/ExchangeServer.h"
-#include "shell/auth.h"
+#include "shell/window/auth.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/exchange/UpdateHooks.h"
 #include "tests/support/QStringPrinter.h"

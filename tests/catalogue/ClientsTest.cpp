@@ -3,8 +3,9 @@
 #include "catalogue/window/Clients.h"
 #include "catalogue/ClientsRules.h"
 #include "platform/win/Registry.h"
-#include "shell/Options.h"
 #include "shell/helpers.h"
+#include "shell/window/Options.h"
+#include "shell/window/Windows.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -9,6 +9,7 @@
 #include "catalogue/window/StringGrid.h"
 #include "catalogue/window/WindowHelpers.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 #include "tests/catalogue/KitsFixture.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"

@@ -1,7 +1,7 @@
 // Rules of the client cards and the discount entry: captions by mode, the check of a typed
 // discount, and the whole-number key filter the discount box types through.
 #include "catalogue/NewClientRules.h"
-#include "shell/NumberBoxes.h"
+#include "shell/window/NumberBoxes.h"
 
 #include "tests/catalogue/TestText.h"
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "catalogue/window/SlatColors.h"
 #include "catalogue/window/SlatWindings.h"
 #include "shell/RecordSave.h"
-#include "shell/auth.h"
+#include "shell/window/auth.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
 

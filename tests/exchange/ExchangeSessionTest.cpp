@@ -10,6 +10,7 @@
 #include "shell/ExchangeServer.h"
 #include "shell/SecretText.h"
 #include "shell/helpers.h"
+#include "shell/window/ServerUpload.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestFiles.h"

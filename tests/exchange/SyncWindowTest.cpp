@@ -7,6 +7,7 @@
 #include "exchange/window/NewMessage.h"
 #include "exchange/window/ServerSync.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 #include "tests/exchange/SyncWorld.h"
 #include "tests/support/PressButtons.h"
 #include "tests/support/TestText.h"

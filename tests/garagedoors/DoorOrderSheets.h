@@ -1,9 +1,9 @@
 #pragma once
 // What the door window tests do with the order a door was handed to: save it as the order
 // window's Save does and read back the order confirmation and the production sheet it writes.
-#include "orders/NewOrder.h"
 #include "orders/OrderStore.h"
 #include "orders/OrderWorkbooks.h"
+#include "orders/window/NewOrder.h"
 #include "tests/support/XlsxReader.h"
 
 #include <QDate>

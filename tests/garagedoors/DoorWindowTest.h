@@ -3,8 +3,8 @@
 // typed, a door of the order opened again by an item command, the slots it would store and the
 // items of one of its lists.
 #include "garagedoors/window/GdOrder.h"
-#include "orders/ItemChoise.h"
-#include "orders/NewOrder.h"
+#include "orders/window/ItemChoise.h"
+#include "orders/window/NewOrder.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/TestText.h"
 

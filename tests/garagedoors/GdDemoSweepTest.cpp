@@ -12,7 +12,7 @@
 #include "garagedoors/GdRefusals.h"
 #include "garagedoors/GdSlotTable.h"
 #include "garagedoors/window/GdOrder.h"
-#include "orders/ItemChoise.h"
+#include "orders/window/ItemChoise.h"
 #include "shell/helpers.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DialogRecorder.h"

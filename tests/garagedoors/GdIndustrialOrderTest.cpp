@@ -3,9 +3,9 @@
 // production sheet.
 #include "garagedoors/GdLines.h"
 #include "garagedoors/window/GdOrder.h"
-#include "orders/NewOrder.h"
 #include "orders/OrderStore.h"
 #include "orders/OrderWorkbooks.h"
+#include "orders/window/NewOrder.h"
 #include "shell/dmProg.h"
 #include "tests/garagedoors/DemoDoors.h"
 #include "tests/garagedoors/DoorOrderSheets.h"

@@ -4,7 +4,7 @@
 #include "garagedoors/GdPanels.h"
 #include "garagedoors/GdSlotTable.h"
 #include "garagedoors/window/GdOrder.h"
-#include "orders/ItemChoise.h"
+#include "orders/window/ItemChoise.h"
 #include "platform/win/RegistryKeys.h"
 #include "shell/helpers.h"
 #include "tests/garagedoors/DoorWindowTest.h"

@@ -7,8 +7,8 @@
 // every step as it is done.
 #include "garagedoors/GdSlotTable.h"
 #include "garagedoors/window/GdOrder.h"
-#include "orders/ItemChoise.h"
-#include "orders/NewOrder.h"
+#include "orders/window/ItemChoise.h"
+#include "orders/window/NewOrder.h"
 #include "tests/garagedoors/DoorWindowTest.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/TestText.h"

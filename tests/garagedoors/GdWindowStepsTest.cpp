@@ -4,7 +4,7 @@
 #include "garagedoors/GdPanels.h"
 #include "garagedoors/GdSlotTable.h"
 #include "garagedoors/window/GdOrder.h"
-#include "orders/ItemChoise.h"
+#include "orders/window/ItemChoise.h"
 #include "tests/garagedoors/DoorWindowTest.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/QStringPrinter.h"

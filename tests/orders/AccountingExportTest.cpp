@@ -2,7 +2,8 @@
 // doors and other products, the door description, the folder the order's last item chooses, the
 // questions, the mark, and failures that leave the mark as it was.
 #include "orders/AccountingExport.h"
-#include "orders/OrderList.h"
+#include "orders/window/OrderList.h"
+#include "orders/window/WorkbookCommands.h"
 #include "platform/win/Registry.h"
 #include "shell/helpers.h"
 #include "tests/orders/ExportFixture.h"

@@ -1,8 +1,8 @@
 // The costing sheet window over an order window: what its grids and tabs show in each mode, that
 // the order window's commands open it modally for their own item, and its export command.
-#include "orders/Calculation.h"
 #include "orders/CostingWorkbook.h"
 #include "orders/OrderWorkbooks.h"
+#include "orders/window/Calculation.h"
 #include "tests/orders/CostingFixture.h"
 #include "tests/orders/OrderWindowSupport.h"
 #include "tests/support/QStringPrinter.h"

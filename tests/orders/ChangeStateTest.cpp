@@ -1,7 +1,7 @@
 // The state-change dialog on a fixture database: the choices it offers, what OK writes for each
 // move (state, dates, sync flag) on either installation, and the refusals when the order moved on
 // meanwhile or the move is not offered.
-#include "orders/ChangeState.h"
+#include "orders/window/ChangeState.h"
 #include "platform/db/IBDatabase.h"
 #include "shell/dmProg.h"
 #include "tests/orders/OrderWindowSupport.h"

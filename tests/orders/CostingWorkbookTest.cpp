@@ -2,6 +2,7 @@
 // both kinds, where the file goes, and the command's boxes when there is no data or no folder.
 #include "orders/CostingWorkbook.h"
 #include "orders/OrderWorkbooks.h"
+#include "orders/window/WorkbookCommands.h"
 #include "platform/sheet/SheetTypes.h"
 #include "tests/orders/CostingFixture.h"
 #include "tests/orders/WorkbookFixture.h"

@@ -1,7 +1,7 @@
 // The batch export dialog: which orders it writes and marks, the workbook's rows and columns, the
 // message when nothing waits, failures that leave every mark as it was, and a press of its
 // buttons while it runs.
-#include "orders/ExportToExcel.h"
+#include "orders/window/ExportToExcel.h"
 #include "tests/orders/ExportFixture.h"
 #include "tests/support/QStringPrinter.h"
 

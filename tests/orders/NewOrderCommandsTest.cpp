@@ -3,11 +3,11 @@
 // numbers the items are stored under, the client picker and the discount hook, the header filters,
 // and closing with or without saving.
 #include "catalogue/window/Clients.h"
-#include "orders/ItemChoise.h"
 #include "orders/OrderLoad.h"
 #include "orders/OrderStore.h"
-#include "orders/OrderWindows.h"
-#include "shell/auth.h"
+#include "orders/window/ItemChoise.h"
+#include "orders/window/OrderWindows.h"
+#include "shell/window/auth.h"
 #include "tests/orders/OrderWindowSupport.h"
 #include "tests/support/QStringPrinter.h"
 

@@ -1,13 +1,14 @@
 // The order window on a fixture database: the four modes, defaults and numbers, the loaded grid
 // and totals, the currency change, and items handed over by a calculator through the registry.
-#include "orders/ItemChoise.h"
 #include "orders/NewOrderRules.h"
 #include "orders/OrderLoad.h"
 #include "orders/OrderStore.h"
-#include "orders/OrderWindows.h"
+#include "orders/window/ItemChoise.h"
+#include "orders/window/OrderWindows.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Registry.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 #include "tests/orders/OrderWindowSupport.h"
 #include "tests/support/QStringPrinter.h"
 

@@ -1,15 +1,15 @@
 // The order journal on a fixture database: what each filter, tab and sort lists, the count label
 // by right, edit or view by role and state, the deletion mark with its lock, the context menu, the
 // periodic reload of an order stored elsewhere, and the selection that stays on its order.
-#include "orders/OrderList.h"
+#include "orders/window/OrderList.h"
 #include "catalogue/window/Clients.h"
-#include "orders/ChangeState.h"
-#include "orders/OrderWindows.h"
-#include "orders/TabControl.h"
+#include "orders/window/ChangeState.h"
+#include "orders/window/OrderWindows.h"
+#include "orders/window/TabControl.h"
 #include "platform/db/IBDatabase.h"
-#include "shell/auth.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "shell/window/auth.h"
 #include "tests/orders/OrderWindowSupport.h"
 #include "tests/support/PaintRecorder.h"
 #include "tests/support/QStringPrinter.h"

@@ -1,7 +1,7 @@
 // The order window's two print buttons: each writes its workbook of the order as the window shows
 // it, and an item deleted in the window without saving never lends its stored details to the row
 // that takes its place.
-#include "orders/NewOrder.h"
+#include "orders/window/NewOrder.h"
 #include "tests/orders/WorkbookFixture.h"
 #include "tests/support/QStringPrinter.h"
 

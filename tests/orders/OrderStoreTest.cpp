@@ -6,7 +6,7 @@
 #include "orders/OrderLoad.h"
 #include "orders/RowBlocks.h"
 #include "platform/db/IBDatabase.h"
-#include "shell/auth.h"
+#include "shell/window/auth.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestEnvironment.h"

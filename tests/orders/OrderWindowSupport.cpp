@@ -1,9 +1,10 @@
 #include "tests/orders/OrderWindowSupport.h"
 
-#include "orders/ItemChoise.h"
+#include "orders/window/ItemChoise.h"
 #include "platform/win/Formats.h"
-#include "shell/auth.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
+#include "shell/window/auth.h"
 
 #include <QCoreApplication>
 #include <QMdiSubWindow>

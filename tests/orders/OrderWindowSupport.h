@@ -3,7 +3,7 @@
 // the windows, stored orders made for the test, and a calculator double that hands its item over
 // through the calculator registry as the real calculators do.
 #include "orders/CalculatorRegistry.h"
-#include "orders/NewOrder.h"
+#include "orders/window/NewOrder.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -1,6 +1,6 @@
 // The journal's tab control: its tabs wrap onto rows that each fit its width, the row of the
 // current tab lies lowest, and a tab of another row is chosen as a tab of the same row is.
-#include "orders/TabControl.h"
+#include "orders/window/TabControl.h"
 
 #include <QSignalSpy>
 #include <QTabBar>

@@ -1,5 +1,6 @@
 // The order workbooks' edge cases, file names and failures: what the file shows for orders of
 // blinds, items not stored, rounding and notices; where the files go; what a failure leaves.
+#include "orders/window/WorkbookCommands.h"
 #include "tests/orders/WorkbookFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/QStringPrinter.h"

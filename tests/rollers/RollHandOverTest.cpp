@@ -1,16 +1,16 @@
 // The roller-shutter calculator inside an order, on the demo catalogue: an item added through the
 // item-choice dialog and handed over on OK with its grid row, lines and slots; a kit missing from
 // the catalogue; the refusals that leave the order as it was; and one lookup per catalogue row.
-#include "orders/ItemChoise.h"
-#include "orders/NewOrder.h"
-#include "orders/OrderWindows.h"
+#include "orders/window/ItemChoise.h"
+#include "orders/window/NewOrder.h"
+#include "orders/window/OrderWindows.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
 #include "platform/win/window/Dialogs.h"
 #include "rollers/window/RollOrder.h"
-#include "shell/auth.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "shell/window/auth.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestText.h"

@@ -4,9 +4,9 @@
 // directly hand over the same lines, slots and grid row, or refuse OK with the same box. The
 // windows are the real calculator inside an order on the demo catalogue, found by their controls'
 // names, and every box is answered by the test's dialog recorder.
-#include "orders/ItemChoise.h"
-#include "orders/NewOrder.h"
-#include "orders/OrderWindows.h"
+#include "orders/window/ItemChoise.h"
+#include "orders/window/NewOrder.h"
+#include "orders/window/OrderWindows.h"
 #include "rollers/window/RollOrder.h"
 #include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/QStringPrinter.h"

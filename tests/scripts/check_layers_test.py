@@ -62,12 +62,26 @@ PLANTED = [
      ["garagedoors/Planted.h:1:", "a rules file may not include a window"]),
     ("rules over the exchange's window", [("exchange/Planted.cpp", '#include "window/SyncWindow.h"\n', False)],
      ["exchange/Planted.cpp:1:", "a rules file may not include a window"]),
+    ("rules over the shell's window", [("shell/Planted.h", '#include "shell/window/Login.h"\n', False)],
+     ["shell/Planted.h:1:", "a rules file may not include a window"]),
+    ("rules over the window of a layer below",
+     [("orders/Planted.cpp", '#include "shell/window/Windows.h"\n', False)],
+     ["orders/Planted.cpp:1:", "a rules file may not include a window"]),
+    ("a window over the window of a layer above",
+     [("shell/window/Planted.cpp", '#include "exchange/window/SyncWindow.h"\n', False)],
+     ["shell/window/Planted.cpp:1:", "shell/window/ may not include exchange/window/"]),
     ("link across the platform", [("platform/sheet/CMakeLists.txt",
                                    "target_link_libraries(orvenix_sheet PRIVATE orvenix_db)\n", True)],
      ["platform/sheet/CMakeLists.txt:", "orvenix_sheet (platform/sheet/) may not link orvenix_db (platform/db/)"]),
     ("platform rules over the widgets",
      [("platform/win/CMakeLists.txt", "target_link_libraries(orvenix_win PUBLIC Qt6::Widgets)\n", True)],
      ["platform/win/CMakeLists.txt:", "orvenix_win (platform/win/) is rules and may not link Qt6::Widgets"]),
+    ("the database over the platform's dialogs target",
+     [("platform/db/CMakeLists.txt", "target_link_libraries(orvenix_db PRIVATE orvenix_win_window)\n", True)],
+     ["platform/db/CMakeLists.txt:", "orvenix_db (platform/db/) is rules and may not link orvenix_win_window"]),
+    ("shell rules over the widgets",
+     [("shell/CMakeLists.txt", "target_link_libraries(orvenix_shell PUBLIC Qt6::Widgets)\n", True)],
+     ["shell/CMakeLists.txt:", "orvenix_shell (shell/) is rules and may not link Qt6::Widgets"]),
     ("rules over the platform's dialogs target",
      [("exchange/CMakeLists.txt", "target_link_libraries(orvenix_exchange PRIVATE orvenix_win_window)\n", True)],
      ["exchange/CMakeLists.txt:", "orvenix_exchange (exchange/) is rules and may not link orvenix_win_window"]),
@@ -94,8 +108,9 @@ PLANTED = [
 # that has none.
 PLANTED += [(f"{folder} rules over a message box", [(f"{folder}/Planted.cpp", "#include <QMessageBox>\n", False)],
              [f"{folder}/Planted.cpp:1:", "a rules file may not include a widget header"])
-            for folder in ("platform/win", "platform/sheet", "platform/net", "platform/zip", "resources", "catalogue",
-                           "calculators", "rollers", "blinds", "garagedoors", "exchange")]
+            for folder in ("platform/win", "platform/db", "platform/sheet", "platform/net", "platform/zip", "resources",
+                           "shell", "catalogue", "orders", "calculators", "rollers", "blinds", "garagedoors",
+                           "exchange")]
 
 
 class CheckLayersTest(unittest.TestCase):

@@ -1,5 +1,5 @@
 // Password digests and the authorisation window.
-#include "shell/auth.h"
+#include "shell/window/auth.h"
 #include "platform/win/Registry.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"

@@ -11,9 +11,9 @@
 // and exits 0 when the login closed with OK and the connection is open.
 #include "platform/win/Registry.h"
 #include "platform/win/window/Dialogs.h"
-#include "shell/Login.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "shell/window/Login.h"
 #include "tests/support/DialogRecorder.h"
 
 #include <QApplication>

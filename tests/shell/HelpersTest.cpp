@@ -4,6 +4,7 @@
 #include "orders/OrderItem.h"
 #include "platform/win/Formats.h"
 #include "shell/dmProg.h"
+#include "shell/window/Windows.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/QueryValues.h"
 #include "tests/support/TestEnvironment.h"

@@ -2,8 +2,8 @@
 // administrator starts with the factory password. Every test puts the server back as it found it:
 // the factory password, and no "USER" or test account that was not there before.
 #include "platform/win/Registry.h"
-#include "shell/Login.h"
 #include "shell/dmProg.h"
+#include "shell/window/Login.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -1,7 +1,7 @@
 // The login window without a Firebird server: connection strings, the file choice and what it
 // remembers, the server credentials' settings, and the paths that end without a connection or go
 // through the embedded engine when no server answers.
-#include "shell/Login.h"
+#include "shell/window/Login.h"
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
 #include "shell/dmProg.h"

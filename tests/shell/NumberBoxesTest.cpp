@@ -1,7 +1,7 @@
 // The number boxes beyond single keys: what a paste (Ctrl+V), a key over a selection or a drop
 // leaves in a box is judged by the box's own key rule and refused as a whole, deleting always
 // works, and the program's own texts are not judged.
-#include "shell/NumberBoxes.h"
+#include "shell/window/NumberBoxes.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 // The settings window: what it shows, what it saves where, the dealer's restrictions, the key
 // filter, refused numbers and a save that fails half-way.
-#include "shell/Options.h"
+#include "shell/window/Options.h"
 
 #include "platform/win/Formats.h"
 #include "platform/win/Registry.h"

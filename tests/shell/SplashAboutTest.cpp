@@ -1,6 +1,6 @@
 // The splash window and the About box.
-#include "shell/About.h"
-#include "shell/ScreenSaver.h"
+#include "shell/window/About.h"
+#include "shell/window/ScreenSaver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,9 @@
 #include "tests/support/CalculatorWindowFixture.h"
 
-#include "orders/OrderWindows.h"
-#include "shell/auth.h"
+#include "orders/window/OrderWindows.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
+#include "shell/window/auth.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 // Calculator-window tests: the user's picks and keys, and an order window in an MDI area whose
 // items are added through the item-choice dialog, as the order's "Новий рядок" adds them.
-#include "orders/ItemChoise.h"
-#include "orders/NewOrder.h"
+#include "orders/window/ItemChoise.h"
+#include "orders/window/NewOrder.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
 

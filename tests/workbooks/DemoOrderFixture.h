@@ -3,8 +3,8 @@
 // are priced in the roller-shutter, garage-door and blinds windows and handed over to it.
 #include "blinds/window/BlindsOrder.h"
 #include "garagedoors/window/GdOrder.h"
-#include "orders/ItemChoise.h"
-#include "orders/NewOrder.h"
+#include "orders/window/ItemChoise.h"
+#include "orders/window/NewOrder.h"
 #include "rollers/window/RollOrder.h"
 #include "shell/dmProg.h"
 #include "tests/support/CalculatorWindowFixture.h"

@@ -10,11 +10,11 @@
 // the price with margin as shown, the sum from that sum as shown, and "Всього" from the rows' sums
 // as shown and the installation.
 #include "orders/AccountingExport.h"
-#include "orders/Calculation.h"
 #include "orders/CalculationRules.h"
-#include "orders/OrderList.h"
-#include "orders/OrderWindows.h"
 #include "orders/OrderWorkbooks.h"
+#include "orders/window/Calculation.h"
+#include "orders/window/OrderList.h"
+#include "orders/window/OrderWindows.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/RegistryKeys.h"
 #include "shell/helpers.h"

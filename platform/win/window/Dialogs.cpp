@@ -1,5 +1,7 @@
 #include "platform/win/window/Dialogs.h"
 
+#include "platform/win/Prompts.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -106,6 +108,22 @@ public:
 
 QtDialogs g_qtDialogs;
 DialogProvider* g_provider = nullptr;
+
+void errorPrompt(const QString& text) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        return; // no windows in this process to show it in
+    showError(text);
+}
+
+bool questionPrompt(const QString& title, const QString& text) {
+    return showMessage(title, text, mbYes | mbNo, MsgIcon::Question) == mbYes;
+}
+
+// The layers below the windows tell and ask through these boxes from the start.
+const bool g_promptsInstalled = [] {
+    setPrompts({&errorPrompt, &questionPrompt});
+    return true;
+}();
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes, questions and file or folder dialogs go through one replaceable provider,
-// so that tests can answer them in order and see what was shown.
+// so that tests can answer them in order and see what was shown. The prompts of the layers below
+// the windows (Prompts.h) are its error box and its Yes/No question.
 #include <QString>
 #include <QStringList>
 

@@ -6,10 +6,10 @@
 //
 // Run in Release: orvenix_journal_bench [--benchmark_filter=...]. The last lines give our time as
 // a multiple of the client library's.
-#include "orders/OrderList.h"
 #include "orders/OrderListRules.h"
+#include "orders/window/OrderList.h"
 #include "platform/win/CodePage.h"
-#include "shell/auth.h"
+#include "shell/window/auth.h"
 #include "tests/bench/BenchSupport.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"

@@ -8,13 +8,13 @@
 //
 // Run in Release: orvenix_order_server_bench [--benchmark_filter=...]. Needs the server that
 // test.sh starts (SYSDBA password as the tests expect).
-#include "orders/NewOrder.h"
 #include "orders/OrderDocument.h"
 #include "orders/OrderLoad.h"
 #include "orders/OrderStore.h"
+#include "orders/window/NewOrder.h"
 #include "platform/db/StatementCounter.h"
-#include "shell/auth.h"
 #include "shell/dmProg.h"
+#include "shell/window/auth.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "orders/OrderListGrid.h"
+#include "orders/window/OrderListGrid.h"
 
 #include "platform/win/Formats.h"
 

@@ -1,14 +1,14 @@
-#include "orders/NewOrder.h"
+#include "orders/window/NewOrder.h"
 
 #include "catalogue/window/Clients.h"
-#include "orders/ItemChoise.h"
 #include "orders/NewOrderRules.h"
 #include "orders/OrderLoad.h"
+#include "orders/window/ItemChoise.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
 #include "platform/win/window/Dialogs.h"
-#include "shell/auth.h"
 #include "shell/helpers.h"
+#include "shell/window/auth.h"
 
 #include <QComboBox>
 #include <QDateEdit>

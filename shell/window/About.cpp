@@ -1,6 +1,7 @@
-#include "shell/About.h"
+#include "shell/window/About.h"
 
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QLabel>
 #include <QPalette>

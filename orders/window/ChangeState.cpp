@@ -1,9 +1,10 @@
-#include "orders/ChangeState.h"
+#include "orders/window/ChangeState.h"
 
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QButtonGroup>
 #include <QDateTime>

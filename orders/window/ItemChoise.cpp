@@ -1,9 +1,10 @@
-#include "orders/ItemChoise.h"
+#include "orders/window/ItemChoise.h"
 
 #include "orders/CalculatorRegistry.h"
-#include "orders/NewOrder.h"
-#include "orders/OrderWindows.h"
+#include "orders/window/NewOrder.h"
+#include "orders/window/OrderWindows.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QLabel>
 #include <QMdiArea>

@@ -1,4 +1,4 @@
-#include "orders/TabControl.h"
+#include "orders/window/TabControl.h"
 
 #include <QStyleOptionTab>
 #include <QStylePainter>

@@ -3,16 +3,18 @@
 // edits' filters, the column widths, and the closing step that saves the order.
 #include "catalogue/window/Clients.h"
 #include "catalogue/window/WindowHelpers.h"
-#include "orders/Calculation.h"
 #include "orders/CalculatorRegistry.h"
-#include "orders/NewOrder.h"
 #include "orders/OrderStore.h"
-#include "orders/OrderWindows.h"
+#include "orders/window/Calculation.h"
+#include "orders/window/NewOrder.h"
+#include "orders/window/OrderWindows.h"
+#include "orders/window/WorkbookCommands.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"
-#include "shell/NumberBoxes.h"
-#include "shell/auth.h"
 #include "shell/helpers.h"
+#include "shell/window/NumberBoxes.h"
+#include "shell/window/Windows.h"
+#include "shell/window/auth.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

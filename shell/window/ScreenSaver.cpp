@@ -1,6 +1,7 @@
-#include "shell/ScreenSaver.h"
+#include "shell/window/ScreenSaver.h"
 
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "shell/Login.h"
+#include "shell/window/Login.h"
 
 #include "platform/Assert.h"
 #include "platform/win/Paths.h"
@@ -7,6 +7,7 @@
 #include "shell/UpdateMark.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QDebug>
 #include <QFileInfo>

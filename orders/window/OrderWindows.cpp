@@ -1,11 +1,12 @@
-#include "orders/OrderWindows.h"
+#include "orders/window/OrderWindows.h"
 
-#include "orders/ItemChoise.h"
-#include "orders/NewOrder.h"
 #include "orders/OrderLoad.h"
+#include "orders/window/ItemChoise.h"
+#include "orders/window/NewOrder.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,10 +1,11 @@
-#include "orders/ExportToExcel.h"
+#include "orders/window/ExportToExcel.h"
 
 #include "orders/AccountingExport.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Paths.h"
 #include "platform/win/window/Dialogs.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,18 +1,20 @@
-#include "orders/OrderList.h"
+#include "orders/window/OrderList.h"
 
 #include "catalogue/window/Clients.h"
 #include "catalogue/window/SearchBox.h"
 #include "catalogue/window/WindowHelpers.h"
 #include "orders/AccountingExport.h"
-#include "orders/ChangeState.h"
-#include "orders/OrderListGrid.h"
-#include "orders/OrderWindows.h"
-#include "orders/TabControl.h"
+#include "orders/window/ChangeState.h"
+#include "orders/window/OrderListGrid.h"
+#include "orders/window/OrderWindows.h"
+#include "orders/window/TabControl.h"
+#include "orders/window/WorkbookCommands.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"
-#include "shell/auth.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
+#include "shell/window/auth.h"
 
 #include <QAction>
 #include <QCloseEvent>

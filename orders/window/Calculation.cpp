@@ -1,9 +1,11 @@
-#include "orders/Calculation.h"
+#include "orders/window/Calculation.h"
 
 #include "catalogue/window/WindowHelpers.h"
 #include "orders/CostingWorkbook.h"
-#include "orders/NewOrder.h"
+#include "orders/window/NewOrder.h"
+#include "orders/window/WorkbookCommands.h"
 #include "shell/helpers.h"
+#include "shell/window/Windows.h"
 
 #include <QDateEdit>
 #include <QHeaderView>

@@ -1,13 +1,13 @@
-#include "shell/Options.h"
+#include "shell/window/Options.h"
 
 #include "platform/Assert.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
 #include "platform/win/window/Dialogs.h"
-#include "shell/NumberBoxes.h"
 #include "shell/SecretText.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
+#include "shell/window/NumberBoxes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

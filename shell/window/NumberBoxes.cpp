@@ -1,4 +1,4 @@
-#include "shell/NumberBoxes.h"
+#include "shell/window/NumberBoxes.h"
 
 #include "shell/helpers.h"
 

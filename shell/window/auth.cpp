@@ -1,4 +1,4 @@
-#include "shell/auth.h"
+#include "shell/window/auth.h"
 
 #include "platform/Assert.h"
 #include "platform/db/IBDatabase.h"
@@ -8,6 +8,7 @@
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "shell/md5.h"
+#include "shell/window/Windows.h"
 
 #include <QComboBox>
 #include <QDebug>
