@@ -98,6 +98,12 @@ PLANTED = [
      [("exchange/CMakeLists.txt", "target_link_libraries(orvenix_exchange PRIVATE orvenix_catalogue_window)\n",
        True)],
      ["exchange/CMakeLists.txt:", "orvenix_exchange (exchange/) is rules and may not link orvenix_catalogue_window"]),
+    ("rules over the widgets through a shared target",
+     [("CMakeLists.txt", "add_library(orvenix_planted INTERFACE)\n"
+                         "target_link_libraries(orvenix_planted INTERFACE Qt6::Widgets)\n", True),
+      ("platform/zip/CMakeLists.txt", "target_link_libraries(orvenix_zip PRIVATE orvenix_planted)\n", True)],
+     ["platform/zip/CMakeLists.txt:",
+      "orvenix_zip (platform/zip/) is rules and reaches Qt6::Widgets through orvenix_planted"]),
     ("link cycle", [("tests/support/CMakeLists.txt",
                      "target_link_libraries(orvenix_test_support PRIVATE\n    orvenix_test_shell_support)\n", True)],
      ["link cycle: orvenix_test_shell_support -> orvenix_test_support -> orvenix_test_shell_support"]),
