@@ -1,5 +1,9 @@
 #include "calculators/FormModel.h"
 
+#include "orders/SlotTexts.h"
+
+#include <QRegularExpression>
+
 namespace calculators {
 
 void keepChoice(Combo& combo, const QStringList& items, const QString& remembered, int fallback) {
@@ -32,6 +36,17 @@ std::optional<int> toInt(const QString& text) {
 void addFault(QStringList& faults, const QString& line) {
     if (!faults.contains(line))
         faults.append(line);
+}
+
+QString slotFlag(bool ticked) {
+    return ticked ? orders::SlotTrue : orders::SlotFalse;
+}
+
+std::optional<QString> sizeRefusal(const QString& caption, const QString& text) {
+    static const QRegularExpression fourDigits(QStringLiteral("^[1-9][0-9]{0,3}$"));
+    if (fourDigits.match(text).hasMatch())
+        return std::nullopt;
+    return QStringLiteral("Поле «%1» має містити ціле число від 1 до 9999.").arg(caption);
 }
 
 } // namespace calculators

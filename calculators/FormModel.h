@@ -1,7 +1,8 @@
 #pragma once
 // The form model every calculator's rules work on: a combo box as its list and text, the result
 // of a step that may fail, strict whole numbers from control texts, the fault list beside the
-// inputs, and the test of a text against a short list. Plain code, no widgets.
+// inputs, a tick's text in the item's slots, the size boxes' rule, and the test of a text against a
+// short list. Plain code, no widgets.
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -36,6 +37,13 @@ QStringList texts(std::initializer_list<const char16_t*> entries);
 std::optional<int> toInt(const QString& text);
 // Adds the line unless the list already shows it.
 void addFault(QStringList& faults, const QString& line);
+
+// A tick as the item's slots hold it: "true" or "false".
+QString slotFlag(bool ticked);
+
+// Why a size box's text cannot be priced, naming the box by its caption: anything but a whole
+// number of one to four digits, the most the size filter takes. None when it can.
+std::optional<QString> sizeRefusal(const QString& caption, const QString& text);
 
 // Whether the text is one of the entries; a null entry ends the list (so a fixed-size table row
 // can hold fewer).

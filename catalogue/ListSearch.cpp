@@ -1,8 +1,6 @@
 #include "catalogue/ListSearch.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QTableView>
 
 bool isSearchKey(QChar key) {
     const char16_t c = key.unicode();
@@ -24,18 +22,6 @@ std::optional<int> findPrefixRow(const QStringList& cells, const QString& text) 
             return i;
     }
     return std::nullopt;
-}
-
-QString typeIntoSearchBox(QLineEdit& box, const QTableView& grid, int column, QChar key) {
-    if (box.isHidden()) {
-        box.clear();
-        const QRect area = grid.geometry();
-        box.move(area.left() + grid.columnViewportPosition(column), area.bottom() - 20);
-        box.show();
-        box.raise();
-    }
-    box.setText(searchTextAfter(box.text(), key));
-    return box.text();
 }
 
 bool runListKey(const QKeyEvent& key, const ListKeyActions& actions) {

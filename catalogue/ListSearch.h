@@ -6,8 +6,6 @@
 #include <optional>
 
 class QKeyEvent;
-class QLineEdit;
-class QTableView;
 
 // The incremental search of the catalogue lists: which typed characters it takes (Backspace
 // is character 8), the search text after a key, and the first row (index into `cells`) whose
@@ -15,10 +13,6 @@ class QTableView;
 bool isSearchKey(QChar key);
 QString searchTextAfter(const QString& text, QChar key);
 std::optional<int> findPrefixRow(const QStringList& cells, const QString& text);
-
-// Typing into a list's search box: a hidden box is emptied and shown under `column` of `grid`
-// (both children of one window); the box then takes the text after `key`, which is returned.
-QString typeIntoSearchBox(QLineEdit& box, const QTableView& grid, int column, QChar key);
 
 // The keys of a catalogue list's grid: Delete, Insert, Enter and Esc run their actions; Backspace
 // (as character 8) and the search keys go to `search`. Returns false for any other key.

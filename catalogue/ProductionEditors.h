@@ -1,6 +1,7 @@
 #pragma once
 // What the three production reference editors share: the text of their grids, the cell a
-// check refuses, the grid's drawing and key filter, the closing question and the access check.
+// check refuses and why, the guarded write and the access rule. Their windows' part is
+// catalogue/window/ProductionEditorWindow.h.
 #include "platform/db/IBDatabase.h"
 #include "shell/RecordSave.h"
 
@@ -9,11 +10,6 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
-
-class QCloseEvent;
-class QPushButton;
-class QTableWidget;
-class QWidget;
 
 // The cells of an editor grid below its header row; every row is as wide as the headers.
 struct GridText {
@@ -77,65 +73,20 @@ inline const QString OfferedMark = QStringLiteral("+");
 bool isMark(const QString& text);
 // The refusal of a cell that holds something other than a mark; `place` names the cell.
 CellRefusal markRefusal(int row, int column, const QString& text, const QString& place);
-
-// The grid's text; label columns are the ones the user cannot edit.
-GridText readGrid(const QTableWidget& grid);
-// Puts `text` into the grid: headers, one row per text row, label columns read-only.
-void showGrid(QTableWidget& grid, const GridText& text, int labelColumns);
-
-// How an editor grid draws and takes keys: `leftColumn` left-aligned and the rest centred;
-// with `marksOnly` a cell's editor takes nothing but "+" (Backspace and Enter keep working).
-void setUpEditorGrid(QTableWidget& grid, int leftColumn, bool marksOnly);
-// The editors' buttons "Зберегти" (bbOK) and "Закрити" (bbClose): both close the window, which
-// asks its question.
-QPushButton* editorButton(QWidget& window, const char* name, const QString& text);
-// Lays the window out: an optional caption and box above the grid, the buttons below it.
-void layOutEditor(QWidget& window, QWidget* caption, QWidget* box, QTableWidget* grid, QPushButton* ok,
-                  QPushButton* close);
-// Column widths as shares of the grid's client width, truncated to whole pixels, each at least as
-// wide as its header; laid out again whenever that width changes.
-void setColumnShares(QTableWidget& grid, const QList<double>& shares);
-// Shows the refusal, with the line of missingRowReason after a mark without a row, and puts the
-// cursor on the refused cell. Throws EDatabaseError.
-void showRefusal(QTableWidget& grid, const CellRefusal& refusal, QWidget* parent);
-
-// The editors' closing step: asks `question` in a box captioned "Вихід". Cancel keeps the
-// window; No frees it; Yes runs `save` and hides the window when it succeeds (it stays until
-// the program ends), keeping it open with the user's edits when it does not.
-void closeEditor(QWidget& window, QCloseEvent& event, const QString& question,
-                 const std::function<bool()>& save);
+// The refusal's message, with the line of missingRowReason after a mark without a row.
+// Throws EDatabaseError.
+QString refusalText(const CellRefusal& refusal);
 
 // What an editor read of the table its save writes: every row sql returns on dm->q1, with the
 // ":slat" parameter (when the text has one) set to slatCode.
 RecordStamp readTableStamp(const QString& sql, const QString& slatCode = QString());
 // The editors' write: committed at once, and only while the table (sql, its rows locked for the
 // check) is still `loaded`; afterwards loaded stands for what was written. Otherwise nothing is
-// written, the window tells that another seat changed the table, and the result is false.
+// written and the result is false: another seat changed the table.
 // Throws EDatabaseError from write or the commit.
-bool writeIfUnchanged(QWidget& window, const QString& sql, const QString& slatCode, RecordStamp& loaded,
+bool writeIfUnchanged(const QString& sql, const QString& slatCode, RecordStamp& loaded,
                       const std::function<void()>& write);
 
 // Whether a user with `right` may edit the production reference: only on the supplier's
 // installation (`supplier`), only an "admin" or a "production_manager".
 bool productionEditorsAllowed(const QString& right, bool supplier);
-// The same for the logged-in user, read from the database now; false when it cannot be read
-// (the reason goes to standard error).
-bool currentUserMayEditProduction();
-
-// How each editor opens: only after currentUserMayEditProduction(), as a window of its own owned
-// by `owner`, centred on the desktop. Nullptr when the check refuses or the editor cannot read its
-// grid (the user is told of the latter).
-void reportOpenFailure(const EDatabaseError& error, QWidget* owner);
-void showEditorWindow(QWidget& window);
-template <typename Editor> Editor* openProductionEditor(QWidget* owner) {
-    if (!currentUserMayEditProduction())
-        return nullptr;
-    try {
-        auto* window = new Editor(owner);
-        showEditorWindow(*window);
-        return window;
-    } catch (const EDatabaseError& e) {
-        reportOpenFailure(e, owner);
-        return nullptr;
-    }
-}

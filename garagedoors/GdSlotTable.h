@@ -1,6 +1,6 @@
 #pragma once
 // Which control of the door window each of the item's form-detail slots holds.
-#include "calculators/SlotTable.h"
+#include "calculators/SlotControl.h"
 
 #include <span>
 

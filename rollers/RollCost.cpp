@@ -2,7 +2,7 @@
 
 #include "rollers/RollSelection.h"
 
-#include "calculators/CalculatorSteps.h"
+#include "calculators/FormModel.h"
 #include "platform/win/Formats.h"
 
 #include <exception>

@@ -7,17 +7,18 @@
 - A layer's #include lines name only itself and the layers listed for it. platform/ is split into
   its sub-layers (platform/win, platform/db, ...); the headers directly in platform/ sit below all
   of them.
-- The shell, the orders, the product lines (rollers, blinds, garagedoors), the exchange and
-  platform/win keep their windows (platform/win: its dialogs) in a window/ sub-folder, a layer of
-  its own above the folder's rules. A window/ layer may include what its folder may include, and
-  the window/ layers of those folders; so may every layer that is not rules. A rules file (one of
-  those folders outside window/, or of platform/db, sheet, net, zip and resources, which hold no
-  windows) includes no widget header (QtWidgets, its class headers, platform/win/window/Dialogs.h)
-  and no window/ header.
+- The shell, the catalogue, the orders, the calculators, the product lines (rollers, blinds,
+  garagedoors), the exchange and platform/win keep their windows (platform/win: its dialogs) in a
+  window/ sub-folder, a layer of its own above the folder's rules. A window/ layer may include what
+  its folder may include, and the window/ layers of those folders; so may every layer that is not
+  rules. A rules file (one of those folders outside window/, or of platform/db, sheet, net, zip and
+  resources, which hold no windows) includes no widget header (QtWidgets, its class headers,
+  platform/win/window/Dialogs.h) and no window/ header.
 - A CMake target links only targets of its own layer and of the layers it may include (a target
   belongs to the folder whose CMakeLists.txt adds it, with add_library, add_executable or
   orvenix_add_tests), and the links of our targets form no cycle. A rules target links neither Qt
-  Widgets nor a window target: the compiler then refuses a widget header in its files.
+  Widgets nor a window target, and reaches Qt Widgets through none of the targets it links: the
+  compiler then refuses a widget header in its files.
 
 Prints every fault as file:line: what, and exits 1 when there is one.
 Usage: check-layers.py [source root]   (default: the folder above this script)
@@ -60,7 +61,8 @@ ALLOWED.update(
     }
 )
 # The folders whose windows live in a window/ sub-folder above their rules.
-WINDOWED = ("platform/win", "shell", "orders", "rollers", "blinds", "garagedoors", "exchange")
+WINDOWED = ("platform/win", "shell", "catalogue", "orders", "calculators", "rollers", "blinds", "garagedoors",
+            "exchange")
 WINDOW_LAYERS = {folder + "/" + WINDOW for folder in WINDOWED}
 # The layers that are rules alone: the windowed folders outside window/, and those without windows.
 RULES_LAYERS = set(WINDOWED) | {"platform/db", "platform/sheet", "platform/net", "platform/zip", "resources"}
@@ -317,6 +319,41 @@ def check_links(root, sources, faults):
     for cycle in link_cycles(graph):
         names = " -> ".join(name for name, _ in cycle)
         faults.append(f"{cycle[-1][1]}: link cycle: {names}")
+    check_widgets_reached(defined, links, graph, faults)
+
+
+def check_widgets_reached(defined, links, graph, faults):
+    """A rules target reaches no Qt Widgets through a target it links that is not rules (one of the
+    root, which serves every layer); a rules target it links answers for its own links."""
+    over_widgets = {target for target, item, _ in links if target in defined and WIDGETS_TARGET in NAME.findall(item)}
+    for target in sorted(defined):
+        if defined[target][0] not in RULES_LAYERS:
+            continue
+        for name, where in graph[target]:
+            if defined[name][0] in RULES_LAYERS:
+                continue
+            path = path_to(graph, name, over_widgets)
+            if path:
+                faults.append(f"{where}: {target} ({shown(defined[target][0])}) is rules and reaches {WIDGETS_TARGET} "
+                              f"through {' -> '.join(path)}")
+                break
+
+
+def path_to(graph, start, ends):
+    """The shortest chain of links from start to one of ends, both included; None when there is none."""
+    came_from, queue = {start: None}, [start]
+    for node in queue:
+        if node in ends:
+            path = []
+            while node is not None:
+                path.append(node)
+                node = came_from[node]
+            return path[::-1]
+        for successor, _ in graph[node]:
+            if successor not in came_from:
+                came_from[successor] = node
+                queue.append(successor)
+    return None
 
 
 def link_cycles(graph):

@@ -2,9 +2,9 @@
 
 #include "blinds/BlindsCatalogueDb.h"
 #include "calculators/BlindsSlots.h"
-#include "calculators/CalculatorSteps.h"
-#include "calculators/ComboBoxes.h"
-#include "calculators/SlotTable.h"
+#include "calculators/window/CalculatorSteps.h"
+#include "calculators/window/ComboBoxes.h"
+#include "calculators/window/SlotTable.h"
 #include "orders/CalculatorRegistry.h"
 #include "orders/OrderLoad.h"
 #include "platform/win/window/Dialogs.h"

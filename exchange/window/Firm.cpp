@@ -1,6 +1,6 @@
 #include "exchange/window/Firm.h"
 
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "exchange/ExchangeSession.h"
 #include "exchange/FirmRegistration.h"
 #include "exchange/PacketFiles.h"

@@ -1,7 +1,7 @@
 #include "exchange/window/FirmRegList.h"
 
-#include "catalogue/StringGrid.h"
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/StringGrid.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "exchange/FirmRegistration.h"
 #include "exchange/window/FirmSync.h"
 #include "resources/Pictures.h"

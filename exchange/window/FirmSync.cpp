@@ -1,6 +1,6 @@
 #include "exchange/window/FirmSync.h"
 
-#include "catalogue/Clients.h"
+#include "catalogue/window/Clients.h"
 #include "exchange/ExchangeSession.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"

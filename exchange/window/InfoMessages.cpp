@@ -1,6 +1,6 @@
 #include "exchange/window/InfoMessages.h"
 
-#include "catalogue/StringGrid.h"
+#include "catalogue/window/StringGrid.h"
 #include "exchange/MessageStore.h"
 #include "exchange/window/NewMessage.h"
 #include "platform/win/Formats.h"

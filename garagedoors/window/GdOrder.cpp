@@ -1,8 +1,8 @@
 #include "garagedoors/window/GdOrder.h"
 
-#include "calculators/CalculatorSteps.h"
-#include "calculators/ComboBoxes.h"
-#include "calculators/SlotTable.h"
+#include "calculators/window/CalculatorSteps.h"
+#include "calculators/window/ComboBoxes.h"
+#include "calculators/window/SlotTable.h"
 #include "garagedoors/GdCalculation.h"
 #include "garagedoors/GdCatalogueCache.h"
 #include "garagedoors/GdCatalogueDb.h"

@@ -3,7 +3,7 @@
 // shapes come from GdPictures; this file only paints them and keeps the sketch's state.
 #include "garagedoors/window/GdOrder.h"
 
-#include "calculators/CalculatorSteps.h"
+#include "calculators/window/CalculatorSteps.h"
 #include "garagedoors/GdCatalogue.h"
 #include "platform/win/Paths.h"
 #include "platform/win/window/Dialogs.h"

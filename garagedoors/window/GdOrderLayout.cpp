@@ -1,7 +1,7 @@
 // The controls of the garage-door calculator with their captions, start lists and places.
 #include "garagedoors/window/GdOrder.h"
 
-#include "calculators/CalculatorSteps.h"
+#include "calculators/window/CalculatorSteps.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 // code never runs the chain again.
 #include "garagedoors/window/GdOrder.h"
 
-#include "calculators/CalculatorSteps.h"
-#include "calculators/ComboBoxes.h"
+#include "calculators/window/CalculatorSteps.h"
+#include "calculators/window/ComboBoxes.h"
 #include "garagedoors/GdCatalogue.h"
 #include "garagedoors/GdDrums.h"
 #include "garagedoors/GdLists.h"

@@ -4,7 +4,7 @@
 // only (activated), never to being filled or set by code.
 #include "garagedoors/window/GdOrder.h"
 
-#include "calculators/ComboBoxes.h"
+#include "calculators/window/ComboBoxes.h"
 #include "garagedoors/GdLists.h"
 #include "platform/win/window/Dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "orders/window/Calculation.h"
 
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "orders/CostingWorkbook.h"
 #include "orders/window/NewOrder.h"
 #include "orders/window/WorkbookCommands.h"

@@ -1,6 +1,6 @@
 #include "orders/window/NewOrder.h"
 
-#include "catalogue/Clients.h"
+#include "catalogue/window/Clients.h"
 #include "orders/NewOrderRules.h"
 #include "orders/OrderLoad.h"
 #include "orders/window/ItemChoise.h"

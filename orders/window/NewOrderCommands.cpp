@@ -1,8 +1,8 @@
 // The order window's commands: the grid's context menu, keys, double click and in-place editing,
 // reopening and deleting items, the client and its discounts, the two print buttons, the header
 // edits' filters, the column widths, and the closing step that saves the order.
-#include "catalogue/Clients.h"
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/Clients.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "orders/CalculatorRegistry.h"
 #include "orders/OrderStore.h"
 #include "orders/window/Calculation.h"

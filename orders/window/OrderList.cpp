@@ -1,8 +1,8 @@
 #include "orders/window/OrderList.h"
 
-#include "catalogue/Clients.h"
-#include "catalogue/ListSearch.h"
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/Clients.h"
+#include "catalogue/window/SearchBox.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "orders/AccountingExport.h"
 #include "orders/window/ChangeState.h"
 #include "orders/window/OrderListGrid.h"

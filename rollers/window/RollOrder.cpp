@@ -1,9 +1,9 @@
 #include "rollers/window/RollOrder.h"
 
-#include "calculators/CalculatorSteps.h"
-#include "calculators/ComboBoxes.h"
 #include "calculators/RollerSlots.h"
-#include "calculators/SlotTable.h"
+#include "calculators/window/CalculatorSteps.h"
+#include "calculators/window/ComboBoxes.h"
+#include "calculators/window/SlotTable.h"
 #include "orders/CalculatorRegistry.h"
 #include "platform/win/Formats.h"
 #include "platform/win/window/Dialogs.h"

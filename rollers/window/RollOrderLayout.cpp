@@ -1,8 +1,8 @@
 // The controls of the roller-shutter calculator with their captions, start lists and places.
 #include "rollers/window/RollOrder.h"
 
-#include "calculators/CalculatorSteps.h"
-#include "catalogue/WindowHelpers.h"
+#include "calculators/window/CalculatorSteps.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "rollers/RollSketch.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // The client list and picker on a fixture database: levels and groups, sorting, search,
 // deletion and its guards, the picker handing its opener the client, the settings window's picker.
-#include "catalogue/Clients.h"
+#include "catalogue/window/Clients.h"
 #include "catalogue/ClientsRules.h"
 #include "platform/win/Registry.h"
 #include "shell/helpers.h"

@@ -1,13 +1,13 @@
 // The component list: its statement for every level, filter and sort, the header sorts, the
 // group navigation, the mark and status toggles with the lock warning, the search and the
 // per-user values it keeps.
-#include "catalogue/Kits.h"
+#include "catalogue/window/Kits.h"
 
 #include "catalogue/KitsRules.h"
 #include "catalogue/KitsStorage.h"
-#include "catalogue/NewKit.h"
-#include "catalogue/StringGrid.h"
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/NewKit.h"
+#include "catalogue/window/StringGrid.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "shell/helpers.h"
 #include "shell/window/Windows.h"
 #include "tests/catalogue/KitsFixture.h"

@@ -2,13 +2,13 @@
 // shows and stores, codes taken at saving, the group looked up among groups, the dealer's card,
 // the current discounts, the discount entry refreshing its card, the client list asking its cards
 // before it closes, and the discount overview of the order window.
-#include "catalogue/NewClient.h"
-#include "catalogue/ClientDiscounts.h"
-#include "catalogue/Clients.h"
-#include "catalogue/NewClientGroup.h"
+#include "catalogue/window/NewClient.h"
 #include "catalogue/NewClientRules.h"
-#include "catalogue/NewDiscount.h"
-#include "catalogue/StringGrid.h"
+#include "catalogue/window/ClientDiscounts.h"
+#include "catalogue/window/Clients.h"
+#include "catalogue/window/NewClientGroup.h"
+#include "catalogue/window/NewDiscount.h"
+#include "catalogue/window/StringGrid.h"
 #include "shell/RecordSave.h"
 #include "shell/helpers.h"
 #include "shell/window/Windows.h"

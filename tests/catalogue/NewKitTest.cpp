@@ -1,10 +1,10 @@
 // The component card and its waste dialog on a fixture database: what each mode shows, new, edit
 // and copy writing kits, prices, kitMargins and kitWaste as one whole, a failure half-way leaving
 // nothing, and the waste dialog on stored rows and on the card's own rows.
-#include "catalogue/NewKit.h"
+#include "catalogue/window/NewKit.h"
 
-#include "catalogue/NewWaste.h"
-#include "catalogue/StringGrid.h"
+#include "catalogue/window/NewWaste.h"
+#include "catalogue/window/StringGrid.h"
 #include "shell/RecordSave.h"
 #include "tests/catalogue/KitsFixture.h"
 #include "tests/support/DataModuleFixture.h"

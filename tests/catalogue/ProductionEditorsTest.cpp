@@ -1,8 +1,8 @@
 // The production reference editors on a fixture database: the grids they show, what a save
 // writes (updates only), refusals and failures that keep the window open, and who may open them.
-#include "catalogue/GdPanelColors.h"
-#include "catalogue/SlatColors.h"
-#include "catalogue/SlatWindings.h"
+#include "catalogue/window/GdPanelColors.h"
+#include "catalogue/window/SlatColors.h"
+#include "catalogue/window/SlatWindings.h"
 #include "shell/RecordSave.h"
 #include "shell/window/auth.h"
 #include "tests/support/DataModuleFixture.h"

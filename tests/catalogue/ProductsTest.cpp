@@ -1,10 +1,10 @@
 // The products window and the rate window: the rate of exactly the chosen day, the newest of a
 // day, which products are listed, a rate entered and the rates refused.
-#include "catalogue/Products.h"
+#include "catalogue/window/Products.h"
 
-#include "catalogue/NewExchangeRate.h"
 #include "catalogue/ProductsStorage.h"
-#include "catalogue/StringGrid.h"
+#include "catalogue/window/NewExchangeRate.h"
+#include "catalogue/window/StringGrid.h"
 #include "tests/catalogue/KitsFixture.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"

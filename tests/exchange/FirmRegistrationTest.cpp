@@ -2,8 +2,8 @@
 // supplier's list of requests and its confirmation with a picked client, and the dealer reading
 // the confirmation back, against a loopback FTP server whose root holds the registration folders.
 #include "exchange/FirmRegistration.h"
-#include "catalogue/Clients.h"
-#include "catalogue/StringGrid.h"
+#include "catalogue/window/Clients.h"
+#include "catalogue/window/StringGrid.h"
 #include "exchange/ExchangeSession.h"
 #include "exchange/PacketFiles.h"
 #include "exchange/PacketJournal.h"

@@ -1,6 +1,6 @@
 // The message list and card on a supplier's and a dealer's database: written, listed, read,
 // edited and marked for sending.
-#include "catalogue/StringGrid.h"
+#include "catalogue/window/StringGrid.h"
 #include "exchange/window/InfoMessages.h"
 #include "exchange/window/NewMessage.h"
 #include "tests/support/DataModuleFixture.h"

@@ -2,7 +2,7 @@
 // double click, in-place editing, deleting an item, reopening items in their calculator, the
 // numbers the items are stored under, the client picker and the discount hook, the header filters,
 // and closing with or without saving.
-#include "catalogue/Clients.h"
+#include "catalogue/window/Clients.h"
 #include "orders/OrderLoad.h"
 #include "orders/OrderStore.h"
 #include "orders/window/ItemChoise.h"

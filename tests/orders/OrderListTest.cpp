@@ -2,7 +2,7 @@
 // by right, edit or view by role and state, the deletion mark with its lock, the context menu, the
 // periodic reload of an order stored elsewhere, and the selection that stays on its order.
 #include "orders/window/OrderList.h"
-#include "catalogue/Clients.h"
+#include "catalogue/window/Clients.h"
 #include "orders/window/ChangeState.h"
 #include "orders/window/OrderWindows.h"
 #include "orders/window/TabControl.h"

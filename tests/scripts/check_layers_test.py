@@ -85,6 +85,25 @@ PLANTED = [
     ("rules over the platform's dialogs target",
      [("exchange/CMakeLists.txt", "target_link_libraries(orvenix_exchange PRIVATE orvenix_win_window)\n", True)],
      ["exchange/CMakeLists.txt:", "orvenix_exchange (exchange/) is rules and may not link orvenix_win_window"]),
+    ("the calculators' windows under a product's window",
+     [("calculators/window/Planted.cpp", '#include "rollers/window/RollOrder.h"\n', False)],
+     ["calculators/window/Planted.cpp:1:", "calculators/window/ may not include rollers/window/"]),
+    ("product rules over the calculators' windows",
+     [("rollers/Planted.cpp", '#include "calculators/window/CalculatorSteps.h"\n', False)],
+     ["rollers/Planted.cpp:1:", "a rules file may not include a window"]),
+    ("rules over the catalogue's windows",
+     [("exchange/Planted.cpp", '#include "catalogue/window/Clients.h"\n', False)],
+     ["exchange/Planted.cpp:1:", "a rules file may not include a window"]),
+    ("rules over the catalogue's windows target",
+     [("exchange/CMakeLists.txt", "target_link_libraries(orvenix_exchange PRIVATE orvenix_catalogue_window)\n",
+       True)],
+     ["exchange/CMakeLists.txt:", "orvenix_exchange (exchange/) is rules and may not link orvenix_catalogue_window"]),
+    ("rules over the widgets through a shared target",
+     [("CMakeLists.txt", "add_library(orvenix_planted INTERFACE)\n"
+                         "target_link_libraries(orvenix_planted INTERFACE Qt6::Widgets)\n", True),
+      ("platform/zip/CMakeLists.txt", "target_link_libraries(orvenix_zip PRIVATE orvenix_planted)\n", True)],
+     ["platform/zip/CMakeLists.txt:",
+      "orvenix_zip (platform/zip/) is rules and reaches Qt6::Widgets through orvenix_planted"]),
     ("link cycle", [("tests/support/CMakeLists.txt",
                      "target_link_libraries(orvenix_test_support PRIVATE\n    orvenix_test_shell_support)\n", True)],
      ["link cycle: orvenix_test_shell_support -> orvenix_test_support -> orvenix_test_shell_support"]),
@@ -96,7 +115,8 @@ PLANTED = [
 PLANTED += [(f"{folder} rules over a message box", [(f"{folder}/Planted.cpp", "#include <QMessageBox>\n", False)],
              [f"{folder}/Planted.cpp:1:", "a rules file may not include a widget header"])
             for folder in ("platform/win", "platform/db", "platform/sheet", "platform/net", "platform/zip", "resources",
-                           "shell", "orders", "rollers", "blinds", "garagedoors", "exchange")]
+                           "shell", "catalogue", "orders", "calculators", "rollers", "blinds", "garagedoors",
+                           "exchange")]
 
 
 class CheckLayersTest(unittest.TestCase):

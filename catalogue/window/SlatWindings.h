@@ -1,7 +1,7 @@
 #pragma once
 // The slat-windings editor: for one roller-shutter profile, how many slats each box holds with
 // each shaft and control scheme. A top-level window of its own; several may be open at once.
-#include "catalogue/ProductionEditors.h"
+#include "catalogue/window/ProductionEditorWindow.h"
 
 #include <QWidget>
 

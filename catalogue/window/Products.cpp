@@ -1,9 +1,9 @@
-#include "catalogue/Products.h"
+#include "catalogue/window/Products.h"
 
-#include "catalogue/NewExchangeRate.h"
 #include "catalogue/ProductsStorage.h"
-#include "catalogue/StringGrid.h"
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/NewExchangeRate.h"
+#include "catalogue/window/StringGrid.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"
 #include "shell/dmProg.h"

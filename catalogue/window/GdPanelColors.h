@@ -4,7 +4,7 @@
 // several may be open at once.
 #include "catalogue/GdPanelColorsRules.h"
 
-#include "catalogue/ProductionEditors.h"
+#include "catalogue/window/ProductionEditorWindow.h"
 
 #include <QWidget>
 

@@ -8,6 +8,7 @@
 //
 // A line edit holds its text, a combo box its current text, a tick or radio button "true" or
 // "false" (slotFlag), a label its text.
+#include "calculators/SlotControl.h"
 #include "orders/OrderItem.h"
 
 #include <span>
@@ -15,11 +16,6 @@
 class QWidget;
 
 namespace calculators {
-
-struct SlotControl {
-    int slot;
-    const char* control; // the control's objectName
-};
 
 // What restoring does with a combo text its list does not hold.
 enum class UnlistedText {

@@ -1,6 +1,6 @@
-#include "calculators/SlotTable.h"
+#include "calculators/window/SlotTable.h"
 
-#include "calculators/CalculatorSteps.h"
+#include "calculators/window/CalculatorSteps.h"
 #include "orders/SlotTexts.h"
 #include "platform/Assert.h"
 

@@ -1,8 +1,8 @@
-#include "catalogue/ClientDiscounts.h"
+#include "catalogue/window/ClientDiscounts.h"
 
 #include "catalogue/NewClientRules.h"
-#include "catalogue/StringGrid.h"
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/StringGrid.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "platform/Assert.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"

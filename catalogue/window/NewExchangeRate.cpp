@@ -1,7 +1,7 @@
-#include "catalogue/NewExchangeRate.h"
+#include "catalogue/window/NewExchangeRate.h"
 
 #include "catalogue/ProductsStorage.h"
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"
 #include "shell/RecordSave.h"

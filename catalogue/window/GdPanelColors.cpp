@@ -1,4 +1,4 @@
-#include "catalogue/GdPanelColors.h"
+#include "catalogue/window/GdPanelColors.h"
 
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"
@@ -208,8 +208,8 @@ bool TfrmGdPanelColors::save() {
             showRefusal(*sgTechData, *plan.refusal, this);
             return false;
         }
-        return writeIfUnchanged(*this, doorStampSql(type), QString(), m_loadedStamp,
-                                [&] { writeDoorMarks(type, plan.writes); });
+        return writeIfUnchangedOrTell(*this, doorStampSql(type), QString(), m_loadedStamp,
+                                      [&] { writeDoorMarks(type, plan.writes); });
     } catch (const EDatabaseError& e) {
         win::showWarning(
             saveFailureText(e,

@@ -1,4 +1,4 @@
-#include "catalogue/SlatWindings.h"
+#include "catalogue/window/SlatWindings.h"
 
 #include "catalogue/SlatWindingsRules.h"
 #include "platform/db/IBDatabase.h"
@@ -166,8 +166,8 @@ bool TfrmSlatWindings::save() {
             showRefusal(*sgTechData, *plan.refusal, this);
             return false;
         }
-        return writeIfUnchanged(*this, WindingsStampSql, slatCode, m_loadedStamp,
-                                [&plan] { writeWindings(plan.writes); });
+        return writeIfUnchangedOrTell(*this, WindingsStampSql, slatCode, m_loadedStamp,
+                                      [&plan] { writeWindings(plan.writes); });
     } catch (const EDatabaseError& e) {
         win::showWarning(
             saveFailureText(e, SaveFailedText, QStringLiteral("Writing the slat windings failed")), this);

@@ -1,7 +1,8 @@
-#include "catalogue/Clients.h"
+#include "catalogue/window/Clients.h"
 
 #include "catalogue/ClientsStorage.h"
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/SearchBox.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "platform/Assert.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"

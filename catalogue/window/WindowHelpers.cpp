@@ -1,4 +1,4 @@
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/WindowHelpers.h"
 
 #include "platform/win/window/Dialogs.h"
 

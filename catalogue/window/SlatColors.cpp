@@ -1,4 +1,4 @@
-#include "catalogue/SlatColors.h"
+#include "catalogue/window/SlatColors.h"
 
 #include "catalogue/SlatColorsRules.h"
 #include "platform/db/IBDatabase.h"
@@ -107,8 +107,8 @@ bool TfrmSlatColors::save() {
             showRefusal(*sgSlatColors, *plan.refusal, this);
             return false;
         }
-        return writeIfUnchanged(*this, SlatColorsStampSql, QString(), m_loadedStamp,
-                                [&plan] { writeSlatColors(plan.writes); });
+        return writeIfUnchangedOrTell(*this, SlatColorsStampSql, QString(), m_loadedStamp,
+                                      [&plan] { writeSlatColors(plan.writes); });
     } catch (const EDatabaseError& e) {
         win::showWarning(
             saveFailureText(e, SaveFailedText, QStringLiteral("Writing the slat colours failed")), this);

@@ -1,7 +1,6 @@
-#include "calculators/CalculatorSteps.h"
+#include "calculators/window/CalculatorSteps.h"
 
-#include "catalogue/WindowHelpers.h"
-#include "orders/SlotTexts.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "platform/win/window/Dialogs.h"
 #include "shell/helpers.h"
 #include "shell/window/NumberBoxes.h"
@@ -15,7 +14,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStringList>
 
@@ -23,10 +21,6 @@ namespace calculators {
 
 QLabel* caption(QWidget* parent, const QString& text, const QRect& place, const char* name) {
     return placed(new QLabel(text, parent), name, place);
-}
-
-QString slotFlag(bool ticked) {
-    return ticked ? orders::SlotTrue : orders::SlotFalse;
 }
 
 void setTickedQuietly(QAbstractButton* box, bool ticked) {
@@ -42,13 +36,6 @@ void installSizeFilter(QLineEdit* box) {
     rule.overSelection = NumberBoxRule::OverSelection::Pass;
     rule.pointAsComma = false;
     installNumberFilter(box, std::move(rule));
-}
-
-std::optional<QString> sizeRefusal(const QString& caption, const QString& text) {
-    static const QRegularExpression fourDigits(QStringLiteral("^[1-9][0-9]{0,3}$"));
-    if (fourDigits.match(text).hasMatch())
-        return std::nullopt;
-    return QStringLiteral("Поле «%1» має містити ціле число від 1 до 9999.").arg(caption);
 }
 
 bool handOverItem(orders::OrderItemLink& link, orders::ItemDraft& draft,

@@ -1,4 +1,4 @@
-#include "calculators/ComboBoxes.h"
+#include "calculators/window/ComboBoxes.h"
 
 #include <QComboBox>
 #include <QLineEdit>

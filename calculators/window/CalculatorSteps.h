@@ -1,7 +1,8 @@
 #pragma once
-// What the calculators beside each other share: placing their controls, the texts of ticks in the
-// item's slots, the key filter of their size boxes, handing a confirmed item over to its order, and
-// the question of the Close button.
+// What the calculator windows beside each other share: placing their controls, the key filter of
+// their size boxes, handing a confirmed item over to its order, and the question of the Close
+// button. The texts of ticks in the item's slots and the size rule are in calculators/FormModel.h.
+#include "calculators/FormModel.h"
 #include "orders/OrderDocument.h"
 
 #include <QRect>
@@ -28,9 +29,6 @@ template <typename Control> Control* placed(Control* control, const char* name, 
 // A caption at its place; named only where the window changes its text.
 QLabel* caption(QWidget* parent, const QString& text, const QRect& place, const char* name = "");
 
-// A tick as the item's slots hold it: "true" or "false".
-QString slotFlag(bool ticked);
-
 // Ticks or unticks without running the box's handlers.
 void setTickedQuietly(QAbstractButton* box, bool ticked);
 
@@ -38,9 +36,6 @@ void setTickedQuietly(QAbstractButton* box, bool ticked);
 // most four, no leading zero, Backspace (with Ctrl too); a key over a selection and a paste are
 // taken when the text they leave keeps these rules, and otherwise change nothing.
 void installSizeFilter(QLineEdit* box);
-// Why a size box's text cannot be priced, naming the box by its caption: anything but a whole
-// number of one to four digits, the most the size filter takes. None when it can.
-std::optional<QString> sizeRefusal(const QString& caption, const QString& text);
 
 // Hands the draft over; true when the order took it. A refusal the order window explained
 // already shows nothing more; any other one (the order or the item gone, the order full) shows

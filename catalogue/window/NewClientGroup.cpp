@@ -1,9 +1,9 @@
-#include "catalogue/NewClientGroup.h"
+#include "catalogue/window/NewClientGroup.h"
 
-#include "catalogue/NewClient.h"
 #include "catalogue/NewClientRules.h"
 #include "catalogue/NewClientStorage.h"
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/NewClient.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"
 #include "shell/dmProg.h"

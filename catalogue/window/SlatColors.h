@@ -1,7 +1,7 @@
 #pragma once
 // The slat-colour editor: which colours each active roller-shutter profile is offered in.
 // A top-level window of its own; several may be open at once.
-#include "catalogue/ProductionEditors.h"
+#include "catalogue/window/ProductionEditorWindow.h"
 
 #include <QWidget>
 

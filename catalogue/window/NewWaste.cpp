@@ -1,8 +1,8 @@
-#include "catalogue/NewWaste.h"
+#include "catalogue/window/NewWaste.h"
 
 #include "catalogue/NewKitRules.h"
 #include "catalogue/NewKitStorage.h"
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/WindowHelpers.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/window/Dialogs.h"
 #include "shell/dmProg.h"

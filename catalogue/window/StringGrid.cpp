@@ -1,6 +1,6 @@
-#include "catalogue/StringGrid.h"
+#include "catalogue/window/StringGrid.h"
 
-#include "catalogue/WindowHelpers.h"
+#include "catalogue/window/WindowHelpers.h"
 
 #include <QApplication>
 #include <QHeaderView>
