@@ -453,8 +453,7 @@ TEST_F(OrderStoreTest, ASaveThatLostTheConnectionRunsAgainAfterReconnecting) {
     const qint64 mine = OtherSeat::attachmentId(data.module());
     bool killed = false;
     dm->db.statementObserver = [&](const QString& text, const std::vector<QVariant>&) {
-        if (!killed && text.contains(QStringLiteral("formDetail"), Qt::CaseInsensitive) &&
-            text.startsWith(QStringLiteral("update or insert"))) {
+        if (!killed && text.contains(QStringLiteral("insert into formDetail"), Qt::CaseInsensitive)) {
             killed = true;
             other.killAttachment(mine);
         }
