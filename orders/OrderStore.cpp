@@ -194,7 +194,7 @@ struct ItemWriters {
                {QStringLiteral("orCalcOrder"), QStringLiteral("orCalcItemNumber"),
                 QStringLiteral("orCalcNumber")}),
           // Slots are keyed by their place alone: an edit removes the order's slots first (see
-          // removeStoredItems) and inserts them anew, which fits more rows to a block.
+          // updateHeaderAndRemoveStoredItems) and inserts them anew, which fits more rows to a block.
           slot(dm->q4, QStringLiteral("formDetail"), SlotColumns, false, {}) {}
 
     // Adds item `number` of the order with its lines and all its slots; returns its line count.
@@ -252,21 +252,32 @@ void insertOrder(const OrderHeaderToSave& header, const OrderDocument& items) {
     writers.flush();
 }
 
-// Before an edit's rows are written: the order's slots, and its items and their lines beyond
-// `count` items, in one statement.
-void removeStoredItems(int orderId, int count) {
-    // The body names the block's variables quoted, so that only the first two are parameters.
-    Statement remove(dm->q1,
-                     QStringLiteral("execute block (o integer = :orderId, n integer = :count) as begin"
-                                    " delete from formDetail where fdOrder = :\"O\";"
-                                    " delete from orderDetail where odOrder = :\"O\""
-                                    " and odItemNumber not between 1 and :\"N\";"
-                                    " delete from orderCalc where orCalcOrder = :\"O\""
-                                    " and orCalcItemNumber not between 1 and :\"N\"; end"),
-                     {"orderId", "count"});
-    remove[0].AsInteger(orderId);
-    remove[1].AsInteger(count);
-    remove.exec();
+// The edit's header, and before its rows are written the order's slots and its items and their
+// lines beyond `count` items, in one statement. The body names the block's variables quoted, so
+// that only the declared ones are parameters.
+void updateHeaderAndRemoveStoredItems(const OrderHeaderToSave& header, int count) {
+    Statement update(
+        dm->q1,
+        QStringLiteral(
+            "execute block (id integer = :id, client integer = :client, cost double precision = :cost,"
+            " orderDate date = :date, margin double precision = :margin,"
+            " discount double precision = :discount, install double precision = :install,"
+            " installSum double precision = :installSum, detail blob sub_type text = :detail,"
+            " currency integer = :currency, userId integer = :user, itemCount integer = :count)"
+            " as begin"
+            " update orders set orClient = :\"CLIENT\", orCost = :\"COST\", orDate = :\"ORDERDATE\","
+            " orMargin = :\"MARGIN\", orDiscount = :\"DISCOUNT\", orInstall = :\"INSTALL\","
+            " orInstallSum = :\"INSTALLSUM\", orDetail = :\"DETAIL\", orCurrency = :\"CURRENCY\","
+            " orUser = :\"USERID\" where orId = :\"ID\";"
+            " delete from formDetail where fdOrder = :\"ID\";"
+            " delete from orderDetail where odOrder = :\"ID\""
+            " and odItemNumber not between 1 and :\"ITEMCOUNT\";"
+            " delete from orderCalc where orCalcOrder = :\"ID\""
+            " and orCalcItemNumber not between 1 and :\"ITEMCOUNT\"; end"),
+        {});
+    bindHeader(update, header);
+    update.query().ParamByName(QStringLiteral("count")).AsInteger(count);
+    update.exec();
 }
 
 // itemsWritten: whether the document's items replaced the stored ones.
@@ -286,15 +297,7 @@ SaveOutcome updateOrder(const OrderHeaderToSave& header, const OrderDocument& it
             return SaveOutcome::Changed;
     }
 
-    Statement order(dm->q1,
-                    QStringLiteral("update orders set orClient = :client, orCost = :cost, orDate = :date,"
-                                   " orMargin = :margin, orDiscount = :discount, orInstall = :install,"
-                                   " orInstallSum = :installSum, orDetail = :detail, orCurrency = :currency,"
-                                   " orUser = :user where orId = :id"),
-                    {});
-    bindHeader(order, header);
-    order.exec();
-    removeStoredItems(header.id, items.itemCount());
+    updateHeaderAndRemoveStoredItems(header, items.itemCount());
 
     ItemWriters writers(true);
     // The lines of each item beyond those it has now.
