@@ -9,10 +9,11 @@ namespace calculators {
 
 namespace {
 
-// A kit with its unit, its price in its own colour and its first margin row.
+// A kit with its unit, its price in its own colour and its first margin row. "+ 0": the kit's few
+// margin rows are sorted, rather than the whole table's key walked for each kit.
 const QString KitSelect = QStringLiteral(
     "select k.kId, k.kName, k.kCode, k.kCodeAl, u.unitName, p.prPrice, k.kColor,"
-    " (select first 1 m.kmMargin from kitMargins m where m.kmKit = k.kId order by m.kmID) as kmMargin");
+    " (select first 1 m.kmMargin from kitMargins m where m.kmKit = k.kId order by m.kmID + 0) as kmMargin");
 const QString KitFrom = QStringLiteral(" from kits k"
                                        " join units u on u.unitId = k.kUnit"
                                        " join prices p on p.prKitCode = k.kCode and p.prColor = k.kColor");

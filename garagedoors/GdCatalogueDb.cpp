@@ -97,8 +97,9 @@ double GdCatalogueDb::waste(int kitId, double lengthMm) {
 double GdCatalogueDb::margin(int kitId) {
     if (const std::optional<double> stored = m_kits.margin(kitId))
         return *stored;
-    setStatement(m_query,
-                 QStringLiteral("select first 1 kmMargin from kitMargins where kmKit = :kit order by kmID"));
+    // "+ 0": the kit's few rows are sorted, rather than the whole table walked in key order.
+    setStatement(m_query, QStringLiteral("select first 1 kmMargin from kitMargins where kmKit = :kit"
+                                         " order by kmID + 0"));
     m_query.ParamByName(QStringLiteral("kit")).AsInteger(kitId);
     m_query.Open();
     return m_query.Eof() ? 0 : m_query.Fields(0).AsFloat();

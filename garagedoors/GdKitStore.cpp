@@ -28,12 +28,12 @@ void GdKitStore::read(TIBQuery& query, const QStringList& codes) {
         return;
     // Every kit of the codes with its first margin row and its waste rows (a row for each, by
     // length, or one without when it has none), by kit id. "+ 0": the few rows found are sorted,
-    // rather than the whole table walked in key order.
+    // rather than the whole table (kits, or kitMargins for each kit) walked in key order.
     selectByKeys(query,
                  QStringLiteral("select k.kId, k.kName, k.kCode, k.kCodeAl, k.kWeight, k.kColor, c.colName,"
                                 " u.unitId, u.unitName,"
                                 " (select first 1 m.kmMargin from kitMargins m where m.kmKit = k.kId"
-                                " order by m.kmID), w.kwLength, w.kwWaste"
+                                " order by m.kmID + 0), w.kwLength, w.kwWaste"
                                 " from kits k left join colors c on c.colId = k.kColor"
                                 " left join units u on u.unitId = k.kUnit"
                                 " left join kitWaste w on w.kwKit = k.kId and w.kwLength is not null"

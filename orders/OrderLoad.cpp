@@ -68,10 +68,22 @@ std::optional<ClientChoice> defaultClient(bool supplier) {
 
 namespace {
 
+// This installation's firm beside an order's row: its code and name as firmCode and firmName.
+const QString FirmColumns = QStringLiteral("(select first 1 f.fCid from firms f) as firmCode,"
+                                           " (select first 1 f.fName from firms f) as firmName");
+
 // IsSupplierFirm() of the firm read with the header.
 bool supplierFirm(const TIBQuery& header) {
     return header.FieldByName(QStringLiteral("firmCode")).AsString() == SupplierFirmCode &&
            header.FieldByName(QStringLiteral("firmName")).AsString() == SupplierFirmName;
+}
+
+// Whether this installation's firm made the order of the row (its orAuthor beside FirmColumns).
+bool madeHere(const TIBQuery& row) {
+    const TField& author = row.FieldByName(QStringLiteral("orAuthor"));
+    const TField& firmCode = row.FieldByName(QStringLiteral("firmCode"));
+    const qint64 firmId = firmCode.IsNull() ? 0 : firmCode.AsInteger();
+    return !author.IsNull() && author.AsInteger() == firmId;
 }
 
 QString authorText(const TIBQuery& header) {
@@ -96,15 +108,14 @@ constexpr int HeaderStampColumnCount = 10;
 std::optional<StoredOrderHeader> loadOrderHeader(int orderId, RecordStamp* stamp) {
     // The stamped values first; the client, the user, the dealer who made it and this
     // installation's firm come with the row.
-    TIBQuery& query = run(dm->qOrders, QStringLiteral("select ") + HeaderStampColumns +
-                                           QStringLiteral(", o.*, c.cName, u.usName, a.cName as authorName,"
-                                                          " (select first 1 f.fCid from firms f) as firmCode,"
-                                                          " (select first 1 f.fName from firms f) as firmName"
-                                                          " from orders o"
-                                                          " left join clients c on c.cId = o.orClient"
-                                                          " left join users u on u.usID = o.orUser"
-                                                          " left join clients a on a.cId = o.orAuthor"
-                                                          " where o.orId = :id"));
+    TIBQuery& query = run(
+        dm->qOrders, QStringLiteral("select ") + HeaderStampColumns +
+                         QStringLiteral(", o.*, c.cName, u.usName, a.cName as authorName, ") + FirmColumns +
+                         QStringLiteral(" from orders o"
+                                        " left join clients c on c.cId = o.orClient"
+                                        " left join users u on u.usID = o.orUser"
+                                        " left join clients a on a.cId = o.orAuthor"
+                                        " where o.orId = :id"));
     query.ParamByName(QStringLiteral("id")).AsString(QString::number(orderId));
     query.Open();
     if (query.Eof())
@@ -124,11 +135,8 @@ std::optional<StoredOrderHeader> loadOrderHeader(int orderId, RecordStamp* stamp
     header.dateImport = query.FieldByName(QStringLiteral("orDateImport")).AsDateTime();
     header.dateInWork = query.FieldByName(QStringLiteral("orDateInWork")).AsDateTime();
     header.dateToStorage = query.FieldByName(QStringLiteral("orDateToStorage")).AsDateTime();
-    const TField& authorCode = query.FieldByName(QStringLiteral("orAuthor"));
-    const TField& firmCode = query.FieldByName(QStringLiteral("firmCode"));
-    const qint64 firmId = firmCode.IsNull() ? 0 : firmCode.AsInteger();
     header.author = authorText(query);
-    header.madeHere = !authorCode.IsNull() && authorCode.AsInteger() == firmId;
+    header.madeHere = madeHere(query);
     header.supplierInstallation = supplierFirm(query);
     if (stamp != nullptr)
         stamp->add(query, HeaderStampColumnCount);
@@ -291,10 +299,32 @@ RecordStamp readOrderHeaderStamp(int orderId) {
 }
 
 RecordStamp readOrderStamp(int orderId) {
-    RecordStamp stamp = readOrderHeaderStamp(orderId);
+    LockedOrder order;
+    order.stamp = readOrderHeaderStamp(orderId);
+    order.addItemsStamp(orderId);
+    return order.stamp;
+}
+
+void LockedOrder::addItemsStamp(int orderId) {
     for (const QString& sql : {ItemDetailsSql, ItemLinesSql, ItemSlotsSql})
         openItemRows(sql, orderId, &stamp);
-    return stamp;
+}
+
+std::optional<LockedOrder> lockOrderForSave(int orderId) {
+    // The stamped values first, as readOrderHeaderStamp reads them.
+    TIBQuery& query =
+        run(dm->q1, QStringLiteral("select ") + HeaderStampColumns + QStringLiteral(", orState, orAuthor, ") +
+                        FirmColumns + QStringLiteral(" from orders where orId = :id with lock"));
+    query.ParamByName(QStringLiteral("id")).AsInteger(orderId);
+    query.Open();
+    if (query.Eof())
+        return std::nullopt;
+    LockedOrder order;
+    order.state = int(query.FieldByName(QStringLiteral("orState")).AsInteger());
+    order.madeHere = madeHere(query);
+    order.supplierInstallation = supplierFirm(query);
+    order.stamp.add(query, HeaderStampColumnCount);
+    return order;
 }
 
 void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& document,

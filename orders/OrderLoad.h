@@ -88,6 +88,20 @@ void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& 
 RecordStamp readOrderHeaderStamp(int orderId);
 RecordStamp readOrderStamp(int orderId);
 
+// The stored order's row as an edit's save finds it, locked until the transaction ends so that
+// nobody moves the order on meanwhile, read in one statement: its state, whether this
+// installation made it, whether this installation is the supplier's, and the stamp of its
+// header (readOrderHeaderStamp) to which itemsStamp adds the items as readOrderStamp does.
+struct LockedOrder {
+    int state = 0;
+    bool madeHere = false;
+    bool supplierInstallation = false;
+    RecordStamp stamp;
+    void addItemsStamp(int orderId);
+};
+// None when the order is not stored.
+std::optional<LockedOrder> lockOrderForSave(int orderId);
+
 } // namespace orders
 
 namespace orders {

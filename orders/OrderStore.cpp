@@ -5,6 +5,7 @@
 #include "orders/RowBlocks.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
+#include "shell/KeyListLookups.h"
 #include "shell/RecordSave.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
@@ -152,11 +153,39 @@ private:
     RowBlocks m_blocks;
 };
 
+// The product ids of the items' names (GetProductId), from one read of the products table at the
+// first item: a lookup of each product's name would cost a round trip each on a server.
+class ProductIds {
+public:
+    int of(const QString& itemName) {
+        if (!m_read)
+            read();
+        return m_ids.value(comparedText(productNameOf(itemName)).toString(), 0);
+    }
+
+private:
+    void read() {
+        m_read = true;
+        TIBQuery& query = dm->q1;
+        query.SQL.Clear();
+        query.SQL.Add(QStringLiteral("select prName, prId from products where prName is not null"));
+        query.Open();
+        for (; !query.Eof(); query.Next()) {
+            const QString name = comparedText(query.Fields(0).AsString()).toString();
+            if (!m_ids.contains(name)) // the first of a name, as a lookup finds it
+                m_ids.insert(name, int(query.Fields(1).AsInteger()));
+        }
+    }
+    bool m_read = false;
+    QHash<QString, int> m_ids;
+};
+
 // The three item tables.
 struct ItemWriters {
     TableWriter<DetailRow> detail;
     TableWriter<LineRow> line;
     TableWriter<SlotRow> slot;
+    ProductIds productIds;
 
     explicit ItemWriters(bool upsert)
         : detail(dm->q2, QStringLiteral("orderDetail"), DetailColumns, upsert,
@@ -164,17 +193,13 @@ struct ItemWriters {
           line(dm->q3, QStringLiteral("orderCalc"), LineColumns, upsert,
                {QStringLiteral("orCalcOrder"), QStringLiteral("orCalcItemNumber"),
                 QStringLiteral("orCalcNumber")}),
-          slot(dm->q4, QStringLiteral("formDetail"), SlotColumns, upsert,
-               {QStringLiteral("fdOrder"), QStringLiteral("fdItemNumber"), QStringLiteral("fdNumber")}) {}
+          // Slots are keyed by their place alone: an edit removes the order's slots first (see
+          // updateHeaderAndRemoveStoredItems) and inserts them anew, which fits more rows to a block.
+          slot(dm->q4, QStringLiteral("formDetail"), SlotColumns, false, {}) {}
 
     // Adds item `number` of the order with its lines and all its slots; returns its line count.
-    int add(int orderId, int number, const OrderGridRow& row, const ItemBuffers& buffers,
-            QHash<QString, int>& productIds) {
-        const QString& name = row[colName];
-        auto product = productIds.constFind(name);
-        if (product == productIds.cend())
-            product = productIds.insert(name, GetProductId(name));
-        detail.add({orderId, number, *product, row, buffers});
+    int add(int orderId, int number, const OrderGridRow& row, const ItemBuffers& buffers) {
+        detail.add({orderId, number, productIds.of(row[colName]), row, buffers});
         const std::vector<TOrderCalcLine> lines = storedLines(buffers);
         for (const TOrderCalcLine& each : lines)
             line.add({orderId, number, each});
@@ -222,61 +247,59 @@ void insertOrder(const OrderHeaderToSave& header, const OrderDocument& items) {
     order.exec();
 
     ItemWriters writers(false);
-    QHash<QString, int> productIds;
     for (int number = 1; number <= items.itemCount(); ++number)
-        writers.add(header.id, number, items.row(number), items.buffers(number), productIds);
+        writers.add(header.id, number, items.row(number), items.buffers(number));
     writers.flush();
 }
 
-// Everything stored for the order beyond `count` items.
-void deleteBeyond(int orderId, int count) {
-    struct Table {
-        const char *table, *order, *item;
-    };
-    for (const Table& t :
-         {Table{"orderDetail", "odOrder", "odItemNumber"}, Table{"formDetail", "fdOrder", "fdItemNumber"},
-          Table{"orderCalc", "orCalcOrder", "orCalcItemNumber"}}) {
-        Statement remove(dm->q1,
-                         QStringLiteral("delete from %1 where %2 = :orderId and %3 not between 1 and :count")
-                             .arg(QLatin1String(t.table), QLatin1String(t.order), QLatin1String(t.item)),
-                         {"orderId", "count"});
-        remove[0].AsInteger(orderId);
-        remove[1].AsInteger(count);
-        remove.exec();
-    }
+// The edit's header, and before its rows are written the order's slots and its items and their
+// lines beyond `count` items, in one statement. The body names the block's variables quoted, so
+// that only the declared ones are parameters.
+void updateHeaderAndRemoveStoredItems(const OrderHeaderToSave& header, int count) {
+    Statement update(
+        dm->q1,
+        QStringLiteral(
+            "execute block (id integer = :id, client integer = :client, cost double precision = :cost,"
+            " orderDate date = :date, margin double precision = :margin,"
+            " discount double precision = :discount, install double precision = :install,"
+            " installSum double precision = :installSum, detail blob sub_type text = :detail,"
+            " currency integer = :currency, userId integer = :user, itemCount integer = :count)"
+            " as begin"
+            " update orders set orClient = :\"CLIENT\", orCost = :\"COST\", orDate = :\"ORDERDATE\","
+            " orMargin = :\"MARGIN\", orDiscount = :\"DISCOUNT\", orInstall = :\"INSTALL\","
+            " orInstallSum = :\"INSTALLSUM\", orDetail = :\"DETAIL\", orCurrency = :\"CURRENCY\","
+            " orUser = :\"USERID\" where orId = :\"ID\";"
+            " delete from formDetail where fdOrder = :\"ID\";"
+            " delete from orderDetail where odOrder = :\"ID\""
+            " and odItemNumber not between 1 and :\"ITEMCOUNT\";"
+            " delete from orderCalc where orCalcOrder = :\"ID\""
+            " and orCalcItemNumber not between 1 and :\"ITEMCOUNT\"; end"),
+        {});
+    bindHeader(update, header);
+    update.query().ParamByName(QStringLiteral("count")).AsInteger(count);
+    update.exec();
 }
 
 // itemsWritten: whether the document's items replaced the stored ones.
 SaveOutcome updateOrder(const OrderHeaderToSave& header, const OrderDocument& items, bool& itemsWritten) {
-    // The row is locked until the commit, so nobody moves the order on while it is written.
-    Statement stored(
-        dm->q1, QStringLiteral("select orState, orAuthor from orders where orId = :id with lock"), {"id"});
-    stored[0].AsInteger(header.id);
-    stored.query().Open();
-    if (stored.query().Eof())
+    std::optional<LockedOrder> stored = lockOrderForSave(header.id);
+    if (!stored)
         return SaveOutcome::NotStored;
-    const int state = int(stored.query().Fields(0).AsInteger());
-    const TField& author = stored.query().Fields(1);
     // Another installation's order keeps what that installation stored, header and items alike:
     // a header rewritten here would no longer agree with its items.
-    if (author.IsNull() || author.AsInteger() != GetFirmId())
+    if (!stored->madeHere)
         return SaveOutcome::OtherInstallation;
-    if (!isEditableState(state, IsSupplierFirm()))
+    if (!isEditableState(stored->state, stored->supplierInstallation))
         return SaveOutcome::NotEditable;
-    if (header.loaded && *header.loaded != readOrderStamp(header.id))
-        return SaveOutcome::Changed;
+    if (header.loaded) {
+        stored->addItemsStamp(header.id);
+        if (*header.loaded != stored->stamp)
+            return SaveOutcome::Changed;
+    }
 
-    Statement order(dm->q1,
-                    QStringLiteral("update orders set orClient = :client, orCost = :cost, orDate = :date,"
-                                   " orMargin = :margin, orDiscount = :discount, orInstall = :install,"
-                                   " orInstallSum = :installSum, orDetail = :detail, orCurrency = :currency,"
-                                   " orUser = :user where orId = :id"),
-                    {});
-    bindHeader(order, header);
-    order.exec();
+    updateHeaderAndRemoveStoredItems(header, items.itemCount());
 
     ItemWriters writers(true);
-    QHash<QString, int> productIds;
     // The lines of each item beyond those it has now.
     RowBlocks removeLines(
         dm->q1, batched(),
@@ -286,13 +309,11 @@ SaveOutcome updateOrder(const OrderHeaderToSave& header, const OrderDocument& it
         QStringLiteral("delete from orderCalc where orCalcOrder = %1 and orCalcItemNumber = %2"
                        " and orCalcNumber not between 1 and %3"));
     for (int number = 1; number <= items.itemCount(); ++number) {
-        const int lines =
-            writers.add(header.id, number, items.row(number), items.buffers(number), productIds);
+        const int lines = writers.add(header.id, number, items.row(number), items.buffers(number));
         removeLines.add({header.id, number, lines});
     }
     writers.flush();
     removeLines.flush();
-    deleteBeyond(header.id, items.itemCount());
     itemsWritten = true;
     return SaveOutcome::Saved;
 }

@@ -16,6 +16,9 @@ constexpr int MostRows = 250;
 // Each table a statement names is a context, and a statement has at most 255 besides its own;
 // an update or insert names its table three times.
 constexpr int MostUpserts = 255 / 3;
+// Most texts stored are short: a block whose rows hold none longer declares its text parameters
+// this long, so that more rows fit its message.
+constexpr int NarrowText = 100;
 
 QString typeText(const BlockColumn& column) {
     switch (column.type) {
@@ -116,54 +119,90 @@ RowBlocks::RowBlocks(TIBQuery& query, bool batched, std::vector<BlockColumn> col
                      const QString& statement, int mostRows)
     : m_query(query), m_columns(std::move(columns)) {
     if (!batched) {
-        m_text = statement;
+        QString text = statement;
         for (size_t c = m_columns.size(); c-- > 0;) // %12 before %1
-            m_text.replace(QLatin1Char('%') + QString::number(c + 1),
-                           QLatin1Char(':') + paramName(0, c, m_columns.size()));
+            text.replace(QLatin1Char('%') + QString::number(c + 1),
+                         QLatin1Char(':') + paramName(0, c, m_columns.size()));
+        m_wide = {1, text};
         return;
     }
-    int rowMessage = 0;
-    for (const BlockColumn& column : m_columns)
-        rowMessage += messageBytes(column);
-    const RowText widest = rowText(mostRows - 1, m_columns, statement);
-    const int rowChars = int(widest.declarations.size() + widest.statement.size()) + 2;
-    m_rowsPerBlock = std::clamp(std::min(MessageBudget / rowMessage, TextBudget / rowChars), 1, mostRows);
+    m_wide = blockShape(m_columns, statement, mostRows);
+    std::vector<BlockColumn> narrow = m_columns;
+    for (BlockColumn& column : narrow) {
+        if (column.type == ColumnType::Text && column.length > NarrowText) {
+            column.length = NarrowText;
+            m_narrowed = true;
+        }
+    }
+    if (m_narrowed)
+        m_narrow = blockShape(narrow, statement, mostRows);
+}
 
+RowBlocks::Shape RowBlocks::blockShape(const std::vector<BlockColumn>& columns, const QString& statement,
+                                       int mostRows) {
+    int rowMessage = 0;
+    for (const BlockColumn& column : columns)
+        rowMessage += messageBytes(column);
+    const RowText widest = rowText(mostRows - 1, columns, statement);
+    const int rowChars = int(widest.declarations.size() + widest.statement.size()) + 2;
+    Shape shape;
+    shape.rows = std::clamp(std::min(MessageBudget / rowMessage, TextBudget / rowChars), 1, mostRows);
     QStringList declarations;
     QString body;
-    for (int row = 0; row < m_rowsPerBlock; ++row) {
-        const RowText text = rowText(row, m_columns, statement);
+    for (int row = 0; row < shape.rows; ++row) {
+        const RowText text = rowText(row, columns, statement);
         declarations << text.declarations;
         body += text.statement;
     }
-    m_text =
+    shape.text =
         QStringLiteral("execute block (%1) as begin %2 end").arg(declarations.join(QLatin1Char(',')), body);
+    return shape;
 }
 
 void RowBlocks::add(std::vector<QVariant> values) {
     m_rows.push_back(std::move(values));
-    if (int(m_rows.size()) == m_rowsPerBlock)
-        flush();
+}
+
+bool RowBlocks::fitsNarrow(size_t first, size_t count) const {
+    for (size_t row = first; row < first + count; ++row) {
+        for (size_t c = 0; c < m_columns.size(); ++c) {
+            if (m_columns[c].type == ColumnType::Text && m_rows[row][c].toString().size() > NarrowText)
+                return false;
+        }
+    }
+    return true;
 }
 
 void RowBlocks::flush() {
-    if (m_rows.empty())
-        return;
-    if (m_query.SQL.Text() != m_text) {
+    // Rows whose texts are all short go in the narrow blocks, which hold more of them; a run of
+    // rows with a long text takes the wide ones.
+    size_t next = 0;
+    while (next < m_rows.size()) {
+        const size_t left = m_rows.size() - next;
+        const bool narrow = m_narrowed && fitsNarrow(next, std::min(left, size_t(m_narrow.rows)));
+        const Shape& shape = narrow ? m_narrow : m_wide;
+        const size_t count = std::min(left, size_t(shape.rows));
+        write(shape, next, count);
+        next += count;
+    }
+    m_rows.clear();
+}
+
+void RowBlocks::write(const Shape& shape, size_t first, size_t count) {
+    if (m_query.SQL.Text() != shape.text) {
         m_query.SQL.Clear();
-        m_query.SQL.Add(m_text);
+        m_query.SQL.Add(shape.text);
     }
     // Parameters are looked up in the order the text declares them, row by row.
-    for (int row = 0; row < m_rowsPerBlock; ++row) {
+    for (int row = 0; row < shape.rows; ++row) {
         for (size_t c = 0; c < m_columns.size(); ++c) {
             TParam& param = m_query.ParamByName(paramName(row, c, m_columns.size()));
-            if (row < int(m_rows.size()))
-                bind(param, m_rows[size_t(row)][c]);
+            if (size_t(row) < count)
+                bind(param, m_rows[first + size_t(row)][c]);
             else
                 param.Clear();
         }
     }
-    m_rows.clear();
     m_query.ExecSQL();
 }
 

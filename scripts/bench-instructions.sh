@@ -17,7 +17,8 @@
 # (an FTP session's, the database engine's) counts whole from then on, since what a benchmark hands
 # to them is part of its cost, and what they do outside its passes cancels out like the set-up.
 # Every benchmark program lists its pairs, iterations and goals itself (--list_pairs), so a pair
-# added there is counted here too.
+# added there is counted here too. A pair whose other side is "-" holds our side to an instruction
+# budget for each run instead of a ratio.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
@@ -92,6 +93,7 @@ fi
 for pair in "${pairs[@]}"; do
   read -r name binary ours theirs iterations goal _ <<<"$pair"
   for function in "$ours" "$theirs"; do
+    [ "$function" != - ] || continue
     printf '%s %s %s\n%s %s 1\n' "$binary" "$function" "$iterations" "$binary" "$function"
   done
 done | xargs -P "${ORVENIX_JOBS:-$(nproc)}" -L 1 bash -c 'count "$@"' count || exit 2
@@ -112,6 +114,12 @@ status=0
 for pair in "${pairs[@]}"; do
   read -r name binary ours theirs iterations goal label <<<"$pair"
   oursCount=$(perIterations "$ours" "$iterations") || exit 2
+  if [ "$theirs" = - ]; then
+    perRun=$((oursCount / (iterations - 1)))
+    printf '%-18s instructions per run: %d (goal: at most %d)\n' "$name" "$perRun" "$goal"
+    [ "$perRun" -le "$goal" ] || status=1
+    continue
+  fi
   theirsCount=$(perIterations "$theirs" "$iterations") || exit 2
   line=$(awk -v name="$name" -v a="$oursCount" -v b="$theirsCount" -v goal="$goal" -v label="$label" 'BEGIN {
     ratio = sprintf("%.2f", a / b)

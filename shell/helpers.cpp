@@ -289,7 +289,7 @@ QString ReadRegString(const QString& key, const QString& valueName) {
     return win::readRegistryString(key, valueName);
 }
 
-int GetProductId(const QString& productItem) {
+QString productNameOf(const QString& productItem) {
     const qsizetype comma = productItem.indexOf(QLatin1Char(','));
     QString name = comma < 0 ? QStringLiteral("") : productItem.left(comma);
     const qsizetype industrial = name.indexOf(QLatin1String("Industrial"));
@@ -300,8 +300,13 @@ int GetProductId(const QString& productItem) {
         if (name.endsWith(QLatin1Char(' ')))
             name.chop(1);
     }
+    return name;
+}
+
+int GetProductId(const QString& productItem) {
     const TField* found =
-        lookUp(lookupQuery(), QStringLiteral("select prId from products where prName = :value"), name);
+        lookUp(lookupQuery(), QStringLiteral("select prId from products where prName = :value"),
+               productNameOf(productItem));
     return found ? int(found->AsInteger()) : 0;
 }
 

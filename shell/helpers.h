@@ -64,6 +64,9 @@ int MaxCalcLines();
 int MaxFormDetails();
 void WriteRegString(const QString& key, const QString& valueName, const QString& value);
 QString ReadRegString(const QString& key, const QString& valueName);
+// The product an item's text names (the text before its first comma, a brand's "Industrial" left
+// out), and its id in products (0 for none).
+QString productNameOf(const QString& productItem);
 int GetProductId(const QString& productItem);
 int GetClientId(const QString& clientName);
 int GetFirmId();

@@ -52,9 +52,11 @@ RawStatement::RawStatement(isc_db_handle* db, isc_tr_handle* tr, const char* sql
     m_out = newArea(20);
     isc_dsql_prepare(status, tr, &m_handle, 0, sql, 3, m_out);
     check("prepare", status);
+    describeWhole(m_out, false);
     m_in = newArea(20);
     isc_dsql_describe_bind(status, &m_handle, 1, m_in);
     check("describe", status);
+    describeWhole(m_in, true);
     allocate(m_in, m_inData, m_inNulls);
     allocate(m_out, m_outData, m_outNulls);
 }
@@ -172,6 +174,22 @@ void RawStatement::closeCursor() {
     ISC_STATUS_ARRAY status{};
     isc_dsql_free_statement(status, &m_handle, DSQL_close);
     check("close", status);
+}
+
+// An area that holds fewer columns or parameters than the statement has (a key list of many
+// keys) is made again to hold them all and described anew.
+void RawStatement::describeWhole(XSQLDA*& area, bool parameters) {
+    if (area->sqld <= area->sqln)
+        return;
+    const int count = area->sqld;
+    std::free(area);
+    area = newArea(count);
+    ISC_STATUS_ARRAY status{};
+    if (parameters)
+        isc_dsql_describe_bind(status, &m_handle, 1, area);
+    else
+        isc_dsql_describe(status, &m_handle, 1, area);
+    check("describe", status);
 }
 
 XSQLDA* RawStatement::newArea(int capacity) {
@@ -417,6 +435,12 @@ RatioPair tenfoldPair(const std::string& name, int instructionIterations) {
     return {name, 3.00, instructionIterations, "_x10", "_x1", "x10 / x1 catalogue (CPU)", 3.00};
 }
 
+RatioPair budgetPair(const std::string& name, long long budget, int instructionIterations) {
+    RatioPair pair{name, 0, instructionIterations};
+    pair.instructionBudget = budget;
+    return pair;
+}
+
 namespace {
 
 const std::string& oursOf(const RatioPair& pair, const RatioLines& lines) {
@@ -433,6 +457,11 @@ int runWithRatios(int& argc, char** argv, const std::function<void()>& prepare, 
                   const std::function<void()>& finish) {
     if (argc == 2 && std::strcmp(argv[1], "--list_pairs") == 0) {
         for (const RatioPair& pair : lines.pairs) {
+            if (pair.instructionBudget > 0) {
+                std::printf("%s %s%s - %d %lld\n", pair.name.c_str(), pair.name.c_str(),
+                            oursOf(pair, lines).c_str(), pair.instructionIterations, pair.instructionBudget);
+                continue;
+            }
             std::printf("%s %s%s %s%s %d %.2f", pair.name.c_str(), pair.name.c_str(),
                         oursOf(pair, lines).c_str(), pair.name.c_str(), theirsOf(pair, lines).c_str(),
                         pair.instructionIterations, pair.instructionGoal);
@@ -450,10 +479,13 @@ int runWithRatios(int& argc, char** argv, const std::function<void()>& prepare, 
     ORVENIX_START_INSTRUMENTATION();
     RatioReporter reporter(lines.nameWidth);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const RatioPair& pair : lines.pairs)
+    for (const RatioPair& pair : lines.pairs) {
+        if (pair.instructionBudget > 0)
+            continue; // no ratio to print
         reporter.printRatio(pair.name, oursOf(pair, lines), theirsOf(pair, lines),
                             pair.label.empty() ? lines.label : pair.label.c_str(),
                             pair.goal > 0 ? pair.goal : lines.goal);
+    }
     if (finish)
         finish();
     benchmark::Shutdown();

@@ -62,6 +62,7 @@ public:
 
 private:
     static XSQLDA* newArea(int capacity);
+    void describeWhole(XSQLDA*& area, bool parameters);
     static void allocate(XSQLDA* area, std::vector<std::vector<char>>& data, std::vector<short>& nulls);
 
     isc_tr_handle* m_tr;
@@ -164,6 +165,9 @@ void timeReplayOf(benchmark::State& state, TIBDatabase& database, const QString&
 // count runs (few enough for a run under callgrind to take seconds, not minutes).
 // A pair may name sides of its own instead of the program's (with their label and processor-time
 // goal), such as the same action on a catalogue ten times the demo's over it on the demo's.
+// A pair may instead hold our side to a number of instructions for each run (instructionBudget):
+// where our side runs so few statements that the client library's side is next to nothing, their
+// ratio says nothing of our code, and a budget still catches a run that does more than it did.
 struct RatioPair {
     std::string name;
     double instructionGoal = 1.50;
@@ -172,7 +176,10 @@ struct RatioPair {
     std::string theirsSuffix{};
     std::string label{};
     double goal = 0;
+    long long instructionBudget = 0;
 };
+// "<name>_Ours" held to at most `budget` instructions a run, with no ratio.
+RatioPair budgetPair(const std::string& name, long long budget, int instructionIterations);
 // "<name>_x10" over "<name>_x1": at most three times the work on the larger catalogue.
 RatioPair tenfoldPair(const std::string& name, int instructionIterations);
 
@@ -194,7 +201,8 @@ struct RatioLines {
 // where a --toggle-collect function turns it on.
 // With the sole argument --list_pairs it makes nothing and prints one line per pair instead:
 // "NAME OURS THEIRS ITERATIONS GOAL" (the benchmark names of both sides, the instruction count's
-// iterations and goal). Returns the program's exit code.
+// iterations and goal), with "-" for THEIRS and the budget for GOAL for a pair held to a budget.
+// Returns the program's exit code.
 int runWithRatios(int& argc, char** argv, const std::function<void()>& prepare, const RatioLines& lines,
                   const std::function<void()>& finish = {});
 

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace bench {
 
@@ -25,6 +27,8 @@ void exec(TIBQuery& query, const QString& sql, qint64 offset, const QString& suf
 constexpr qint64 CopyIdStep = 10000000;
 
 bool missedGoal = false;
+// One line per benchmark of countedPasses, in the order they first ran.
+std::vector<std::string> costLines;
 
 // A copied code: the first 44 characters of the code (codes hold 50) and " #n".
 const QString CopiedCode = QStringLiteral("substring(%1 from 1 for 44) || cast(:suffix as varchar(6))");
@@ -78,27 +82,37 @@ void countedPasses(benchmark::State& state, const std::string& name, long goalSt
     }
     state.counters["statements"] = double(perPass.executed);
     state.counters["roundTrips"] = double(perPass.roundTrips());
-    if (perPass.executed > goalStatements) {
-        missedGoal = true;
-        std::fprintf(stderr, "%s: %lld statements, over its goal of at most %ld\n", name.c_str(),
-                     static_cast<long long>(perPass.executed), goalStatements);
-    }
+    const long long statements = perPass.executed;
+    bool held = statements <= goalStatements;
+    std::string goal = "at most " + std::to_string(goalStatements) + " statements";
     const std::string tenfold = "_x10";
     if (name.size() > tenfold.size() &&
         name.compare(name.size() - tenfold.size(), tenfold.size(), tenfold) == 0) {
-        const auto once = atOnce.find(name.substr(0, name.size() - tenfold.size()) + "_x1");
-        if (once != atOnce.end() && once->second.executed != perPass.executed) {
-            missedGoal = true;
-            std::fprintf(stderr, "%s: %lld statements on the ten-times catalogue, %lld on the demo's\n",
-                         name.c_str(), static_cast<long long>(perPass.executed),
-                         static_cast<long long>(once->second.executed));
+        const std::string once = name.substr(0, name.size() - tenfold.size()) + "_x1";
+        const auto demo = atOnce.find(once);
+        if (demo != atOnce.end()) {
+            goal += ", as many as " + once + "'s " + std::to_string(demo->second.executed);
+            held = held && demo->second.executed == perPass.executed;
         }
     } else {
         atOnce[name] = perPass;
     }
+    // The benchmark library runs a benchmark more than once: the line of its last run is printed
+    // at the end, when the statements are prepared.
+    static std::map<std::string, size_t> lineOf;
+    const auto [at, first] = lineOf.try_emplace(name, costLines.size());
+    if (first)
+        costLines.emplace_back();
+    costLines[at->second] = name + ": " + std::to_string(statements) + " statements, " +
+                            std::to_string(perPass.roundTrips()) + " round trips (goal: " + goal + ")" +
+                            (held ? "" : " MISSED");
+    if (!held)
+        missedGoal = true;
 }
 
 int costGoalsStatus() {
+    for (const std::string& line : costLines)
+        std::printf("%s\n", line.c_str());
     return missedGoal ? 1 : 0;
 }
 

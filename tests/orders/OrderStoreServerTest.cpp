@@ -1,6 +1,7 @@
 // The order storage on the real Firebird server, where the rows go many to a statement: an order
 // far larger than one statement's rows, every text as long as its column takes, is stored whole
-// as a new order and again as a smaller edit, and reloads as it was saved.
+// as a new order and again as a smaller edit, and reloads as it was saved; so is one whose slots
+// are mostly short, with long ones among them.
 #include "orders/OrderDocument.h"
 #include "orders/OrderLoad.h"
 #include "orders/OrderStore.h"
@@ -26,7 +27,13 @@ QString fullText(const QString& head, int length) {
     return text.left(length);
 }
 
-void fill(OrderDocument& document, int items, int lines, const QString& tag) {
+// Every slot as long as its column takes.
+int fullSlot(int, int) {
+    return 500;
+}
+
+void fill(OrderDocument& document, int items, int lines, const QString& tag,
+          int (*slotLength)(int item, int slot) = fullSlot) {
     document.clear();
     for (int number = 1; number <= items; ++number) {
         OrderGridRow row;
@@ -60,8 +67,8 @@ void fill(OrderDocument& document, int items, int lines, const QString& tag) {
             buffers.addLine(line);
         }
         for (int slot = 1; slot < MaxFormDetails; ++slot)
-            buffers.setFormDetail(slot,
-                                  fullText(QStringLiteral("%1%2/%3").arg(tag).arg(number).arg(slot), 500));
+            buffers.setFormDetail(slot, fullText(QStringLiteral("%1%2/%3").arg(tag).arg(number).arg(slot),
+                                                 slotLength(number, slot)));
         ASSERT_TRUE(document.appendItem(row, buffers)) << number;
     }
 }
@@ -155,6 +162,33 @@ TEST_F(OrderStoreServerTest, ALargeOrderIsStoredWholeAsNewAndAsASmallerEdit) {
     fill(document, 7, 40, QStringLiteral("B"));
     ASSERT_EQ(saveOrder(header(9700), document, false), SaveOutcome::Saved);
     expectStoredAs(9700, document);
+}
+
+// Short slots go many to a statement, long ones fewer: runs of each, and single long ones
+// among short ones, around the length where one becomes the other.
+TEST_F(OrderStoreServerTest, MostlyShortSlotsWithLongOnesAmongThemAreStoredWhole) {
+    const auto mixed = [](int item, int slot) {
+        if (item == 2)
+            return slot < 60 ? 100 : 101; // a run of short slots, then a run of long ones
+        switch (slot % 37) {
+        case 5:
+            return 500;
+        case 6:
+            return 101;
+        case 7:
+            return 0;
+        default:
+            return slot % 3 == 0 ? 100 : 12;
+        }
+    };
+    OrderDocument document;
+    fill(document, 6, 30, QStringLiteral("C"), mixed);
+    ASSERT_EQ(saveOrder(header(9701), document, true), SaveOutcome::Saved);
+    expectStoredAs(9701, document);
+
+    fill(document, 5, 20, QStringLiteral("D"), mixed);
+    ASSERT_EQ(saveOrder(header(9701), document, false), SaveOutcome::Saved);
+    expectStoredAs(9701, document);
 }
 
 } // namespace

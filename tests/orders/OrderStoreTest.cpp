@@ -299,6 +299,38 @@ TEST_F(OrderStoreTest, AnEditStoresExactlyTheNewItemsLinesAndSlots) {
     }
 }
 
+// Every header value of an edit other than the stored one, each in its own column.
+TEST_F(OrderStoreTest, AnEditStoresEveryHeaderValueInItsColumn) {
+    OrderDocument document;
+    fill(document, {{QStringLiteral("A"), 2}});
+    ASSERT_EQ(saveOrder(header(9230), document, true), SaveOutcome::Saved);
+    OrderHeaderToSave edited = header(9230, 777.25);
+    edited.clientId = 100;
+    edited.date = QDate(2025, 7, 4);
+    edited.margin = 12;
+    edited.discount = 7.5;
+    edited.install = 1.5;
+    edited.installSum = 40;
+    edited.detail = QStringLiteral("Змінено в редагуванні");
+    edited.currencyId = 978;
+    edited.userId = 1;
+    ASSERT_EQ(saveOrder(edited, document, false), SaveOutcome::Saved);
+
+    TIBQuery& order =
+        select(QStringLiteral("select orClient, orCost, orDate, orMargin, orDiscount, orInstall,"
+                              " orInstallSum, orDetail, orCurrency, orUser from orders"
+                              " where orId = :id"),
+               9230);
+    ASSERT_FALSE(order.Eof());
+    const QStringList want{
+        QStringLiteral("100"), QStringLiteral("777,25"), QStringLiteral("04.07.2025"), QStringLiteral("12"),
+        QStringLiteral("7,5"), QStringLiteral("1,5"),    QStringLiteral("40"),         edited.detail,
+        QStringLiteral("978"), QStringLiteral("1")};
+    for (int column = 0; column < int(want.size()); ++column)
+        EXPECT_EQ(order.Fields(column).AsString(), want[column]) << column;
+    EXPECT_EQ(stored(9230), expectedItems(document));
+}
+
 TEST_F(OrderStoreTest, DeletingItemTwoOfFourStoresTheLaterItemsOneUp) {
     OrderDocument document;
     fill(document, {{QStringLiteral("A"), 3},
@@ -453,8 +485,7 @@ TEST_F(OrderStoreTest, ASaveThatLostTheConnectionRunsAgainAfterReconnecting) {
     const qint64 mine = OtherSeat::attachmentId(data.module());
     bool killed = false;
     dm->db.statementObserver = [&](const QString& text, const std::vector<QVariant>&) {
-        if (!killed && text.contains(QStringLiteral("formDetail"), Qt::CaseInsensitive) &&
-            text.startsWith(QStringLiteral("update or insert"))) {
+        if (!killed && text.contains(QStringLiteral("insert into formDetail"), Qt::CaseInsensitive)) {
             killed = true;
             other.killAttachment(mine);
         }

@@ -6,8 +6,8 @@
 // Beside them, OK in a window just opened and the headroom typed key by key, with the statements
 // and round trips each takes, on the demo catalogue and on one ten times its size.
 //
-// Run in Release: orvenix_garagedoors_bench [--benchmark_filter=...]. The last line gives our
-// time as a multiple of the client library's.
+// Run in Release: orvenix_garagedoors_bench [--benchmark_filter=...]. The last line gives OK's
+// time on the ten-times catalogue as a multiple of the demo's.
 #include "garagedoors/GdCalculation.h"
 #include "garagedoors/GdCatalogueCache.h"
 #include "garagedoors/GdCatalogueDb.h"
@@ -214,13 +214,18 @@ BENCHMARK(DoorTyping_x10)->Apply(settings);
 
 } // namespace
 
+// A recompute reads its rows from the window's cache and runs a statement or two at most, so the
+// client library's side of it is next to nothing: the recompute is held to instructions of its own
+// (some 2.8 million a run now).
+constexpr long long RecomputeBudget = 4'000'000;
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int status =
-        bench::runWithRatios(argc, argv, [] { program(); },
-                             {.pairs = {{"DoorRecompute", 2.00, 3}, bench::tenfoldPair("DoorOk", 3)},
-                              .goal = 2.00,
-                              .nameWidth = 15});
+    const int status = bench::runWithRatios(
+        argc, argv, [] { program(); },
+        {.pairs = {bench::budgetPair("DoorRecompute", RecomputeBudget, 3), bench::tenfoldPair("DoorOk", 3)},
+         .goal = 2.00,
+         .nameWidth = 15});
     return status | bench::costGoalsStatus();
 }

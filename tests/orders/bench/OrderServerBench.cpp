@@ -2,8 +2,8 @@
 // database: the demo's three roller shutters and its door twice, five items in all. Each benchmark
 // reports beside its time the statements and the round trips to the server one run takes (the
 // second run of each, once the connection has prepared its statements; the first run's figures
-// are "cold ..."), and fails when they pass their goals: a save of a new order at most 20
-// statements and 25 round trips, a reopen at most 15 statements and 20 round trips. The round
+// are "cold ..."), and fails when they pass their goals: a save of a new order or of an edit at most
+// 20 statements and 25 round trips, a reopen at most 15 statements and 20 round trips. The round
 // trips are those the client library's calls take (platform/db/StatementCounter.h).
 //
 // Run in Release: orvenix_order_server_bench [--benchmark_filter=...]. Needs the server that
@@ -33,11 +33,11 @@ constexpr int reopenedId = 880102; // stored once, reopened in every run
 
 struct Goal {
     const char* action;
-    qint64 statements, roundTrips; // 0: no goal
+    qint64 statements, roundTrips;
 };
 constexpr Goal NewSaveGoal{"save of a new order", 20, 25};
 // An edit also reads what is stored to find another seat's save, and rewrites rows in place.
-constexpr Goal EditSaveGoal{"save of an edited order", 0, 0};
+constexpr Goal EditSaveGoal{"save of an edited order", 20, 25};
 constexpr Goal ReopenGoal{"reopen", 15, 20};
 
 bool g_goalMissed = false;
@@ -107,10 +107,6 @@ void countRun(benchmark::State& state, const Goal& goal, const char* prefix,
         return; // the goals hold once the statements are prepared
     std::printf("%s: %lld statements, %lld round trips", goal.action, static_cast<long long>(statements),
                 static_cast<long long>(roundTrips));
-    if (goal.roundTrips == 0) {
-        std::printf("\n");
-        return;
-    }
     std::printf(" (goal: at most %lld statements, %lld round trips)\n",
                 static_cast<long long>(goal.statements), static_cast<long long>(goal.roundTrips));
     if (statements > goal.statements || roundTrips > goal.roundTrips) {

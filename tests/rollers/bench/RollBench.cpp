@@ -6,8 +6,8 @@
 // opened and the height typed key by key, with the statements and round trips each takes, on the
 // demo catalogue and on one ten times its size.
 //
-// Run in Release: orvenix_rollers_bench [--benchmark_filter=...]. The last line gives our time as
-// a multiple of the client library's.
+// Run in Release: orvenix_rollers_bench [--benchmark_filter=...]. The last line gives OK's time on
+// the ten-times catalogue as a multiple of the demo's.
 #include "orders/OrderDocument.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
@@ -161,11 +161,18 @@ BENCHMARK(RollerTyping_x10)->Apply(settings);
 
 } // namespace
 
+// A recompute reads its rows from the calculator's cache and runs a statement or two at most, so
+// the client library's side of it is next to nothing: the recompute is held to instructions of its
+// own (some half a million a run now).
+constexpr long long RecomputeBudget = 750'000;
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int status = bench::runWithRatios(
-        argc, argv, [] { program(); },
-        {.pairs = {{"RollerRecompute", 1.50, 3}, bench::tenfoldPair("RollerOk", 3)}, .goal = 2.00});
+    const int status =
+        bench::runWithRatios(argc, argv, [] { program(); },
+                             {.pairs = {bench::budgetPair("RollerRecompute", RecomputeBudget, 3),
+                                        bench::tenfoldPair("RollerOk", 3)},
+                              .goal = 2.00});
     return status | bench::costGoalsStatus();
 }
