@@ -1,3 +1,4 @@
+#include "platform/win/Prompts.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -61,6 +62,29 @@ TEST(DialogRecorder, ShorthandBoxesHaveTheirTitlesAndIcons) {
         EXPECT_EQ(recorder.messages()[i].icon, expected[i].icon);
         EXPECT_EQ(recorder.messages()[i].buttons, mbOK);
     }
+}
+
+// The database and the data module tell and ask through the prompts, with no window of their own:
+// the dialogs answer them from the start.
+TEST(DialogRecorder, ThePromptsOfTheLayersBelowAreErrorBoxesAndYesNoQuestions) {
+    DialogRecorder recorder;
+    recorder.answer(mbYes);
+    recorder.answer(mbNo);
+    EXPECT_TRUE(promptQuestion(u"Підключення"_s, u"Знову?"_s));
+    EXPECT_FALSE(promptQuestion(u"Підключення"_s, u"Ще раз?"_s));
+    promptError(u"Не збережено"_s);
+
+    ASSERT_EQ(recorder.messages().size(), 3);
+    const MessageRequest& asked = recorder.messages()[0];
+    EXPECT_EQ(asked.title, u"Підключення"_s);
+    EXPECT_EQ(asked.text, u"Знову?"_s);
+    EXPECT_EQ(asked.buttons, mbYes | mbNo);
+    EXPECT_EQ(asked.icon, MsgIcon::Question);
+    const MessageRequest& told = recorder.messages()[2];
+    EXPECT_EQ(told.title, u"Помилка"_s);
+    EXPECT_EQ(told.text, u"Не збережено"_s);
+    EXPECT_EQ(told.buttons, mbOK);
+    EXPECT_EQ(told.icon, MsgIcon::Error);
 }
 
 TEST(DialogRecorder, NestedRecordersRestoreTheOuterOne) {
