@@ -450,9 +450,13 @@ TEST_F(SharedDatabase, AnUpdateWhoseDatabaseTheServerCannotBringOnlineTellsWhyAn
     // The database file stops being writable to the server while the update records the
     // package, its last change before the database goes online again.
     const QByteArray file = QFile::encodeName(copy.path());
+    struct stat given {};
+    ASSERT_EQ(::stat(file.constData(), &given), 0);
+    // Still readable to the server, whichever account owns the file, but no longer writable.
+    const mode_t readOnly = given.st_mode & 07444;
     dm->db.statementObserver = [&](const QString& text, const std::vector<QVariant>&) {
         if (text.startsWith(QStringLiteral("INSERT INTO updates"))) {
-            EXPECT_EQ(::chmod(file.constData(), 0440), 0);
+            EXPECT_EQ(::chmod(file.constData(), readOnly), 0);
         }
     };
     const QStringList headers = updateInTheWindow();
@@ -461,9 +465,11 @@ TEST_F(SharedDatabase, AnUpdateWhoseDatabaseTheServerCannotBringOnlineTellsWhyAn
     ASSERT_EQ(env.dialogs().texts().size(), 1) << env.dialogs().texts().join(u'|').toStdString();
     const QStringList told = env.dialogs().texts().front().split(u'\n');
     EXPECT_EQ(told.front(), DatabaseOnlineFailedText);
-    ASSERT_EQ(told.size(), 2);
-    EXPECT_TRUE(told.back().startsWith(QStringLiteral("Причина: ")) && told.back().contains(copy.path()))
-        << told.back().toStdString();
+    // The server's reason may take more than one line.
+    ASSERT_GE(told.size(), 2);
+    const QString reason = told.mid(1).join(u'\n');
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("Причина: ")) && reason.contains(copy.path()))
+        << reason.toStdString();
     EXPECT_FALSE(headers.contains(QStringLiteral("Оновлення бази даних завершено!")))
         << headers.join(u'|').toStdString();
     // The database has its update, so the new program is put in place all the same.
@@ -471,7 +477,7 @@ TEST_F(SharedDatabase, AnUpdateWhoseDatabaseTheServerCannotBringOnlineTellsWhyAn
 
     // The server's administrator gives the file back; until this computer starts again, the other
     // one is kept out by the update's mark.
-    ASSERT_EQ(::chmod(file.constData(), 0660), 0);
+    ASSERT_EQ(::chmod(file.constData(), given.st_mode & 07777), 0);
     expectSecondSeatKeptOut(QStringLiteral("Оновлення Orvenix до версії ") + Version +
                             QStringLiteral(", розпочате"));
     win::deleteTree(lastAppFolder());
