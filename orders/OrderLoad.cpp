@@ -5,6 +5,7 @@
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <map>
@@ -243,17 +244,13 @@ const QString ItemLinesSql =
                    " orCalcGroup, orCalcCalc, orCalcCalcPW, orCalcCalcBPW from orderCalc"
                    " where orCalcOrder = :id order by orCalcID");
 // All slots of the order in one text, as "item slot length value" for each, a blank between, in
-// item and slot order (so that the stamp of the same slots stays the same): some hundred slots an
-// item would otherwise come in many fetches, each a round trip to a server.
+// item and slot order (so that the stamp of the same slots stays the same); a slot without a
+// value has the length -1 and an empty text.
 const QString ItemSlotsSql = QStringLiteral(
-    "select list(fdItemNumber || ' ' || fdNumber || ' ' || char_length(fdValue) || ' ' || fdValue, ' ')"
+    "select list(fdItemNumber || ' ' || fdNumber || ' ' || coalesce(char_length(fdValue), -1) || ' '"
+    " || coalesce(fdValue, ''), ' ')"
     " from (select fdItemNumber, fdNumber, fdValue from formDetail where fdOrder = :id"
     " order by fdItemNumber, fdNumber)");
-
-struct StoredSlot {
-    int item = 0, slot = 0;
-    QString value;
-};
 
 // The slots of ItemSlotsSql's text; none of a text cut short.
 std::vector<StoredSlot> storedSlots(const QString& text) {
@@ -271,10 +268,12 @@ std::vector<StoredSlot> storedSlots(const QString& text) {
     while (at < text.size()) {
         StoredSlot slot;
         int length = 0;
-        if (!number(slot.item) || !number(slot.slot) || !number(length) || at + length > text.size())
+        if (!number(slot.item) || !number(slot.slot) || !number(length) || length < -1 ||
+            at + length > text.size())
             break;
-        slot.value = text.mid(at, length);
-        at += length + 1;
+        slot.null = length < 0;
+        slot.value = text.mid(at, std::max(length, 0));
+        at += slot.value.size() + 1;
         slots.push_back(std::move(slot));
     }
     return slots;
@@ -290,6 +289,10 @@ TIBQuery& openItemRows(const QString& sql, int orderId, RecordStamp* stamp) {
 }
 
 } // namespace
+
+std::vector<StoredSlot> readStoredSlots(int orderId, RecordStamp* stamp) {
+    return storedSlots(openItemRows(ItemSlotsSql, orderId, stamp).Fields(0).AsString());
+}
 
 RecordStamp readOrderHeaderStamp(int orderId) {
     return readRecordStamp(dm->q1,
@@ -389,10 +392,9 @@ void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& 
         buffers->setLine(place, std::move(line));
     }
 
-    for (const StoredSlot& slot :
-         storedSlots(openItemRows(ItemSlotsSql, orderId, stamp).Fields(0).AsString())) {
+    for (const StoredSlot& slot : readStoredSlots(orderId, stamp)) {
         const auto item = items.find(slot.item);
-        if (item != items.end())
+        if (item != items.end() && !slot.null)
             item->second.buffers.setFormDetail(slot.slot, slot.value);
     }
 

@@ -81,6 +81,17 @@ std::optional<QString> storedOrderCaption(int orderId);
 void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& document,
                     RecordStamp* stamp = nullptr);
 
+// A stored form-detail slot of an item.
+struct StoredSlot {
+    int item = 0, slot = 0;
+    QString value;
+    bool null = false; // the row holds no value (value is empty)
+};
+// Every form-detail slot of the order in item and slot order, read in one statement as one text
+// (some hundred slots an item would otherwise come in many fetches, each a round trip to a
+// server). With a stamp, the text is added to it as loadOrderItems adds it.
+std::vector<StoredSlot> readStoredSlots(int orderId, RecordStamp* stamp = nullptr);
+
 // What an edit of the order may overwrite, as a window read it: the header values the save writes,
 // then the item, line and slot rows as loadOrderItems reads them. The header part alone is
 // readOrderHeaderStamp; a window takes it with the header (loadOrderHeader) and has loadOrderItems

@@ -2,6 +2,7 @@
 
 #include "orders/CalculatorRegistry.h"
 #include "orders/DoorSlots.h"
+#include "orders/OrderLoad.h"
 #include "orders/SlotTexts.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Paths.h"
@@ -97,18 +98,9 @@ StoredOrderDetails readStoredOrder(const OrderWorkbookInput& input) {
     if (!isNumber || wanted.isEmpty())
         return stored;
 
-    TIBQuery& details =
-        prepare(dm->q1, QStringLiteral("select fdItemNumber, fdNumber, fdValue from formDetail"
-                                       " where fdOrder = :orderID"
-                                       " order by fdItemNumber, fdNumber"));
-    details.ParamByName(QStringLiteral("orderID")).AsInteger(orderId);
-    details.Open();
-    for (; !details.Eof(); details.Next()) {
-        const int item = int(details.FieldByName(QStringLiteral("fdItemNumber")).AsInteger());
-        if (wanted.contains(item))
-            stored.items[item].formDetails[int(details.FieldByName(QStringLiteral("fdNumber")).AsInteger())] =
-                details.FieldByName(QStringLiteral("fdValue")).AsString();
-    }
+    for (const StoredSlot& slot : readStoredSlots(orderId))
+        if (wanted.contains(slot.item))
+            stored.items[slot.item].formDetails[slot.slot] = slot.value;
 
     TIBQuery& lines =
         prepare(dm->q1, QStringLiteral("select orCalcItemNumber, orCalcName, orCalcPrice,"

@@ -70,7 +70,8 @@ void multiplyCatalogue(TIBQuery& query, int times) {
 }
 
 void countedPasses(benchmark::State& state, const std::string& name, long goalStatements,
-                   const std::function<void()>& before, const std::function<void()>& pass) {
+                   const std::function<void()>& before, const std::function<void()>& pass,
+                   long goalRoundTrips) {
     static std::map<std::string, db::StatementCounts> atOnce;
     db::StatementCounts perPass;
     for (auto _ : state) {
@@ -85,6 +86,10 @@ void countedPasses(benchmark::State& state, const std::string& name, long goalSt
     const long long statements = perPass.executed;
     bool held = statements <= goalStatements;
     std::string goal = "at most " + std::to_string(goalStatements) + " statements";
+    if (goalRoundTrips > 0) {
+        goal += ", " + std::to_string(goalRoundTrips) + " round trips";
+        held = held && perPass.roundTrips() <= goalRoundTrips;
+    }
     const std::string tenfold = "_x10";
     if (name.size() > tenfold.size() &&
         name.compare(name.size() - tenfold.size(), tenfold.size(), tenfold) == 0) {

@@ -578,3 +578,31 @@ TEST_F(OrderStoreTest, ReloadedLinesTakeTheTextsOfTheirFirstKit) {
             EXPECT_EQ(lines[i].unitName, expected[i].unit) << expected[i].code.toStdString();
     }
 }
+
+// Slot texts that look like the lengths and separators the slots are read back in, and a slot
+// stored without a value.
+TEST_F(OrderStoreTest, ReloadedSlotsKeepTheirTextsExactly) {
+    const std::map<int, QString> texts = {{1, QStringLiteral("12 34 5 x")},
+                                          {2, QStringLiteral("3 4 ключ")},
+                                          {3, QStringLiteral("  ведучі та кінцеві  ")},
+                                          {4, QString(500, QChar(u'Щ'))},
+                                          {5, QStringLiteral("1 2 3 ")},
+                                          {6, QStringLiteral("без значення")},
+                                          {MaxFormDetails - 1, QStringLiteral("останній")}};
+    OrderDocument document;
+    fill(document, {{QStringLiteral("A"), 1}, {QStringLiteral("B"), 1, Door}});
+    for (const auto& [slot, text] : texts)
+        document.buffers(1).setFormDetail(slot, text);
+    ASSERT_EQ(saveOrder(header(9900), document, true), SaveOutcome::Saved);
+    data.database().exec(QStringLiteral(
+        "update formDetail set fdValue = null where fdOrder = 9900 and fdItemNumber = 1 and fdNumber = 6"));
+    document.buffers(1).setFormDetail(6, QString());
+
+    OrderDocument loaded;
+    loadOrderItems(9900, {10}, loaded);
+    ASSERT_EQ(loaded.itemCount(), 2);
+    for (int number = 1; number <= 2; ++number)
+        for (int slot = 1; slot < MaxFormDetails; ++slot)
+            EXPECT_EQ(loaded.buffers(number).formDetail(slot), document.buffers(number).formDetail(slot))
+                << number << '/' << slot;
+}

@@ -1,6 +1,7 @@
 // The order workbooks' edge cases, file names and failures: what the file shows for orders of
 // blinds, items not stored, rounding and notices; where the files go; what a failure leaves.
 #include "orders/window/WorkbookCommands.h"
+#include "platform/db/StatementCounter.h"
 #include "tests/orders/WorkbookFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/QStringPrinter.h"
@@ -344,4 +345,38 @@ TEST_F(WorkbookTest, FailedWriteLeavesTheExistingWorkbookAndNoPartialFile) {
     }
     EXPECT_EQ(filesBelow(env.root()).filter(QStringLiteral(".xlsx")), QStringList{path});
     EXPECT_EQ(filesBelow(env.root()).filter(QStringLiteral(".tmp")), QStringList());
+}
+
+TEST_F(WorkbookTest, StoredSlotsAreReadAsStoredInAFewRoundTrips) {
+    // Texts that look like the separators and lengths the slots are read back in.
+    const FormDetails tricky = {{1, u8("12 34 5 x")},           {2, u8("  ведучі пробіли")},
+                                {3, u8("кінцеві  ")},           {4, u8("ключ: 7 символів")},
+                                {5, QString(500, QChar(u'Щ'))}, {6, u8(" ")},
+                                {116, u8("останній")}};
+    constexpr int items = 40; // some hundred fetches a row at a time
+    storeOrder(606, u8("Клієнт"), QString());
+    std::vector<WorkbookItemRow> rows;
+    for (int item = 1; item <= items + 1; ++item) {
+        storeSlots(606, item, item == 1 ? tricky : FormDetails{{100, QString::number(item)}});
+        if (item <= items)
+            rows.push_back(row(door, item));
+    }
+    data.database().exec(QStringLiteral(
+        "update formDetail set fdValue = null where fdOrder = 606 and fdItemNumber = 2 and fdNumber = 7"));
+
+    const db::StatementCounter counter;
+    const StoredOrderDetails stored = readStoredOrder(input(606, u8("Клієнт"), rows));
+    EXPECT_LE(counter.counts().roundTrips(), 15);
+
+    ASSERT_EQ(stored.items.size(), size_t(items)) << "an item no row names is not read";
+    for (const auto& [slot, text] : tricky)
+        EXPECT_EQ(stored.items.at(1).slot(slot), text) << slot;
+    EXPECT_TRUE(stored.items.at(2).hasSlot(7)) << "a slot stored without a value is still stored";
+    EXPECT_EQ(stored.items.at(2).slot(7), QString());
+    for (int item = 1; item <= items; ++item) {
+        EXPECT_EQ(stored.items.at(item).formDetails.size(), 116u) << item;
+        if (item > 1) {
+            EXPECT_EQ(stored.items.at(item).slot(100), QString::number(item));
+        }
+    }
 }

@@ -2,7 +2,7 @@
 // sets), written to a file; beside it, reading the order's stored rows that the sheet is built
 // from. Embedded engine, a fresh fixture database per run. Beside them, the order confirmation and
 // the production sheet with the statements and round trips each takes, on the demo catalogue and
-// on one ten times its size.
+// on one ten times its size, held to at most 12 statements and 15 round trips each.
 //
 // Run in Release: orvenix_workbook_bench [--benchmark_filter=...].
 #include "orders/OrderWorkbooks.h"
@@ -194,7 +194,8 @@ using Workbook = QString (*)(const OrderWorkbookInput&, const WorkbookFolders&);
 void workbook(benchmark::State& state, const char* name, Workbook write) {
     World& w = world();
     const WorkbookFolders folders{QString(), w.env.appDir()};
-    bench::countedPasses(state, name, 12, {}, [&] { benchmark::DoNotOptimize(write(w.input, folders)); });
+    bench::countedPasses(
+        state, name, 12, {}, [&] { benchmark::DoNotOptimize(write(w.input, folders)); }, 15);
 }
 
 void Confirmation_x1(benchmark::State& state) {
