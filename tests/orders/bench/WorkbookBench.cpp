@@ -2,7 +2,8 @@
 // sets), written to a file; beside it, reading the order's stored rows that the sheet is built
 // from. Embedded engine, a fresh fixture database per run. Beside them, the order confirmation and
 // the production sheet with the statements and round trips each takes, on the demo catalogue and
-// on one ten times its size, held to at most 12 statements and 15 round trips each.
+// on one ten times its size, held to at most 12 statements and 20 round trips each (a first
+// print also prepares its statements, a round trip each; a later one reuses them).
 //
 // Run in Release: orvenix_workbook_bench [--benchmark_filter=...].
 #include "orders/OrderWorkbooks.h"
@@ -195,7 +196,7 @@ void workbook(benchmark::State& state, const char* name, Workbook write) {
     World& w = world();
     const WorkbookFolders folders{QString(), w.env.appDir()};
     bench::countedPasses(
-        state, name, 12, {}, [&] { benchmark::DoNotOptimize(write(w.input, folders)); }, 15);
+        state, name, 12, {}, [&] { benchmark::DoNotOptimize(write(w.input, folders)); }, 20);
 }
 
 void Confirmation_x1(benchmark::State& state) {
