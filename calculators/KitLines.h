@@ -5,6 +5,8 @@
 #include "calculators/KitReader.h"
 #include "orders/OrderItem.h"
 
+#include <QDate>
+
 namespace calculators {
 
 // What a line without a kit costs.
@@ -25,15 +27,20 @@ orders::TOrderCalcLine completeLine(int place, const KitLine& line, KitReader& k
 // The warning for a line without a kit; the dealer's names the place only.
 QString missingKitWarning(int place, const QString& code, bool supplier);
 
-// The product's margin, the user's default discount (percent) and the rate on the order date.
+// The product's margin, the user's default discount (percent), its rate on the order date in the
+// product's own currency (the row's rate column) and what the hand-over converts the item by.
 struct ProductTerms {
     double marginPercent = 0;
     double discountPercent = 0;
     double rate = 0;
+    orders::ProductQuote quote;
 };
-// The terms of the product from the products, rates and the user's setting of the discount
-// (discountSetting, a value of the settings' general key). Throws EDatabaseError.
+// The terms of the product by its name, read in one statement: the first product of the name
+// gives the margin and the currency (0 and empty without one); the rate is the newest on or
+// before the order date in the product's currency (0 without), the quote's rate the newest in any
+// currency listed in the currency table. The discount is the user's setting discountSetting (a
+// value of the settings' general key; none for an empty name). Throws EDatabaseError.
 ProductTerms readProductTerms(const QString& productName, const QString& discountSetting,
-                              const QString& orderDateText);
+                              const QDate& orderDate);
 
 } // namespace calculators

@@ -258,18 +258,17 @@ int GdCatalogueDb::strutQuantity(int panelQuantity, int widthMm) {
 
 MotorRemote GdCatalogueDb::motorRemote(const QString& motor) {
     MotorRemote remote;
-    setStatement(m_query,
-                 QStringLiteral("SELECT gdmotors_RemoteQuantity FROM gdMotors WHERE gdMotors_Code=:motor"));
+    // The motor's remote count and the code of its remote kit, each from the last row read.
+    setStatement(m_query, QStringLiteral("SELECT m.gdmotors_RemoteQuantity, k.kCode FROM gdMotors m"
+                                         " LEFT JOIN kits k ON k.kID = m.gdmotors_Remote"
+                                         " WHERE m.gdMotors_Code=:motor"));
     m_query.ParamByName(QStringLiteral("motor")).AsString(motor);
     m_query.Open();
-    for (; !m_query.Eof(); m_query.Next())
+    for (; !m_query.Eof(); m_query.Next()) {
         remote.remoteQuantity = int(m_query.Fields(0).AsInteger());
-    setStatement(m_query, QStringLiteral("SELECT kCode FROM gdMotors, kits WHERE gdMotors_Code=:motor"
-                                         " AND gdmotors_Remote=kID"));
-    m_query.ParamByName(QStringLiteral("motor")).AsString(motor);
-    m_query.Open();
-    for (; !m_query.Eof(); m_query.Next())
-        remote.remoteCode = m_query.Fields(0).AsString();
+        if (!m_query.Fields(1).IsNull())
+            remote.remoteCode = m_query.Fields(1).AsString();
+    }
     return remote;
 }
 

@@ -98,11 +98,6 @@ CurrencyCheck checkCurrency(const QString& chosen, const QStringList& itemCurren
 QString currencyRefusedText(const QString& chosen);
 QString missingRateText();
 
-// The newest rate of a product on the order date: the value of one unit of `currency` in UAH.
-struct ProductRate {
-    double value = 0;
-    QString currency;
-};
 // The factor that turns an item's prices into `currency`: the rate for a currency other than the
 // rate's own, its reciprocal for the rate's own currency; nullopt with no rate or a rate of 0.
 std::optional<double> rateFactor(const QString& currency, const std::optional<ProductRate>& rate);

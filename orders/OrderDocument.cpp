@@ -133,7 +133,7 @@ HandOverStatus OrderDocument::handOver(ItemHandle item, ItemDraft& draft, const 
     // Everything that can refuse runs before the first write.
     double factor = 1;
     if (options.convertPrices && m_hooks) {
-        const std::optional<double> found = m_hooks->handOverFactor(draft.row, number);
+        const std::optional<double> found = m_hooks->handOverFactor(draft, number);
         if (!found)
             return HandOverStatus::Refused;
         factor = *found;

@@ -11,7 +11,7 @@
 //     draft.addLine(line);                               // places 1, 2, 3 ...
 //     draft.setFormDetail(1, edtWidth->text());          // saveFormDetails
 //     draft.row[orders::colName] = ...;                  // the ten cells, in the product's currency
-//     draft.row[orders::colRate] = formatFloat(GetExchangeRate(product, link.orderDateText()), 2);
+//     draft.row[orders::colRate] = formatFloat(terms.rate, 2);        // read with the draft's quote
 //     switch (link.handOver(draft, orders::HandOverOptions::rollerShutters())) {
 //     case orders::HandOverStatus::Done: close(); break;
 //     default: break;                                    // nothing was written; stay open
@@ -64,10 +64,11 @@ class OrderWindowHooks {
 public:
     virtual ~OrderWindowHooks() = default;
     virtual QDate orderDate() const = 0;
-    // The factor that converts the new row's prices into the order currency (1 when none is
-    // needed), after the currency check over the order with the row in it; nullopt, with the
+    // The factor that converts the item's prices (its row) into the order currency (1 when none
+    // is needed), after the currency check over the order with the item in it at itemNumber; the
+    // item's quote, when it has one, stands for its product's currency and rate. nullopt, with the
     // message shown, when the check or the rate refuses. Must not change the order.
-    virtual std::optional<double> handOverFactor(const OrderGridRow& row, int itemNumber) = 0;
+    virtual std::optional<double> handOverFactor(const ItemDraft& item, int itemNumber) = 0;
     // Recalculates a row (0: every row) and the totals, as after an edit of column col.
     virtual void recalcRows(int col, int itemNumber, bool applyOrderDiscount) = 0;
     // The grid shows the document anew.

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace orders {
@@ -108,10 +109,27 @@ private:
     std::vector<QString> m_formDetails;
 };
 
+// The newest rate of a product on the order date: the value of one unit of `currency` in UAH.
+struct ProductRate {
+    double value = 0;
+    QString currency;
+};
+
+// What a calculator read of its item's product on the order date, in the statement that read the
+// product's margin and rate: the product's currency (crcShortName, empty without one) and the
+// newest rate of the product in any currency, which the hand-over converts the prices by.
+struct ProductQuote {
+    QString currency;
+    std::optional<ProductRate> rate;
+};
+
 // The calculator's scratch copy of one item: the buffers it fills and the row it writes.
 // Nothing of it is in the order until the hand-over succeeds.
 struct ItemDraft : ItemBuffers {
     OrderGridRow row;
+    // What the calculator read of the item's product; with it the hand-over reads neither the
+    // product's currency nor its rate again.
+    std::optional<ProductQuote> quote;
 };
 
 } // namespace orders

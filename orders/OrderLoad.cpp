@@ -2,6 +2,7 @@
 
 #include "orders/OrderDocument.h"
 #include "platform/win/Formats.h"
+#include "shell/KeyListLookups.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 
@@ -431,6 +432,23 @@ std::optional<ProductRate> readProductRate(const QString& productName, const QDa
         return std::nullopt;
     return ProductRate{query.FieldByName(QStringLiteral("erValue")).AsFloat(),
                        query.FieldByName(QStringLiteral("crcShortName")).AsString()};
+}
+
+QHash<QString, QString> readProductCurrencies(const QStringList& productNames) {
+    QList<QVariant> names;
+    for (const QString& name : productNames)
+        names << name;
+    QHash<QString, QString> currencies;
+    selectByKeys(dm->qCurrency2,
+                 QStringLiteral("select p.prName, c.crcShortName from products p"
+                                " left join currency c on c.crcId = p.prCurrency where p.prName in (%1)"),
+                 names, [&currencies](const TIBQuery& product) {
+                     // The first product of a name, as a lookup by name finds it.
+                     const QString name = comparedText(product.Fields(0).AsString()).toString();
+                     if (!currencies.contains(name))
+                         currencies.insert(name, product.Fields(1).AsString());
+                 });
+    return currencies;
 }
 
 } // namespace orders

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <functional>
@@ -119,5 +120,10 @@ namespace orders {
 
 // The newest rate of the product on or before the date, with the rate's currency; none without.
 std::optional<ProductRate> readProductRate(const QString& productName, const QDate& onDate);
+
+// The currency (crcShortName) of each product named, in one statement, by the name as the
+// database compares it (comparedText): for a name, that of its first product, as GetProductId
+// finds it; empty for a product without a currency. A name no product has is left out.
+QHash<QString, QString> readProductCurrencies(const QStringList& productNames);
 
 } // namespace orders

@@ -153,6 +153,7 @@ Confirmation confirmItem(const RollState& s, RollCatalogue& catalogue, RollKits&
                 return result; // more lines than an item has places
         }
         result.draft.row = *row;
+        result.draft.quote = terms.quote;
         result.status = Confirmation::Status::Ready;
     } catch (const std::exception& error) {
         result.status = Confirmation::Status::Failed;

@@ -53,7 +53,8 @@ QString noSpringWarning(const QString& shaft);
 // Throws when the catalogue does.
 QString okRefusal(const RollState& s, RollCatalogue& catalogue);
 
-// OK's work short of the window: the item's lines and row in a draft (no form details yet).
+// OK's work short of the window: the item's lines, row and the terms' quote in a draft (no form
+// details yet).
 struct Confirmation {
     enum class Status { Ready, WeightStop, Failed };
     Status status = Status::Failed;

@@ -1,5 +1,7 @@
 #include "blinds/window/BlindsOrder.h"
 
+#include "calculators/KitLines.h"
+
 #include "blinds/BlindsCatalogueDb.h"
 #include "calculators/BlindsSlots.h"
 #include "calculators/window/CalculatorSteps.h"
@@ -348,14 +350,16 @@ void TfrmBlinds::calcCost() {
             m_draft = draft;
             return;
         }
-        const QString product = kindText(kindOf(in.type));
-        const std::optional<orders::OrderGridRow> row = itemRow(
-            in, build.itemCost, GetProductMargin(product), GetExchangeRate(product, m_link.orderDateText()));
+        const calculators::ProductTerms terms =
+            calculators::readProductTerms(kindText(kindOf(in.type)), QString(), m_link.orderDate());
+        const std::optional<orders::OrderGridRow> row =
+            itemRow(in, build.itemCost, terms.marginPercent, terms.rate);
         if (!row) {
             win::showWarning(CostingFault, this);
             return;
         }
         draft.row = *row;
+        draft.quote = terms.quote;
         saveFormDetails(draft);
     } catch (const std::exception& error) {
         std::cerr << "blinds costing: " << error.what() << '\n';

@@ -1,5 +1,6 @@
 #include "garagedoors/window/GdOrder.h"
 
+#include "calculators/KitLines.h"
 #include "calculators/window/CalculatorSteps.h"
 #include "calculators/window/ComboBoxes.h"
 #include "calculators/window/SlotTable.h"
@@ -209,16 +210,16 @@ void TfrmGd::saveOrderItem() {
     if (listChoice(cbSpring).isEmpty())
         s.setText(DoorSlot::Spring, QString());
     gd::PriceTerms terms;
-    double rate = 0;
-    const QString product = gd::productName(s.brand());
+    calculators::ProductTerms product;
     const bool read = runGuarded(this, [&] {
-        terms.productMarginPercent = GetProductMargin(product);
+        product = calculators::readProductTerms(gd::productName(s.brand()), QString(), m_link.orderDate());
+        terms.productMarginPercent = product.marginPercent;
         terms.costByComponents = ReadRegString(GeneralKey, QStringLiteral("calcBrevaskOption")) != u"0";
-        rate = GetExchangeRate(product, m_link.orderDateText());
     });
     if (!read)
         return;
-    gd::Calculation item = gd::calculateItem(s, m_draft, *m_catalogue, terms, rate);
+    gd::Calculation item = gd::calculateItem(s, m_draft, *m_catalogue, terms, product.rate);
+    item.draft.quote = product.quote;
     for (const QString& warning : item.warnings)
         win::showWarning(warning, this);
     showSprings(item.draft, item.springs);

@@ -7,6 +7,7 @@
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
 #include "platform/win/window/Dialogs.h"
+#include "shell/KeyListLookups.h"
 #include "shell/helpers.h"
 #include "shell/window/auth.h"
 
@@ -15,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -394,15 +396,31 @@ void TfrmNewOrder::btnCalcDiscountClick() {
     recalcRows(0, 0, true);
 }
 
-QStringList TfrmNewOrder::itemCurrencies(const OrderGridRow* replaced, int replacedNumber) const {
-    QStringList currencies;
-    for (int number = 1; number <= m_document->itemCount(); ++number) {
-        const OrderGridRow& row = number == replacedNumber && replaced ? *replaced : m_document->row(number);
-        currencies << GetProductCurrencyName(row[colName]);
+QStringList TfrmNewOrder::itemCurrencies(const ItemDraft* item, int itemNumber) const {
+    QStringList products;
+    for (int number = 1; number <= m_document->itemCount(); ++number)
+        products << productNameOf(item && number == itemNumber ? item->row[colName]
+                                                               : m_document->row(number)[colName]);
+    if (item && itemNumber > m_document->itemCount())
+        products << productNameOf(item->row[colName]);
+    // The item's own product as its calculator read it; the others in one statement.
+    QHash<QString, QString> currencies;
+    QString quoted;
+    if (item && item->quote) {
+        quoted = comparedText(productNameOf(item->row[colName])).toString();
+        currencies.insert(quoted, item->quote->currency);
     }
-    if (replaced && replacedNumber > m_document->itemCount())
-        currencies << GetProductCurrencyName((*replaced)[colName]);
-    return currencies;
+    QStringList unread;
+    for (const QString& product : std::as_const(products)) {
+        const QString key = comparedText(product).toString();
+        if (key != quoted && !unread.contains(key))
+            unread << key;
+    }
+    currencies.insert(readProductCurrencies(unread));
+    QStringList result;
+    for (const QString& product : std::as_const(products))
+        result << currencies.value(comparedText(product).toString());
+    return result;
 }
 
 bool TfrmNewOrder::checkCurrency() {
@@ -413,32 +431,28 @@ bool TfrmNewOrder::checkCurrency() {
     return check == CurrencyCheck::Accepted;
 }
 
-bool TfrmNewOrder::convertPrices(const QString& mode, int row) {
+bool TfrmNewOrder::convertPrices() {
     const QString chosen = currentCurrency();
-    const bool forNewItem = mode == QLatin1String("new");
-    if (chosen == m_gridCurrency && !forNewItem)
+    if (chosen == m_gridCurrency)
         return true;
-    const int first = row > 0 ? row : 1;
-    const int last = row > 0 ? std::min(row, m_document->itemCount()) : m_document->itemCount();
-    // Every factor first: one missing rate converts nothing.
+    // Every factor first, each product's rate read once: one missing rate converts nothing.
+    QHash<QString, std::optional<double>> factorOf;
     std::vector<std::pair<int, double>> factors;
-    for (int number = first; number <= last; ++number) {
-        const QString& itemText = m_document->row(number)[colName];
-        if (forNewItem && GetProductCurrencyName(itemText) == chosen)
-            continue;
-        const std::optional<double> factor =
-            rateFactor(chosen, readProductRate(productNameOfItem(itemText), orderDate()));
-        if (!factor) {
+    for (int number = 1; number <= m_document->itemCount(); ++number) {
+        const QString product = productNameOfItem(m_document->row(number)[colName]);
+        auto factor = factorOf.constFind(product);
+        if (factor == factorOf.cend())
+            factor = factorOf.insert(product, rateFactor(chosen, readProductRate(product, orderDate())));
+        if (!*factor) {
             win::showWarning(missingRateText(), this);
             return false;
         }
-        factors.emplace_back(number, *factor);
+        factors.emplace_back(number, **factor);
     }
     for (const auto& [number, factor] : factors)
         convertRowPrices(m_document->row(number), factor);
-    if (!forNewItem)
-        m_gridCurrency = chosen;
-    recalcRows(4, row, false);
+    m_gridCurrency = chosen;
+    recalcRows(4, 0, false);
     return true;
 }
 
@@ -450,7 +464,7 @@ void TfrmNewOrder::cbCurrencyChange() {
         return;
     bool converted = false;
     try {
-        converted = checkCurrency() && convertPrices(QString(), 0);
+        converted = checkCurrency() && convertPrices();
     } catch (const EDatabaseError& error) {
         std::cerr << "currency change: " << error.message().toStdString() << '\n';
         win::showError(error.message(), this);
@@ -469,18 +483,19 @@ void TfrmNewOrder::selectCurrency(const QString& shortName) {
     m_settingCurrency = false;
 }
 
-std::optional<double> TfrmNewOrder::handOverFactor(const OrderGridRow& row, int itemNumber) {
+std::optional<double> TfrmNewOrder::handOverFactor(const ItemDraft& item, int itemNumber) {
     const QString chosen = currentCurrency();
     try {
-        if (chosen.isEmpty() ||
-            orders::checkCurrency(chosen, itemCurrencies(&row, itemNumber)) == CurrencyCheck::Refused) {
+        const QStringList currencies = itemCurrencies(&item, itemNumber);
+        if (chosen.isEmpty() || orders::checkCurrency(chosen, currencies) == CurrencyCheck::Refused) {
             win::showWarning(currencyRefusedText(chosen), this);
             return std::nullopt;
         }
-        if (GetProductCurrencyName(row[colName]) == chosen)
+        if (currencies.value(itemNumber - 1) == chosen)
             return 1.0;
-        const std::optional<double> factor =
-            rateFactor(chosen, readProductRate(productNameOfItem(row[colName]), orderDate()));
+        const std::optional<double> factor = rateFactor(
+            chosen, item.quote ? item.quote->rate
+                               : readProductRate(productNameOfItem(item.row[colName]), orderDate()));
         if (!factor)
             win::showWarning(missingRateText(), this);
         return factor;

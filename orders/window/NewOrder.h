@@ -97,11 +97,9 @@ public:
     void btnCalcDiscountClick();
     // May the currency chosen in cbCurrency be used for the items of this order? Warns when not.
     bool checkCurrency();
-    // Converts the prices of one row (row > 0) or of every row into the chosen currency. Mode "new"
-    // converts a row only when its product is in another currency; an empty mode every row, and
-    // nothing when the grid is already in that currency. A missing rate converts nothing at all
-    // (false, after the warning).
-    bool convertPrices(const QString& mode, int row);
+    // Converts the prices of every row into the chosen currency, nothing when the grid is already
+    // in it. A missing rate converts nothing at all (false, after the warning).
+    bool convertPrices();
     // The currency list's change: checks, converts, or returns to the currency the grid is in.
     void cbCurrencyChange();
     // The currency the grid's prices are in.
@@ -142,7 +140,7 @@ public:
 
     // The order window's part of a hand-over (OrderWindowHooks).
     QDate orderDate() const override;
-    std::optional<double> handOverFactor(const orders::OrderGridRow& row, int itemNumber) override;
+    std::optional<double> handOverFactor(const orders::ItemDraft& item, int itemNumber) override;
     void documentChanged() override;
 
 protected:
@@ -172,7 +170,8 @@ private:
     bool isItemRow(int row) const { return row >= 1 && row < nextNum(); }
     bool saveOrder();
     QString currentCurrency() const;
-    QStringList itemCurrencies(const orders::OrderGridRow* replaced, int replacedNumber) const;
+    // The product currency of each item, with `item` at itemNumber (one past the last: added).
+    QStringList itemCurrencies(const orders::ItemDraft* item, int itemNumber) const;
 
     QString m_mode;
     int m_sourceOrderId = 0;

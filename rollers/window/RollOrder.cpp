@@ -445,7 +445,7 @@ void TfrmRoll::calcCost() {
     ProductTerms terms;
     try {
         terms = calculators::readProductTerms(ProductName, QStringLiteral("rollerShutterDiscount"),
-                                              m_link.orderDateText());
+                                              m_link.orderDate());
     } catch (const std::exception& error) {
         std::cerr << "roller-shutter costing: " << error.what() << '\n';
         win::showWarning(CostingFault, this);

@@ -4,8 +4,10 @@
 #include "platform/db/StatementCounter.h"
 #include "tests/bench/BenchSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,9 +28,11 @@ void exec(TIBQuery& query, const QString& sql, qint64 offset, const QString& suf
 // Ids of the copies start above every id of the demo.
 constexpr qint64 CopyIdStep = 10000000;
 
-bool missedGoal = false;
-// One line per benchmark of countedPasses, in the order they first ran.
+// One line per benchmark of countedSteps, in the order they first ran, whether its last run held
+// its goal, and the statements each benchmark's last action ran twice, with their values.
 std::vector<std::string> costLines;
+std::map<std::string, bool> heldOf;
+std::map<std::string, std::vector<std::string>> repeatedOf;
 
 // A copied code: the first 44 characters of the code (codes hold 50) and " #n".
 const QString CopiedCode = QStringLiteral("substring(%1 from 1 for 44) || cast(:suffix as varchar(6))");
@@ -69,56 +73,140 @@ void multiplyCatalogue(TIBQuery& query, int times) {
     query.Transaction->Commit();
 }
 
-void countedPasses(benchmark::State& state, const std::string& name, long goalStatements,
-                   const std::function<void()>& before, const std::function<void()>& pass,
-                   long goalRoundTrips) {
-    static std::map<std::string, db::StatementCounts> atOnce;
-    db::StatementCounts perPass;
+namespace {
+
+// The statements run on a database, each with its values, while it lives; the texts of those run
+// more than once with the same values.
+class RepeatWatch {
+public:
+    explicit RepeatWatch(TIBDatabase* database) : m_database(database) {
+        if (!m_database)
+            return;
+        m_database->statementObserver = [this](const QString& text, const std::vector<QVariant>& values) {
+            QString key = text;
+            for (const QVariant& value : values)
+                key += QStringLiteral(" | ") + (value.isNull() ? QStringLiteral("null") : value.toString());
+            if (!m_seen.insert(key).second)
+                m_repeated.push_back(key);
+            if (qEnvironmentVariableIsSet("ORVENIX_BENCH_TRACE"))
+                std::fprintf(stderr, "  step %d: %s\n", step, key.toUtf8().constData());
+        };
+    }
+    ~RepeatWatch() {
+        if (m_database)
+            m_database->statementObserver = nullptr;
+    }
+    RepeatWatch(const RepeatWatch&) = delete;
+    RepeatWatch& operator=(const RepeatWatch&) = delete;
+    const std::vector<QString>& repeated() const { return m_repeated; }
+    int step = 0;
+
+private:
+    TIBDatabase* m_database;
+    std::set<QString> m_seen;
+    std::vector<QString> m_repeated;
+};
+
+} // namespace
+
+void countedSteps(benchmark::State& state, const std::string& name, const CostGoal& goal,
+                  const std::function<void()>& before, const std::vector<std::function<void()>>& steps) {
+    static std::map<std::string, qint64> executedAtOnce;
+    std::vector<db::StatementCounts> perStep(steps.size());
+    std::vector<QString> repeated;
     for (auto _ : state) {
         if (before)
             untimed(state, before);
-        const db::StatementCounter counter;
-        pass();
-        perPass = counter.counts();
+        RepeatWatch watch(goal.once);
+        for (size_t i = 0; i < steps.size(); ++i) {
+            watch.step = int(i) + 1;
+            const db::StatementCounter counter;
+            steps[i]();
+            perStep[i] = counter.counts();
+        }
+        repeated = watch.repeated();
     }
-    state.counters["statements"] = double(perPass.executed);
-    state.counters["roundTrips"] = double(perPass.roundTrips());
-    const long long statements = perPass.executed;
-    bool held = statements <= goalStatements;
-    std::string goal = "at most " + std::to_string(goalStatements) + " statements";
-    if (goalRoundTrips > 0) {
-        goal += ", " + std::to_string(goalRoundTrips) + " round trips";
-        held = held && perPass.roundTrips() <= goalRoundTrips;
+    db::StatementCounts total;
+    qint64 mostStatements = 0, mostRoundTrips = 0;
+    for (const db::StatementCounts& step : perStep) {
+        total.prepared += step.prepared;
+        total.executed += step.executed;
+        total.fetchBatches += step.fetchBatches;
+        total.blobs += step.blobs;
+        total.transactions += step.transactions;
+        mostStatements = std::max(mostStatements, step.executed);
+        mostRoundTrips = std::max(mostRoundTrips, step.roundTrips());
+    }
+    state.counters["statements"] = double(total.executed);
+    state.counters["roundTrips"] = double(total.roundTrips());
+
+    // An action of several steps (keys) is held to its goal for each step on average: what a
+    // user waits for while he types the whole size.
+    const bool ofSteps = steps.size() > 1;
+    const long long allowed = goal.statements * qint64(steps.size());
+    bool held = total.executed <= allowed;
+    std::string goalText = "at most " + std::to_string(goal.statements) + " statements";
+    if (goal.roundTrips > 0) {
+        goalText += ", " + std::to_string(goal.roundTrips) + " round trips";
+        held = held && total.roundTrips() <= goal.roundTrips * qint64(steps.size());
+    }
+    if (ofSteps)
+        goalText += std::string(" a ") + goal.step;
+    if (goal.once) {
+        goalText += ", none run twice";
+        held = held && repeated.empty();
+        std::vector<std::string>& shown = repeatedOf[name];
+        shown.clear();
+        for (const QString& statement : repeated)
+            shown.push_back(statement.toStdString());
     }
     const std::string tenfold = "_x10";
     if (name.size() > tenfold.size() &&
         name.compare(name.size() - tenfold.size(), tenfold.size(), tenfold) == 0) {
         const std::string once = name.substr(0, name.size() - tenfold.size()) + "_x1";
-        const auto demo = atOnce.find(once);
-        if (demo != atOnce.end()) {
-            goal += ", as many as " + once + "'s " + std::to_string(demo->second.executed);
-            held = held && demo->second.executed == perPass.executed;
+        const auto demo = executedAtOnce.find(once);
+        if (demo != executedAtOnce.end()) {
+            goalText += ", as many as " + once + "'s " + std::to_string(demo->second);
+            held = held && demo->second == total.executed;
         }
     } else {
-        atOnce[name] = perPass;
+        executedAtOnce[name] = total.executed;
     }
+    std::string line = name + ": " + std::to_string(total.executed) + " statements, " +
+                       std::to_string(total.roundTrips()) + " round trips";
+    if (ofSteps)
+        line += " in " + std::to_string(steps.size()) + " " + goal.step + "s (at most " +
+                std::to_string(mostStatements) + " statements, " + std::to_string(mostRoundTrips) +
+                " round trips in one)";
+    if (goal.once && !repeated.empty())
+        line += ", " + std::to_string(repeated.size()) + " run twice";
     // The benchmark library runs a benchmark more than once: the line of its last run is printed
     // at the end, when the statements are prepared.
     static std::map<std::string, size_t> lineOf;
     const auto [at, first] = lineOf.try_emplace(name, costLines.size());
     if (first)
         costLines.emplace_back();
-    costLines[at->second] = name + ": " + std::to_string(statements) + " statements, " +
-                            std::to_string(perPass.roundTrips()) + " round trips (goal: " + goal + ")" +
-                            (held ? "" : " MISSED");
-    if (!held)
-        missedGoal = true;
+    costLines[at->second] = line + " (goal: " + goalText + ")" + (held ? "" : " MISSED");
+    heldOf[name] = held;
+}
+
+void countedPasses(benchmark::State& state, const std::string& name, long goalStatements,
+                   const std::function<void()>& before, const std::function<void()>& pass,
+                   long goalRoundTrips) {
+    countedSteps(state, name, {goalStatements, goalRoundTrips}, before, {pass});
 }
 
 int costGoalsStatus() {
     for (const std::string& line : costLines)
         std::printf("%s\n", line.c_str());
-    return missedGoal ? 1 : 0;
+    for (const auto& [name, statements] : repeatedOf) {
+        for (const std::string& statement : statements)
+            std::fprintf(stderr, "%s: run twice with the same values: %s\n", name.c_str(), statement.c_str());
+    }
+    std::fflush(stdout);
+    const bool missed =
+        std::any_of(heldOf.begin(), heldOf.end(), [](const auto& each) { return !each.second; });
+    return missed ? 1 : 0;
 }
 
 } // namespace bench

@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <string>
+#include <vector>
 
+class TIBDatabase;
 class TIBQuery;
 
 namespace bench {
@@ -14,6 +16,25 @@ namespace bench {
 // its own (the code and " #n"), until there are `times` kits for each of the demo's. Runs once per
 // program; the copies stay for the rest of it.
 void multiplyCatalogue(TIBQuery& query, int times);
+
+// What a user action may cost the database: statements and round trips for each of its steps on
+// average (a key of a size typed; an action of one step, such as OK, in the whole of it), and,
+// with the database to watch, no statement run twice with the same values within the action.
+struct CostGoal {
+    long statements = 0;
+    long roundTrips = 0;         // none held when 0
+    TIBDatabase* once = nullptr; // no repeated statement on this database when given
+    const char* step = "step";   // what a step is called in the printed line ("key")
+};
+
+// Runs the steps of an action once per iteration, after `before` (untimed, e.g. the windows the
+// user opens first), and reports what one action cost in the counters and in a line with its goal
+// (costGoalsStatus prints them), with the most a single step cost. An action over its goal, a
+// statement run twice with the same values, or an action of the benchmark `name` "..._x10" that
+// runs another number of statements than its "..._x1" did in the same program misses its goal
+// ("MISSED" on its line, each repeated statement on standard error) and fails the program.
+void countedSteps(benchmark::State& state, const std::string& name, const CostGoal& goal,
+                  const std::function<void()>& before, const std::vector<std::function<void()>>& steps);
 
 // Runs `pass` once per iteration, after `before` (untimed, e.g. a window opening), and reports the
 // statements and round trips of one pass in the counters and in a line with its goal

@@ -2,6 +2,7 @@
 // catalogue of the tests' own (active rows only, a missing price read as no number), and the demo
 // catalogue, on which every kind, subtype, colour and code the window offers can be priced.
 #include "blinds/BlindsCatalogueDb.h"
+#include "calculators/KitLines.h"
 #include "shell/helpers.h"
 #include "tests/blinds/BlindsFixture.h"
 #include "tests/support/DataModuleFixture.h"
@@ -58,7 +59,7 @@ TEST_F(BlindsCatalogueDbTest, PriceRowsOfTheColourWithTheirOptions) {
 TEST_F(BlindsCatalogueDbTest, DemoCatalogueCanPriceEveryChoiceTheWindowOffers) {
     int priced = 0;
     for (const QString& type : catalogue.types()) {
-        EXPECT_GT(GetExchangeRate(kindText(kindOf(type)), QStringLiteral("01.06.2025")), 0)
+        EXPECT_GT(calculators::readProductTerms(kindText(kindOf(type)), QString(), QDate(2025, 6, 1)).rate, 0)
             << type.toStdString();
         for (const QString& subtype : catalogue.subtypes(type)) {
             for (const QString& color : catalogue.colors(type, subtype)) {

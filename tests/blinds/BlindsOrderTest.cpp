@@ -104,8 +104,7 @@ TEST_F(BlindsOrderTest, ItemIsHandedOverAndReopenedFromItsSlots) {
     EXPECT_EQ(cell(1, orders::colName), u8("Жалюзі горизонтальні, Venus, 600x1000, білий / 900"));
     EXPECT_EQ(cell(1, orders::colQuantity), u8("1,000"));
     const QString rate = cell(1, orders::colRate);
-    EXPECT_EQ(rate, win::formatFloat(
-                        GetExchangeRate(u8("Жалюзі горизонтальні"), win::formatDate(order->orderDate())), 2));
+    EXPECT_EQ(rate, u8("47,35")) << "the demo's newest rate of the product, of 3 June 2025";
     EXPECT_EQ(cell(1, orders::colPrice), win::formatFloat(33 * win::parseFloat(rate), 2));
 
     // Reopened for edit: the inputs come back, a new height prices the same item anew.

@@ -1,6 +1,7 @@
 // The Brevask garage door of demo order 2 holds what the door calculator stores for its inputs on
 // the demo catalogue: every slot and every line. When the catalogue or the rules move on, the test
 // fails and prints the statements that bring demo/60-orders.sql back in step.
+#include "calculators/KitLines.h"
 #include "garagedoors/GdCalculation.h"
 #include "garagedoors/GdCatalogueDb.h"
 #include "garagedoors/window/GdOrder.h"
@@ -181,7 +182,9 @@ protected:
 
 TEST_F(GdDemoOrderTest, StoredDoorIsWhatTheCalculatorStoresForItsInputs) {
     GdCatalogueDb catalogue(dm->q1);
-    const PriceTerms terms{GetProductMargin(productName(Brevask)), false};
+    const PriceTerms terms{
+        calculators::readProductTerms(productName(Brevask), QString(), QDate::currentDate()).marginPercent,
+        false};
     const Calculation item = calculateItem(demoDoor(), orders::ItemDraft{}, catalogue, terms, 1);
     ASSERT_EQ(item.status, Calculation::Status::Ready);
     EXPECT_TRUE(item.warnings.isEmpty()) << item.warnings.join(u8(" | ")).toStdString();

@@ -5,6 +5,7 @@
 // brand, door type and size, so that they run side by side; the choices the size does not bear on
 // (colours, surfaces, seals, cycle classes, most options) are swept at the middle size only, the
 // panoramic sections' kinds at every size.
+#include "calculators/KitLines.h"
 #include "garagedoors/GdCalculation.h"
 #include "garagedoors/GdCatalogueDb.h"
 #include "garagedoors/GdLines.h"
@@ -183,7 +184,10 @@ protected:
             key << s.text(slot);
         if (!priced.insert(key.join(QChar(0x1f))).second)
             return;
-        const PriceTerms terms{GetProductMargin(productName(s.brand())), false};
+        const PriceTerms terms{
+            calculators::readProductTerms(productName(s.brand()), QString(), QDate::currentDate())
+                .marginPercent,
+            false};
         const Calculation item = calculateItem(s, orders::ItemDraft{}, catalogue, terms, 1);
         switch (item.status) {
         case Calculation::Status::Ready: {

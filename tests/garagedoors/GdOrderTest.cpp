@@ -9,6 +9,7 @@
 #include "orders/OrderWorkbooks.h"
 #include "orders/window/ItemChoise.h"
 #include "orders/window/NewOrder.h"
+#include "platform/db/IBDatabase.h"
 #include "platform/win/RegistryKeys.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -216,6 +218,35 @@ TEST_F(GdOrderTest, EditRestoresEverySlotExactlyAndOkHandsTheDoorOver) {
         }
     }
     EXPECT_FALSE(item.springChoices.isEmpty()) << "the spring search's choices";
+}
+
+// OK in an order of several doors converts the door into the order's hryvnias and checks the
+// currencies of all its items with each statement run once: the door's product is read once with
+// its margin and rates, the other items' products together.
+TEST_F(GdOrderTest, OkRunsNoStatementTwiceFromTheClickToTheRecomputedOrder) {
+    const orders::ItemBuffers stored = storedDoor();
+    appendDoor(stored);
+    appendDoor(stored);
+    const int row = appendDoor(stored);
+    QPointer<TfrmGd> w = reopen(row, &TfrmNewOrder::paEditItemClick);
+    ASSERT_TRUE(w);
+    QStringList statements;
+    dm->db.statementObserver = [&statements](const QString& text, const std::vector<QVariant>& values) {
+        QString call = text;
+        for (const QVariant& value : values)
+            call += QLatin1Char('|') + value.toString();
+        statements << call;
+    };
+    w->bbOk->click();
+    dm->db.statementObserver = nullptr;
+    flushEvents();
+    ASSERT_FALSE(w) << dialogs.texts().join(u8(" | ")).toStdString();
+    EXPECT_NE(cell(row, orders::colPrice), u8("1000,00")) << "converted into hryvnias";
+    QSet<QString> seen;
+    for (const QString& call : std::as_const(statements)) {
+        EXPECT_FALSE(seen.contains(call)) << "run twice: " << call.toStdString();
+        seen.insert(call);
+    }
 }
 
 TEST_F(GdOrderTest, ViewLetsNothingBeTypedButOkRewritesTheRow) {

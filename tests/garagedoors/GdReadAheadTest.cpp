@@ -1,6 +1,7 @@
 // A door window's catalogue reads the kits of a whole door ahead, in a statement per table, and
 // keeps what it read: each door costs exactly what the reader that asks line by line makes of it,
 // and OK pressed again reads nothing.
+#include "calculators/KitLines.h"
 #include "garagedoors/GdCalculation.h"
 #include "garagedoors/GdCatalogueCache.h"
 #include "garagedoors/GdCatalogueDb.h"
@@ -67,7 +68,10 @@ TEST_F(GdReadAheadTest, TheWindowsCatalogueCostsEachDoorAsLineByLineInAFewStatem
     };
     for (const auto& d : doors) {
         const GdFormState door = GdFormState::fromItem(d.door);
-        const PriceTerms terms{GetProductMargin(productName(door.brand())), true};
+        const PriceTerms terms{
+            calculators::readProductTerms(productName(door.brand()), QString(), QDate::currentDate())
+                .marginPercent,
+            true};
         LineByLineCatalogue lineByLine(dm->q1);
         const Calculation expected = calculateItem(door, orders::ItemDraft{}, lineByLine, terms, 1);
         EXPECT_EQ(expected.status, Calculation::Status::Ready) << d.name;

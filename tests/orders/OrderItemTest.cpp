@@ -85,7 +85,7 @@ TEST(ItemBuffersTest, LineValueCountsWasteAndMargin) {
 class FakeWindow : public OrderWindowHooks {
 public:
     QDate orderDate() const override { return QDate(2025, 3, 14); }
-    std::optional<double> handOverFactor(const OrderGridRow&, int) override { return factor; }
+    std::optional<double> handOverFactor(const ItemDraft&, int) override { return factor; }
     void recalcRows(int col, int row, bool apply) override { recalcs.push_back({col, row, apply}); }
     void documentChanged() override {}
     std::optional<double> factor = 1.0;

@@ -2,10 +2,12 @@
 // catalogue itself: every kind of roller shutter the calculator offers finds its components.
 #include "rollers/RollCatalogueDb.h"
 
+#include "calculators/KitLines.h"
 #include "platform/db/StatementCounter.h"
 #include "rollers/RollCatalogueCache.h"
 #include "rollers/RollCost.h"
 #include "rollers/RollSelection.h"
+#include "shell/ReferenceLookups.h"
 #include "tests/rollers/RollTestStates.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestText.h"
@@ -97,6 +99,48 @@ TEST_F(RollCatalogueDbTest, BoxesBySchemeInBoxOrder) {
         EXPECT_LT(spring[i - 1].boxCode.toInt(), spring[i].boxCode.toInt());
     exec(QStringLiteral("update rollBox set rbActive = 0 where rbCode = '137'"));
     EXPECT_EQ(catalogue.boxCapacities(u8("PA 39"), u8("40"), false).front().boxCode, u8("150"));
+}
+
+// A product's terms in one statement: its margin and currency, the newest rate on or before the
+// order date in its own currency for the row, and the newest in any currency for the conversion.
+TEST_F(RollCatalogueDbTest, ProductTermsTakeTheNewestRatesOnOrBeforeTheOrderDate) {
+    for (const char* rate : {"('2026-01-01', 978, 1, 50)", "('2026-01-01', 978, 1, 51)", // the later id wins
+                             "('2026-02-01', 840, 1, 99)",   // not the product's currency
+                             "('2026-02-01', 978, 13, 77)"}) // another product
+        exec(QStringLiteral("insert into exchangeRates (erDate, erCurrency, erProduct, erValue) values ") +
+             QString::fromLatin1(rate));
+    const struct {
+        QDate date;
+        double rowRate;
+        double quoteRate;
+        const char* quoteCurrency;
+    } cases[] = {
+        {QDate(2024, 6, 15), 42, 42, "EUR"},    {QDate(2024, 12, 31), 42, 42, "EUR"},
+        {QDate(2025, 1, 1), 45.5, 45.5, "EUR"}, {QDate(2026, 1, 1), 51, 51, "EUR"},
+        {QDate(2026, 3, 1), 51, 99, "USD"},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.date.toString(Qt::ISODate).toStdString();
+        const calculators::ProductTerms terms =
+            calculators::readProductTerms(ProductName, QStringLiteral("rollerShutterDiscount"), c.date);
+        EXPECT_DOUBLE_EQ(terms.marginPercent, 10) << what;
+        EXPECT_DOUBLE_EQ(terms.rate, c.rowRate) << what;
+        EXPECT_EQ(terms.quote.currency, u8("EUR")) << what;
+        ASSERT_TRUE(terms.quote.rate) << what;
+        EXPECT_DOUBLE_EQ(terms.quote.rate->value, c.quoteRate) << what;
+        EXPECT_EQ(terms.quote.rate->currency, u8(c.quoteCurrency)) << what;
+    }
+
+    const calculators::ProductTerms before =
+        calculators::readProductTerms(ProductName, QString(), QDate(2023, 12, 31));
+    EXPECT_DOUBLE_EQ(before.rate, 0) << "before the first rate";
+    EXPECT_FALSE(before.quote.rate);
+    const calculators::ProductTerms unknown =
+        calculators::readProductTerms(u8("Невідомий виріб"), QString(), QDate(2026, 1, 1));
+    EXPECT_DOUBLE_EQ(unknown.marginPercent, 0);
+    EXPECT_DOUBLE_EQ(unknown.rate, 0);
+    EXPECT_TRUE(unknown.quote.currency.isEmpty());
+    EXPECT_FALSE(unknown.quote.rate);
 }
 
 TEST_F(RollCatalogueDbTest, BoxColourPatternMatchesTheTypedBoxLiterally) {

@@ -103,8 +103,7 @@ TEST_F(RollHandOverTest, MotorItemAddedThroughTheItemChoiceDialogReachesGridLine
     // converted them at the product's rate and recomputed the row with the calculator's discount.
     const double cost = itemCost(item, 1);
     ASSERT_GT(cost, 0);
-    const QString rate =
-        win::formatFloat(GetExchangeRate(u8("Ролета захисна"), win::formatDate(order->orderDate())), 2);
+    const QString rate = u8("47,35"); // the demo's newest rate of the product, of 3 June 2025
     const double rawPrice = win::parseFloat(win::formatFloat(1.1 * cost, 2));
     const QString price = win::formatFloat(rawPrice * win::parseFloat(rate), 2);
     EXPECT_EQ(cell(1, orders::colNumber), u8("1"));
@@ -286,13 +285,8 @@ TEST_F(RollHandOverTest, EachRecomputeLooksEveryCatalogueRowUpOnce) {
     dm->db.statementObserver = nullptr;
     flushEvents();
     EXPECT_TRUE(w.isNull());
-    // OK reads the catalogue rows, the margin and the rate, and the order's currency check.
-    QStringList costing;
-    for (const QString& call : statements) {
-        if (!call.contains(u8("currency")) && !call.contains(u8("prId")))
-            costing << call;
-    }
-    statements = costing;
+    // OK reads the catalogue rows, the product's terms and rate, and the order's currency check,
+    // each once: the hand-over takes the product's currency and rate that OK read.
     expectNoRepeat("OK");
 }
 

@@ -9,6 +9,7 @@
 // a multiple of the client library's.
 #include "blinds/BlindsCatalogueDb.h"
 #include "blinds/BlindsRules.h"
+#include "calculators/KitLines.h"
 #include "orders/OrderDocument.h"
 #include "platform/db/IBDatabase.h"
 #include "shell/dmProg.h"
@@ -68,12 +69,14 @@ struct Program {
         orders::ItemDraft draft;
         for (const orders::TOrderCalcLine& line : build.lines)
             draft.addLine(line);
-        const QString product = kindText(kindOf(in.type));
-        const std::optional<orders::OrderGridRow> row = itemRow(
-            in, build.itemCost, GetProductMargin(product), GetExchangeRate(product, link.orderDateText()));
+        const calculators::ProductTerms terms =
+            calculators::readProductTerms(kindText(kindOf(in.type)), QString(), link.orderDate());
+        const std::optional<orders::OrderGridRow> row =
+            itemRow(in, build.itemCost, terms.marginPercent, terms.rate);
         if (!row)
             throw std::runtime_error("the blinds item has no row");
         draft.row = *row;
+        draft.quote = terms.quote;
         if (link.handOver(draft, orders::HandOverOptions::blinds()) != orders::HandOverStatus::Done)
             throw std::runtime_error("the blinds item was not handed over");
         benchmark::DoNotOptimize(order.itemCount());

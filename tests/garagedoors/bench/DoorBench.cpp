@@ -3,15 +3,17 @@
 // its surcharges and automation lines, the item's row and slots) and the hand-over, on the demo
 // catalogue; and side by side the very lookups that recompute ran, with the same values, through
 // statements of the client library prepared once. Embedded engine, a fresh demo database per run.
-// Beside them, OK in a window just opened and the headroom typed key by key, with the statements
-// and round trips each takes, on the demo catalogue and on one ten times its size.
+// Beside them, what the user's OK and keys cost through the windows (a door added to a stored order
+// through the item choice and handed over into it, the headroom typed key by key), with the
+// statements and round trips each takes, on the demo catalogue and on one ten times its size.
 //
 // Run in Release: orvenix_garagedoors_bench [--benchmark_filter=...]. The last line gives OK's
 // time on the ten-times catalogue as a multiple of the demo's.
+#include "calculators/KitLines.h"
 #include "garagedoors/GdCalculation.h"
 #include "garagedoors/GdCatalogueCache.h"
 #include "garagedoors/GdCatalogueDb.h"
-#include "garagedoors/GdControls.h"
+#include "garagedoors/window/GdOrder.h"
 #include "orders/OrderDocument.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Formats.h"
@@ -19,10 +21,14 @@
 #include "shell/helpers.h"
 #include "tests/bench/BenchSupport.h"
 #include "tests/bench/CatalogueCosts.h"
+#include "tests/bench/WindowActions.h"
+#include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -96,24 +102,27 @@ struct Program {
     DataModuleFixture data;
     GdCatalogueDb catalogue{dm->q1};
     GdFormState door = benchDoor();
-    QString orderDate = win::formatDate(QDate::currentDate());
+    bench::OrderDesk desk{environment.dialogs()};
 
     Program() {
         WriteRegString(GeneralKey, QStringLiteral("calcBrevaskOption"), QStringLiteral("1"));
         const Calculation first = calculate();
         if (first.status != Calculation::Status::Ready || !first.warnings.isEmpty())
             throw std::runtime_error("the demo catalogue does not price the bench door");
+        bench::prepareStoredOrder(desk, environment.dialogs());
     }
 
     Calculation calculate() { return calculate(catalogue); }
     Calculation calculate(GdCatalogue& reader) {
         // The terms as the window reads them on OK.
-        const QString product = productName(door.brand());
+        const calculators::ProductTerms product =
+            calculators::readProductTerms(productName(door.brand()), QString(), QDate::currentDate());
         PriceTerms terms;
-        terms.productMarginPercent = GetProductMargin(product);
+        terms.productMarginPercent = product.marginPercent;
         terms.costByComponents = ReadRegString(GeneralKey, QStringLiteral("calcBrevaskOption")) != u"0";
-        const double rate = GetExchangeRate(product, orderDate);
-        return calculateItem(door, orders::ItemDraft{}, reader, terms, rate);
+        Calculation item = calculateItem(door, orders::ItemDraft{}, reader, terms, product.rate);
+        item.draft.quote = product.quote;
+        return item;
     }
 
     // One recompute: OK's calculation, then the hand-over to an order.
@@ -130,9 +139,18 @@ struct Program {
     }
 };
 
-Program& program() {
-    static Program instance;
+// The program's side lives until main ends it, while the application object still lives: its
+// windows must go before that.
+std::unique_ptr<Program>& programSlot() {
+    static std::unique_ptr<Program> instance;
     return instance;
+}
+
+Program& program() {
+    std::unique_ptr<Program>& instance = programSlot();
+    if (!instance)
+        instance = std::make_unique<Program>();
+    return *instance;
 }
 
 void DoorRecompute_Ours(benchmark::State& state) {
@@ -145,42 +163,43 @@ void DoorRecompute_ClientLibrary(benchmark::State& state) {
     bench::timeReplayOf(state, dm->db, program().data.database().path(), [] { program().recompute(); });
 }
 
-// OK in a door window just opened, which has read nothing of the kits yet.
+// OK on a door typed into a new door window of the stored order (which holds two roller shutters
+// and a door), from the click to the door's row in the order, converted into the order's currency,
+// with the order's totals recomputed.
 void doorOk(benchmark::State& state, const char* name) {
     Program& p = program();
-    std::unique_ptr<GdCatalogueCache> window;
-    bench::countedPasses(
-        state, name, 12,
-        [&] { window = std::make_unique<GdCatalogueCache>(std::make_unique<GdCatalogueDb>(dm->q1)); },
-        [&] { p.recompute(*window); });
+    TfrmGd* window = nullptr;
+    bench::countedSteps(state, name, {.statements = 12, .roundTrips = 12, .once = &dm->db},
+                        [&] {
+                            p.desk.openOrder(bench::StoredOrderId);
+                            window = &p.desk.addDoor();
+                            bench::typeDoorSizes(*window, bench::DoorWidth, bench::DoorHeight,
+                                                 bench::DoorHeadroom);
+                            bench::chooseDoorOptions(*window);
+                        },
+                        {[&] { bench::confirm(*window, p.environment.dialogs()); }});
 }
 
-// The refresh chain as the window runs it after an input.
-void refresh(GdFormState& s, GdCatalogue& window) {
-    FormChanges changes;
-    FormEditor form(s, changes);
-    ControlInputs inputs;
-    inputs.mode = QStringLiteral("edit");
-    updateControls(form, window, inputs);
-}
-
-// The headroom typed anew, key by key, in a window whose chain has run once.
+// The headroom typed key by key into a new door window, after its width and height: the key that
+// completes the sizes runs the refresh chain for the first time, and each key after it again.
 void doorTyping(benchmark::State& state, const char* name) {
-    std::unique_ptr<GdCatalogueCache> window;
-    GdFormState s;
-    bench::countedPasses(
-        state, name, 2 * 3,
-        [&] {
-            window = std::make_unique<GdCatalogueCache>(std::make_unique<GdCatalogueDb>(dm->q1));
-            s = program().door;
-            refresh(s, *window);
-        },
-        [&] {
-            for (const char* typed : {"3", "35", "350"}) {
-                s.setText(DoorSlot::Headroom, QString::fromLatin1(typed));
-                refresh(s, *window);
-            }
-        });
+    Program& p = program();
+    TfrmGd* window = nullptr;
+    const auto key = [&](char typed) {
+        return [&window, typed] {
+            type(window->edtHeadroom, QLatin1Char(typed));
+            flushEvents();
+        };
+    };
+    bench::countedSteps(state, name, {.statements = 2, .once = &dm->db, .step = "key"},
+                        [&] {
+                            p.desk.openOrder(bench::StoredOrderId);
+                            window = &p.desk.addDoor();
+                            bench::typeOver(window->edtWidth, bench::DoorWidth);
+                            bench::typeOver(window->edtHeight, bench::DoorHeight);
+                            window->edtHeadroom->setFocus();
+                        },
+                        {key('3'), key('0'), key('0')});
 }
 
 void DoorTyping_x1(benchmark::State& state) {
@@ -227,5 +246,7 @@ int main(int argc, char** argv) {
         {.pairs = {bench::budgetPair("DoorRecompute", RecomputeBudget, 3), bench::tenfoldPair("DoorOk", 3)},
          .goal = 2.00,
          .nameWidth = 15});
-    return status | bench::costGoalsStatus();
+    const int costs = bench::costGoalsStatus();
+    programSlot().reset();
+    return status | costs;
 }

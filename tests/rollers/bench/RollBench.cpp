@@ -2,9 +2,10 @@
 // selection chain and OK (bill of materials, component lookups, costing, the item's row) for a
 // motor-driven item with a key lock and seals, on the demo catalogue; and side by side the very
 // statements that recompute ran, with the same values, through statements of the client library
-// prepared once. Embedded engine, a fresh demo database per run. Beside them, OK in a window just
-// opened and the height typed key by key, with the statements and round trips each takes, on the
-// demo catalogue and on one ten times its size.
+// prepared once. Embedded engine, a fresh demo database per run. Beside them, what the user's OK
+// and keys cost through the windows (an item added to a stored order through the item choice and
+// handed over into it, the height typed key by key), with the statements and round trips each
+// takes, on the demo catalogue and on one ten times its size.
 //
 // Run in Release: orvenix_rollers_bench [--benchmark_filter=...]. The last line gives OK's time on
 // the ten-times catalogue as a multiple of the demo's.
@@ -15,15 +16,19 @@
 #include "rollers/RollCatalogueDb.h"
 #include "rollers/RollCost.h"
 #include "rollers/RollSelection.h"
+#include "rollers/window/RollOrder.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/bench/BenchSupport.h"
 #include "tests/bench/CatalogueCosts.h"
+#include "tests/bench/WindowActions.h"
+#include "tests/support/CalculatorWindowFixture.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <memory>
 #include <stdexcept>
 
@@ -39,7 +44,8 @@ struct Program {
     RollCatalogueCache catalogue{std::make_unique<RollCatalogueDb>(dm->q1, dm->q4),
                                  std::make_unique<RollKitsDb>(dm->q1)};
     RollState item;
-    QString orderDate = win::formatDate(QDate::currentDate());
+    QDate orderDate = QDate::currentDate();
+    bench::OrderDesk desk{environment.dialogs()};
 
     Program() {
         WriteRegString(GeneralKey, QStringLiteral("calcGuideSeal"), QStringLiteral("0"));
@@ -58,6 +64,7 @@ struct Program {
         settle();
         if (item.motor.text.isEmpty() || !requiredFilled(item))
             throw std::runtime_error("the demo catalogue gives no motor item");
+        bench::prepareStoredOrder(desk, environment.dialogs());
     }
     void settle() { selectComponents(item, catalogue, true); }
 
@@ -85,9 +92,18 @@ struct Program {
     }
 };
 
-Program& program() {
-    static Program instance;
+// The program's side lives until main ends it, while the application object still lives: its
+// windows must go before that.
+std::unique_ptr<Program>& programSlot() {
+    static std::unique_ptr<Program> instance;
     return instance;
+}
+
+Program& program() {
+    std::unique_ptr<Program>& instance = programSlot();
+    if (!instance)
+        instance = std::make_unique<Program>();
+    return *instance;
 }
 
 void RollerRecompute_Ours(benchmark::State& state) {
@@ -100,34 +116,46 @@ void RollerRecompute_ClientLibrary(benchmark::State& state) {
     bench::timeReplayOf(state, dm->db, program().data.database().path(), [] { program().recompute(); });
 }
 
-// A roller-shutter window just opened on the item: its chain has run once.
-std::unique_ptr<RollCatalogueCache> openedWindow(RollState& s) {
-    auto window = std::make_unique<RollCatalogueCache>(std::make_unique<RollCatalogueDb>(dm->q1, dm->q4),
-                                                       std::make_unique<RollKitsDb>(dm->q1));
-    s = program().item;
-    selectComponents(s, *window, true);
+// A new roller-shutter window of the stored order (which holds two roller shutters and a door),
+// the item typed and picked in it.
+TfrmRoll& openedWindow(Program& p) {
+    p.desk.openOrder(bench::StoredOrderId);
+    TfrmRoll& window = p.desk.addRoller();
+    bench::typeRollerSizes(window, bench::RollerWidth, bench::RollerHeight);
+    bench::chooseRollerOptions(window);
     return window;
 }
 
+// OK from the click to the item's row in the order, converted into the order's currency, with the
+// order's totals recomputed.
 void rollerOk(benchmark::State& state, const char* name) {
-    std::unique_ptr<RollCatalogueCache> window;
-    RollState s;
-    bench::countedPasses(
-        state, name, 12, [&] { window = openedWindow(s); }, [&] { program().confirm(s, *window); });
+    Program& p = program();
+    TfrmRoll* window = nullptr;
+    bench::countedSteps(state, name, {.statements = 12, .roundTrips = 12, .once = &dm->db},
+                        [&] { window = &openedWindow(p); },
+                        {[&] { bench::confirm(*window, p.environment.dialogs()); }});
 }
 
-// The height typed anew, key by key: the chain runs after each.
+// The height typed key by key into a new roller-shutter window, after its width: the key that
+// gives the height its third digit runs the selection chain for the first time, and each key after
+// it again.
 void rollerTyping(benchmark::State& state, const char* name) {
-    std::unique_ptr<RollCatalogueCache> window;
-    RollState s;
-    bench::countedPasses(
-        state, name, 2 * 4, [&] { window = openedWindow(s); },
-        [&] {
-            for (const char* typed : {"1", "17", "170", "1700"}) {
-                s.height = QString::fromLatin1(typed);
-                selectComponents(s, *window, true);
-            }
-        });
+    Program& p = program();
+    TfrmRoll* window = nullptr;
+    const auto key = [&](char typed) {
+        return [&window, typed] {
+            type(window->edtHeight, QLatin1Char(typed));
+            flushEvents();
+        };
+    };
+    bench::countedSteps(state, name, {.statements = 2, .once = &dm->db, .step = "key"},
+                        [&] {
+                            p.desk.openOrder(bench::StoredOrderId);
+                            window = &p.desk.addRoller();
+                            bench::typeOver(window->edtWidth, bench::RollerWidth);
+                            window->edtHeight->setFocus();
+                        },
+                        {key('1'), key('6'), key('0'), key('0')});
 }
 
 void RollerOk_x1(benchmark::State& state) {
@@ -174,5 +202,7 @@ int main(int argc, char** argv) {
                              {.pairs = {bench::budgetPair("RollerRecompute", RecomputeBudget, 3),
                                         bench::tenfoldPair("RollerOk", 3)},
                               .goal = 2.00});
-    return status | bench::costGoalsStatus();
+    const int costs = bench::costGoalsStatus();
+    programSlot().reset();
+    return status | costs;
 }
