@@ -1,6 +1,7 @@
 #include "garagedoors/GdCatalogueDb.h"
 
 #include "platform/db/IBDatabase.h"
+#include "shell/KeyListLookups.h"
 #include "shell/ReferenceLookups.h"
 
 namespace gd {
@@ -313,6 +314,13 @@ Rgb readRgb(const TIBQuery& query) {
 } // namespace
 
 std::optional<Rgb> GdCatalogueDb::colorRgb(const QString& colorName) {
+    // A panel colour read with its panel's lists has its RGB with it.
+    for (const PanelLists& lists : std::as_const(m_panels)) {
+        for (const PanelColourRow& row : lists.colors) {
+            if (sameDatabaseText(row.name, colorName))
+                return row.rgb;
+        }
+    }
     setStatement(m_query,
                  QStringLiteral("SELECT colR, colG, colB FROM colors WHERE colName=:color ORDER BY colId"));
     m_query.ParamByName(QStringLiteral("color")).AsString(colorName);
@@ -372,16 +380,108 @@ QStringList firstColumn(TIBQuery& query) {
     return names;
 }
 
+std::optional<int> optionalInteger(const TField& field) {
+    return field.IsNull() ? std::nullopt : std::optional<int>(int(field.AsInteger()));
+}
+
+// A NULL bound holds no row, as in a statement's condition.
+bool atLeast(const std::optional<int>& bound, int value) {
+    return bound && *bound >= value;
+}
+
+bool atMost(const std::optional<int>& bound, int value) {
+    return bound && *bound <= value;
+}
+
+QString listKey(const QString& first, const QString& second) {
+    return comparedText(first).toString() + QChar(0x1f) + comparedText(second).toString();
+}
+
 } // namespace
 
-QStringList GdCatalogueDb::doorTypes(const QString& manufacturer, std::optional<int> heightMm) {
-    setStatement(m_query, QStringLiteral("SELECT gdtName FROM gdTypes WHERE gdtManufacturer=:manufacturer ") +
-                              (heightMm ? QStringLiteral(" AND gdtMaxHeight >=:height ") : QString()) +
-                              QStringLiteral(" AND gdtActive=1 ORDER BY gdtOrder"));
+const GdCatalogueDb::BrandLists& GdCatalogueDb::brandLists(const QString& manufacturer) {
+    const QString key = comparedText(manufacturer).toString();
+    const auto found = m_brands.constFind(key);
+    if (found != m_brands.cend())
+        return *found;
+    // The door types first, in list order (then by id), then the lift types by priority (then by
+    // id), each with the name of a door type it is linked to, of whichever brand.
+    setStatement(m_query,
+                 QStringLiteral("SELECT 0, t.gdtName, t.gdtName, t.gdtMaxHeight, t.gdtOrder, t.gdtId,"
+                                " CAST(NULL AS INTEGER), CAST(NULL AS INTEGER) FROM gdTypes t"
+                                " WHERE t.gdtManufacturer = :manufacturer AND t.gdtActive = 1"
+                                " UNION ALL"
+                                " SELECT 1, t.gdtName, h.gdhName, h.gdhHeadroomMax, h.gdhPriority, h.gdhId,"
+                                " h.gdhHeadroomMin, h.gdhHeadroomAuto FROM gdHeadroom h"
+                                " JOIN gdTypeHeadroom th ON th.gdthHeadroom = h.gdhId"
+                                " JOIN gdTypes t ON t.gdtId = th.gdthType"
+                                " WHERE h.gdhManufacturer = :manufacturer AND h.gdhActive = 1"
+                                " ORDER BY 1, 5, 6"));
     m_query.ParamByName(QStringLiteral("manufacturer")).AsString(manufacturer);
-    if (heightMm)
-        m_query.ParamByName(QStringLiteral("height")).AsInteger(*heightMm);
-    return firstColumn(m_query);
+    m_query.Open();
+    BrandLists lists;
+    for (; !m_query.Eof(); m_query.Next()) {
+        if (m_query.Fields(0).AsInteger() == 0) {
+            lists.doorTypes.push_back({m_query.Fields(1).AsString(), optionalInteger(m_query.Fields(3))});
+        } else {
+            lists.lifts.push_back({m_query.Fields(1).AsString(), m_query.Fields(2).AsString(),
+                                   optionalInteger(m_query.Fields(3)), optionalInteger(m_query.Fields(6)),
+                                   optionalInteger(m_query.Fields(7))});
+        }
+    }
+    return *m_brands.insert(key, std::move(lists));
+}
+
+const GdCatalogueDb::PanelLists& GdCatalogueDb::panelLists(const QString& panel,
+                                                           const QString& manufacturer) {
+    const QString key = listKey(panel, manufacturer);
+    const auto found = m_panels.constFind(key);
+    if (found != m_panels.cend())
+        return *found;
+    // The colours first, by id, each with the RGB of the last colour row of its name; then the
+    // structures by id, each with the name of the colour it is offered in.
+    setStatement(m_query, QStringLiteral("SELECT 0, c.colName, c.colId, l.colR, l.colG, l.colB,"
+                                         " CAST(NULL AS VARCHAR(100)), l.colId FROM colors c"
+                                         " JOIN gdPanelColor pc ON pc.gdpcColor = c.colId"
+                                         " JOIN gdPanels p ON p.gdpId = pc.gdpcPanel"
+                                         " LEFT JOIN colors l ON l.colId ="
+                                         " (SELECT MAX(x.colId) FROM colors x WHERE x.colName = c.colName)"
+                                         " WHERE p.gdpName = :panel AND p.gdpManufacturer = :manufacturer"
+                                         " AND pc.gdpcActive = 1"
+                                         " UNION ALL"
+                                         " SELECT 1, s.gdsName, s.gdsId, NULL, NULL, NULL, c.colName, NULL"
+                                         " FROM gdPanels p JOIN gdPanelStructure ps ON ps.gdpsPanel = p.gdpId"
+                                         " JOIN gdStructure s ON s.gdsId = ps.gdpsStructure"
+                                         " JOIN colors c ON c.colId = ps.gdpsColor"
+                                         " WHERE p.gdpName = :panel AND p.gdpManufacturer = :manufacturer"
+                                         " AND ps.gdpsActive = 1"
+                                         " ORDER BY 1, 3"));
+    m_query.ParamByName(QStringLiteral("panel")).AsString(panel);
+    m_query.ParamByName(QStringLiteral("manufacturer")).AsString(manufacturer);
+    m_query.Open();
+    PanelLists lists;
+    for (; !m_query.Eof(); m_query.Next()) {
+        if (m_query.Fields(0).AsInteger() == 0) {
+            PanelColourRow row{m_query.Fields(1).AsString(), std::nullopt};
+            if (!m_query.Fields(7).IsNull())
+                row.rgb =
+                    Rgb{int(m_query.Fields(3).AsInteger()) & 0xff, int(m_query.Fields(4).AsInteger()) & 0xff,
+                        int(m_query.Fields(5).AsInteger()) & 0xff};
+            lists.colors.push_back(std::move(row));
+        } else if (!m_query.Fields(6).IsNull()) {
+            lists.structures.push_back({m_query.Fields(1).AsString(), m_query.Fields(6).AsString()});
+        }
+    }
+    return *m_panels.insert(key, std::move(lists));
+}
+
+QStringList GdCatalogueDb::doorTypes(const QString& manufacturer, std::optional<int> heightMm) {
+    QStringList names;
+    for (const DoorTypeRow& row : brandLists(manufacturer).doorTypes) {
+        if (!heightMm || atLeast(row.maxHeight, *heightMm))
+            names << row.name;
+    }
+    return names;
 }
 
 QStringList GdCatalogueDb::panels(const QString& doorType, const QString& manufacturer) {
@@ -395,42 +495,33 @@ QStringList GdCatalogueDb::panels(const QString& doorType, const QString& manufa
 
 QStringList GdCatalogueDb::liftTypes(const QString& doorType, const QString& manufacturer, int headroomMm,
                                      HeadroomBound bound) {
-    QString sql = QStringLiteral("SELECT gdhName FROM gdHeadroom, gdTypes, gdTypeHeadroom\n"
-                                 "WHERE gdhId = gdthHeadroom AND gdtId = gdthType AND gdtName =:type\n"
-                                 "AND gdhHeadroomMax >=:headroom AND gdhManufacturer =:manufacturer"
-                                 " AND gdhActive = 1\n");
-    if (bound == HeadroomBound::ManualMinimum)
-        sql += QStringLiteral("AND gdhHeadroomMin <=:headroom\n");
-    else if (bound == HeadroomBound::AutomaticMinimum)
-        sql += QStringLiteral("AND gdhHeadroomAuto <=:headroom\n");
-    setStatement(m_query, sql + QStringLiteral("ORDER BY gdhPriority"));
-    m_query.ParamByName(QStringLiteral("type")).AsString(doorType);
-    m_query.ParamByName(QStringLiteral("headroom")).AsInteger(headroomMm);
-    m_query.ParamByName(QStringLiteral("manufacturer")).AsString(manufacturer);
-    return firstColumn(m_query);
+    QStringList names;
+    for (const LiftRow& row : brandLists(manufacturer).lifts) {
+        if (!sameDatabaseText(row.doorType, doorType) || !atLeast(row.headroomMax, headroomMm))
+            continue;
+        if ((bound == HeadroomBound::ManualMinimum && !atMost(row.manualMin, headroomMm)) ||
+            (bound == HeadroomBound::AutomaticMinimum && !atMost(row.automaticMin, headroomMm)))
+            continue;
+        names << row.name;
+    }
+    return names;
 }
 
 QStringList GdCatalogueDb::panelColors(const QString& panel, const QString& manufacturer) {
-    setStatement(m_query, QStringLiteral("SELECT colName FROM colors, gdPanels, gdPanelColor WHERE \n"
-                                         "colId=gdpcColor AND gdpId=gdpcPanel AND gdpName=:panel and"
-                                         " gdpManufacturer=:manufacturer \nAND gdpcActive=1 ORDER BY colID"));
-    m_query.ParamByName(QStringLiteral("panel")).AsString(panel);
-    m_query.ParamByName(QStringLiteral("manufacturer")).AsString(manufacturer);
-    return firstColumn(m_query);
+    QStringList names;
+    for (const PanelColourRow& row : panelLists(panel, manufacturer).colors)
+        names << row.name;
+    return names;
 }
 
 QStringList GdCatalogueDb::panelStructures(const QString& panel, const QString& manufacturer,
                                            const QString& colorName) {
-    setStatement(
-        m_query,
-        QStringLiteral("SELECT gdsName FROM gdPanels,gdStructure,Colors,gdPanelStructure WHERE \n"
-                       "gdsId=gdpsStructure AND gdpId=gdpsPanel AND colId=gdpsColor AND gdpsActive=1 \n"
-                       "AND gdpName=:panel and gdpManufacturer=:manufacturer and colName=:color"
-                       " ORDER BY gdsID"));
-    m_query.ParamByName(QStringLiteral("panel")).AsString(panel);
-    m_query.ParamByName(QStringLiteral("manufacturer")).AsString(manufacturer);
-    m_query.ParamByName(QStringLiteral("color")).AsString(colorName);
-    return firstColumn(m_query);
+    QStringList names;
+    for (const PanelStructureRow& row : panelLists(panel, manufacturer).structures) {
+        if (sameDatabaseText(row.colorName, colorName))
+            names << row.name;
+    }
+    return names;
 }
 
 QStringList GdCatalogueDb::ralColors() {

@@ -1,8 +1,13 @@
 #pragma once
 // The door catalogue read from the database, on the query it is given (the data module's q1).
-// The kits it read ahead it keeps for its life (GdKitStore); every other lookup runs its statement.
+// The kits it read ahead it keeps for its life (GdKitStore), and so the lists that a typed size only
+// filters: a brand's door types with its lift types, and a panel's colours (with their RGB) with its
+// structures, each read in one statement the first time it is asked for. Every other lookup runs
+// its statement.
 #include "garagedoors/GdCatalogue.h"
 #include "garagedoors/GdKitStore.h"
+
+#include <QHash>
 
 class TIBQuery;
 
@@ -72,9 +77,41 @@ private:
     };
     const std::vector<StoredSpring>& springTable();
 
+    // A brand's active door types in list order, and its active lift types by priority, each with
+    // the name of the door type it is offered for.
+    struct DoorTypeRow {
+        QString name;
+        std::optional<int> maxHeight;
+    };
+    struct LiftRow {
+        QString doorType, name;
+        std::optional<int> headroomMax, manualMin, automaticMin;
+    };
+    struct BrandLists {
+        std::vector<DoorTypeRow> doorTypes;
+        std::vector<LiftRow> lifts;
+    };
+    const BrandLists& brandLists(const QString& manufacturer);
+    // A panel's active colours by colour id, each with the RGB that colorRgb gives for its name,
+    // and its active structures by structure id, each with the name of its colour.
+    struct PanelColourRow {
+        QString name;
+        std::optional<Rgb> rgb;
+    };
+    struct PanelStructureRow {
+        QString name, colorName;
+    };
+    struct PanelLists {
+        std::vector<PanelColourRow> colors;
+        std::vector<PanelStructureRow> structures;
+    };
+    const PanelLists& panelLists(const QString& panel, const QString& manufacturer);
+
     TIBQuery& m_query;
     GdKitStore m_kits;
     std::optional<std::vector<StoredSpring>> m_springs;
+    QHash<QString, BrandLists> m_brands; // by the brand as the database compares it
+    QHash<QString, PanelLists> m_panels; // by panel and brand, the same
 };
 
 } // namespace gd

@@ -3,6 +3,7 @@
 #include "calculators/KitReaderDb.h"
 #include "platform/db/IBDatabase.h"
 #include "platform/db/QueryRows.h"
+#include "shell/KeyListLookups.h"
 #include "shell/ReferenceLookups.h"
 
 namespace roll {
@@ -23,32 +24,72 @@ int firstInteger(TIBQuery& query) {
 
 } // namespace
 
-QString escapeLike(const QString& text) {
-    QString escaped;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            escaped += QLatin1Char('\\');
-        escaped += c;
+const std::vector<RollCatalogueDb::SlatRow>& RollCatalogueDb::slatRows() {
+    if (m_slats)
+        return *m_slats;
+    setStatement(m_lists, QStringLiteral("select rsSlatCode, rsActive, rsActiveClient, rsID, rsSlatWidth,"
+                                         " rsWeight, rsMaxWidth, rsMaxSquare from rollSlats"
+                                         " order by rsSort, rsID"));
+    m_lists.Open();
+    std::vector<SlatRow> rows;
+    for (; !m_lists.Eof(); m_lists.Next()) {
+        SlatRow row;
+        row.code = m_lists.Fields(0).AsString();
+        row.active = !m_lists.Fields(1).IsNull() && m_lists.Fields(1).AsInteger() == 1;
+        row.activeClient = !m_lists.Fields(2).IsNull() && m_lists.Fields(2).AsInteger() == 1;
+        row.id = int(m_lists.Fields(3).AsInteger());
+        row.profile.slatWidthMm = int(m_lists.Fields(4).AsInteger());
+        row.profile.weightKgPerM2 = m_lists.Fields(5).AsFloat();
+        row.profile.maxWidthM = m_lists.Fields(6).AsFloat();
+        row.profile.maxSquareM2 = m_lists.Fields(7).AsFloat();
+        rows.push_back(std::move(row));
     }
-    return escaped;
+    m_slats = std::move(rows);
+    return *m_slats;
 }
 
 std::optional<SlatProfile> RollCatalogueDb::slatProfile(const QString& profile) {
-    setStatement(m_lookups, QStringLiteral("select first 1 rsSlatWidth, rsWeight, rsMaxWidth, rsMaxSquare"
-                                           " from rollSlats where rsSlatCode = :code order by rsID"));
-    m_lookups.ParamByName(QStringLiteral("code")).AsString(profile);
-    m_lookups.Open();
-    if (m_lookups.Eof())
+    // The profile's row of the lowest id, as a lookup by code finds it.
+    const SlatRow* first = nullptr;
+    for (const SlatRow& row : slatRows()) {
+        if (sameDatabaseText(row.code, profile) && (!first || row.id < first->id))
+            first = &row;
+    }
+    if (!first)
         return std::nullopt;
-    SlatProfile row;
-    row.slatWidthMm = int(m_lookups.FieldByName(QStringLiteral("rsSlatWidth")).AsInteger());
-    row.weightKgPerM2 = m_lookups.FieldByName(QStringLiteral("rsWeight")).AsFloat();
-    row.maxWidthM = m_lookups.FieldByName(QStringLiteral("rsMaxWidth")).AsFloat();
-    row.maxSquareM2 = m_lookups.FieldByName(QStringLiteral("rsMaxSquare")).AsFloat();
-    return row;
+    return first->profile;
+}
+
+const std::vector<RollCatalogueDb::BottomSlatRow>& RollCatalogueDb::bottomSlatRows(const QString& profile) {
+    const QString key = comparedText(profile).toString();
+    const auto found = m_bottomSlats.constFind(key);
+    if (found != m_bottomSlats.cend())
+        return *found;
+    // Each kit's width is that of the first bottom slat row of its code, as bottomSlatWidth reads it.
+    setStatement(m_lists, QStringLiteral("select k.kCode, c.colName, (select first 1 w.rbsWidth from"
+                                         " rollBottomSlat w where w.rbsCode = k.kCode order by w.rbsID)"
+                                         " from kits k"
+                                         " join rollBottomSlat b on b.rbsCode = k.kCode"
+                                         " join rollSlats s on s.rsBottomSlat = b.rbsID"
+                                         " left join colors c on c.colId = k.kColor"
+                                         " where s.rsSlatCode = :profile order by k.kId"));
+    m_lists.ParamByName(QStringLiteral("profile")).AsString(profile);
+    m_lists.Open();
+    std::vector<BottomSlatRow> rows;
+    for (; !m_lists.Eof(); m_lists.Next())
+        rows.push_back({m_lists.Fields(0).AsString(),
+                        m_lists.Fields(1).IsNull() ? QString() : m_lists.Fields(1).AsString(),
+                        int(m_lists.Fields(2).AsInteger())});
+    return *m_bottomSlats.insert(key, std::move(rows));
 }
 
 int RollCatalogueDb::bottomSlatWidth(const QString& bottomSlat) {
+    for (const auto& rows : std::as_const(m_bottomSlats)) {
+        for (const BottomSlatRow& row : rows) {
+            if (sameDatabaseText(row.code, bottomSlat))
+                return row.widthMm;
+        }
+    }
     setStatement(
         m_lookups,
         QStringLiteral("select first 1 rbsWidth from rollBottomSlat where rbsCode = :code order by rbsID"));
@@ -68,13 +109,12 @@ int RollCatalogueDb::secublockType(int shaft, int boxMm, double distanceMm) {
 }
 
 QStringList RollCatalogueDb::profiles(bool supplier) {
-    setStatement(m_lists, supplier
-                              ? QStringLiteral("select rsSlatCode from rollSlats where rsActive = 1"
-                                               " order by rsSort, rsID")
-                              : QStringLiteral("select rsSlatCode from rollSlats where rsActiveClient = 1"
-                                               " order by rsSort, rsID"));
-    m_lists.Open();
-    return firstColumnTexts(m_lists);
+    QStringList codes;
+    for (const SlatRow& row : slatRows()) {
+        if (supplier ? row.active : row.activeClient)
+            codes << row.code;
+    }
+    return codes;
 }
 
 QStringList RollCatalogueDb::slatColors(const QString& profile) {
@@ -89,19 +129,12 @@ QStringList RollCatalogueDb::slatColors(const QString& profile) {
 }
 
 QString RollCatalogueDb::bottomSlatKit(const QString& profile, const QString& boxColor) {
-    const QString select = QStringLiteral("select k.kCode from kits k"
-                                          " join rollBottomSlat b on b.rbsCode = k.kCode"
-                                          " join rollSlats s on s.rsBottomSlat = b.rbsID"
-                                          " where s.rsSlatCode = :profile");
-    const QString inColor =
-        QStringLiteral(" and k.kColor in (select colId from colors where colName = :color)");
-    setStatement(m_lists,
-                 select + (boxColor.isEmpty() ? QString() : inColor) + QStringLiteral(" order by k.kId"));
-    m_lists.ParamByName(QStringLiteral("profile")).AsString(profile);
-    if (!boxColor.isEmpty())
-        m_lists.ParamByName(QStringLiteral("color")).AsString(boxColor);
-    m_lists.Open();
-    return m_lists.Eof() ? QString() : m_lists.Fields(0).AsString();
+    // A colour is the kit's colour by name; none takes the profile's first kit of any colour.
+    for (const BottomSlatRow& row : bottomSlatRows(profile)) {
+        if (boxColor.isEmpty() || (!row.colorName.isNull() && sameDatabaseText(row.colorName, boxColor)))
+            return row.code;
+    }
+    return QString();
 }
 
 std::vector<BoxCapacity> RollCatalogueDb::boxCapacities(const QString& profile, const QString& shaft,

@@ -1,10 +1,16 @@
 #pragma once
 // The roller-shutter catalogue read from the database: the list statements run on the query it
 // is given for lists (the data module's q1), the width lookups on a second one (q4), so that a
-// slat count can be worked out for each box row while the box rows are read.
+// slat count can be worked out for each box row while the box rows are read. The profiles and each
+// profile's bottom slats are read whole, once for the reader's life (a window's), so that the
+// chain's first run takes the profile list with every profile's figures in one statement, and a
+// profile's bottom slats, coloured or not, with their widths in another.
 #include "calculators/KitReaderDb.h"
 #include "rollers/RollCatalogue.h"
 #include "rollers/RollKits.h"
+
+#include <QHash>
+#include <vector>
 
 class TIBQuery;
 
@@ -29,8 +35,27 @@ public:
     QStringList motors(double momentNm, const QString& shaft, bool emergencyRelease) override;
 
 private:
+    struct SlatRow {
+        QString code;
+        bool active = false;       // offered on the supplier's installation
+        bool activeClient = false; // offered on a dealer's
+        int id = 0;
+        SlatProfile profile;
+    };
+    struct BottomSlatRow {
+        QString code;
+        QString colorName;
+        int widthMm = 0;
+    };
+    // Every profile row, in the order the lists show them.
+    const std::vector<SlatRow>& slatRows();
+    // The profile's bottom slat kits in kit order, each with its colour and width.
+    const std::vector<BottomSlatRow>& bottomSlatRows(const QString& profile);
+
     TIBQuery& m_lists;
     TIBQuery& m_lookups;
+    std::optional<std::vector<SlatRow>> m_slats;
+    QHash<QString, std::vector<BottomSlatRow>> m_bottomSlats; // by profile as the database compares it
 };
 
 // The component catalogue read from the database, on the query it is given (the data module's q1).
@@ -49,9 +74,5 @@ private:
     TIBQuery& m_query;
     calculators::KitReaderDb m_kits;
 };
-
-// The text with the LIKE wildcards (and the escape character "\") escaped, for a pattern with
-// "escape '\'".
-QString escapeLike(const QString& text);
 
 } // namespace roll

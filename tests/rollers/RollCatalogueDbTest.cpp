@@ -88,6 +88,56 @@ TEST_F(RollCatalogueDbTest, ReadsTheReferenceRows) {
     EXPECT_EQ(catalogue.motors(20, u8("60"), true), u8s({"Nero 45/20 NHK", "FT 45/40 NHK"}));
 }
 
+// Profiles and bottom slats of the test's own, with what a lookup leaves out or finds twice: a code
+// held by two profile rows, inactive rows, a profile without a bottom slat, kits in and without a
+// colour. The profile list with its figures comes in one statement, a profile's bottom slats with
+// their colours and widths in another.
+TEST_F(RollCatalogueDbTest, ProfilesAndBottomSlatsAreReadOnceAndFoundAsTheirLookupsFindThem) {
+    exec(QStringLiteral("delete from rollSlats"));
+    for (const char* row : {"99003, 'T1', 31, 1, 1, 2, 99101", "99001, 'T1', 30, 1, 0, 2, 99101",
+                            "99002, 'T2', 40, 0, 1, 1, 99102", "99004, 'T3', 50, 1, null, 3, null"})
+        exec(QStringLiteral("insert into rollSlats (rsID, rsSlatCode, rsSlatWidth, rsActive, rsActiveClient,"
+                            " rsSort, rsBottomSlat) values (%1)")
+                 .arg(QLatin1String(row)));
+    for (const char* row : {"99101, 'BS1', 41", "99102, 'BS2', 42", "99103, 'BS1', 99"})
+        exec(QStringLiteral("insert into rollBottomSlat (rbsID, rbsCode, rbsWidth) values (%1)")
+                 .arg(QLatin1String(row)));
+    exec(QStringLiteral("insert into colors (colId, colName) values (99301, 'x1')"));
+    exec(QStringLiteral("insert into colors (colId, colName) values (99302, 'x2')"));
+    for (const char* row :
+         {"99502, 'BS1', 99302", "99501, 'BS1', 0", "99503, 'BS1', 99301", "99504, 'BS2', 99301"})
+        exec(QStringLiteral("insert into kits (kId, kCode, kColor) values (%1)").arg(QLatin1String(row)));
+
+    const db::StatementCounter counter;
+    EXPECT_EQ(catalogue.profiles(true), u8s({"T1", "T1", "T3"})) << "by sort, then id";
+    EXPECT_EQ(catalogue.profiles(false), u8s({"T2", "T1"}));
+    const auto width = [this](const char* profile) {
+        const std::optional<SlatProfile> found = catalogue.slatProfile(u8(profile));
+        return found ? found->slatWidthMm : -1;
+    };
+    EXPECT_EQ(width("T1"), 30) << "the row of the lowest id";
+    EXPECT_EQ(width("T1  "), 30) << "trailing blanks compare equal";
+    EXPECT_EQ(width("T2"), 40) << "inactive profiles have their figures too";
+    EXPECT_EQ(width("T9"), -1);
+    EXPECT_EQ(counter.counts().executed, 1);
+
+    const struct {
+        const char* profile;
+        const char* color;
+        const char* kit;
+    } kits[] = {
+        {"T1", "", "BS1"},   {"T1", "x1", "BS1"}, {"T1", "x2", "BS1"}, {"T1", "x3", ""},
+        {"T2", "x1", "BS2"}, {"T2", "x2", ""},    {"T3", "", ""},
+    };
+    for (const auto& k : kits)
+        EXPECT_EQ(catalogue.bottomSlatKit(u8(k.profile), u8(k.color)), u8(k.kit))
+            << k.profile << " " << k.color;
+    EXPECT_EQ(catalogue.bottomSlatWidth(u8("BS1")), 41) << "the row of the lowest id";
+    EXPECT_EQ(catalogue.bottomSlatWidth(u8("BS2")), 42);
+    EXPECT_EQ(counter.counts().executed, 4) << "each profile's bottom slats in one statement";
+    EXPECT_EQ(catalogue.bottomSlatWidth(u8("BS9")), 0);
+}
+
 TEST_F(RollCatalogueDbTest, BoxesBySchemeInBoxOrder) {
     const std::vector<BoxCapacity> spring = catalogue.boxCapacities(u8("PA 39"), u8("40"), false);
     const std::vector<BoxCapacity> motor = catalogue.boxCapacities(u8("PA 39"), u8("40"), true);
@@ -159,7 +209,6 @@ TEST_F(RollCatalogueDbTest, BoxColourPatternMatchesTheTypedBoxLiterally) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(catalogue.boxColors(u8(c.box)), c.colors) << c.box;
-    EXPECT_EQ(escapeLike(u8("a%b_c\\d")), u8("a\\%b\\_c\\\\d"));
 }
 
 TEST_F(RollCatalogueDbTest, DemoCatalogueCarriesEveryKindOfRollerShutter) {
