@@ -95,10 +95,6 @@ std::vector<std::optional<KitRow>> readKits(TIBQuery& query, const std::vector<K
     return kits;
 }
 
-double readKitWaste(TIBQuery& query, int kitId, double lengthMm) {
-    return kitWaste(query, kitId, lengthMm);
-}
-
 namespace {
 
 QString kitKey(const QString& code, const QString& colorName) {

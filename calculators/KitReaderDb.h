@@ -13,7 +13,6 @@ namespace calculators {
 std::optional<KitRow> readKit(TIBQuery& query, const QString& code, const QString& colorName);
 // For each key the kit readKit finds, in one statement per MaxListKeys codes.
 std::vector<std::optional<KitRow>> readKits(TIBQuery& query, const std::vector<KitKey>& keys);
-double readKitWaste(TIBQuery& query, int kitId, double lengthMm);
 
 // Keeps every kit and waste row it read for its life: a calculator window's catalogue changes
 // only when the window is opened again.

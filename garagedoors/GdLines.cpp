@@ -113,32 +113,10 @@ void clearCalcLines(orders::ItemBuffers& item, int first, int last) {
         item.setLine(place, orders::TOrderCalcLine{});
 }
 
-QString getKitName(GdCatalogue& catalogue, const QString& code, const QString& colorName) {
-    const std::optional<KitRow> kit = catalogue.kit(code, colorName);
-    return kit ? kit->name : QStringLiteral("unknown");
-}
-
 double getKitPrice(GdCatalogue& catalogue, const QString& code, const QString& colorName) {
     const std::optional<KitRow> kit = catalogue.kit(code, colorName);
     const std::optional<double> price = kit ? catalogue.price(kit->code, kit->colorId) : std::nullopt;
     return price ? *price : 999;
-}
-
-double getKitWeight(GdCatalogue& catalogue, const QString& code, const QString& colorName) {
-    const std::optional<KitRow> kit = catalogue.kit(code, colorName);
-    return kit ? kit->weightKg : 999;
-}
-
-double getKitWaste(GdCatalogue& catalogue, const QString& code, const QString& colorName, double lengthM) {
-    if (lengthM == 0)
-        return 0;
-    const std::optional<KitRow> kit = catalogue.kit(code, colorName);
-    return kit ? catalogue.waste(kit->kitId, lengthM * 1000) : 0;
-}
-
-double getKitMargin(GdCatalogue& catalogue, const QString& code, const QString& colorName) {
-    const std::optional<KitRow> kit = catalogue.kit(code, colorName);
-    return kit ? catalogue.margin(kit->kitId) : 0;
 }
 
 } // namespace gd

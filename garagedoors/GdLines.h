@@ -73,12 +73,7 @@ int findCalcLine(const orders::ItemBuffers& item, const QString& code);
 // Empties the lines first to last (nothing when last < first).
 void clearCalcLines(orders::ItemBuffers& item, int first, int last);
 
-// Single values of a kit by code and colour, with the defaults a missing kit gives.
-QString getKitName(GdCatalogue& catalogue, const QString& code, const QString& colorName);  // "unknown"
-double getKitPrice(GdCatalogue& catalogue, const QString& code, const QString& colorName);  // 999
-double getKitWeight(GdCatalogue& catalogue, const QString& code, const QString& colorName); // 999
-// Percent for a piece of lengthM metres; 0 for length 0 or when no row covers it.
-double getKitWaste(GdCatalogue& catalogue, const QString& code, const QString& colorName, double lengthM);
-double getKitMargin(GdCatalogue& catalogue, const QString& code, const QString& colorName); // 0
+// The price of a kit by code and colour; 999 for a missing kit or price.
+double getKitPrice(GdCatalogue& catalogue, const QString& code, const QString& colorName);
 
 } // namespace gd

@@ -245,9 +245,6 @@ QString noPanelSetFault(const GdFormState& s) {
 int panelPlaceSlot(int place) {
     return PanelPlaceSlots[place - 1];
 }
-int panelTypeSlot(int place) {
-    return PanelTypeSlots[place - 1];
-}
 
 QString panelModel(const GdFormState& s) {
     return s.text(DoorSlot::Panel).left(6);

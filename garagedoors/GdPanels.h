@@ -24,7 +24,6 @@ class GdCatalogue;
 
 // The slot of panel place 1 .. 15 and of its kind.
 int panelPlaceSlot(int place);
-int panelTypeSlot(int place);
 
 inline const QString ImpossibleCutFault =
     QStringLiteral("Неможливо підрізати панелі згідно вказаних обрізів! Змініть набір панелей вручну!");

@@ -1,7 +1,6 @@
 #include "orders/OrderDocument.h"
 
 #include "orders/NewOrderRules.h"
-#include "platform/win/Formats.h"
 
 #include <algorithm>
 #include <cassert>
@@ -176,11 +175,6 @@ int OrderItemLink::itemNumber() const {
 
 QDate OrderItemLink::orderDate() const {
     return m_order ? m_order->orderDate() : QDate();
-}
-
-QString OrderItemLink::orderDateText() const {
-    const QDate date = orderDate();
-    return date.isValid() ? win::formatDate(date) : QString();
 }
 
 ItemDraft OrderItemLink::startDraft() const {

@@ -158,9 +158,8 @@ public:
     ItemHandle item() const { return m_item; }
     // The grid row of the item (for a new item the next free row); 0 when order or item are gone.
     int itemNumber() const;
-    // The order date (invalid once the order is gone) and its short text "dd.mm.yyyy".
+    // The order date (invalid once the order is gone).
     QDate orderDate() const;
-    QString orderDateText() const;
 
     // A draft holding the form-detail slots and spring choices of the item the calculator opens
     // ("edit", "view": the item; "copy": its source), empty for a new item; no lines.

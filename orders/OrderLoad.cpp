@@ -295,27 +295,13 @@ std::vector<StoredSlot> readStoredSlots(int orderId, RecordStamp* stamp) {
     return storedSlots(openItemRows(ItemSlotsSql, orderId, stamp).Fields(0).AsString());
 }
 
-RecordStamp readOrderHeaderStamp(int orderId) {
-    return readRecordStamp(dm->q1,
-                           QStringLiteral("select ") + HeaderStampColumns +
-                               QStringLiteral(" from orders where orId = :id"),
-                           orderId);
-}
-
-RecordStamp readOrderStamp(int orderId) {
-    LockedOrder order;
-    order.stamp = readOrderHeaderStamp(orderId);
-    order.addItemsStamp(orderId);
-    return order.stamp;
-}
-
 void LockedOrder::addItemsStamp(int orderId) {
     for (const QString& sql : {ItemDetailsSql, ItemLinesSql, ItemSlotsSql})
         openItemRows(sql, orderId, &stamp);
 }
 
 std::optional<LockedOrder> lockOrderForSave(int orderId) {
-    // The stamped values first, as readOrderHeaderStamp reads them.
+    // The stamped values first, as loadOrderHeader reads them.
     TIBQuery& query =
         run(dm->q1, QStringLiteral("select ") + HeaderStampColumns + QStringLiteral(", orState, orAuthor, ") +
                         FirmColumns + QStringLiteral(" from orders where orId = :id with lock"));

@@ -65,8 +65,8 @@ using StoredLineTexts = std::function<void(ItemBuffers& item)>;
 void addStoredLineTexts(StoredLineTexts restore);
 
 // The header of a stored order with its client and author; none when the order is not stored.
-// With a stamp, the header values the save writes are added to it as readOrderHeaderStamp reads
-// them, from the same row.
+// With a stamp, the header values the save writes are added to it, as the save's lock of the row
+// reads them (lockOrderForSave).
 std::optional<StoredOrderHeader> loadOrderHeader(int orderId, RecordStamp* stamp = nullptr);
 // "Замовлення № 12 від 14.03.2025 Клієнт"
 QString storedOrderCaption(const StoredOrderHeader& header);
@@ -78,7 +78,7 @@ std::optional<QString> storedOrderCaption(int orderId);
 // shown: the header values the window shows, whose margin reads the rows of an order stored
 // without their prices with margin (loadedItemRow). Lines and slots of item numbers the order has
 // no item for, and places outside the buffers, are left out.
-// With a stamp, the rows read are added to it (see readOrderStamp).
+// With a stamp, the rows read are added to it, as LockedOrder::addItemsStamp reads them.
 void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& document,
                     RecordStamp* stamp = nullptr);
 
@@ -93,17 +93,11 @@ struct StoredSlot {
 // server). With a stamp, the text is added to it as loadOrderItems adds it.
 std::vector<StoredSlot> readStoredSlots(int orderId, RecordStamp* stamp = nullptr);
 
-// What an edit of the order may overwrite, as a window read it: the header values the save writes,
-// then the item, line and slot rows as loadOrderItems reads them. The header part alone is
-// readOrderHeaderStamp; a window takes it with the header (loadOrderHeader) and has loadOrderItems
-// add the rest.
-RecordStamp readOrderHeaderStamp(int orderId);
-RecordStamp readOrderStamp(int orderId);
-
 // The stored order's row as an edit's save finds it, locked until the transaction ends so that
 // nobody moves the order on meanwhile, read in one statement: its state, whether this
 // installation made it, whether this installation is the supplier's, and the stamp of its
-// header (readOrderHeaderStamp) to which itemsStamp adds the items as readOrderStamp does.
+// header as loadOrderHeader reads it, to which addItemsStamp adds the item, line and slot rows as
+// loadOrderItems reads them: what an edit may overwrite is what the window read.
 struct LockedOrder {
     int state = 0;
     bool madeHere = false;

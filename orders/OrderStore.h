@@ -31,8 +31,8 @@ struct OrderHeaderToSave {
     QString detail;
     int currencyId = 0;
     int userId = 0;
-    // What the window read of the stored order (readOrderStamp): an edit writes only while the
-    // stored order is still that. None for a save that read nothing first.
+    // What the window read of the stored order (loadOrderHeader, loadOrderItems): an edit writes only while
+    // the stored order is still that. None for a save that read nothing first.
     std::optional<RecordStamp> loaded;
 };
 

@@ -91,14 +91,6 @@ std::vector<RollerMotor> rollerMotorsFor(TIBQuery& query, double torqueNm, const
     return motors;
 }
 
-std::optional<RollerMotor> rollerMotorFor(TIBQuery& query, double torqueNm, const QString& shaft,
-                                          const QString& nhk) {
-    std::vector<RollerMotor> motors = rollerMotorsFor(query, torqueNm, shaft, nhk);
-    if (motors.empty())
-        return std::nullopt;
-    return std::move(motors.front());
-}
-
 std::optional<int> secublockType(TIBQuery& query, int shaft, int box, double distanceMm) {
     // The cast keeps a fractional distance from being rounded to the small-integer columns.
     setStatement(query, QStringLiteral("select first 1 rsbType from rollSecublock"

@@ -47,9 +47,6 @@ double wasteFromRows(const std::vector<KitWasteRow>& rows, double lengthMm);
 // ("NHK" or "0"), best fit first: ascending mtMoment, then mtID.
 std::vector<RollerMotor> rollerMotorsFor(TIBQuery& query, double torqueNm, const QString& shaft,
                                          const QString& nhk);
-// The first of rollerMotorsFor, if any.
-std::optional<RollerMotor> rollerMotorFor(TIBQuery& query, double torqueNm, const QString& shaft,
-                                          const QString& nhk);
 
 // rsbType of the first row by rsbId for the shaft and box sizes whose distance range (mm,
 // bounds included) holds distanceMm. None when no row does.

@@ -103,10 +103,6 @@ bool CheckIntegerKey(QChar key, const QString& text, int maxLen, int selStart, b
     return key == QChar(8);
 }
 
-int CountChar(const QString& s, QChar c) {
-    return int(s.count(c));
-}
-
 double StrToFloatClean(const QString& s) {
     // The left quote mark (code 145 in the old code page) comes along with some numbers, as
     // itself or spelt "#145".
@@ -116,43 +112,9 @@ double StrToFloatClean(const QString& s) {
     return win::parseFloat(cleaned);
 }
 
-double GetProductMargin(const QString& productName) {
-    const TField* found = lookUp(
-        lookupQuery(), QStringLiteral("select prMargin from products where prName = :value"), productName);
-    return found ? found->AsFloat() : 0;
-}
-
-double GetExchangeRate(const QString& productName, const QString& date) {
-    TIBQuery& query = lookupQuery();
-    query.SQL.Clear();
-    query.SQL.Add(QStringLiteral("select er.erValue from exchangeRates er"
-                                 " join products p on er.erProduct = p.prId and er.erCurrency = p.prCurrency"
-                                 " where p.prName = :name and er.erDate <= :onDate"
-                                 " order by er.erDate desc, er.erId desc"));
-    query.ParamByName(QStringLiteral("name")).AsString(productName);
-    query.ParamByName(QStringLiteral("onDate")).AsString(date);
-    query.Open();
-    if (query.Eof())
-        return 0;
-    return query.FieldByName(QStringLiteral("erValue")).AsFloat();
-}
-
 double ReadRegFloat(const QString& valueName) {
     const QString text = ReadRegString(GeneralKey, valueName);
     return text.isEmpty() ? 0 : win::parseFloat(text);
-}
-
-QString GetProductCurrencyName(const QString& productItem) {
-    const int productId = GetProductId(productItem);
-    TIBQuery& query = lookupQuery();
-    query.SQL.Clear();
-    query.SQL.Add(QStringLiteral("select c.crcShortName from products p"
-                                 " join currency c on c.crcId = p.prCurrency where p.prId = :id"));
-    query.ParamByName(QStringLiteral("id")).AsInteger(productId);
-    query.Open();
-    if (query.Eof())
-        return QString();
-    return query.FieldByName(QStringLiteral("crcShortName")).AsString();
 }
 
 void LoadJpegResource(const QString& resName, QImage& picture) {
@@ -307,12 +269,6 @@ int GetProductId(const QString& productItem) {
     const TField* found =
         lookUp(lookupQuery(), QStringLiteral("select prId from products where prName = :value"),
                productNameOf(productItem));
-    return found ? int(found->AsInteger()) : 0;
-}
-
-int GetClientId(const QString& clientName) {
-    const TField* found =
-        lookUp(lookupQuery(), QStringLiteral("select cId from clients where cName = :value"), clientName);
     return found ? int(found->AsInteger()) : 0;
 }
 

@@ -28,14 +28,10 @@ bool IsSupplierFirm();
 bool CheckDecimalKey(QChar key, const QString& text, int maxIntDigits, int maxFracDigits, int selStart,
                      bool noLeadingZero);
 bool CheckIntegerKey(QChar key, const QString& text, int maxLen, int selStart, bool noLeadingZero);
-int CountChar(const QString& s, QChar c);
 // Throws win::EConvertError for text that is not a number.
 double StrToFloatClean(const QString& s);
 
-double GetProductMargin(const QString& productName);
-double GetExchangeRate(const QString& productName, const QString& date);
 double ReadRegFloat(const QString& valueName);
-QString GetProductCurrencyName(const QString& productItem);
 // A program picture that is missing or cannot be decoded.
 class EPictureError : public std::runtime_error {
 public:
@@ -68,7 +64,6 @@ QString ReadRegString(const QString& key, const QString& valueName);
 // out), and its id in products (0 for none).
 QString productNameOf(const QString& productItem);
 int GetProductId(const QString& productItem);
-int GetClientId(const QString& clientName);
 int GetFirmId();
 int GetCurrencyId(const QString& shortName);
 int GetUserId(const QString& userName);

@@ -177,21 +177,11 @@ TEST_F(GdLinesTest, FindsTheFirstLineOfACodeAndClearsARange) {
     EXPECT_EQ(item.lineCount(), 0);
 }
 
-TEST_F(GdLinesTest, SingleValueLookupsGiveTheirDefaultsForAMissingKit) {
-    EXPECT_EQ(getKitName(catalogue, u8("BVK 1038"), QString()), u8("Комплектуюча BVK 1038"));
+TEST_F(GdLinesTest, KitPriceGivesItsDefaultForAMissingKitOrPrice) {
     EXPECT_DOUBLE_EQ(getKitPrice(catalogue, u8("PNL SWG 500"), u8("білий")), 18.5);
-    EXPECT_DOUBLE_EQ(getKitWeight(catalogue, u8("BVK 1038"), QString()), 1.1);
-    EXPECT_DOUBLE_EQ(getKitWaste(catalogue, u8("BVK 1038"), QString(), 2.5), 2);
-    EXPECT_DOUBLE_EQ(getKitMargin(catalogue, u8("BVK 1038"), QString()), 12);
-
-    EXPECT_EQ(getKitName(catalogue, u8("BVK 9999"), QString()), u8("unknown"));
     EXPECT_DOUBLE_EQ(getKitPrice(catalogue, u8("BVK 9999"), QString()), 999);
     EXPECT_DOUBLE_EQ(getKitPrice(catalogue, u8("BVK NOPRICE"), QString()), 999);
     EXPECT_DOUBLE_EQ(getKitPrice(catalogue, u8("PNL SWG 500"), QString()), 999) << "no uncoloured kit";
-    EXPECT_DOUBLE_EQ(getKitWeight(catalogue, u8("BVK 9999"), QString()), 999);
-    EXPECT_DOUBLE_EQ(getKitWaste(catalogue, u8("BVK 9999"), QString(), 2.5), 0);
-    EXPECT_DOUBLE_EQ(getKitWaste(catalogue, u8("BVK 1038"), QString(), 0), 0);
-    EXPECT_DOUBLE_EQ(getKitMargin(catalogue, u8("BVK 9999"), QString()), 0);
 }
 
 } // namespace

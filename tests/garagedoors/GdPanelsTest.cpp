@@ -332,7 +332,7 @@ TEST(GdPanelCountTest, CountsStopAtTheFirstGapAndTellSteelFromPanoramicSections)
         GdFormState s = panelDoor(Brevask, GarageDoor, MType, "2500");
         setPlaces(s, c.places);
         for (const int place : c.alumPlaces)
-            s.setText(panelTypeSlot(place), AlumPanelType);
+            s.setText(PanelTypeSlots[place - 1], AlumPanelType);
         const PanelCounts counts = countPanels(s);
         EXPECT_EQ(counts.steelPanels500, c.steel500) << c.name;
         EXPECT_EQ(counts.steelPanels610, c.steel610) << c.name;

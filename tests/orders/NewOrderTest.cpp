@@ -224,7 +224,8 @@ TEST_F(NewOrderTest, ASaveOverAnotherSeatsSaveIsRefusedAndKeepsTheWindow) {
         header.date = QDate(2025, 3, 14);
         header.currencyId = 980;
         header.detail = QStringLiteral("Нова примітка");
-        header.loaded = readOrderHeaderStamp(9060);
+        header.loaded.emplace();
+        loadOrderHeader(9060, &*header.loaded);
         loadOrderItems(9060, {0}, theirs, &*header.loaded);
         theirs.row(1)[colQuantity] = QStringLiteral("4,000");
         ASSERT_EQ(saveOrder(header, theirs, false), SaveOutcome::Saved);

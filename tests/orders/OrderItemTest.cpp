@@ -204,7 +204,7 @@ TEST(OrderDocumentTest, LinkRefusesOnceTheOrderIsGone) {
     EXPECT_EQ(link.startDraft().formDetail(1), QStringLiteral("A"))
         << "a copy starts from its source's slots";
     EXPECT_EQ(link.itemNumber(), 2);
-    EXPECT_EQ(link.orderDateText(), QStringLiteral("14.03.2025"));
+    EXPECT_EQ(link.orderDate(), QDate(2025, 3, 14));
     order.reset();
     ItemDraft draft = draftNamed(QStringLiteral("B"));
     EXPECT_FALSE(link.isOrderOpen());

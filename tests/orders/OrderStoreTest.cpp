@@ -423,17 +423,18 @@ TEST_F(OrderStoreTest, AnEditOfAnOrderAnotherSeatSavedMeanwhileWritesNothing) {
     fill(document, {{QStringLiteral("A"), 3}, {QStringLiteral("B"), 2}});
     ASSERT_EQ(saveOrder(header(9600), document, true), SaveOutcome::Saved);
 
-    RecordStamp mineRead = readOrderHeaderStamp(9600);
+    RecordStamp mineRead;
+    ASSERT_TRUE(loadOrderHeader(9600, &mineRead));
     OrderDocument mine;
     loadOrderItems(9600, {10}, mine, &mineRead);
-    EXPECT_EQ(mineRead, readOrderStamp(9600)) << "the window's reading stamps as the save's does";
 
     OtherSeat other(data);
     OrderDocument theirs;
     other.as([&] {
         OrderHeaderToSave changed = header(9600, 555);
         changed.detail = QStringLiteral("Змінено на іншому місці");
-        changed.loaded = readOrderHeaderStamp(9600);
+        changed.loaded.emplace();
+        loadOrderHeader(9600, &*changed.loaded);
         loadOrderItems(9600, {10}, theirs, &*changed.loaded);
         theirs.row(1)[colQuantity] = QStringLiteral("7,000");
         ASSERT_EQ(saveOrder(changed, theirs, false), SaveOutcome::Saved);
@@ -450,7 +451,10 @@ TEST_F(OrderStoreTest, AnEditOfAnOrderAnotherSeatSavedMeanwhileWritesNothing) {
     EXPECT_EQ(mine.storedNumber(1), 1) << "the document keeps what it had";
 
     // Read again, the same edit goes through.
-    late.loaded = readOrderStamp(9600);
+    late.loaded.emplace();
+    loadOrderHeader(9600, &*late.loaded);
+    OrderDocument reread;
+    loadOrderItems(9600, {10}, reread, &*late.loaded);
     EXPECT_EQ(saveOrder(late, mine, false), SaveOutcome::Saved);
     EXPECT_EQ(stored(9600).at(2).discount, 9);
 }

@@ -455,8 +455,7 @@ TEST_F(RollCatalogueDbTest, ReadingAheadFindsEveryKitAsItsOwnLookupDoesInAStatem
         const std::optional<KitRow> alone = calculators::readKit(dm->q1, keys[i].code, keys[i].colorName);
         ASSERT_EQ(found[i].has_value(), alone.has_value()) << what;
         for (const double lengthMm : {500.0, 1000.0, 1200.0, 1600.0}) {
-            EXPECT_DOUBLE_EQ(wastes[waste++],
-                             alone ? calculators::readKitWaste(dm->q1, alone->kitId, lengthMm) : 0)
+            EXPECT_DOUBLE_EQ(wastes[waste++], alone ? kitWaste(dm->q1, alone->kitId, lengthMm) : 0)
                 << what << " " << lengthMm;
         }
         if (!alone)

@@ -92,11 +92,6 @@ TEST(CheckIntegerKey, LimitsTheLengthToFour) {
         EXPECT_EQ(CheckIntegerKey(c.key, c.text, 4, c.selStart, true), c.accepted) << c.name;
 }
 
-TEST(CountChar, CountsEveryOccurrence) {
-    EXPECT_EQ(CountChar(u"1,2,,3"_s, u','), 3);
-    EXPECT_EQ(CountChar(u""_s, u','), 0);
-}
-
 struct PowerCase {
     const char* name;
     double base;
@@ -611,12 +606,6 @@ protected:
     // Extra rows go in on dm->q2 with bound values, in the same transaction as the lookups.
     void insert(const QString& sql, const QVariantList& values) { execWithValues(dm->q2, sql, values); }
 
-    void insertRate(const QString& date, int currency, int product, double value) {
-        insert(u"insert into exchangeRates (erDate, erCurrency, erProduct, erValue, erAsk, erBid, erNbu)"_s
-               " values (:p0, :p1, :p2, :p3, :p3, :p3, 1)",
-               {date, currency, product, value});
-    }
-
     void replaceFirm(const QString& code, const QString& name) {
         insert(u"delete from firms"_s, {});
         insert(u"insert into firms (fId, fCid, fName) values (1, :p0, :p1)"_s, {code, name});
@@ -624,12 +613,7 @@ protected:
 };
 
 TEST_F(HelperLookupTest, LookupsGiveTheirDefaultsWhenNothingMatches) {
-    EXPECT_EQ(GetProductMargin(u"Невідомий виріб"_s), 0);
-    EXPECT_EQ(GetExchangeRate(u"Невідомий виріб"_s, u"01.01.2026"_s), 0);
-    EXPECT_EQ(GetExchangeRate(u"Ролета захисна"_s, u"31.12.2023"_s), 0) << "before the first rate";
-    EXPECT_EQ(GetProductCurrencyName(u"Невідомий виріб, 1000x1000"_s), u""_s);
     EXPECT_EQ(GetProductId(u"Ролета захисна"_s), 0) << "an item text without a comma";
-    EXPECT_EQ(GetClientId(u"Нема такого"_s), 0);
     EXPECT_EQ(GetCurrencyId(u"XXX"_s), 0);
     EXPECT_EQ(GetUserId(u"nobody"_s), 0);
     EXPECT_EQ(GetMotorRemoteQuantity(u"NO-MOTOR"_s), 0);
@@ -643,22 +627,17 @@ TEST_F(HelperLookupTest, LookupsGiveTheirDefaultsWhenNothingMatches) {
 }
 
 TEST_F(HelperLookupTest, LookupsFindTheirRows) {
-    insert(u"insert into clients (cId, cName, cIsGroup, cGroup) values (900, :p0, 0, 0)"_s,
-           {u"Клієнт Тест"_s});
     insert(u"insert into colors (colId, colName, colRal) values (900, :p0, :p1)"_s,
            {u"Антрацит"_s, u"RAL 7016"_s});
     insert(u"insert into gdMotors (gdMotors_Code, gdMotors_remoteQuantity) values (:p0, :p1)"_s,
            {u"SE-750"_s, 2});
 
-    EXPECT_DOUBLE_EQ(GetProductMargin(u"Ролета захисна"_s), 10);
     EXPECT_EQ(GetProductId(u"Ролета захисна, 1200x1500, білий"_s), 1);
-    EXPECT_EQ(GetProductCurrencyName(u"Ролета захисна, 1200x1500"_s), u"EUR"_s);
     EXPECT_EQ(GetCurrencyId(u"EUR"_s), 978);
     EXPECT_EQ(GetUserId(u"manager"_s), 2);
     EXPECT_EQ(GetUserRights(u"admin"_s), u"admin"_s);
     EXPECT_EQ(GetUserRights(u"manager"_s), u"production_manager"_s);
     EXPECT_EQ(GetFirmId(), 11111111);
-    EXPECT_EQ(GetClientId(u"Клієнт Тест"_s), 900);
     EXPECT_EQ(GetColorRal(u"Антрацит"_s), u"RAL 7016"_s);
     EXPECT_EQ(GetMotorRemoteQuantity(u"SE-750"_s), 2);
 }
@@ -682,23 +661,6 @@ TEST_F(HelperLookupTest, ProductIdLooksUpTheNameBeforeTheCommaAndBeforeIndustria
         EXPECT_EQ(GetProductId(QString::fromUtf8(c.item)), c.productId) << c.item;
 }
 
-TEST_F(HelperLookupTest, ExchangeRateTakesTheNewestRateOnOrBeforeTheDate) {
-    insertRate(u"2026-01-01"_s, 978, 1, 50);
-    insertRate(u"2026-01-01"_s, 978, 1, 51);  // same date, inserted last
-    insertRate(u"2026-02-01"_s, 840, 1, 99);  // not the product's currency
-    insertRate(u"2026-02-01"_s, 978, 13, 77); // another product
-
-    const struct {
-        const char* date;
-        double rate;
-    } cases[] = {
-        {"15.06.2024", 42.0}, {"31.12.2024", 42.0}, {"01.01.2025", 45.5},
-        {"01.01.2026", 51.0}, {"01.03.2026", 51.0},
-    };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(GetExchangeRate(u"Ролета захисна"_s, QString::fromUtf8(c.date)), c.rate) << c.date;
-}
-
 TEST_F(HelperLookupTest, LookupDuringAWalkOfQ1LeavesTheWalkAlone) {
     TIBQuery& walk = dm->q1;
     walk.SQL.Clear();
@@ -709,7 +671,7 @@ TEST_F(HelperLookupTest, LookupDuringAWalkOfQ1LeavesTheWalkAlone) {
     for (; !walk.Eof(); walk.Next()) {
         const QString name = walk.FieldByName(u"usName"_s).AsString();
         EXPECT_EQ(GetUserId(name), walk.FieldByName(u"usId"_s).AsInteger()) << name.toStdString();
-        EXPECT_DOUBLE_EQ(GetProductMargin(u"Ролета захисна"_s), 10);
+        EXPECT_EQ(GetCurrencyId(u"EUR"_s), 978);
         names << name;
     }
     EXPECT_EQ(names, QStringList({u"admin"_s, u"manager"_s, u"trainee"_s}));

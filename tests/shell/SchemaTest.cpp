@@ -434,13 +434,14 @@ TEST_F(SchemaTest, RollerMotorIsTheWeakestActiveFitThenTheSmallerId) {
         {"no motor for the shaft", 1, "85", "0", ""},
     };
     for (const auto& c : cases) {
-        const std::optional<RollerMotor> motor =
-            rollerMotorFor(dm->q1, c.torqueNm, QString::fromLatin1(c.shaft), QString::fromLatin1(c.nhk));
+        const std::vector<RollerMotor> motors =
+            rollerMotorsFor(dm->q1, c.torqueNm, QString::fromLatin1(c.shaft), QString::fromLatin1(c.nhk));
         if (*c.expected == '\0') {
-            EXPECT_FALSE(motor.has_value()) << c.name;
+            EXPECT_TRUE(motors.empty()) << c.name;
             continue;
         }
-        ASSERT_TRUE(motor.has_value()) << c.name;
+        ASSERT_FALSE(motors.empty()) << c.name;
+        const RollerMotor* motor = &motors.front();
         EXPECT_EQ(motor->code, QLatin1String(c.expected)) << c.name;
         EXPECT_EQ(motor->tile, QStringLiteral("T-%1").arg(motor->id)) << c.name;
     }

@@ -150,7 +150,10 @@ void OrderSave_Edit(benchmark::State& state) {
     OrderDocument& document = ServerOrder::instance().document();
     saveOrder(ServerOrder::header(savedId), document, true);
     OrderHeaderToSave header = ServerOrder::header(savedId);
-    header.loaded = readOrderStamp(savedId);
+    header.loaded.emplace();
+    loadOrderHeader(savedId, &*header.loaded);
+    OrderDocument read;
+    loadOrderItems(savedId, {}, read, &*header.loaded);
     const auto save = [&] {
         if (saveOrder(header, document, false) != SaveOutcome::Saved)
             state.SkipWithError("the edit was refused");
