@@ -86,6 +86,7 @@ const DpbItem dpbItems[] = {
     {"password", isc_dpb_password},
     {"lc_ctype", isc_dpb_lc_ctype},
     {"sql_role_name", isc_dpb_sql_role_name},
+    {"config", isc_dpb_config}, // per-database settings for the first attachment in the process
 };
 
 QByteArray buildDpb(const QStringList& params) {

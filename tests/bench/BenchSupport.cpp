@@ -226,6 +226,7 @@ QByteArray connectBlock() {
     };
     add(isc_dpb_user_name, "SYSDBA");
     add(isc_dpb_lc_ctype, "WIN1251");
+    add(isc_dpb_config, "GCPolicy=cooperative");
     return block;
 }
 

@@ -74,7 +74,9 @@ private:
 };
 
 void executeImmediate(isc_db_handle* db, isc_tr_handle* tr, const char* sql);
-// The attachment parameters both sides use: SYSDBA, WIN1251.
+// The attachment parameters both sides use: SYSDBA, WIN1251, and the old row versions collected
+// by the statement that meets them (not by a thread of the engine's own, at times of its own,
+// whose work a count would take in or not).
 QByteArray connectBlock();
 
 // The client library's side: its own attachment and transaction (read committed, rec_version,

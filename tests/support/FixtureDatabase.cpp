@@ -196,7 +196,9 @@ QStringList FixtureDatabase::connectionParams() {
 
 void FixtureDatabase::connect(TIBDatabase& db) const {
     db.DatabaseName = m_path;
-    db.Params = connectionParams();
+    // The engine collects old row versions in the statement that meets them, not in a thread of
+    // its own at times of its own: what a test or a benchmark counts is the same in every run.
+    db.Params = connectionParams() << QStringLiteral("config=GCPolicy=cooperative");
     db.Open();
 }
 

@@ -34,7 +34,9 @@ public:
 
     // "user_name=sysdba", "PASSWORD=...", "lc_ctype=WIN1251": what the program connects with.
     static QStringList connectionParams();
-    // Sets db's DatabaseName and Params to this database and opens it; throws EDatabaseError.
+    // Sets db's DatabaseName and Params to this database and opens it, the old row versions
+    // collected by the statement that meets them (not by a thread of the engine's own); throws
+    // EDatabaseError.
     void connect(TIBDatabase& db) const;
 
     // Runs statements on a connection of its own, each committed at once (so tables made by one

@@ -121,7 +121,9 @@ struct OurConnection {
 
     OurConnection() {
         db.DatabaseName = QString::fromLocal8Bit(BenchDatabase::instance().path());
-        db.Params = {QStringLiteral("user_name=sysdba"), QStringLiteral("lc_ctype=WIN1251")};
+        // As connectBlock's: the old row versions collected by the statement that meets them.
+        db.Params = {QStringLiteral("user_name=sysdba"), QStringLiteral("lc_ctype=WIN1251"),
+                     QStringLiteral("config=GCPolicy=cooperative")};
         db.DefaultTransaction = &transaction;
         transaction.DefaultDatabase = &db;
         db.Open();
