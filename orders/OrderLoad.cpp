@@ -253,8 +253,9 @@ const QString ItemSlotsSql = QStringLiteral(
     " from (select fdItemNumber, fdNumber, fdValue from formDetail where fdOrder = :id"
     " order by fdItemNumber, fdNumber)");
 
-// The slots of ItemSlotsSql's text; none of a text cut short.
-std::vector<StoredSlot> storedSlots(const QString& text) {
+} // namespace
+
+std::vector<StoredSlot> storedSlotsOf(const QString& text) {
     std::vector<StoredSlot> slots;
     qsizetype at = 0;
     const auto number = [&](int& value) {
@@ -280,6 +281,8 @@ std::vector<StoredSlot> storedSlots(const QString& text) {
     return slots;
 }
 
+namespace {
+
 TIBQuery& openItemRows(const QString& sql, int orderId, RecordStamp* stamp) {
     TIBQuery& query = run(dm->q1, sql);
     query.ParamByName(QStringLiteral("id")).AsInteger(orderId);
@@ -292,7 +295,7 @@ TIBQuery& openItemRows(const QString& sql, int orderId, RecordStamp* stamp) {
 } // namespace
 
 std::vector<StoredSlot> readStoredSlots(int orderId, RecordStamp* stamp) {
-    return storedSlots(openItemRows(ItemSlotsSql, orderId, stamp).Fields(0).AsString());
+    return storedSlotsOf(openItemRows(ItemSlotsSql, orderId, stamp).Fields(0).AsString());
 }
 
 void LockedOrder::addItemsStamp(int orderId) {

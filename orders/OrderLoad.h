@@ -92,6 +92,9 @@ struct StoredSlot {
 // (some hundred slots an item would otherwise come in many fetches, each a round trip to a
 // server). With a stamp, the text is added to it as loadOrderItems adds it.
 std::vector<StoredSlot> readStoredSlots(int orderId, RecordStamp* stamp = nullptr);
+// The slots of that text, "item slot length value" each with a blank between (a slot without a
+// value has the length -1), in its order; none of a text cut short.
+std::vector<StoredSlot> storedSlotsOf(const QString& text);
 
 // The stored order's row as an edit's save finds it, locked until the transaction ends so that
 // nobody moves the order on meanwhile, read in one statement: its state, whether this

@@ -45,7 +45,7 @@ void check(const char* what, const ISC_STATUS* status) {
         fail(what, status);
 }
 
-RawStatement::RawStatement(isc_db_handle* db, isc_tr_handle* tr, const char* sql) : m_tr(tr) {
+RawStatement::RawStatement(isc_db_handle* db, isc_tr_handle* tr, const char* sql) : m_db(db), m_tr(tr) {
     ISC_STATUS_ARRAY status{};
     isc_dsql_allocate_statement(status, db, &m_handle);
     check("allocate", status);
@@ -69,19 +69,23 @@ RawStatement::~RawStatement() {
 }
 
 void RawStatement::setInt(int index, int value) {
+    *m_in->sqlvar[index].sqlind = 0;
     std::memcpy(m_in->sqlvar[index].sqldata, &value, sizeof value);
 }
 
 void RawStatement::setInt64(int index, qint64 value) {
+    *m_in->sqlvar[index].sqlind = 0;
     const ISC_INT64 raw = value;
     std::memcpy(m_in->sqlvar[index].sqldata, &raw, sizeof raw);
 }
 
 void RawStatement::setDouble(int index, double value) {
+    *m_in->sqlvar[index].sqlind = 0;
     std::memcpy(m_in->sqlvar[index].sqldata, &value, sizeof value);
 }
 
 void RawStatement::setFloat(int index, float value) {
+    *m_in->sqlvar[index].sqlind = 0;
     std::memcpy(m_in->sqlvar[index].sqldata, &value, sizeof value);
 }
 
@@ -90,6 +94,7 @@ void RawStatement::setDate(int index, const QDate& date) {
 }
 
 void RawStatement::setTimestamp(int index, const QDate& date, int msecsOfDay) {
+    *m_in->sqlvar[index].sqlind = 0;
     std::tm time{};
     time.tm_year = date.year() - 1900;
     time.tm_mon = date.month() - 1;
@@ -101,6 +106,7 @@ void RawStatement::setTimestamp(int index, const QDate& date, int msecsOfDay) {
 }
 
 void RawStatement::setDate(int index, int year, int month, int day) {
+    *m_in->sqlvar[index].sqlind = 0;
     std::tm time{};
     time.tm_year = year - 1900;
     time.tm_mon = month - 1;
@@ -111,10 +117,12 @@ void RawStatement::setDate(int index, int year, int month, int day) {
 }
 
 void RawStatement::setBlobId(int index, const ISC_QUAD& id) {
+    *m_in->sqlvar[index].sqlind = 0;
     std::memcpy(m_in->sqlvar[index].sqldata, &id, sizeof id);
 }
 
 void RawStatement::setText(int index, const QByteArray& value) {
+    *m_in->sqlvar[index].sqlind = 0;
     XSQLVAR& var = m_in->sqlvar[index];
     const short length = short(std::min<qsizetype>(value.size(), var.sqllen));
     if ((var.sqltype & ~1) == SQL_TEXT) {
@@ -124,6 +132,10 @@ void RawStatement::setText(int index, const QByteArray& value) {
     }
     std::memcpy(var.sqldata, &length, sizeof length);
     std::memcpy(var.sqldata + sizeof length, value.constData(), size_t(length));
+}
+
+void RawStatement::setNull(int index) {
+    *m_in->sqlvar[index].sqlind = -1;
 }
 
 bool RawStatement::isNull(int index) const {
@@ -153,6 +165,30 @@ ISC_DATE RawStatement::dateAt(int index) const {
     ISC_DATE value = 0;
     std::memcpy(&value, m_out->sqlvar[index].sqldata, sizeof value);
     return value;
+}
+
+QByteArray RawStatement::blobAt(int index) const {
+    ISC_QUAD id{};
+    std::memcpy(&id, m_out->sqlvar[index].sqldata, sizeof id);
+    ISC_STATUS_ARRAY status{};
+    isc_blob_handle blob = 0;
+    isc_open_blob2(status, m_db, m_tr, &blob, &id, 0, nullptr);
+    check("open blob", status);
+    QByteArray bytes;
+    std::array<char, 32768> segment{};
+    for (;;) {
+        unsigned short length = 0;
+        const ISC_STATUS result =
+            isc_get_segment(status, &blob, &length, ushort(segment.size()), segment.data());
+        if (result == isc_segstr_eof)
+            break;
+        if (result != 0 && status[1] != isc_segment)
+            check("get segment", status);
+        bytes.append(segment.data(), length);
+    }
+    isc_close_blob(status, &blob);
+    check("close blob", status);
+    return bytes;
 }
 
 void RawStatement::execute() {

@@ -46,6 +46,8 @@ public:
     void setBlobId(int index, const ISC_QUAD& id);
     // A VARCHAR parameter, or a CHAR one padded with spaces.
     void setText(int index, const QByteArray& value);
+    // NULL, until the parameter is set again.
+    void setNull(int index);
 
     int columnCount() const { return m_out->sqld; }
     bool isNull(int index) const;
@@ -53,6 +55,8 @@ public:
     double doubleAt(int index) const;
     int intAt(int index) const;
     ISC_DATE dateAt(int index) const;
+    // The bytes of a blob column.
+    QByteArray blobAt(int index) const;
 
     void execute();
     bool fetch();
@@ -65,6 +69,7 @@ private:
     void describeWhole(XSQLDA*& area, bool parameters);
     static void allocate(XSQLDA* area, std::vector<std::vector<char>>& data, std::vector<short>& nulls);
 
+    isc_db_handle* m_db;
     isc_tr_handle* m_tr;
     isc_stmt_handle m_handle = 0;
     XSQLDA* m_in = nullptr;

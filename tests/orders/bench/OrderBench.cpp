@@ -2,7 +2,9 @@
 // component lines and its 116 form-detail slots, saved as a new order and loaded back, once through
 // the order storage and loader on the data module and once through statements of the client
 // library prepared once. Both sides start from and end with the same document (texts converted
-// to and from Windows-1251, the component texts looked up once per code and colour), on one
+// to and from Windows-1251) and ask the database the same: the save reads the product ids in one
+// statement and writes every column the storage writes; the load reads the same columns, the
+// component texts of a hundred codes and colours a statement and the slots as one text. On one
 // fixture database through the embedded engine.
 //
 // Run in Release: orvenix_orders_bench [--benchmark_filter=...]. The last lines give our time as
@@ -23,6 +25,8 @@
 #include <QHash>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 
 using namespace bench;
 using namespace orders;
@@ -113,6 +117,13 @@ private:
     OrderDocument m_document;
 };
 
+// The text as the engine compares it: without its trailing blanks.
+QString withoutTrailingBlanks(QString text) {
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
 // A text blob holding bytes, for a blob parameter.
 ISC_QUAD textBlob(RawConnection& connection, const QByteArray& bytes) {
     ISC_STATUS_ARRAY status{};
@@ -160,14 +171,16 @@ void OrderSave_ClientLibrary(benchmark::State& state) {
     const OrderDocument& document = BenchOrder::instance().document();
     RawConnection connection(BenchOrder::instance().path());
     RawStatement firm(&connection.db, &connection.tr, "select fCid from firms");
-    RawStatement product(&connection.db, &connection.tr, "select prId from products where prName = ?");
+    RawStatement products(&connection.db, &connection.tr,
+                          "select prName, prId from products where prName is not null");
     RawStatement order(&connection.db, &connection.tr,
                        "insert into orders (orId, orClient, orCost, orState, orDate, orMargin, orDiscount,"
-                       " orInstall, orInstallSum, orDetail, orExport, orAuthor, orCurrency, orUser)"
-                       " values (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?)");
+                       " orInstall, orInstallSum, orDetail, orExport, orIDImport, orDateImport, orAuthor,"
+                       " orCurrency, orUser) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     RawStatement detail(&connection.db, &connection.tr,
                         "insert into orderDetail (odOrder, odItemNumber, odItemGroup, odItemName, odQuantity,"
-                        " odItemPrice, odItemDiscount, odER, odItemCost) values (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                        " odItemPrice, odItemDiscount, odER, odItemCost, odItemMarginPrice, odItemFullCost)"
+                        " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     RawStatement line(&connection.db, &connection.tr,
                       "insert into orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName,"
                       " orCalcColor, orCalcQuantity, orCalcQunt, orCalcPrice, orCalcWaste, orCalcMargin,"
@@ -187,41 +200,44 @@ void OrderSave_ClientLibrary(benchmark::State& state) {
         order.setInt(0, header.id);
         order.setInt(1, header.clientId);
         order.setDouble(2, header.cost);
-        ISC_DATE date = 0;
-        tm day{};
-        day.tm_mday = header.date.day();
-        day.tm_mon = header.date.month() - 1;
-        day.tm_year = header.date.year() - 1900;
-        isc_encode_sql_date(&day, &date);
-        order.setInt(3, int(date));
-        order.setDouble(4, header.margin);
-        order.setDouble(5, header.discount);
-        order.setDouble(6, header.install);
-        order.setDouble(7, header.installSum);
-        order.setBlobId(8, textBlob(connection, win::toCp1251(header.detail)));
-        order.setInt(9, author);
-        order.setInt(10, header.currencyId);
-        order.setInt(11, header.userId);
+        order.setInt(3, 1);
+        order.setDate(4, header.date);
+        order.setDouble(5, header.margin);
+        order.setDouble(6, header.discount);
+        order.setDouble(7, header.install);
+        order.setDouble(8, header.installSum);
+        order.setBlobId(9, textBlob(connection, win::toCp1251(header.detail)));
+        order.setInt(10, 0);
+        order.setNull(11);
+        order.setNull(12);
+        order.setInt(13, author);
+        order.setInt(14, header.currencyId);
+        order.setInt(15, header.userId);
         order.execute();
+        // Every product's id by its name without trailing blanks, the first of a name.
         QHash<QString, int> productIds;
+        products.execute();
+        while (products.fetch()) {
+            short nameLength = 0;
+            const char* name = products.text(0, &nameLength);
+            const QString key = withoutTrailingBlanks(win::fromCp1251(QByteArray(name, nameLength)));
+            if (!productIds.contains(key))
+                productIds.insert(key, products.intAt(1));
+        }
+        products.closeCursor();
         for (int number = 1; number <= document.itemCount(); ++number) {
             const OrderGridRow& row = document.row(number);
-            auto id = productIds.constFind(row[colName]);
-            if (id == productIds.cend()) {
-                product.setText(0, win::toCp1251(productNameOfItem(row[colName])));
-                product.execute();
-                id = productIds.insert(row[colName], product.fetch() ? product.intAt(0) : 0);
-                product.closeCursor();
-            }
             detail.setInt(0, header.id);
             detail.setInt(1, number);
-            detail.setInt(2, *id);
+            detail.setInt(2, productIds.value(withoutTrailingBlanks(productNameOfItem(row[colName])), 0));
             detail.setText(3, win::toCp1251(row[colName]));
             detail.setDouble(4, headerNumber(row[colQuantity]));
             detail.setDouble(5, headerNumber(row[colPrice]));
             detail.setDouble(6, headerNumber(row[colDiscount]));
             detail.setDouble(7, headerNumber(row[colRate]));
             detail.setDouble(8, headerNumber(row[colSum]));
+            detail.setDouble(9, headerNumber(row[colPriceWithMargin]));
+            detail.setDouble(10, headerNumber(row[colSumBeforeDiscount]));
             detail.execute();
             const ItemBuffers& buffers = document.buffers(number);
             for (int place = 1; place < MaxCalcLines && !buffers.line(place).code.isEmpty(); ++place) {
@@ -273,21 +289,35 @@ QString textAt(const RawStatement& statement, int index) {
     return win::fromCp1251(QByteArray(text, length));
 }
 
+// The component texts of a hundred codes and colours a statement, those it has no component for
+// NULL, as the loader reads them.
+constexpr int KitPairsPerStatement = 100;
+
+std::string kitTextsSql() {
+    std::string sql = "select k.kCode, k.kColor, k.kName, k.kCodeAl, u.unitName from kits k"
+                      " join units u on k.kUnit = u.unitID where ";
+    for (int i = 0; i < KitPairsPerStatement; ++i)
+        sql += std::string(i == 0 ? "" : " or ") + "(k.kCode = ? and k.kColor = ?)";
+    return sql;
+}
+
 void OrderLoad_ClientLibrary(benchmark::State& state) {
     RawConnection connection(BenchOrder::instance().path());
     RawStatement details(&connection.db, &connection.tr,
                          "select odItemNumber, odItemName, odQuantity, odItemPrice, odItemDiscount, odER,"
-                         " odItemCost from orderDetail where odOrder = ? order by odItemNumber");
+                         " odItemCost, odItemGroup, odItemMarginPrice, odItemFullCost from orderDetail"
+                         " where odOrder = ? order by odItemNumber");
     RawStatement lines(&connection.db, &connection.tr,
                        "select orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor, orCalcQunt,"
                        " orCalcQuantity, orCalcPrice, orCalcWaste, orCalcMargin, orCalcWeight, orCalcGroup,"
                        " orCalcCalc, orCalcCalcPW, orCalcCalcBPW from orderCalc where orCalcOrder = ?"
                        " order by orCalcID");
-    RawStatement kit(&connection.db, &connection.tr,
-                     "select k.kName, k.kCodeAl, u.unitName from kits k join units u on k.kUnit = u.unitID"
-                     " where k.kCode = ? and k.kColor = ?");
-    RawStatement slotRows(&connection.db, &connection.tr,
-                          "select fdItemNumber, fdNumber, fdValue from formDetail where fdOrder = ?");
+    RawStatement kits(&connection.db, &connection.tr, kitTextsSql().c_str());
+    RawStatement slotText(&connection.db, &connection.tr,
+                          "select list(fdItemNumber || ' ' || fdNumber || ' ' ||"
+                          " coalesce(char_length(fdValue), -1) || ' ' || coalesce(fdValue, ''), ' ')"
+                          " from (select fdItemNumber, fdNumber, fdValue from formDetail where fdOrder = ?"
+                          " order by fdItemNumber, fdNumber)");
     for (auto _ : state) {
         struct Loaded {
             OrderGridRow row;
@@ -305,14 +335,16 @@ void OrderLoad_ClientLibrary(benchmark::State& state) {
             item.discount = details.doubleAt(4);
             item.rate = details.doubleAt(5);
             item.cost = details.doubleAt(6);
+            if (!details.isNull(8))
+                item.priceWithMargin = details.doubleAt(8);
+            if (!details.isNull(9))
+                item.sumBeforeDiscount = details.doubleAt(9);
             items[item.number].row = loadedItemRow(item, 10);
         }
         details.closeCursor();
 
-        struct Texts {
-            QString kitName, codeAl, unitName;
-        };
-        std::map<std::pair<QString, int>, Texts> known;
+        std::vector<std::pair<ItemBuffers*, TOrderCalcLine>> read;
+        std::set<std::pair<QString, int>> keys;
         lines.setInt(0, loadedId);
         lines.execute();
         while (lines.fetch()) {
@@ -333,34 +365,53 @@ void OrderLoad_ClientLibrary(benchmark::State& state) {
             line.calc = lines.intAt(11);
             line.calcPW = lines.intAt(12);
             line.calcBPW = lines.intAt(13);
-            const auto key = std::make_pair(line.code, line.colorId);
-            auto texts = known.find(key);
-            if (texts == known.end()) {
-                kit.setText(0, win::toCp1251(line.code));
-                kit.setInt(1, line.colorId);
-                kit.execute();
-                Texts found;
-                if (kit.fetch())
-                    found = {textAt(kit, 0), textAt(kit, 1), textAt(kit, 2)};
-                kit.closeCursor();
-                texts = known.emplace(key, found).first;
-            }
-            line.kitName = texts->second.kitName;
-            line.codeAl = texts->second.codeAl;
-            line.unitName = texts->second.unitName;
-            const int place = line.number;
-            item->second.buffers.setLine(place, std::move(line));
+            keys.emplace(withoutTrailingBlanks(line.code), line.colorId);
+            read.emplace_back(&item->second.buffers, std::move(line));
         }
         lines.closeCursor();
 
-        slotRows.setInt(0, loadedId);
-        slotRows.execute();
-        while (slotRows.fetch()) {
-            const auto item = items.find(slotRows.intAt(0));
-            if (item != items.end())
-                item->second.buffers.setFormDetail(slotRows.intAt(1), textAt(slotRows, 2));
+        struct Texts {
+            QString kitName, codeAl, unitName;
+        };
+        std::map<std::pair<QString, int>, Texts> known;
+        for (auto next = keys.begin(); next != keys.end();) {
+            for (int i = 0; i < KitPairsPerStatement; ++i) {
+                if (next == keys.end()) {
+                    kits.setNull(2 * i);
+                    kits.setNull(2 * i + 1);
+                    continue;
+                }
+                kits.setText(2 * i, win::toCp1251(next->first));
+                kits.setInt(2 * i + 1, next->second);
+                ++next;
+            }
+            kits.execute();
+            while (kits.fetch())
+                known.emplace(std::pair(withoutTrailingBlanks(textAt(kits, 0)), kits.intAt(1)),
+                              Texts{textAt(kits, 2), textAt(kits, 3), textAt(kits, 4)});
+            kits.closeCursor();
         }
-        slotRows.closeCursor();
+        for (auto& [buffers, line] : read) {
+            const auto texts = known.find(std::pair(withoutTrailingBlanks(line.code), line.colorId));
+            if (texts != known.end()) {
+                line.kitName = texts->second.kitName;
+                line.codeAl = texts->second.codeAl;
+                line.unitName = texts->second.unitName;
+            }
+            const int place = line.number;
+            buffers->setLine(place, std::move(line));
+        }
+
+        slotText.setInt(0, loadedId);
+        slotText.execute();
+        if (slotText.fetch() && !slotText.isNull(0)) {
+            for (const StoredSlot& slot : storedSlotsOf(win::fromCp1251(slotText.blobAt(0)))) {
+                const auto item = items.find(slot.item);
+                if (item != items.end() && !slot.null)
+                    item->second.buffers.setFormDetail(slot.slot, slot.value);
+            }
+        }
+        slotText.closeCursor();
 
         OrderDocument document;
         int number = 0;
