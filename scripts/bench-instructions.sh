@@ -3,8 +3,9 @@
 # prints one line per pair: ours over the client library's, with the pair's goal. Unlike processor
 # time, the count does not change with what else the machine is doing.
 #
-# Usage: scripts/bench-instructions.sh [NAME...]
-#   NAME  a pair (PrimaryKeyLookup, OrderLoad, ...); every pair when none is given.
+# Usage: scripts/bench-instructions.sh [--build-only] [NAME...]
+#   NAME          a pair (PrimaryKeyLookup, OrderLoad, ...); every pair when none is given.
+#   --build-only  builds the benchmark programs and counts nothing.
 # Builds the benchmark programs in Release in build/ first, as test.sh does. ORVENIX_JOBS limits
 # the compilers and the counts that run at once (default: one per processor). Exits 1 when a pair
 # is over its goal, 2 when a count could not be taken.
@@ -14,14 +15,21 @@
 # loop and the first run's preparing cancel out. Instrumentation starts once the fixture is made.
 # On the thread that runs the benchmarks, collection covers the benchmark's own function only, less
 # what it runs in bench::untimed (the clearing between passes); every other thread of the program
-# (an FTP session's, the database engine's) counts whole from then on, since what a benchmark hands
-# to them is part of its cost, and what they do outside its passes cancels out like the set-up.
+# (an FTP session's) counts whole from then on, since what a benchmark hands to them is part of its
+# cost, and what they do outside its passes cancels out like the set-up. The fixture databases
+# collect old row versions in the statement that meets them (FixtureDatabase::connect,
+# bench::connectBlock), so that no thread of the engine's own does so at times of its own.
 # Every benchmark program lists its pairs, iterations and goals itself (--list_pairs), so a pair
 # added there is counted here too. A pair whose other side is "-" holds our side to an instruction
 # budget for each run instead of a ratio.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
+build_only=0
+if [ "${1:-}" = --build-only ]; then
+  build_only=1
+  shift
+fi
 
 command -v valgrind >/dev/null || {
   echo "bench-instructions.sh: valgrind is missing (scripts/install-deps.sh test installs it)" >&2
@@ -47,6 +55,7 @@ scripts/build.sh build Release "${targets[@]}" \
   echo "bench-instructions.sh: the build failed" >&2
   exit 2
 }
+[ "$build_only" -eq 0 ] || exit 0
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvenix-instructions-XXXXXX")
 trap 'rm -rf "$work"' EXIT

@@ -204,9 +204,12 @@ int costGoalsStatus() {
             std::fprintf(stderr, "%s: run twice with the same values: %s\n", name.c_str(), statement.c_str());
     }
     std::fflush(stdout);
+    // A fixed number of iterations is the instruction count's (scripts/bench-instructions.sh), whose
+    // single pass may be the first, before any statement is prepared: the goals hold the last pass
+    // of a benchmark run.
     const bool missed =
         std::any_of(heldOf.begin(), heldOf.end(), [](const auto& each) { return !each.second; });
-    return missed ? 1 : 0;
+    return missed && fixedIterations() == 0 ? 1 : 0;
 }
 
 } // namespace bench

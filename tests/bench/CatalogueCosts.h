@@ -45,8 +45,9 @@ void countedSteps(benchmark::State& state, const std::string& name, const CostGo
 void countedPasses(benchmark::State& state, const std::string& name, long goalStatements,
                    const std::function<void()>& before, const std::function<void()>& pass,
                    long goalRoundTrips = 0);
-// Prints the line of each benchmark's last run and returns 0 when every pass kept to its goal, 1
-// otherwise: what a benchmark program returns on top.
+// Prints the line of each benchmark's last run and returns 0 when every benchmark's last run kept
+// to its goal, 1 otherwise: what a benchmark program returns on top. Under a fixed number of
+// iterations (fixedIterations, the instruction count's) it returns 0.
 int costGoalsStatus();
 
 } // namespace bench
