@@ -384,6 +384,9 @@ TEST_F(DealerUpdate, RollbackNamesTheRollbackPointAndStartsTheUpdaterOnYes) {
     const QString time = win::formatDateTime(QFileInfo(point()).lastModified());
     TfrmRollback window;
     window.show();
+    // One question, with OK: the window itself only says what the rollback does.
+    EXPECT_FALSE(window.lblHeader->text().contains(QLatin1Char('?')))
+        << window.lblHeader->text().toStdString();
     fixture.env.dialogs().answer(win::mbNo);
     window.btnOk->click();
     ASSERT_EQ(fixture.env.dialogs().messages().size(), 1);
@@ -391,7 +394,10 @@ TEST_F(DealerUpdate, RollbackNamesTheRollbackPointAndStartsTheUpdaterOnYes) {
     EXPECT_EQ(question.title, QStringLiteral("Вихід"));
     EXPECT_EQ(
         question.text,
-        QStringLiteral("Відкотитися до версії %1 (база даних станом на: %2)?").arg(GetAppVersion(), time));
+        QStringLiteral("Відкотитися до версії %1 (база даних станом на: %2)?\nБазу даних буде повернено до "
+                       "того часу: усе, що збережено або отримано синхронізацією після нього (замовлення, "
+                       "клієнти, знижки, повідомлення, курси валют), буде втрачено.")
+            .arg(GetAppVersion(), time));
     EXPECT_EQ(question.buttons, win::mbYes | win::mbNo);
     EXPECT_TRUE(started.isEmpty());
     EXPECT_FALSE(window.isVisible());
