@@ -83,9 +83,13 @@ void TfrmRollback::btnOkClick() {
 }
 
 void TfrmRollback::rollBack(const QString& name) {
-    // The program ends at the rollback's end: an open window asks its own question first.
-    if (!CloseMdiChildren())
+    lblHeader->setText(RollbackHeaderText); // not why an earlier try did not start
+    // The program ends at the rollback's end: every other open window asks its own question first,
+    // and one that stays open keeps the rollback from starting.
+    if (const QWidget* open = CloseOpenWindows(this)) {
+        lblHeader->setText(RollbackLeftOutText.arg(open->windowTitle()));
         return;
+    }
     const QString point = backupFolder() + name;
     try {
         requireUpdater();

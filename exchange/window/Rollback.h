@@ -43,6 +43,9 @@ inline const QString RollbackQuestionText = QStringLiteral(
     "Відкотитися до версії %1 (база даних станом на: %2)?\nБазу даних буде повернено до того часу: усе, "
     "що збережено або отримано синхронізацією після нього (замовлення, клієнти, знижки, повідомлення, "
     "курси валют), буде втрачено.");
+// The header when an open window kept the rollback from starting.
+inline const QString RollbackLeftOutText =
+    QStringLiteral("Відкат не виконано: вікно «%1» лишилося відкритим. Закрийте його та повторіть відкат.");
 
 // The main window's command: a new window, owned by the main window.
 QWidget* createRollbackWindow(QWidget* owner);
