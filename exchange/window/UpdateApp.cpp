@@ -52,7 +52,9 @@ void letMessagesThrough() {
 
 } // namespace
 
-TfrmUpdateApp::TfrmUpdateApp(QWidget* owner) : PackageWindow(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+// Not above every window: owned by the main window, it stays above the main window and its
+// children, and the program's dialogs and boxes come up above it.
+TfrmUpdateApp::TfrmUpdateApp(QWidget* owner) : PackageWindow(owner, Qt::Window) {
     setObjectName(QStringLiteral("frmUpdateApp"));
     setWindowTitle(QStringLiteral("Оновлення програми"));
     resize(460, 140);

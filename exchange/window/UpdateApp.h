@@ -3,8 +3,8 @@
 // not installed yet, downloads and verifies them, keeps a rollback point of the database and the
 // program, unpacks the packages in version order, runs their script, stages the new program file
 // for the updater, reloads the reference tables, records every package it applied, then starts
-// the updater with "update" and ends the program. Stays on top; closing hides it, and it lives
-// until the program ends.
+// the updater with "update" and ends the program. Owned by the main window, it stays above it;
+// closing hides it, and it lives until the program ends.
 #include "exchange/window/PackageWindows.h"
 
 #include <memory>
