@@ -52,13 +52,16 @@ void letMessagesThrough() {
 
 } // namespace
 
-TfrmUpdateApp::TfrmUpdateApp(QWidget* owner) : PackageWindow(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+// Not above every window: owned by the main window, it stays above the main window and its
+// children, and the program's dialogs and boxes come up above it.
+TfrmUpdateApp::TfrmUpdateApp(QWidget* owner) : PackageWindow(owner, Qt::Window) {
     setObjectName(QStringLiteral("frmUpdateApp"));
     setWindowTitle(QStringLiteral("Оновлення програми"));
     resize(460, 140);
 
     lblHeader = new QLabel(QStringLiteral("Доступне оновлення до версії"), this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    lblHeader->setWordWrap(true); // why an update was not installed takes two lines
     processGauge = new QProgressBar(this);
     processGauge->setObjectName(QStringLiteral("processGauge"));
     processGauge->setRange(0, 100);
@@ -179,6 +182,7 @@ void TfrmUpdateApp::btnUpdateClick() {
         return;
     m_running = true;
     m_updateOffered = false;
+    clearLastRun();
     // Until the program ends (or the run fails) no new work can start: no window opened now is
     // dropped unasked at the program's end.
     bool offerAgain = true;
@@ -294,7 +298,7 @@ bool TfrmUpdateApp::updateRun() {
     // The program ends at the update's end: the open windows ask their own questions (an order
     // not saved) now, the last moment at which nothing has changed yet, and one that stays open
     // keeps the update from starting.
-    if (!CloseMdiChildren()) {
+    if (!closeOpenWindows()) {
         win::deleteTree(lastAppFolder());
         return true;
     }
@@ -383,6 +387,23 @@ bool TfrmUpdateApp::updateRun() {
         throw EExchangeError(reason + QLatin1Char('\n') + DatabaseRestoredText);
     }
     return false;
+}
+
+bool TfrmUpdateApp::closeOpenWindows() {
+    const QWidget* open = CloseOpenWindows(this);
+    if (open == nullptr)
+        return true;
+    m_offeredHeader = lblHeader->text();
+    setHeader(UpdateLeftOutText.arg(open->windowTitle()));
+    return false;
+}
+
+void TfrmUpdateApp::clearLastRun() {
+    processGauge->reset();
+    processGauge->setFormat(QStringLiteral("%p%"));
+    if (!m_offeredHeader.isEmpty())
+        lblHeader->setText(m_offeredHeader);
+    m_offeredHeader.clear();
 }
 
 void TfrmUpdateApp::btnCancelClick() {

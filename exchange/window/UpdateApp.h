@@ -3,8 +3,8 @@
 // not installed yet, downloads and verifies them, keeps a rollback point of the database and the
 // program, unpacks the packages in version order, runs their script, stages the new program file
 // for the updater, reloads the reference tables, records every package it applied, then starts
-// the updater with "update" and ends the program. Stays on top; closing hides it, and it lives
-// until the program ends.
+// the updater with "update" and ends the program. Owned by the main window, it stays above it;
+// closing hides it, and it lives until the program ends.
 #include "exchange/window/PackageWindows.h"
 
 #include <memory>
@@ -46,6 +46,12 @@ protected:
 
 private:
     void setHeader(const QString& text);
+    // The program ends at the update's end: every other open window asks its own question now,
+    // while nothing has changed yet. False, the header saying which window stayed open, when one
+    // did: the update is then not installed.
+    bool closeOpenWindows();
+    // A new run shows nothing of the last one: not its download, nor why it was not installed.
+    void clearLastRun();
     // The update run; throws on any failure (EDatabaseChanged: the program must end, so that the
     // next start puts the rollback point back). False: no package waits any more.
     bool updateRun();
@@ -54,11 +60,16 @@ private:
     bool m_running = false;
     bool m_updateOffered = false; // the last check found a package waiting
     QString m_checkFailure;       // why the last check could not ask the server, for the user
+    QString m_offeredHeader;      // what the header said before it said why no update was installed
 };
 
 // The header of a window whose check could not ask the server.
 inline const QString BackingUpText = QStringLiteral("Резервне копіювання бази даних ... %1 МБ");
 inline const QString CheckFailedText = QStringLiteral("Не вдалося перевірити наявність оновлень");
+// The header of a window whose update an open window kept from being installed.
+inline const QString UpdateLeftOutText =
+    QStringLiteral("Оновлення не встановлено: вікно «%1» лишилося відкритим. Закрийте його та повторіть "
+                   "оновлення.");
 
 // The window the main window made at start-up, or the last one its command made.
 extern TfrmUpdateApp* frmUpdateApp;

@@ -451,6 +451,10 @@ protected:
 
 } // namespace
 
+// DesktopWindowsTest.cpp builds its tests on the fixtures above: it includes this file with
+// ORVENIX_DESKTOP_FIXTURES_ONLY defined, which leaves out the tests below.
+#ifndef ORVENIX_DESKTOP_FIXTURES_ONLY
+
 TEST_F(ProgramUpdateOnADesktop, TheUpdateEndsTheProgramAndTheUpdaterStartsTheNewVersion) {
     ASSERT_TRUE(desktop.error().isEmpty()) << desktop.error().toStdString();
     publish();
@@ -680,3 +684,5 @@ TEST_F(ProgramUpdateSlowOnADesktop, NoWindowOpensDuringTheDownloadSoNoneIsLostUn
     desktop.keys(leave, {QStringLiteral("Return")});
     EXPECT_TRUE(first.waitForFinished(10000)) << desktop.titles();
 }
+
+#endif // ORVENIX_DESKTOP_FIXTURES_ONLY
