@@ -526,7 +526,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     if (m_closingAfterStop) {
-        if (CloseMdiChildren())
+        if (CloseOpenWindows(nullptr) == nullptr)
             event->accept();
         m_closingAfterStop = false;
         return;
@@ -535,9 +535,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         const win::MsgButton answer =
             win::showMessage(ExitTitle, QStringLiteral("Ви дійсно бажаєте вийти з Orvenix?"),
                              win::mbYes | win::mbNo, win::MsgIcon::Information, this);
-        // Each open child asks its own question (unsaved settings, orders); one that stays open
-        // keeps the program running.
-        if (answer == win::mbYes && CloseMdiChildren())
+        // Each open window asks its own question (unsaved settings, orders, a rate typed); one
+        // that stays open keeps the program running.
+        if (answer == win::mbYes && CloseOpenWindows(nullptr) == nullptr)
             event->accept();
     });
 }

@@ -2,6 +2,8 @@
 // the status bar, the start-up clean-up and defaults, tiling and the clipboard commands.
 #include "app/Main.h"
 #include "app/Commands.h"
+#include "catalogue/window/NewExchangeRate.h"
+#include "catalogue/window/Products.h"
 
 #include "exchange/window/ClientSync.h"
 #include "exchange/window/ServerSync.h"
@@ -451,6 +453,36 @@ TEST_F(MainWindowTest, ClosingAsksTheOpenSettingsWindowAndItsCancelKeepsTheProgr
     EXPECT_TRUE(main->close());
     flushDeletes();
     EXPECT_EQ(frmOptions, nullptr);
+}
+
+// A window of its own with what the user typed (a rate entry over the products window) is asked
+// before the program ends, as the MDI children are.
+TEST_F(MainWindowTest, ClosingAsksAnOpenRateEntryAndItsCancelKeepsTheProgram) {
+    open(FixtureRole::Supplier, QStringLiteral("admin"));
+    main->show();
+    QWidget* products = createProductsWindow(main.get());
+    products->show();
+    const QPointer<TfrmNewExchangeRate> entry = new TfrmNewExchangeRate(products, 1);
+    entry->edtER->setText(QStringLiteral("47,5"));
+    entry->show();
+    env.dialogs().answer(win::mbYes);    // leave Orvenix
+    env.dialogs().answer(win::mbCancel); // but not the rate typed
+
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(env.dialogs().messages().size(), 2) << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_TRUE(main->isVisible());
+    ASSERT_FALSE(entry.isNull());
+    EXPECT_TRUE(entry->isVisible());
+
+    // Asked again, Yes stores the rate and lets the program end.
+    env.dialogs().answer(win::mbYes);
+    env.dialogs().answer(win::mbYes);
+    EXPECT_TRUE(main->close());
+    TIBQuery& q = dm->q4;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) FROM exchangeRates WHERE erProduct = 1 AND erValue = 47.5"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
 }
 
 TEST_F(MainWindowTest, SettingsButtonsCloseTheirSubWindow) {
