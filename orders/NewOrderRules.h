@@ -29,6 +29,7 @@ struct OrderHeaderValues {
     double discount = 0;
     double installPercent = 0;
     double installSum = 0;
+    bool operator==(const OrderHeaderValues&) const = default;
 };
 
 enum class RowRecalc {
