@@ -192,13 +192,12 @@ OrderGridRow loadedItemRow(const StoredItem& item, double orderMargin) {
 
 std::optional<QString> itemValueRefusal(int number, int column, const QString& text) {
     double value = 0;
-    if ((column != colQuantity && column != colDiscount) || !win::tryParseFloat(text, value))
-        return std::nullopt;
-    if (column == colQuantity && !(value >= 0 && value < ItemQuantityLimit))
-        return QStringLiteral("Позиція %1: кількість має бути не менше 0 і менше %2.")
+    const bool readable = win::tryParseFloat(text, value);
+    if (column == colQuantity && !(readable && value > 0 && value < ItemQuantityLimit))
+        return QStringLiteral("Позиція %1: кількість має бути більше 0 і менше %2.")
             .arg(number)
             .arg(ItemQuantityLimit, 0, 'f', 0);
-    if (column == colDiscount && !(value >= 0 && value <= 100))
+    if (column == colDiscount && readable && !(value >= 0 && value <= 100))
         return QStringLiteral("Позиція %1: знижка має бути від 0 до 100 %.").arg(number);
     return std::nullopt;
 }

@@ -29,6 +29,7 @@ struct OrderHeaderValues {
     double discount = 0;
     double installPercent = 0;
     double installSum = 0;
+    bool operator==(const OrderHeaderValues&) const = default;
 };
 
 enum class RowRecalc {
@@ -75,11 +76,12 @@ struct StoredItem {
 // quantity is shown as stored (3 decimals).
 OrderGridRow loadedItemRow(const StoredItem& item, double orderMargin);
 
-// An item's quantity is at least 0 and below this.
+// An item's quantity is above 0 and below this.
 constexpr double ItemQuantityLimit = 100000;
 // Why the text of a grid cell cannot stand in item `number`'s column, naming the item and the
-// field: a quantity outside 0 to below ItemQuantityLimit, a discount outside 0 to 100 %. None for
-// every other column and for a text that is no number (the recalculation leaves such a row).
+// field: a quantity that is no number above 0 and below ItemQuantityLimit (an emptied cell
+// included, which the order could not store), a discount outside 0 to 100 %. None for every other
+// column and for a discount that is no number (the recalculation leaves such a row).
 std::optional<QString> itemValueRefusal(int number, int column, const QString& text);
 // The same for the quantity and discount of a whole row.
 std::optional<QString> itemRowRefusal(int number, const OrderGridRow& row);

@@ -338,6 +338,8 @@ bool TfrmNewOrder::openStored(int orderId) {
     refreshGrid();
     showTotals(headerValues());
     btnPrintProduction->setVisible(header->supplierInstallation);
+    if (m_mode != QLatin1String("copy"))
+        m_stored = storedView();
     return true;
 }
 
