@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTcpServer>
@@ -42,8 +43,14 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 using namespace Qt::StringLiterals;
+
+// A failed expectation on places shows them as rectangles.
+void PrintTo(const QRect& rect, std::ostream* os) {
+    *os << "QRect(" << rect.x() << ", " << rect.y() << ", " << rect.width() << ", " << rect.height() << ")";
+}
 
 namespace {
 
@@ -605,17 +612,13 @@ TEST_F(MainWindowTest, TilesFourWindowsThatDoNotFitOneRowInTwoRowsOfTwo) {
         return rects;
     };
 
-    main->mmTileVertical->trigger();
-    EXPECT_EQ(places(),
-              (QList<QRect>{QRect(0, 0, halfWidth, halfHeight), QRect(halfWidth, 0, restWidth, halfHeight),
-                            QRect(0, halfHeight, halfWidth, restHeight),
-                            QRect(halfWidth, halfHeight, restWidth, restHeight)}));
-
-    main->mmTileHorizontal->trigger();
-    EXPECT_EQ(places(),
-              (QList<QRect>{QRect(0, 0, halfWidth, halfHeight), QRect(halfWidth, 0, restWidth, halfHeight),
-                            QRect(0, halfHeight, halfWidth, restHeight),
-                            QRect(halfWidth, halfHeight, restWidth, restHeight)}));
+    const QList<QRect> twoByTwo{
+        QRect(0, 0, halfWidth, halfHeight), QRect(halfWidth, 0, restWidth, halfHeight),
+        QRect(0, halfHeight, halfWidth, restHeight), QRect(halfWidth, halfHeight, restWidth, restHeight)};
+    for (QAction* arrange : {main->mmTileVertical, main->mmTileHorizontal}) {
+        arrange->trigger();
+        EXPECT_EQ(places(), twoByTwo) << arrange->objectName().toStdString();
+    }
 }
 
 TEST(TileRects, SharesTheAreaWithinEachWindowsLimits) {
