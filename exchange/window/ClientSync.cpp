@@ -54,7 +54,8 @@ void TfrmClientSync::importMessages() {
     m_newMessagesArrived = false;
     const exchange::ImportResult result = exchange::importMessages(m_session, faultLog());
     if (result.inserted > 0) {
-        showResult(lblMailRes, QString::number(result.inserted) + QStringLiteral(" листів"));
+        showResult(lblMailRes, countWithNoun(result.inserted, QStringLiteral("лист"), QStringLiteral("листи"),
+                                             QStringLiteral("листів")));
         m_newMessagesArrived = true;
     }
 }

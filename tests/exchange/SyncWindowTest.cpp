@@ -79,7 +79,7 @@ TEST(ServerSyncWindow, RunPublishesAndReportsThenASecondWindowSendsNoRates) {
     EXPECT_EQ(picture(*window, "imgS4"), u"ok"_s);
     EXPECT_TRUE(picture(*window, "imgS2").isEmpty());
     EXPECT_EQ(label(*window, "lblConnectRes"), u"успішно"_s);
-    EXPECT_EQ(label(*window, "lblMailRes"), u"1 листів"_s);
+    EXPECT_EQ(label(*window, "lblMailRes"), u"1 лист"_s);
     EXPECT_EQ(label(*window, "lblExchangeRateRes"), u"успішно"_s);
     EXPECT_EQ(label(*window, "lblFirmRegRes"), u"0 запитів"_s);
     EXPECT_TRUE(window->mm->toPlainText().isEmpty());
@@ -163,7 +163,7 @@ TEST(ClientSyncWindow, RunImportsAndClosingShowsTheNewestMessage) {
     EXPECT_EQ(picture(*window, "imgS4"), u"ok"_s);
     EXPECT_EQ(picture(*window, "imgAppUpdate"), u"app_update"_s);
     EXPECT_TRUE(picture(*window, "imgS6").isEmpty());
-    EXPECT_EQ(label(*window, "lblMailRes"), u"2 листів"_s);
+    EXPECT_EQ(label(*window, "lblMailRes"), u"2 листи"_s);
     EXPECT_EQ(label(*window, "lblExchangeRateRes"), u"успішно"_s);
     // Shown only, after a run whose every step went well.
     EXPECT_EQ(label(*window, "lblDbUpdateRes"), u"база оновлення не потребує"_s);
@@ -205,7 +205,7 @@ TEST(ClientSyncWindow, ADownloadCutShortSaysSoOnItsReportLine) {
     QPointer<TfrmClientSync> guard(window);
     window->bbOK->click();
     EXPECT_EQ(label(*window, "lblConnectRes"), u"успішно"_s);
-    EXPECT_EQ(label(*window, "lblMailRes"), u"1 листів"_s);
+    EXPECT_EQ(label(*window, "lblMailRes"), u"1 лист"_s);
     EXPECT_EQ(picture(*window, "imgS4"), u"cancel"_s);
     EXPECT_EQ(label(*window, "lblExchangeRateRes"), StepFailedText);
     EXPECT_EQ(label(*window, "lblDbUpdateRes"), StepFailedText);
@@ -232,7 +232,7 @@ TEST(ClientSyncWindow, AForeignFileInAKindFolderIsLoggedAndNoFault) {
     window->bbOK->click();
     EXPECT_EQ(picture(*window, "imgS3"), u"ok"_s);
     EXPECT_EQ(picture(*window, "imgTitle"), u"sync"_s);
-    EXPECT_EQ(label(*window, "lblMailRes"), u"1 листів"_s);
+    EXPECT_EQ(label(*window, "lblMailRes"), u"1 лист"_s);
     EXPECT_TRUE(window->mm->toPlainText().contains(u"readme.txt"_s));
     window->close();
     // Closing shows the new message's card; it goes with this test.

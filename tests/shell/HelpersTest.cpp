@@ -180,6 +180,23 @@ TEST(UpperCaseCyr, CapitalisesLatinAndRussianLettersOnly) {
         EXPECT_EQ(UpperCaseCyr(c.text), c.result) << c.name;
 }
 
+TEST(CountWithNoun, TakesTheFormTheNumberAsks) {
+    const struct {
+        qint64 count;
+        const char16_t* shown;
+    } cases[] = {
+        {0, u"0 листів"},     {1, u"1 лист"},      {2, u"2 листи"},        {4, u"4 листи"},
+        {5, u"5 листів"},     {10, u"10 листів"},  {11, u"11 листів"},     {12, u"12 листів"},
+        {14, u"14 листів"},   {15, u"15 листів"},  {20, u"20 листів"},     {21, u"21 лист"},
+        {22, u"22 листи"},    {25, u"25 листів"},  {101, u"101 лист"},     {111, u"111 листів"},
+        {112, u"112 листів"}, {122, u"122 листи"}, {1000, u"1000 листів"}, {-1, u"-1 лист"},
+        {-3, u"-3 листи"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(countWithNoun(c.count, u"лист"_s, u"листи"_s, u"листів"_s), QString::fromUtf16(c.shown))
+            << c.count;
+}
+
 TEST(StrToFloatClean, DropsQuoteMarksBeforeConverting) {
     const struct {
         const char* name;
