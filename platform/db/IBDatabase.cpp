@@ -64,6 +64,14 @@ bool EDatabaseError::isLoginRefused() const {
     return hasGdsCode(isc_login) || hasGdsCode(isc_login_error);
 }
 
+bool connectsToServer(const QString& databaseName) {
+    const QString name = databaseName.trimmed();
+    if (name.startsWith(QLatin1String("\\\\")) || name.contains(QLatin1String("://")))
+        return true;
+    // A colon after one letter is a drive; after a host name, the path on that host follows.
+    return name.indexOf(QLatin1Char(':')) > 1;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Connection
 

@@ -99,6 +99,11 @@ private:
     std::unique_ptr<DatabaseHandles> m_handles;
 };
 
+// Whether a connection string names a database on a server ("host:path", "host/port:path",
+// "inet://host/path", "\\host\path") rather than a file the embedded engine opens ("/path",
+// "C:\path", "base.fdb"). The one answer to that question for every part of the program.
+bool connectsToServer(const QString& databaseName);
+
 // The one transaction: read committed, rec_version, nowait. It starts with the first statement
 // and commits once an idle tick (IdleTimer ms) finds no statement since the previous tick,
 // never while a savepoint is open; closing the connection commits it too. An idle commit that
