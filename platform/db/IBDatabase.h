@@ -32,8 +32,12 @@ public:
     // The attachment is gone: the network failed, the server or the database shut down, or an
     // administrator ended the attachment.
     bool isConnectionLost() const;
-    bool isLoginRefused() const; // user name or password refused
-    bool isShutDown() const;     // the server keeps the database shut down (or is shutting it down)
+    bool isLoginRefused() const;     // user name or password refused
+    bool isShutDown() const;         // the server keeps the database shut down (or is shutting it down)
+    bool isNoPermission() const;     // the user lacks the right the statement needs
+    bool isReadOnlyDatabase() const; // the database is set read-only
+    bool isObjectInUse() const;      // another attachment uses what a change of structure would change
+    bool isDuplicateKey() const;     // a row of the same key is there, committed or not
 private:
     QString m_message;
     int m_sqlCode;
