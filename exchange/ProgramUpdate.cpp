@@ -81,8 +81,7 @@ void requireUpdater() {
 }
 
 bool isEmbeddedDatabase() {
-    // A server's connection string starts with its host ("localhost:", "server/3050:").
-    return dm->db.DatabaseName.startsWith(QLatin1Char('/'));
+    return !connectsToServer(dm->db.DatabaseName);
 }
 
 QStringList installedPackages() {

@@ -99,7 +99,7 @@ QString updaterProgram();
 void requireUpdater();
 
 // Whether the data module's database is a file opened through the embedded engine (not through
-// a server, which holds the file and locks it).
+// a server, which holds the file and locks it): connectsToServer of its connection string.
 bool isEmbeddedDatabase();
 
 // The names of the installed packages (updates rows of type "updateApp").

@@ -48,6 +48,7 @@ struct StoredOrderHeader {
     double discount = 0;
     double install = 0;
     double installSum = 0;
+    std::optional<double> cost; // "Всього" as stored, what the journal shows
     QString detail;
     QString idImport;
     QDateTime dateImport;
@@ -75,11 +76,12 @@ std::optional<QString> storedOrderCaption(int orderId);
 // Fills the document with the order's items in item-number order, each with its component lines
 // (texts re-read from the catalogue), its form-detail slots and the number it is stored under.
 // shown: the header values the window shows, whose margin reads the rows of an order stored
-// without their prices with margin (loadedItemRow). Lines and slots of item numbers the order has
-// no item for, and places outside the buffers, are left out.
+// without their prices with margin, and storedTotal the order's stored "Всього", which such rows
+// are read to add up to (loadedOrderRows). Lines and slots of item numbers the order has no item
+// for, and places outside the buffers, are left out.
 // With a stamp, the rows read are added to it (see readOrderStamp).
 void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& document,
-                    RecordStamp* stamp = nullptr);
+                    RecordStamp* stamp = nullptr, std::optional<double> storedTotal = std::nullopt);
 
 // A stored form-detail slot of an item.
 struct StoredSlot {

@@ -4,6 +4,7 @@
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
 #include "platform/win/UpdateHandOver.h"
+#include "shell/SchemaUpgrade.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 
@@ -54,11 +55,10 @@ UpdateMark readUpdateMark() {
 
 void writeUpdateMark(UpdateMark::Work work, const QString& version) {
     if (!hasMarkTable()) {
-        // A database made before the mark existed gets its table with the first update.
-        exec(QStringLiteral("CREATE TABLE updateMark (umId INTEGER NOT NULL, umWork VARCHAR(20), "
-                            "umComputer VARCHAR(255), umAccount VARCHAR(255), umVersion VARCHAR(50), "
-                            "umTime TIMESTAMP, CONSTRAINT pk_updateMark PRIMARY KEY (umId))"));
-        dm->IBTransaction.Commit();
+        // The start-up gives every database its table; one put in place since then gets it here.
+        const SchemaGaps gaps = bringSchemaUpToDate();
+        if (gaps.tables.contains(QStringLiteral("updateMark")))
+            throw EDatabaseError(schemaGapsText(gaps) + QLatin1Char('\n') + gaps.detail);
     }
     exec(QStringLiteral("DELETE FROM updateMark"));
     TIBQuery& q = dm->q4;

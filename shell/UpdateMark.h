@@ -21,8 +21,8 @@ struct UpdateMark {
 
 // The mark on the database; not set when there is none (or no table for it yet).
 UpdateMark readUpdateMark();
-// Writes this seat's mark (computer, account, now) in place of any other and commits; creates the
-// table first on a database that has none yet. Throws EDatabaseError.
+// Writes this seat's mark (computer, account, now) in place of any other and commits; a database
+// that has no table for it yet gets it first (bringSchemaUpToDate). Throws EDatabaseError.
 void writeUpdateMark(UpdateMark::Work work, const QString& version);
 // Removes the mark and commits. Throws EDatabaseError.
 void clearUpdateMark();

@@ -621,6 +621,28 @@ TEST_F(ProgramUpdateOnADesktop, SigtermEndsTheIdleProgramWithAnUnsavedOrderAndTh
     startsAgainQuietly();
 }
 
+// The updater the program started stays open when it cannot put the rollback point back (here the
+// database's name has become a folder's); the desktop's log-out then ends it as it ends the program.
+TEST_F(ProgramUpdateOnADesktop, TheUpdaterTheProgramStartedEndsOnSigterm) {
+    ASSERT_TRUE(desktop.error().isEmpty()) << desktop.error().toStdString();
+    installDealer();
+    makeRollbackPoint();
+    startProgram();
+    const QString main = logIn();
+    ASSERT_FALSE(main.isEmpty()) << desktop.titles();
+    const QString blocked = env.path(QStringLiteral("moved/") + QFileInfo(dealer.path()).fileName());
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    win::writeRegistryString(GeneralKey, QStringLiteral("dbPath"), blocked);
+
+    rollBack(main);
+    const QString box = desktop.waitForWindow(WarningTitle, 60000);
+    ASSERT_FALSE(box.isEmpty()) << "the updater said it could not roll back" << desktop.titles();
+    const QList<qint64> updaters = processesOf({updater()});
+    ASSERT_EQ(updaters.size(), 1) << desktop.titles();
+    ::kill(pid_t(updaters.front()), SIGTERM);
+    EXPECT_TRUE(ends(updaters.front(), 5000)) << "the updater ended" << desktop.titles();
+}
+
 namespace {
 
 // The package's download stops halfway, every time.

@@ -304,6 +304,28 @@ TEST_F(DealerUpdate, AnUpdateAppliesEveryWaitingPackageInVersionOrderAndStartsTh
     EXPECT_FALSE(again.appNeedToUpdate()) << "both packages are recorded";
 }
 
+// A path typed into the login window without its folders opens the file in the program's working
+// folder through the embedded engine, as the order storage knows: the update copies that file as
+// its rollback point, as for any other file, instead of asking a server for a backup.
+TEST_F(DealerUpdate, AnUpdateOfAFileOpenedByItsNameAloneCopiesTheFileIntoTheRollbackPoint) {
+    const QFileInfo database(fixture.data.database().path());
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(database.absolutePath()));
+    dm->db.Close();
+    dm->db.DatabaseName = database.fileName();
+    dm->db.Open();
+    publish(QStringLiteral("1.0.0.9"), "UPDATE units SET unitName = unitName;");
+    TfrmUpdateApp window;
+    window.show();
+    window.btnUpdate->click();
+    QDir::setCurrent(workingFolder);
+
+    EXPECT_TRUE(fixture.env.dialogs().messages().isEmpty())
+        << fixture.env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(ended, 1);
+    EXPECT_GT(QFileInfo(point() + database.fileName()).size(), 0);
+}
+
 TEST_F(DealerUpdate, AScriptCreatesOnlyTheIndexesTheDatabaseLacks) {
     // The newest package's script runs on a database of any older version, which may have some of
     // the indexes already (the demo database has every one of the schema).
