@@ -561,8 +561,9 @@ TEST_F(OrderStoreTest, ReloadedLinesTakeTheTextsOfTheirFirstKit) {
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(lines[i].kitName, expected[i].name) << expected[i].code.toStdString();
         EXPECT_EQ(lines[i].codeAl, expected[i].codeAl) << expected[i].code.toStdString();
-        if (!expected[i].unit.isEmpty())
+        if (!expected[i].unit.isEmpty()) {
             EXPECT_EQ(lines[i].unitName, expected[i].unit) << expected[i].code.toStdString();
+        }
     }
 }
 
