@@ -75,7 +75,7 @@ inline const QString CheckFailedText = QStringLiteral("Не вдалося пе�
 // The header when the database's version is newer than this program's and the server lacks its
 // package.
 inline const QString ProgramBehindText =
-    QStringLiteral("База даних оновлена до версії %1, а пакета цієї версії на Сервері немає");
+    QStringLiteral("База даних оновлена до версії %1,\nа пакета цієї версії на Сервері немає");
 inline const QString ProgramPackageMissingText =
     QStringLiteral("Пакета оновлення програми до версії %1 на Сервері немає.");
 inline const QString NoProgramInPackageText = QStringLiteral("У пакеті %1 немає файлу програми.");

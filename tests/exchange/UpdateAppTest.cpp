@@ -24,6 +24,7 @@
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/QueryValues.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TextFit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -292,6 +293,7 @@ TEST_F(DealerUpdate, TheCheckOffersOnlyWaitingPackagesAndTheWindowSaysWhenThereI
         window.show();
         EXPECT_EQ(window.lblHeader->text(), ProgramBehindText.arg(QStringLiteral("1.0.0.9")));
         EXPECT_FALSE(window.btnUpdate->isEnabled());
+        EXPECT_EQ(cutTexts(&window), QStringList{});
     }
 
     fixture.setOption(QStringLiteral("FTP server"), QStringLiteral("127.0.0.1:1"));
