@@ -10,6 +10,7 @@
 #include "platform/win/window/Dialogs.h"
 #include "shell/SchemaUpgrade.h"
 #include "shell/SingleInstance.h"
+#include "shell/UpdateMark.h"
 #include "shell/dmProg.h"
 #include "shell/window/About.h"
 #include "shell/window/Login.h"
@@ -117,6 +118,9 @@ StartupReport Startup::run() {
     }
     QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, [this] { raiseMainWindow(); });
     note(QStringLiteral("running"));
+    // This installation's identifier is made at its first start, before anything can mark a
+    // database with it.
+    installationId();
     // A swap of the program or database file that the updater left unfinished is finished before
     // the database is opened.
     exchange::finishInterruptedSwaps();

@@ -20,6 +20,8 @@ const RequiredColumn RequiredColumns[] = {
     {"updateMark", "umWork", "VARCHAR(20)"},
     {"updateMark", "umComputer", "VARCHAR(255)"},
     {"updateMark", "umAccount", "VARCHAR(255)"},
+    // The installation that began it, which no other computer shares (an older program's mark has none).
+    {"updateMark", "umInstallation", "VARCHAR(40)"},
     {"updateMark", "umVersion", "VARCHAR(50)"},
     {"updateMark", "umTime", "TIMESTAMP"},
 };

@@ -10,6 +10,7 @@
 #include "platform/win/RegistryKeys.h"
 #include "platform/win/Shell.h"
 #include "shell/ExchangeServer.h"
+#include "shell/helpers.h"
 #include "tests/exchange/PackageKeys.h"
 #include "tests/support/DataModuleFixture.h"
 #include "tests/support/FtpTestServer.h"
@@ -245,8 +246,14 @@ const QPoint NewOrderButton(236, 43);
 const QString WarningTitle = QStringLiteral("Попередження");
 const QString ErrorTitle = QStringLiteral("Помилка");
 
-// The supplier's package of 1.0.0.2 on the loopback server, the dealer's installation of the
-// shipped program 1.0.0.1 with the real updater beside it, and the desktop the dealer works on.
+// The supplier's package on the loopback server, the dealer's installation of the shipped program
+// with the real updater beside it, and the desktop the dealer works on. The package's program is
+// the shipped one told apart by its last bytes, so it has the shipped program's version, and so
+// has the package: a newer package would leave the new program older than its database.
+QString packageName() {
+    return packageFileName(GetAppVersion());
+}
+
 class ProgramUpdateOnADesktop : public ::testing::Test {
 protected:
     explicit ProgramUpdateOnADesktop(FtpTestServer::Options options = {}) : server(std::move(options)) {
@@ -280,15 +287,12 @@ protected:
                                           {"FTP password", server.password()}})
             execWithValues(dm->q4, QStringLiteral("UPDATE options SET optValue = :p0 WHERE optName = :p1"),
                            {value, QString::fromLatin1(name)});
-        win::setAppVersionOverride(QStringLiteral("1.0.0.2"));
         ASSERT_TRUE(writeFile(win::appFilePath(), newProgram));
         ASSERT_TRUE(writeFile(scriptFolder() + QStringLiteral("script.dat"),
                               "CREATE TABLE rollDesktop (a INTEGER);\nINSERT INTO rollDesktop VALUES (2);"));
         TfrmUploadAppUpdate upload;
         upload.btnOkClick();
-        win::setAppVersionOverride(QString());
-        ASSERT_EQ(server.fileNames(kindFolder(QStringLiteral("update"))),
-                  QStringList{QStringLiteral("orvenix_1.0.0.2.upd")});
+        ASSERT_EQ(server.fileNames(kindFolder(QStringLiteral("update"))), QStringList{packageName()});
         win::deleteTree(backupFolder());
     }
 
@@ -565,8 +569,7 @@ TEST_F(ProgramUpdateOnADesktop, AnUpdaterThatCannotBeStartedFailsTheUpdateOrTheR
     win::deleteTree(backupFolder());
     makeRollbackPoint();
     ASSERT_TRUE(QFile::remove(updater()));
-    QFile::remove(
-        server.localPath(kindFolder(QStringLiteral("update")) + QStringLiteral("orvenix_1.0.0.2.upd")));
+    QFile::remove(server.localPath(kindFolder(QStringLiteral("update")) + packageName()));
     startProgram();
     const QString main = logIn();
     ASSERT_FALSE(main.isEmpty()) << desktop.titles();
@@ -649,7 +652,7 @@ namespace {
 class ProgramUpdateCutShortOnADesktop : public ProgramUpdateOnADesktop {
 protected:
     ProgramUpdateCutShortOnADesktop()
-        : ProgramUpdateOnADesktop(FtpTestServer::Options{true, {QStringLiteral("orvenix_1.0.0.2.upd")}}) {}
+        : ProgramUpdateOnADesktop(FtpTestServer::Options{true, {packageName()}}) {}
 };
 
 // The package's download takes a while (a program file of some 40 MB at 3 MB a second).

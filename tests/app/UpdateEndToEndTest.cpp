@@ -300,7 +300,8 @@ TEST_F(ProgramUpdateEndToEnd, ADealerTwoVersionsBehindGetsTheNewestPackageWhoseS
     EXPECT_EQ(contentOf(started()), "1.0.0.10\n");
     EXPECT_EQ(win::readUpdateOutcome(env.appDataDir()).state, win::UpdateOutcome::State::None);
 
-    // The next start has nothing to say and nothing to offer.
+    // The next start, of 1.0.0.10, has nothing to say and nothing to offer.
+    win::setAppVersionOverride(QStringLiteral("1.0.0.10"));
     dm->db.Open();
     const Settlement settled = settlePreviousUpdate();
     EXPECT_TRUE(settled.message.isEmpty()) << settled.message.toStdString();

@@ -29,6 +29,7 @@
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/QueryValues.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TextFit.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -81,6 +82,62 @@ TEST(UpdateAppRules, PackageNamesVersionsAndTheirOrder) {
     EXPECT_EQ(waitingPackages(server, {QStringLiteral("orvenix_1.3.0.0.upd")}, QStringLiteral("1.2.0.0")),
               (QStringList{QStringLiteral("orvenix_1.2.0.0.upd"), QStringLiteral("orvenix_1.9.0.0.upd"),
                            QStringLiteral("orvenix_1.10.0.0.upd")}));
+}
+
+TEST(UpdateAppRules, AProgramOlderThanItsDatabaseIsOfferedTheDatabasesVersionAlone) {
+    struct OfferCase {
+        const char* name;
+        QStringList server;
+        QStringList installed;
+        const char* running;
+        QStringList packages;
+        const char* programPackage;
+        bool behind;
+    };
+    const QString v5 = QStringLiteral("orvenix_1.0.0.5.upd");
+    const QString v7 = QStringLiteral("orvenix_1.0.0.7.upd");
+    const QString v10 = QStringLiteral("orvenix_1.0.0.10.upd");
+    const OfferCase cases[] = {
+        {"nothing installed, nothing waits", {}, {}, "1.0.0.1", {}, "", false},
+        {"a package waits", {v5}, {}, "1.0.0.1", {v5}, "", false},
+        {"the database has the server's package, the program is older",
+         {v5},
+         {v5},
+         "1.0.0.1",
+         {},
+         "orvenix_1.0.0.5.upd",
+         true},
+        {"the newest installed one counts",
+         {v5, v10},
+         {v5, v10},
+         "1.0.0.7",
+         {},
+         "orvenix_1.0.0.10.upd",
+         true},
+        {"the program is as new as the database", {v5}, {v5}, "1.0.0.5", {}, "", false},
+        {"the program is newer than the database", {v5}, {v5}, "1.0.0.7", {}, "", false},
+        {"a package waits beyond the database's version: the whole update",
+         {v5, v7},
+         {v5},
+         "1.0.0.1",
+         {v7},
+         "",
+         true},
+        {"the server no longer holds the database's package", {}, {v5}, "1.0.0.1", {}, "", true},
+        {"not a package name",
+         {QStringLiteral("notes.txt")},
+         {QStringLiteral("notes.txt")},
+         "1.0.0.1",
+         {},
+         "",
+         false},
+    };
+    for (const OfferCase& c : cases) {
+        const UpdateOffer offer = updateOffer(c.server, c.installed, QString::fromLatin1(c.running));
+        EXPECT_EQ(offer.packages, c.packages) << c.name;
+        EXPECT_EQ(offer.programPackage, QString::fromLatin1(c.programPackage)) << c.name;
+        EXPECT_EQ(offer.programBehind, c.behind) << c.name;
+    }
 }
 
 TEST(UpdateAppRules, ScriptStatementsEndAtTheirSemicolon) {
@@ -228,7 +285,25 @@ TEST_F(DealerUpdate, TheCheckOffersOnlyWaitingPackagesAndTheWindowSaysWhenThereI
         EXPECT_EQ(window.btnCancel->text(), QStringLiteral("Відміна"));
     }
     recordInstalledPackage(QStringLiteral("orvenix_1.0.0.8.upd"));
+    {
+        // Another computer's update has brought the database to 1.0.0.8: this older program is
+        // offered that version, and 1.0.0.7, older than what is installed, is not.
+        TfrmUpdateApp window;
+        EXPECT_TRUE(window.appNeedToUpdate());
+        EXPECT_EQ(window.lblHeader->text(), QStringLiteral("Доступне оновлення до версії 1.0.0.8"));
+    }
+    win::setAppVersionOverride(QStringLiteral("1.0.0.8"));
     EXPECT_FALSE(TfrmUpdateApp().appNeedToUpdate()) << "1.0.0.7 is older than what is installed";
+    {
+        // A database newer than the program whose package the server no longer holds: the program
+        // is not said to be the latest.
+        recordInstalledPackage(QStringLiteral("orvenix_1.0.0.9.upd"));
+        TfrmUpdateApp window;
+        window.show();
+        EXPECT_EQ(window.lblHeader->text(), ProgramBehindText.arg(QStringLiteral("1.0.0.9")));
+        EXPECT_FALSE(window.btnUpdate->isEnabled());
+        EXPECT_EQ(cutTexts(&window), QStringList{});
+    }
 
     fixture.setOption(QStringLiteral("FTP server"), QStringLiteral("127.0.0.1:1"));
     EXPECT_FALSE(TfrmUpdateApp().appNeedToUpdate());
@@ -300,6 +375,8 @@ TEST_F(DealerUpdate, AnUpdateAppliesEveryWaitingPackageInVersionOrderAndStartsTh
     EXPECT_GT(QFileInfo(copy).size(), 0);
     EXPECT_TRUE(dm->db.Connected());
 
+    // The updater put 1.0.0.9 in place, which runs now.
+    win::setAppVersionOverride(QStringLiteral("1.0.0.9"));
     TfrmUpdateApp again;
     EXPECT_FALSE(again.appNeedToUpdate()) << "both packages are recorded";
 }
@@ -680,6 +757,54 @@ TEST_F(DealerUpdate, AnUpdateTheUpdaterCouldNotInstallIsUndoneAtTheNextStart) {
         EXPECT_TRUE(settlePreviousUpdate().message.isEmpty()) << c.what;
     }
     dm->db.statementObserver = nullptr;
+}
+
+TEST_F(DealerUpdate, AProgramOlderThanItsDatabaseGetsThePackagesProgramAloneAndAFailureLeavesTheDatabase) {
+    execWithValues(dm->q2, QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (:p0, :p1)"),
+                   {999, QStringLiteral("at an older update")});
+    dm->IBTransaction.Commit();
+    // A rollback point of an older update of this computer's, which nothing here may put back.
+    dm->db.Close();
+    const QString database = fixture.data.database().path();
+    writeFile(point() + QFileInfo(database).fileName(), contentOf(database));
+    writeFile(point() + QStringLiteral("orvenix"), "the program of that update");
+    dm->db.Open();
+    execWithValues(dm->q2, QStringLiteral("UPDATE units SET unitName = :p0 WHERE unitId = 999"),
+                   {QStringLiteral("dealer's own")});
+    // Another computer's update has installed 1.0.0.5: its script and tables are in the database.
+    publish(QStringLiteral("1.0.0.5"), "UPDATE units SET unitName = unitName || '+' WHERE unitId = 999;", {},
+            {{QStringLiteral("UNITS"), "UNITID;8-0:UNITNAME;37-0:#1;pcs;#"}});
+    recordInstalledPackage(packageFileName(QStringLiteral("1.0.0.5")));
+    dm->IBTransaction.Commit();
+
+    TfrmUpdateApp window;
+    window.show();
+    EXPECT_EQ(window.lblHeader->text(), QStringLiteral("Доступне оновлення до версії 1.0.0.5"));
+    ASSERT_TRUE(window.btnUpdate->isEnabled());
+    window.btnUpdate->click();
+    EXPECT_TRUE(fixture.env.dialogs().messages().isEmpty())
+        << fixture.env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(started, QStringList{win::appDir() + QStringLiteral("/updater update")});
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(contentOf(lastAppFolder() + QStringLiteral("orvenix")), "program 1.0.0.5");
+    // Neither the script nor the tables a second time, and no new rollback point.
+    EXPECT_EQ(unitName(999), QStringLiteral("dealer's own"));
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'")), 1);
+    EXPECT_EQ(contentOf(point() + QStringLiteral("orvenix")), "the program of that update");
+    EXPECT_FALSE(QFileInfo::exists(restoreFolder()));
+
+    // The updater could not put it in place: the next start says so, offers it again and leaves
+    // the database as it is.
+    ASSERT_TRUE(win::moveUpdateOutcome(GetLocalAppDataDir(), win::UpdateOutcome::State::ProgramFailed,
+                                       QStringLiteral("cannot replace orvenix")));
+    const Settlement settled = settlePreviousUpdate();
+    EXPECT_EQ(settled.message, UpdateFailedText + QLatin1Char('\n') +
+                                   UpdateNotInstalledText.arg(QStringLiteral("cannot replace orvenix")));
+    EXPECT_FALSE(settled.endProgram);
+    EXPECT_EQ(unitName(999), QStringLiteral("dealer's own"));
+    EXPECT_FALSE(QFileInfo::exists(lastAppFolder()));
+    EXPECT_TRUE(TfrmUpdateApp().appNeedToUpdate()) << "offered again";
+    EXPECT_TRUE(settlePreviousUpdate().message.isEmpty()) << "said once";
 }
 
 namespace {
