@@ -79,7 +79,7 @@ TEST(SchemaUpgrade, AnOlderDatabaseGetsWhatItLacksAsTheSchemaScriptsDefineItAndK
         DataModuleFixture fresh;
         made = definitions(dm->db);
     }
-    ASSERT_EQ(made.size(), 9) << made.join(u"\n"_s).toStdString();
+    ASSERT_EQ(made.size(), 10) << made.join(u"\n"_s).toStdString();
     const struct {
         const char* name;
         QStringList dropped;
@@ -87,6 +87,8 @@ TEST(SchemaUpgrade, AnOlderDatabaseGetsWhatItLacksAsTheSchemaScriptsDefineItAndK
         {"both order row columns", DroppedColumns},
         {"one of them", {DroppedColumns[1]}},
         {"the mark's table", {DroppedMark}},
+        // A mark table an older program made, before computers were told apart by installation.
+        {"the mark's installation column", {u"ALTER TABLE updateMark DROP umInstallation"_s}},
         {"all of it", DroppedColumns + QStringList{DroppedMark}},
     };
     for (const auto& c : cases) {
