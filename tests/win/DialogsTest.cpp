@@ -1,5 +1,6 @@
 #include "platform/win/Prompts.h"
 #include "tests/support/DialogRecorder.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -141,4 +142,45 @@ TEST(QtDialogs, MessageBoxShowsTheAskedButtonsAndReturnsThePressedOne) {
                          QString::number(QMessageBox::Cancel)};
     expected.sort();
     EXPECT_EQ(seenButtons, expected);
+}
+
+namespace {
+
+QStringList g_infoLines;
+
+void keepInfo(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtInfoMsg)
+        g_infoLines.append(message);
+}
+
+} // namespace
+
+// The program keeps no log: what a box told the user is on standard error, one line with the
+// box's window, so that a session's output (or a failed desktop test) tells which box said what.
+TEST(QtDialogs, WhatABoxSaysGoesToStandardErrorOnOneLineWithItsWindow) {
+    ASSERT_NE(qApp, nullptr);
+    g_infoLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&keepInfo);
+    QString window;
+    QTimer timer;
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            if (waited.elapsed() > 5000)
+                timer.stop();
+            return;
+        }
+        timer.stop();
+        window = QString::number(box->winId());
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer.start(10);
+    showError(u"Помилка при оновленні Orvenix!\nНемає місця на диску"_s);
+    qInstallMessageHandler(previous);
+    ASSERT_FALSE(window.isEmpty()) << "no box came up";
+    EXPECT_EQ(
+        g_infoLines.join(u'\n'),
+        u"Box \"Помилка\" (window %1): Помилка при оновленні Orvenix! Немає місця на диску"_s.arg(window));
 }
