@@ -13,6 +13,7 @@
 #include "shell/helpers.h"
 #include "tests/exchange/PackageKeys.h"
 #include "tests/support/DataModuleFixture.h"
+#include "tests/support/Desktop.h"
 #include "tests/support/FtpTestServer.h"
 #include "tests/support/ProcessFiles.h"
 #include "tests/support/QueryValues.h"
@@ -21,14 +22,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QPoint>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTcpServer>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iostream>
 #include <memory>
 
 using namespace exchange;
@@ -83,159 +85,6 @@ bool processGone(qint64 pid) {
     return state == 'Z' || state == 'X';
 }
 
-// An X display of this test's own with a window manager, and xdotool on it.
-class Desktop {
-public:
-    Desktop() {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (xvfb.isEmpty() || openbox.isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-            m_error = QStringLiteral(
-                "Xvfb, openbox and xdotool are needed (packages.txt, scripts/install-deps.sh test)");
-            return;
-        }
-        // The server picks a free display itself and says which.
-        m_xvfb.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                            QStringLiteral("0"), QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp")});
-        QElapsedTimer waited;
-        waited.start();
-        QByteArray said;
-        while (!said.contains('\n') && waited.elapsed() < 20000 && m_xvfb.state() != QProcess::NotRunning) {
-            m_xvfb.waitForReadyRead(200);
-            said += m_xvfb.readAllStandardOutput();
-        }
-        if (!said.contains('\n')) {
-            m_error = QStringLiteral("Xvfb did not start: ") +
-                      QString::fromLocal8Bit(m_xvfb.readAllStandardError());
-            return;
-        }
-        display = QLatin1Char(':') + QString::fromLatin1(said.trimmed());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        m_openbox.setProcessEnvironment(environment);
-        m_openbox.start(openbox, {});
-        // openbox is ready once it names itself on the root window.
-        while (!managed() && waited.elapsed() < 20000)
-            QThread::msleep(100);
-        if (!managed())
-            m_error = QStringLiteral("openbox did not start");
-    }
-    ~Desktop() {
-        for (QProcess* process : {&m_openbox, &m_xvfb}) {
-            if (process->state() != QProcess::NotRunning) {
-                process->terminate();
-                if (!process->waitForFinished(3000))
-                    process->kill();
-                process->waitForFinished(3000);
-            }
-        }
-    }
-    QString error() const { return m_error; }
-
-    // xdotool's answer (its standard output, trimmed).
-    QString run(const QStringList& arguments) const {
-        QProcess xdotool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        xdotool.setProcessEnvironment(environment);
-        xdotool.start(QStringLiteral("xdotool"), arguments);
-        xdotool.waitForFinished(15000);
-        return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-    }
-    // The visible window of exactly this title, waited for; empty when none came.
-    QString waitForWindow(const QString& title, int ms = 60000) const {
-        QElapsedTimer waited;
-        waited.start();
-        do {
-            const QString found =
-                run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                     QLatin1Char('^') + title + QLatin1Char('$')});
-            if (!found.isEmpty())
-                return found.split(QLatin1Char('\n')).last();
-            QThread::msleep(200);
-        } while (waited.elapsed() < ms);
-        return {};
-    }
-    bool windowShown(const QString& title) const { return !waitForWindow(title, 0).isEmpty(); }
-    // The titles of the windows on the screen, for a failure's message.
-    std::string titles() const {
-        QStringList names;
-        const QString found = run({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                   QStringLiteral("--name"), QStringLiteral(".")});
-        for (const QString& window : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            names.append(run({QStringLiteral("getwindowname"), window}));
-        return (QStringLiteral(" (on the screen: ") + names.join(QStringLiteral(", ")) + QLatin1Char(')'))
-            .toStdString();
-    }
-    // Brings the window forward with the keyboard focus, as a click on its title would.
-    void activate(const QString& window) const {
-        run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-        QThread::msleep(300);
-    }
-    void keys(const QString& window, const QStringList& keys) const {
-        activate(window);
-        for (const QString& key : keys) {
-            run({QStringLiteral("key"), key});
-            QThread::msleep(150);
-        }
-    }
-    void type(const QString& text) const {
-        run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), text});
-    }
-    // A click at a point of the window (its own coordinates).
-    void click(const QString& window, int x, int y) const {
-        activate(window);
-        run({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
-             QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(300);
-    }
-
-    // The window manager's stacking order, the bottom window first.
-    QList<qulonglong> stacking() const {
-        QProcess xprop;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        xprop.setProcessEnvironment(environment);
-        xprop.start(QStringLiteral("xprop"),
-                    {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-        xprop.waitForFinished(5000);
-        // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400005, 0x400023"
-        const QString said = QString::fromLatin1(xprop.readAllStandardOutput());
-        QList<qulonglong> order;
-        for (const QString& id : said.mid(said.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(',')))
-            order.append(id.trimmed().remove(QStringLiteral("0x")).toULongLong(nullptr, 16));
-        return order;
-    }
-    bool above(const QString& upper, const QString& lower) const {
-        const QList<qulonglong> order = stacking();
-        const qsizetype up = order.indexOf(upper.toULongLong());
-        const qsizetype down = order.indexOf(lower.toULongLong());
-        return up >= 0 && down >= 0 && up > down;
-    }
-    QString activeWindow() const { return run({QStringLiteral("getactivewindow")}); }
-
-    QString display;
-
-private:
-    bool managed() const {
-        // The window manager's check window carries _NET_SUPPORTING_WM_CHECK on the root window.
-        QProcess xprop;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        xprop.setProcessEnvironment(environment);
-        xprop.start(QStringLiteral("xprop"),
-                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        xprop.waitForFinished(5000);
-        return xprop.readAllStandardOutput().contains("window id");
-    }
-
-    QProcess m_xvfb;
-    QProcess m_openbox;
-    QString m_error;
-};
-
 const QString LoginTitle = QStringLiteral("Запуск Orvenix");
 const QString AuthTitle = QStringLiteral("Авторизація доступу");
 const QString UpdateTitle = QStringLiteral("Оновлення програми");
@@ -276,6 +125,17 @@ protected:
         win::setAppVersionOverride(QString());
     }
 
+    void SetUp() override { desktop.programOutput = programOutput(); }
+    // A test that failed says what the desktop shows now and what the programs wrote, and keeps a
+    // picture of the screen and that output beside the test's output.
+    void TearDown() override {
+        if (HasFailure())
+            std::cout << desktop.failureReport().toStdString() << std::flush;
+    }
+
+    // What the dealer's programs wrote to standard output and standard error, start after start.
+    QString programOutput() const { return env.path(QStringLiteral("program-output.txt")); }
+
     QString dealerFolder() const { return env.path(QStringLiteral("dealer")); }
     QString program() const { return dealerFolder() + QStringLiteral("/orvenix"); }
     QString updater() const { return dealerFolder() + QStringLiteral("/updater"); }
@@ -315,9 +175,17 @@ protected:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
-    // Starts the dealer's program as the desktop's menu would.
-    void startProgram() {
+    // Starts the dealer's program as the desktop's menu would, in the locale of this test's own
+    // account or in the one named ("POSIX" for an account that has none).
+    void startProgram(const QString& locale = QString()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!locale.isEmpty()) {
+            for (const QString& name : environment.keys()) {
+                if (name == QLatin1String("LANG") || name.startsWith(QLatin1String("LC_")))
+                    environment.remove(name);
+            }
+            environment.insert(QStringLiteral("LC_ALL"), locale);
+        }
         environment.insert(QStringLiteral("DISPLAY"), desktop.display);
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), env.registryUserDir());
@@ -325,7 +193,10 @@ protected:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), env.path(QStringLiteral("runtime")));
         first.waitForFinished(5000); // a start before, ended by its kill
         first.setProcessEnvironment(environment);
-        first.setProcessChannelMode(QProcess::ForwardedChannels);
+        // Every program of the run writes into one file: the updater and the programs it starts
+        // inherit it, and they outlive this process object.
+        first.setProcessChannelMode(QProcess::MergedChannels);
+        first.setStandardOutputFile(programOutput(), QIODevice::Append);
         first.start(program(), {});
         ASSERT_TRUE(first.waitForStarted());
     }
@@ -646,6 +517,19 @@ TEST_F(ProgramUpdateOnADesktop, TheUpdaterTheProgramStartedEndsOnSigterm) {
     EXPECT_TRUE(ends(updaters.front(), 5000)) << "the updater ended" << desktop.titles();
 }
 
+// The windows are found by their titles and answered whatever the locale of the account that starts
+// the program: an account made with useradd has none, and the program's Cyrillic titles then reach
+// the display in a form of their own.
+TEST_F(ProgramUpdateOnADesktop, TheLoginGoesOnInTheLocaleOfAnyAccount) {
+    ASSERT_TRUE(desktop.error().isEmpty()) << desktop.error().toStdString();
+    installDealer();
+    for (const char* locale : {"POSIX", "C.UTF-8"}) {
+        startProgram(QString::fromLatin1(locale));
+        ASSERT_FALSE(logIn().isEmpty()) << locale << desktop.titles();
+        endRunningProgram(runningProgram());
+    }
+}
+
 namespace {
 
 // The package's download stops halfway, every time.
@@ -699,7 +583,7 @@ TEST_F(ProgramUpdateSlowOnADesktop, NoWindowOpensDuringTheDownloadSoNoneIsLostUn
     QThread::msleep(1000);
     const QString stop = desktop.activeWindow();
     ASSERT_NE(stop, update) << desktop.titles();
-    ASSERT_EQ(desktop.run({QStringLiteral("getwindowname"), stop}), UpdateTitle) << desktop.titles();
+    ASSERT_EQ(desktop.windowName(stop), UpdateTitle) << desktop.titles();
     desktop.keys(stop, {QStringLiteral("Return")});
     QThread::msleep(2000);
     // Leaving now asks once: no order was opened that would ask as well.

@@ -3,6 +3,7 @@
 #include "platform/win/Prompts.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -84,6 +85,11 @@ public:
         else if (buttons & mbOK)
             box.setEscapeButton(QMessageBox::Ok);
         standAboveStayingWindows(box);
+        // The program keeps no log: what a box told the user goes to standard error beside the
+        // technical detail written there, with the box's window, so that both can be read later.
+        qInfo().noquote() << QStringLiteral("Box \"%1\" (window %2): %3")
+                                 .arg(request.title, QString::number(box.winId()),
+                                      QString(request.text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         const int pressed = box.exec();
         for (const ButtonPair& pair : ButtonPairs) {
             if (pressed == pair.qt)
