@@ -2,8 +2,7 @@
 // the test's own: the program's dialogs come up above it, and a window with typed input that is
 // open when the update reaches the program's end is asked first and, while it stays open, keeps
 // the update from being installed.
-#define ORVENIX_DESKTOP_FIXTURES_ONLY
-#include "tests/app/DesktopUpdateTest.cpp"
+#include "tests/app/ProgramOnADesktop.h"
 
 namespace {
 

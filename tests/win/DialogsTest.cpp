@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
@@ -168,6 +169,24 @@ TEST(QtDialogs, MessageBoxShowsTheAskedButtonsAndReturnsThePressedOne) {
                          QString::number(QMessageBox::Cancel)};
     expected.sort();
     EXPECT_EQ(seenButtons, expected);
+}
+
+// A short text leaves the box narrow; the window manager would then cut the title short.
+TEST(QtDialogs, ABoxWithAShortTextIsWideEnoughForItsTitle) {
+    ASSERT_NE(qApp, nullptr);
+    int boxWidth = 0;
+    int titleWidth = 0;
+    const BoxAnswer ok([&](QMessageBox& box) {
+        boxWidth = box.width();
+        QFont bold = box.font();
+        bold.setBold(true);
+        titleWidth = QFontMetrics(bold).horizontalAdvance(box.windowTitle());
+        box.button(QMessageBox::Ok)->click();
+    });
+    showWarning(u"Так!"_s);
+    ASSERT_GT(titleWidth, 0) << "no box came up";
+    // Room for the title and for the close, maximise and minimise buttons beside it.
+    EXPECT_GE(boxWidth, titleWidth + 3 * 24) << "title " << titleWidth;
 }
 
 // The program keeps no log: what a box told the user is on standard error, one line with the
