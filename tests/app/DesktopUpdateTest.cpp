@@ -183,7 +183,8 @@ TEST_F(ProgramUpdateOnADesktop, TheUpdaterTheProgramStartedEndsOnSigterm) {
     win::writeRegistryString(GeneralKey, QStringLiteral("dbPath"), blocked);
 
     rollBack(main);
-    const QString box = desktop.waitForWindow(WarningTitle, 60000);
+    // The window manager shows the updater's boxes with the updater's name after their titles.
+    const QString box = desktop.waitForWindow(WarningTitle + QStringLiteral(" — Orvenix updater"), 60000);
     ASSERT_FALSE(box.isEmpty()) << "the updater said it could not roll back" << desktop.titles();
     const QList<qint64> updaters = processesOf({updater()});
     ASSERT_EQ(updaters.size(), 1) << desktop.titles();
