@@ -193,85 +193,6 @@ const QString ExitTitle = QStringLiteral("Вихід");
 
 } // namespace
 
-namespace {
-
-struct Span {
-    int least;
-    int most;
-};
-
-// The lengths along one side: the largest common share that the limits let add up to no more than
-// `total`, each length that share within its limits; what is left goes to the last windows that
-// can still grow.
-QList<int> shareLengths(int total, const QList<Span>& spans) {
-    const auto sumAt = [&spans](int share) {
-        qint64 sum = 0;
-        for (const Span& span : spans)
-            sum += std::clamp(share, span.least, span.most);
-        return sum;
-    };
-    int low = 0;
-    int high = std::max(total, 0);
-    while (low < high) {
-        const int middle = low + (high - low + 1) / 2;
-        if (sumAt(middle) <= total)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    QList<int> lengths;
-    qint64 left = total;
-    for (const Span& span : spans) {
-        lengths.append(std::clamp(low, span.least, span.most));
-        left -= lengths.last();
-    }
-    for (qsizetype i = spans.size() - 1; i >= 0 && left > 0; --i) {
-        const int growth = int(std::min<qint64>(left, spans[i].most - lengths[i]));
-        lengths[i] += growth;
-        left -= growth;
-    }
-    return lengths;
-}
-
-// Where each length starts: one after the other, or, when they add up to more than `total`,
-// spread so that each ends inside it (at 0 when it is longer than `total`).
-QList<int> spanStarts(int total, const QList<int>& lengths) {
-    QList<int> starts;
-    int start = 0;
-    for (const int length : lengths) {
-        starts.append(start);
-        start += length;
-    }
-    if (start <= total || starts.last() == 0)
-        return starts;
-    const qint64 lastStart = starts.last();
-    const qint64 room = std::max(0, total - lengths.last());
-    for (qsizetype i = 0; i < starts.size(); ++i)
-        starts[i] = std::clamp(int(starts[i] * room / lastStart), 0, std::max(0, total - lengths[i]));
-    return starts;
-}
-
-} // namespace
-
-QList<QRect> tileRects(const QSize& area, const QList<TileLimits>& windows, TileMode mode) {
-    const bool sideBySide = mode == TileMode::SideBySide;
-    const auto along = [sideBySide](const QSize& size) { return sideBySide ? size.width() : size.height(); };
-    const auto across = [sideBySide](const QSize& size) { return sideBySide ? size.height() : size.width(); };
-    QList<Span> spans;
-    for (const TileLimits& limits : windows)
-        spans.append({along(limits.minimum), std::max(along(limits.minimum), along(limits.maximum))});
-    const QList<int> lengths = shareLengths(along(area), spans);
-    const QList<int> starts = spanStarts(along(area), lengths);
-    QList<QRect> rects;
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-        const int width = std::clamp(across(area), across(windows[i].minimum),
-                                     std::max(across(windows[i].minimum), across(windows[i].maximum)));
-        rects.append(sideBySide ? QRect(starts[i], 0, lengths[i], width)
-                                : QRect(0, starts[i], width, lengths[i]));
-    }
-    return rects;
-}
-
 TfrmMain::TfrmMain(std::vector<WindowCommand> commands, QWidget* parent)
     : QMainWindow(parent), m_commands(std::move(commands)) {
     setObjectName(QStringLiteral("frmMain"));
@@ -526,7 +447,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         return;
     }
     if (m_closingAfterStop) {
-        if (CloseMdiChildren())
+        if (CloseOpenWindows(nullptr) == nullptr)
             event->accept();
         m_closingAfterStop = false;
         return;
@@ -535,9 +456,9 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         const win::MsgButton answer =
             win::showMessage(ExitTitle, QStringLiteral("Ви дійсно бажаєте вийти з Orvenix?"),
                              win::mbYes | win::mbNo, win::MsgIcon::Information, this);
-        // Each open child asks its own question (unsaved settings, orders); one that stays open
-        // keeps the program running.
-        if (answer == win::mbYes && CloseMdiChildren())
+        // Each open window asks its own question (unsaved settings, orders, a rate typed); one
+        // that stays open keeps the program running.
+        if (answer == win::mbYes && CloseOpenWindows(nullptr) == nullptr)
             event->accept();
     });
 }

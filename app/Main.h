@@ -3,11 +3,9 @@
 // with the main menu, the tool bar and the four-panel status bar. Which commands the user gets
 // depends on the user's right and on the installation's role.
 #include "app/Commands.h"
+#include "app/Tiling.h"
 
-#include <QList>
 #include <QMainWindow>
-#include <QRect>
-#include <QSize>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -19,21 +17,6 @@ class QStatusBar;
 class QTimer;
 class QToolBar;
 class QToolButton;
-
-enum class TileMode { SideBySide, Stacked };
-
-// The least and the largest size of a window being tiled (a window of fixed size has both equal).
-struct TileLimits {
-    QSize minimum;
-    QSize maximum{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-};
-
-// The places of windows tiled over an area of `area`, in the order of `windows`: side by side in
-// one row or one above the other in one column. Each takes an equal share within its limits (the
-// last one what the division leaves over), and what a window cannot take goes to the others. When
-// their least sizes add up to more than the area they overlap, each still whole inside it where
-// it fits there, at its top or left edge where it does not.
-QList<QRect> tileRects(const QSize& area, const QList<TileLimits>& windows, TileMode mode);
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT

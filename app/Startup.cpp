@@ -8,7 +8,9 @@
 #include "orders/window/ChangeState.h"
 #include "orders/window/ExportToExcel.h"
 #include "platform/win/window/Dialogs.h"
+#include "shell/SchemaUpgrade.h"
 #include "shell/SingleInstance.h"
+#include "shell/UpdateMark.h"
 #include "shell/dmProg.h"
 #include "shell/window/About.h"
 #include "shell/window/Login.h"
@@ -45,6 +47,20 @@ bool goesOnAfter(const exchange::Settlement& settled) {
     if (!settled.message.isEmpty())
         win::showWarning(settled.message);
     return !settled.endProgram;
+}
+
+// False when the database lacks what the program needs and cannot be given it: the user has been
+// told what is missing and what to do.
+bool bringDatabaseUpToDate() {
+    if (!dm->db.Connected())
+        return true;
+    const SchemaGaps gaps = bringSchemaUpToDate();
+    if (gaps.isEmpty())
+        return true;
+    qWarning().noquote() << "The database lacks" << (gaps.tables + gaps.columns).join(QStringLiteral(", "))
+                         << gaps.detail;
+    win::showError(schemaGapsText(gaps));
+    return false;
 }
 
 QWidget* createTfrmMain() {
@@ -102,6 +118,9 @@ StartupReport Startup::run() {
     }
     QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, [this] { raiseMainWindow(); });
     note(QStringLiteral("running"));
+    // This installation's identifier is made at its first start, before anything can mark a
+    // database with it.
+    installationId();
     // A swap of the program or database file that the updater left unfinished is finished before
     // the database is opened.
     exchange::finishInterruptedSwaps();
@@ -131,6 +150,12 @@ StartupReport Startup::run() {
     // The database is whole again: the other computers may work on it once more.
     if (const exchange::Settlement shared = exchange::settleSharedWork(); !shared.message.isEmpty())
         win::showWarning(shared.message);
+    // The database as it now is gets what this program reads and writes before anyone works on it.
+    if (!bringDatabaseUpToDate()) {
+        freeAll();
+        report.end = StartupEnd::LoginFailed;
+        return report;
+    }
 
     showSplash(report);
     if (!m_steps.auth()) {

@@ -33,11 +33,11 @@ struct DoorCell {
     }
     QString missingRowMessage(DoorDataType dataType) const {
         if (dataType == DoorDataType::Colours)
-            return QStringLiteral("Неможливо вибрати для воріт %1 панель %2 в кольорі %3 !")
+            return QStringLiteral("Неможливо вибрати для воріт %1 панель %2 в кольорі %3!")
                 .arg(manufacturer, type, colour);
         return QStringLiteral("Неможливо вибрати для воріт ") + manufacturer + QStringLiteral(" панель ") +
                type + QStringLiteral("/") + colour + QStringLiteral(" в структурі ") + structure +
-               QStringLiteral(" !");
+               QStringLiteral("!");
     }
     // The kits of the panel type in the cell's colour, whatever their surface and height.
     MarkComponents panelComponents() const {

@@ -49,7 +49,7 @@ SlatColorsPlan planSlatColorsSave(const GridText& grid, const SlatColorKeys& key
                 if (text == OfferedMark) {
                     plan.refusal =
                         CellRefusal{row, column,
-                                    QStringLiteral("Неможливо вибрати для профілю %1 колір %2 !")
+                                    QStringLiteral("Неможливо вибрати для профілю %1 колір %2!")
                                         .arg(slatCode, colourName),
                                     MarkComponents{QStringLiteral("профілю ") + slatCode, slatCode, false,
                                                    colour == colours.end() ? 0 : colour->second, colourName}};

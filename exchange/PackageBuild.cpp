@@ -81,8 +81,8 @@ QString buildUpdatePackage(const DumpReport& report) {
     const QStringList tables = userTables();
     qint64 totalRows = 0;
     for (const QString& table : tables) {
-        // RAL and CURRENCY are dumped but left out of the total.
-        if (!isPackageTable(table) || table == QLatin1String("RAL") || table == QLatin1String("CURRENCY"))
+        // Every table that is dumped counts, so that the rows done end at the total.
+        if (!isPackageTable(table))
             continue;
         const qint64 rows = tableRowCount(table);
         totalRows += rows;

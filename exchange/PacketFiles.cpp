@@ -3,6 +3,7 @@
 #include "platform/Assert.h"
 #include "platform/win/CodePage.h"
 #include "shell/ExchangeServer.h"
+#include "shell/helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -295,9 +296,12 @@ void unpackArchive(const QString& archivePath, const QString& packetPath, const 
         throw EExchangeError(QStringLiteral("Не вдається записати файл %1").arg(packetPath));
     if (claimed)
         throw EExchangeError(
-            QStringLiteral("Архів %1 пошкоджено: його заголовок називає %2 записів, а пакет цього виду "
-                           "містить від 0 до %3.")
-                .arg(name, QString::number(*claimed), QString::number(layout.maxRecords)));
+            QStringLiteral(
+                "Архів %1 пошкоджено: його заголовок називає %2, а пакет цього виду містить від 0 до %3.")
+                .arg(name,
+                     countWithNoun(*claimed, QStringLiteral("запис"), QStringLiteral("записи"),
+                                   QStringLiteral("записів")),
+                     QString::number(layout.maxRecords)));
     if (tooLong)
         throw EExchangeError(
             QStringLiteral("Архів %1 пошкоджено: він довший за %2 байт, які може містити його пакет.")

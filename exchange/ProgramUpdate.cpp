@@ -2,6 +2,7 @@
 
 #include "exchange/PackageBuild.h"
 #include "exchange/PacketFiles.h"
+#include "exchange/SharedUpdate.h"
 #include "exchange/UpdateAppRules.h"
 #include "exchange/UpdatePackages.h"
 #include "platform/win/FileSwap.h"
@@ -36,6 +37,7 @@ std::function<bool(const QString&, const QStringList&)> startUpdaterHook = [](co
     return win::startProgram(program, arguments);
 };
 std::function<void()> endProgramHook = [] { endProgramNow(); };
+std::function<void(const QString&)> serverRestoreStepHook;
 int stagePauseMs = 3000;
 
 QString lastAppFolder() {
@@ -81,8 +83,11 @@ void requireUpdater() {
 }
 
 bool isEmbeddedDatabase() {
-    // A server's connection string starts with its host ("localhost:", "server/3050:").
-    return dm->db.DatabaseName.startsWith(QLatin1Char('/'));
+    return isEmbeddedDatabase(dm->db.DatabaseName);
+}
+
+bool isEmbeddedDatabase(const QString& connection) {
+    return !connectsToServer(connection);
 }
 
 QStringList installedPackages() {
@@ -225,6 +230,26 @@ QStringList serverBackupEntry(const QString& point) {
 
 const QString RestoringSuffix = QStringLiteral(".restoring-");
 
+void restoreStep(const QString& step) {
+    if (serverRestoreStepHook)
+        serverRestoreStepHook(step);
+}
+
+// Marks this computer's record (when there is one) as having its database back. False when the
+// record cannot say so: the backup is then kept, and a start that finds the record unchanged puts
+// the same backup back once more.
+bool recordDatabaseBack() {
+    const QString data = GetLocalAppDataDir();
+    win::UpdateOutcome record = win::readUpdateOutcome(data);
+    if (record.state == win::UpdateOutcome::State::None)
+        return true;
+    record.databaseBack = true;
+    if (win::writeUpdateOutcome(data, record))
+        return true;
+    std::cerr << "Cannot write " << win::updateOutcomeFile(data).toStdString() << std::endl;
+    return false;
+}
+
 // Where the server restores a database: beside it, under a name no seat opens, when this computer
 // can then put the whole file in its place (the server runs here and the folder is writable to
 // this account); else over the database itself, which the server drops first.
@@ -298,10 +323,18 @@ void restoreFromBackup(const QString& connection, const QString& backupFile, con
         throw EDatabaseChanged(ServerRestoreFailedText + QLatin1Char(' ') + SoleUseFailedText +
                                QLatin1Char('\n') + ReasonText.arg(error.message()));
     }
-    // Used: it is not put back a second time over later work.
-    QFile::remove(QDir(point).filePath(ServerBackupEntry));
-    QFile::remove(QDir(point).filePath(ServerBackupFile));
-    bringOnline(*service(), server.path);
+    restoreStep(QStringLiteral("used"));
+    // Used: it is not put back a second time over later work. The record says so first, so that
+    // a start after a failure from here on finishes what is left instead of looking for it.
+    if (recordDatabaseBack())
+        removeServerBackup(point);
+    restoreStep(QStringLiteral("online"));
+    try {
+        bringOnline(*service(), server.path);
+    } catch (const EDatabaseError& error) {
+        throw EDatabaseChanged(DatabaseOnlineFailedText + QLatin1Char('\n') +
+                               ReasonText.arg(error.message()));
+    }
 }
 
 // Counts the attachments to the connection's database other than its own, on a transaction of
@@ -370,6 +403,11 @@ void bringDatabaseOnline() {
 
 bool hasServerBackup(const QString& point) {
     return QFileInfo(QDir(point).filePath(ServerBackupEntry)).isFile();
+}
+
+void removeServerBackup(const QString& point) {
+    QFile::remove(QDir(point).filePath(ServerBackupEntry));
+    QFile::remove(QDir(point).filePath(ServerBackupFile));
 }
 
 void restoreServerBackup(const QString& point) {
@@ -474,7 +512,12 @@ void putRollbackPointBack(const QString& point) {
         if (!hasServerBackup(point))
             throw EExchangeError(ServerDatabaseRestoreText);
         restoreServerBackup(point);
-        dm->db.Open();
+        try {
+            dm->db.Open();
+        } catch (const EDatabaseError& error) {
+            throw EDatabaseChanged(DatabaseReopenFailedText + QLatin1Char('\n') +
+                                   ReasonText.arg(error.message()));
+        }
         return;
     }
     const QString database = databaseFile();
@@ -493,10 +536,28 @@ void finishInterruptedSwaps() {
                           {installedProgramFile(), ReadRegString(GeneralKey, QStringLiteral("dbPath"))});
 }
 
-void recordUpdateApplying() {
-    if (!win::writeUpdateOutcome(GetLocalAppDataDir(), win::UpdateOutcome::State::Applying))
+namespace {
+
+// A record of work that begins now on the open database.
+void recordBeginning(win::UpdateOutcome::State state, const QString& reason = {}) {
+    win::UpdateOutcome record;
+    record.state = state;
+    record.reason = reason;
+    record.database = dm->db.DatabaseName;
+    record.began = QDateTime::currentDateTime();
+    if (!win::writeUpdateOutcome(GetLocalAppDataDir(), record))
         throw EExchangeError(
             QStringLiteral("Не вдається записати %1").arg(win::updateOutcomeFile(GetLocalAppDataDir())));
+}
+
+} // namespace
+
+void recordUpdateApplying() {
+    recordBeginning(win::UpdateOutcome::State::Applying);
+}
+
+void recordProgramHandedOver() {
+    recordBeginning(win::UpdateOutcome::State::ProgramPending);
 }
 
 void clearUpdateRecord() {
@@ -504,16 +565,68 @@ void clearUpdateRecord() {
 }
 
 void recordUpdateHandedOver() {
-    if (!win::writeUpdateOutcome(GetLocalAppDataDir(), win::UpdateOutcome::State::Pending))
+    if (!win::moveUpdateOutcome(GetLocalAppDataDir(), win::UpdateOutcome::State::Pending))
         std::cerr << "Cannot write " << win::updateOutcomeFile(GetLocalAppDataDir()).toStdString()
                   << std::endl;
 }
 
 void recordRollbackStarting(const QString& point) {
-    if (!win::writeUpdateOutcome(GetLocalAppDataDir(), win::UpdateOutcome::State::RollingBack, point))
-        throw EExchangeError(
-            QStringLiteral("Не вдається записати %1").arg(win::updateOutcomeFile(GetLocalAppDataDir())));
+    recordBeginning(win::UpdateOutcome::State::RollingBack, point);
 }
+
+namespace {
+
+// Whether a rollback's record still applies to the server's database it began on, asked before the
+// login with the installation's administrator login.
+Settling rollbackSettling(const QString& connection, const QStringList& login,
+                          const win::UpdateOutcome& record) {
+    TIBDatabase database;
+    database.DatabaseName = connection;
+    database.Params = login + QStringList{QStringLiteral("lc_ctype=WIN1251")};
+    try {
+        database.Open();
+    } catch (const EDatabaseError& error) {
+        // Another computer holds its one attachment: its work goes on, and the login refuses
+        // meanwhile. Otherwise a restore cut short may have left no database to ask: it is put back.
+        std::cerr << "Before the rollback's restore: " << error.message().toStdString() << std::endl;
+        return error.isShutDown() ? Settling::Wait : Settling::Act;
+    }
+    try {
+        TIBTransaction transaction;
+        transaction.DefaultDatabase = &database;
+        TIBQuery q(&database, &transaction);
+        const SharedDatabaseState state = readSharedDatabaseState(q);
+        q.Close();
+        transaction.Commit();
+        database.Close();
+        return settlingOf(state, record);
+    } catch (const EDatabaseError& error) {
+        // A database half restored may lack what is asked: it is put back.
+        std::cerr << "Before the rollback's restore: " << error.message().toStdString() << std::endl;
+        database.Close();
+        return Settling::Act;
+    }
+}
+
+// A new program alone was handed to the updater: the database is as it was, and only the program
+// file in place tells how the updater did.
+Settlement settleProgramAlone(const win::UpdateOutcome& outcome) {
+    QString reason = outcome.reason;
+    if (outcome.state == win::UpdateOutcome::State::ProgramPending) {
+        const QString staged = lastAppFolder() + PackageProgramEntry;
+        reason = !QFileInfo::exists(staged) || sameContent(staged, installedProgramFile())
+                     ? QString()
+                     : QStringLiteral("програму оновлення не завершено");
+    }
+    win::deleteTree(lastAppFolder());
+    clearUpdateRecord();
+    if (reason.isEmpty())
+        return {};
+    // Offered again by the check at the start.
+    return {UpdateFailedText + QLatin1Char('\n') + UpdateNotInstalledText.arg(reason), false};
+}
+
+} // namespace
 
 Settlement finishInterruptedRollback() {
     const QString data = GetLocalAppDataDir();
@@ -530,22 +643,36 @@ Settlement finishInterruptedRollback() {
         win::clearUpdateOutcome(data);
         return {RollbackFailedText + QLatin1Char('\n') + RollbackPointGoneText.arg(outcome.reason), false};
     }
-    if (const QStringList entry = serverBackupEntry(point); !entry.isEmpty()) {
+    // Whether the server's backup is back is the record's to say: a backup is removed only once
+    // the record says so.
+    if (const QStringList entry = serverBackupEntry(point); !outcome.databaseBack && !entry.isEmpty()) {
         try {
             const ServerCredentials credentials = readServerCredentials();
-            restoreFromBackup(entry.at(0), entry.at(1),
-                              {QStringLiteral("user_name=") + credentials.adminUser,
-                               QStringLiteral("password=") + credentials.adminPassword},
-                              point, false);
+            const QStringList login{QStringLiteral("user_name=") + credentials.adminUser,
+                                    QStringLiteral("password=") + credentials.adminPassword};
+            switch (rollbackSettling(entry.at(0), login, outcome)) {
+            case Settling::Wait:
+                return {};
+            case Settling::SettledElsewhere:
+                return {dropSettledElsewhere(point, outcome), false};
+            case Settling::Act:
+                break;
+            }
+            restoreFromBackup(entry.at(0), entry.at(1), login, point, false);
         } catch (const std::exception& error) {
             return {RollbackFailedText + QLatin1Char('\n') + failureText(error) + QLatin1Char('\n') +
                         RollbackAtNextStartText,
                     true};
         }
+    } else if (!outcome.databaseBack && !outcome.database.isEmpty() &&
+               !isEmbeddedDatabase(outcome.database)) {
+        // Begun on a server's database, which only the server's backup puts back.
+        win::clearUpdateOutcome(data);
+        return {RollbackFailedText + QLatin1Char('\n') + RollbackBackupGoneText.arg(outcome.reason), false};
     }
     QString problem = updaterProblem();
     if (problem.isEmpty() &&
-        !win::writeUpdateOutcome(data, win::UpdateOutcome::State::RollbackResumed, outcome.reason))
+        !win::moveUpdateOutcome(data, win::UpdateOutcome::State::RollbackResumed, outcome.reason))
         problem = QStringLiteral("не вдається записати %1").arg(win::updateOutcomeFile(data));
     if (problem.isEmpty() &&
         !startUpdaterHook(updaterProgram(), {QStringLiteral("rollback"), outcome.reason}))
@@ -560,21 +687,23 @@ Settlement finishInterruptedRollback() {
 }
 
 Settlement settlePreviousUpdate() {
+    using State = win::UpdateOutcome::State;
     const QString data = GetLocalAppDataDir();
     const win::UpdateOutcome outcome = win::readUpdateOutcome(data);
-    if (outcome.state == win::UpdateOutcome::State::None ||
-        outcome.state == win::UpdateOutcome::State::RollingBack ||
-        outcome.state == win::UpdateOutcome::State::RollbackResumed)
+    if (outcome.state == State::None || outcome.state == State::RollingBack ||
+        outcome.state == State::RollbackResumed)
         return {};
-    if (outcome.state == win::UpdateOutcome::State::RollbackFailed) {
+    if (outcome.state == State::RollbackFailed) {
         win::clearUpdateOutcome(data);
         return {RollbackFailedText + QLatin1Char('\n') +
                     (isEmbeddedDatabase() ? RollbackFilesNotBackText : ServerRollbackFilesNotBackText) +
                     QLatin1Char('\n') + ReasonText.arg(outcome.reason),
                 false};
     }
+    if (outcome.state == State::ProgramPending || outcome.state == State::ProgramFailed)
+        return settleProgramAlone(outcome);
     QString reason = outcome.reason;
-    if (outcome.state == win::UpdateOutcome::State::Pending) {
+    if (outcome.state == State::Pending) {
         // The updater never said how it ended: the program file in place tells.
         const QString staged = lastAppFolder() + PackageProgramEntry;
         if (!QFileInfo::exists(staged) || sameContent(staged, installedProgramFile())) {
@@ -583,21 +712,63 @@ Settlement settlePreviousUpdate() {
             return {};
         }
         reason = QStringLiteral("програму оновлення не завершено");
-    } else if (outcome.state == win::UpdateOutcome::State::Applying) {
+    } else if (outcome.state == State::Applying) {
         reason = QStringLiteral("оновлення бази даних перервано");
+    }
+    // Settled on the database it began on only.
+    if (!outcome.database.isEmpty() && outcome.database != dm->db.DatabaseName)
+        return {OtherDatabaseUnsettledText.arg(outcome.database), false};
+    const QString point = rollbackPointName();
+    const QString pointFolder = point.isEmpty() ? QString() : backupFolder() + point + QLatin1Char('/');
+    if (!isEmbeddedDatabase()) {
+        SharedDatabaseState state;
+        try {
+            state = readSharedDatabaseState(dm->q1);
+        } catch (const EDatabaseError& error) {
+            return {UpdateFailedText + QLatin1Char('\n') + failureText(error) + QLatin1Char('\n') +
+                        RestoreAtNextStartText,
+                    true};
+        }
+        switch (settlingOf(state, outcome)) {
+        case Settling::Wait:
+            return {};
+        case Settling::SettledElsewhere: {
+            const QString told = dropSettledElsewhere(pointFolder, outcome);
+            // Shut down by someone else's work: nobody works on it until that is finished.
+            if (state.shutDown)
+                return {told + QLatin1Char('\n') + DatabaseShutDownText, true};
+            return {told, false};
+        }
+        case Settling::Act:
+            break;
+        }
     }
     QString message =
         UpdateFailedText + QLatin1Char('\n') + UpdateNotInstalledText.arg(reason) + QLatin1Char('\n');
-    const QString point = rollbackPointName();
+    if (outcome.databaseBack) {
+        // Put back by a start before, which failed after that: the rest (online, the mark) is
+        // settleSharedWork's.
+        if (!pointFolder.isEmpty())
+            removeServerBackup(pointFolder);
+        win::deleteTree(lastAppFolder());
+        win::clearUpdateOutcome(data);
+        return {message + DatabaseRestoredText, false};
+    }
     try {
         if (point.isEmpty())
             throw EExchangeError(NoRollbackPointText);
-        putRollbackPointBack(backupFolder() + point + QLatin1Char('/'));
+        putRollbackPointBack(pointFolder);
         message += DatabaseRestoredText;
         win::deleteTree(lastAppFolder());
         win::clearUpdateOutcome(data);
         return {message, false};
     } catch (const std::exception& error) {
+        if (win::readUpdateOutcome(data).databaseBack) {
+            // Back, but not open again: the next start finishes it without putting it back twice.
+            return {message + DatabaseRestoredText + QLatin1Char('\n') + failureText(error) +
+                        QLatin1Char('\n') + FinishAtNextStartText,
+                    true};
+        }
         // Nobody works on the half-updated database: the program ends and tries again next time.
         message +=
             DatabaseNotRestoredText.arg(failureText(error)) + QLatin1Char('\n') + RestoreAtNextStartText;

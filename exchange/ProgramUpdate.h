@@ -58,6 +58,8 @@ inline const QString DatabaseOnlineFailedText =
     QStringLiteral("Не вдалося знову відкрити базу даних на сервері для роботи: вона лишилася закритою для "
                    "інших комп’ютерів. Orvenix спробує відкрити її під час наступного запуску; якщо не "
                    "вийде, зверніться до адміністратора сервера бази даних.");
+inline const QString DatabaseReopenFailedText = QStringLiteral(
+    "Базу даних на сервері повернено до стану перед оновленням, але знову відкрити її не вдалося.");
 inline const QString DatabaseActionFailedText = QStringLiteral("Сервер бази даних не виконав дію.");
 inline const QString ServerDatabaseRestoreText =
     QStringLiteral("База даних відкрита через сервер Firebird, а в точці відкату немає її резервної копії, "
@@ -67,6 +69,24 @@ inline const QString DatabaseSwapFailedText = QStringLiteral(
     "і чи можна писати в теку програми.");
 inline const QString OtherDatabaseRestoreText =
     QStringLiteral("Точку відкату збережено для іншої бази даних: відкат не виконано.");
+inline const QString UpdateSettledElsewhereText = QStringLiteral(
+    "Оновлення Orvenix, перерване на цьому комп’ютері, тим часом уже врегульовано на сервері бази даних "
+    "(іншим комп’ютером або адміністратором): базу даних не змінено, а її резервну копію з точки відкату "
+    "цього оновлення вилучено.");
+inline const QString RollbackSettledElsewhereText = QStringLiteral(
+    "Відкат Orvenix, перерваний на цьому комп’ютері, тим часом уже врегульовано на сервері бази даних "
+    "(іншим комп’ютером або адміністратором): базу даних і програму не змінено, а резервну копію бази "
+    "даних з точки відкату вилучено.");
+inline const QString OtherDatabaseUnsettledText = QStringLiteral(
+    "Оновлення Orvenix, розпочате на цьому комп’ютері для бази даних %1, не завершено. Її буде повернено до "
+    "стану перед оновленням, коли Orvenix знову відкриє цю базу даних; до того нове оновлення не "
+    "розпочнеться.");
+inline const QString FinishAtNextStartText = QStringLiteral(
+    "Решту буде завершено під час наступного запуску Orvenix, тому програму зараз буде закрито.");
+inline const QString RollbackBackupGoneText = QStringLiteral(
+    "Відкат до попередньої версії не було завершено, а резервної копії бази даних у точці відкату %1 вже "
+    "немає: програма та база даних лишилися такими, якими їх залишив перерваний відкат. Зверніться до "
+    "постачальника.");
 // In a rollback point of a database that a server holds: the connection string and the server's
 // backup file (its name in the point), one a line.
 inline const QString ServerBackupEntry = QStringLiteral("server-backup");
@@ -99,8 +119,10 @@ QString updaterProgram();
 void requireUpdater();
 
 // Whether the data module's database is a file opened through the embedded engine (not through
-// a server, which holds the file and locks it).
+// a server, which holds the file and locks it): connectsToServer of its connection string.
 bool isEmbeddedDatabase();
+// The same of a connection string.
+bool isEmbeddedDatabase(const QString& connection);
 
 // The names of the installed packages (updates rows of type "updateApp").
 QStringList installedPackages();
@@ -135,13 +157,20 @@ void makeRollbackPoint(const QString& version, const std::function<void(const QS
 
 // Whether the rollback point folder holds a server's backup of the database.
 bool hasServerBackup(const QString& point);
+// Removes that backup (its entry and its file) from the point.
+void removeServerBackup(const QString& point);
 // Puts the server's backup of the rollback point back over the database: refuses while another
 // seat is attached, closes the connection, shuts the database down for this program, restores,
-// removes the used backup, brings the database online and leaves the connection closed. Throws
-// EExchangeError (OtherDatabaseRestoreText, OtherSeatsText, SoleUseFailedText: nothing changed,
-// the connection open again) or EDatabaseChanged (the restore itself failed: the database is
-// left shut down for this program).
+// records that the database is back (the record's databaseBack) before it removes the used
+// backup, brings the database online and leaves the connection closed. Throws EExchangeError
+// (OtherDatabaseRestoreText, OtherSeatsText, SoleUseFailedText: nothing changed, the connection
+// open again) or EDatabaseChanged (the restore itself failed: the database is left shut down for
+// this program; or a step after it: the database is back, and the record says so).
 void restoreServerBackup(const QString& point);
+// Called with the name of each step of a server's restore once the backup is back ("used": before
+// the record says so and the backup is removed; "online": before the database is brought online),
+// so that a test can end the process or break the server there. Unset in the program.
+extern std::function<void(const QString& step)> serverRestoreStepHook;
 
 // The name of the rollback point the last update kept: the only folder of the Backup folder (of
 // several, the newest); empty when there is none.
@@ -149,7 +178,8 @@ QString rollbackPointName();
 // Puts the database of a rollback point back (the folder path, with its "/"): the copy of the
 // database file in place of dbPath, swapped with the connection closed, or the server's backup
 // for a database a server holds. The open transaction is rolled back first; the connection is
-// open again afterwards. Throws EExchangeError, EDatabaseError.
+// open again afterwards. Throws EExchangeError, EDatabaseError, EDatabaseChanged (the server's
+// backup is back, a later step failed).
 void putRollbackPointBack(const QString& point);
 
 // Finishes (or undoes) a swap of the program or database file that a killed run of the updater
@@ -164,24 +194,35 @@ struct Settlement {
     bool endProgram = false;
 };
 // Runs before the login: a rollback that began (RollingBack) and did not end is finished: the
-// server's backup of its point, when it is still there, is put back with the installation's
-// administrator login, and the updater is started to put the point's files back (the program then
-// ends). Once only: when the updater cannot be started, or a start has started it for this
-// rollback before, the record is cleared and the text says that the program is not back, and
-// the start goes on to the login; without its point it says so and goes on as well.
+// server's backup of its point, unless the record says the database is back already, is put back
+// with the installation's administrator login, and the updater is started to put the point's
+// files back (the program then ends). A server's database that another computer holds is left
+// for the login to refuse; one that no longer carries this computer's mark (settlingOf) is not
+// put back: the record and the backup go, and the text says so. Once only: when the updater
+// cannot be started, or a start has started it for this rollback before, the record is cleared
+// and the text says that the program is not back, and the start goes on to the login; without
+// its point, or without the server's backup that the database needed, it says so and goes on as
+// well.
 Settlement finishInterruptedRollback();
 // Runs once the login opened the database, before anyone works on it. When the last update did
 // not end (the new program could not be put in place, the updater never did it, or the program
 // was killed while it changed the database) the database of the rollback point is put back and
 // the text for the user returned; the package is then no longer recorded and is offered again.
-// When it cannot be put back, the text says so and the program ends, to try again at the next
-// start. A rollback whose files the updater could not put back is told. Nothing happens after an
+// Only on the database the update began on (on another the record waits, and the text says so),
+// and on a server's database only while the record still applies there (settlingOf; otherwise
+// the record and the point's backup go and the text says so). A database the record says is back
+// already is only finished. When it cannot be put back, the text says so and the program ends, to
+// try again at the next start. A rollback whose files the updater could not put back is told, and
+// so is a new program alone that the updater did not put in place. Nothing happens after an
 // update that ended well.
 Settlement settlePreviousUpdate();
 // Records that an update begins to change the database (a kill from here on is undone by
 // settlePreviousUpdate), that it is handed to the updater, or that it ended before that.
 void recordUpdateApplying();
 void recordUpdateHandedOver();
+// Records that a new program alone (the database stays as it is) is handed to the updater.
+// Throws EExchangeError.
+void recordProgramHandedOver();
 void clearUpdateRecord();
 // Records that a rollback to the point of that name begins (finishInterruptedRollback finishes it
 // after a kill); the updater clears it once the point's files are back.

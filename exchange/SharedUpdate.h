@@ -2,9 +2,15 @@
 // What an update or a rollback of a database that a Firebird server holds does so that the other
 // computers sharing it keep out until it is whole again: the mark in the database (UpdateMark),
 // written before anything changes and cleared, with the database online again, once it is whole.
-// Nothing of it on a file the program opens itself.
+// Nothing of it on a file the program opens itself. And whether the work this computer left
+// unfinished on such a database is still its own to settle there.
 #include "exchange/ProgramUpdate.h"
+#include "platform/win/UpdateHandOver.h"
 #include "shell/UpdateMark.h"
+
+#include <QDateTime>
+
+class TIBQuery;
 
 namespace exchange {
 
@@ -18,5 +24,30 @@ void finishSharedWork();
 // settled: a database this seat left shut down or marked is brought online and its mark cleared.
 // The text tells a failure (the program goes on; the next start tries again).
 Settlement settleSharedWork();
+
+// What a database a server holds says of the work under way on it.
+struct SharedDatabaseState {
+    bool marked = false; // it carries a mark
+    bool markedByThisSeat = false;
+    bool shutDown = false;
+    QDateTime newestPackage; // when its newest package was installed (as stored); invalid: none
+};
+// Reads it on q (its own connection's query). Throws EDatabaseError.
+SharedDatabaseState readSharedDatabaseState(TIBQuery& q);
+
+enum class Settling {
+    Act,              // the work is this computer's to settle: it puts the database back or finishes
+    SettledElsewhere, // the database has been settled without it: its record no longer applies
+    Wait,             // another computer's work is under way there: nothing is done meanwhile
+};
+// Whether this computer's record of an unfinished update or rollback still applies to the
+// database: while the database carries this computer's mark, or is shut down with no mark and
+// no package was installed on it after the record began (a record whose database is back, or
+// that does not say when it began, counts as the newest).
+Settling settlingOf(const SharedDatabaseState& database, const win::UpdateOutcome& record);
+
+// When the record does not apply any more: clears it, the staged program and the server's
+// backup of the rollback point (so it is never put back over the work done since), and says so.
+QString dropSettledElsewhere(const QString& point, const win::UpdateOutcome& record);
 
 } // namespace exchange

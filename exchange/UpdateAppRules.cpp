@@ -87,6 +87,31 @@ QStringList waitingPackages(const QStringList& serverFiles, const QStringList& i
     return waiting;
 }
 
+UpdateOffer updateOffer(const QStringList& serverFiles, const QStringList& installedPackages,
+                        const QString& runningVersion) {
+    UpdateOffer offer;
+    for (const QString& package : installedPackages) {
+        if (isPackageName(package) &&
+            (offer.databaseVersion.isEmpty() ||
+             compareVersions(getAppLastVersion(package), offer.databaseVersion) > 0))
+            offer.databaseVersion = getAppLastVersion(package);
+    }
+    offer.packages =
+        waitingPackages(serverFiles, installedPackages, installedVersion(runningVersion, installedPackages));
+    offer.programBehind =
+        !offer.databaseVersion.isEmpty() && compareVersions(runningVersion, offer.databaseVersion) < 0;
+    if (!offer.packages.isEmpty() || !offer.programBehind)
+        return offer;
+    for (const QString& name : serverFiles) {
+        if (installedPackages.contains(name) && isPackageName(name) &&
+            compareVersions(getAppLastVersion(name), offer.databaseVersion) == 0) {
+            offer.programPackage = name;
+            break;
+        }
+    }
+    return offer;
+}
+
 QStringList scriptStatements(const QByteArray& script) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(script);

@@ -25,6 +25,21 @@ QString installedVersion(const QString& runningVersion, const QStringList& insta
 QStringList waitingPackages(const QStringList& serverFiles, const QStringList& installedPackages,
                             const QString& installed);
 
+// What the update window offers, from the server folder's file names, the installed packages and
+// the running version: the packages that wait for the database (their update brings the database
+// and the program up to the newest of them); else, when the program is older than the newest
+// package the database has installed (its version), that package's program alone, if the server
+// still holds the package.
+struct UpdateOffer {
+    QStringList packages;    // the waiting packages, oldest first
+    QString programPackage;  // no package waits: the installed package whose program is offered
+    QString databaseVersion; // the version of the newest package installed; empty: none
+    // The program is older than the database's version (whether or not the server has it).
+    bool programBehind = false;
+};
+UpdateOffer updateOffer(const QStringList& serverFiles, const QStringList& installedPackages,
+                        const QString& runningVersion);
+
 // The statements of a script: every statement ends at a ";", which stays part of it; what
 // follows the last ";" is not a statement. Blank statements are dropped. The bytes are UTF-8,
 // or Windows-1251 where they are not valid UTF-8.

@@ -476,10 +476,10 @@ PanelCheck checkPanelSet(GdFormState& s, int remainder) {
                 const PanelCounts c = countPanels(s);
                 if (c.steelPanels500 < c.steelPanels610 && c.steelPanels500 != 0 && c.steelPanels500 != 1)
                     lines << QStringLiteral("Набір панелей не підходить для M-Type: рекомендовано тільки 1 "
-                                            "панель 500мм для базового набору панелей 610мм !");
+                                            "панель 500мм для базового набору панелей 610мм!");
                 if (c.steelPanels610 < c.steelPanels500 && c.steelPanels610 != 0 && c.steelPanels610 != 1)
                     lines << QStringLiteral("Набір панелей не підходить для M-Type: рекомендовано тільки 1 "
-                                            "панель 610мм для базового набору панелей 500мм !");
+                                            "панель 610мм для базового набору панелей 500мм!");
             }
         }
     }

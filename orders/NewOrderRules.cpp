@@ -41,13 +41,24 @@ bool sameMoney(double a, double b) {
     return shownMoney(a) == shownMoney(b);
 }
 
-// The row's sum when it still gives the row's discount over the sum before discount s, both as
-// shown: a sum typed over left the discount it gives rounded to two decimals, and working the sum
-// out again from that discount would lose the kopiykas typed.
+// A kopiyka, and what the products of two-decimal amounts carry in their last bits.
+constexpr double Kopiyka = 0.01 + 1e-7;
+
+// Whether a row's sum t stands between its sum before discount s and its discount d (percent):
+// it gives that discount as shown (a sum typed over leaves the discount it gives, rounded to two
+// decimals), or lies within a kopiyka of what they give (the sum worked out from them, or the
+// kopiyka of the total an older program counted, see loadedOrderRows).
+bool sumFitsDiscount(double s, double d, double t) {
+    return std::fabs(s * (1 - d / 100) - t) <= Kopiyka ||
+           (s != 0 && fixedText(100 - t * 100 / s, 2) == fixedText(d, 2));
+}
+
+// The row's sum when it still stands between the sum before discount s and the discount d, the sum
+// before discount as shown: working the sum out again from them would lose the kopiykas typed.
 std::optional<double> sumGivingDiscount(const OrderGridRow& row, double s, double d) {
     double shownSum = 0, t = 0;
     if (s == 0 || !readCell(row, colSumBeforeDiscount, shownSum) || !sameMoney(shownSum, s) ||
-        !readCell(row, colSum, t) || fixedText(100 - t * 100 / s, 2) != fixedText(d, 2))
+        !readCell(row, colSum, t) || !sumFitsDiscount(s, d, t))
         return std::nullopt;
     return t;
 }
@@ -170,8 +181,16 @@ OrderGridRow shownItemRow(const StoredItem& item, double priceWithMargin, double
 
 } // namespace
 
+bool storedCellsFit(const StoredItem& item) {
+    if (!item.priceWithMargin || !item.sumBeforeDiscount)
+        return false;
+    const double q = item.quantity, m = *item.priceWithMargin, s = *item.sumBeforeDiscount;
+    const bool priceGivesSum = std::fabs(q * m - s) <= Kopiyka || (q != 0 && sameMoney(s / q, m));
+    return priceGivesSum && sumFitsDiscount(s, item.discount, item.cost);
+}
+
 OrderGridRow loadedItemRow(const StoredItem& item, double orderMargin) {
-    if (item.priceWithMargin && item.sumBeforeDiscount)
+    if (storedCellsFit(item))
         return shownItemRow(item, *item.priceWithMargin, *item.sumBeforeDiscount);
     const double q = item.quantity;
     const double kept = 1 - item.discount / 100;
@@ -190,15 +209,93 @@ OrderGridRow loadedItemRow(const StoredItem& item, double orderMargin) {
     return shownItemRow(item, own, shownMoney(q * own));
 }
 
+namespace {
+
+// How far (in kopiykas) the unrounded sum of a row's sum before discount and discount lies beyond
+// its shown sum in direction step (+1 or -1); none when it does not. A kopiyka moved that way
+// keeps the sum within a kopiyka of that value, so the row's recalculations keep it.
+std::optional<double> roomToward(const OrderGridRow& row, int step) {
+    double s = 0, d = 0, t = 0;
+    if (!readCell(row, colSumBeforeDiscount, s) || !readCell(row, colDiscount, d) ||
+        !readCell(row, colSum, t))
+        return std::nullopt;
+    const double shown = double(std::llround(t * 100));
+    const double room = (s * (1 - d / 100) * 100 - shown) * step;
+    if (room <= 1e-6 || shown + step < 0)
+        return std::nullopt;
+    return room;
+}
+
+bool movedSumGivesDiscount(const OrderGridRow& row, int step) {
+    double s = 0, d = 0, t = 0;
+    readCell(row, colSumBeforeDiscount, s);
+    readCell(row, colDiscount, d);
+    readCell(row, colSum, t);
+    const double moved = double(std::llround(t * 100) + step) / 100;
+    return s != 0 && fixedText(100 - moved * 100 / s, 2) == fixedText(d, 2);
+}
+
+long long totalKopiykas(const std::vector<OrderGridRow>& rows, const OrderHeaderValues& header) {
+    return std::llround(orderTotals(rows, header).total * 100);
+}
+
+} // namespace
+
+std::vector<OrderGridRow> loadedOrderRows(const std::vector<StoredItem>& items,
+                                          const OrderHeaderValues& header,
+                                          std::optional<double> storedTotal) {
+    std::vector<OrderGridRow> rows;
+    std::vector<size_t> readAsOld; // rows read from their price and sum, not from their stored cells
+    for (const StoredItem& item : items) {
+        if (!storedCellsFit(item))
+            readAsOld.push_back(rows.size());
+        rows.push_back(loadedItemRow(item, header.margin));
+    }
+    if (!storedTotal || readAsOld.empty())
+        return rows;
+    const long long target = std::llround(shownMoney(*storedTotal) * 100);
+    long long total = totalKopiykas(rows, header);
+    if (total == target)
+        return rows;
+    const int step = target > total ? 1 : -1;
+    std::vector<OrderGridRow> moved = rows;
+    // Each move takes a row a kopiyka nearer to (or at most a kopiyka past) what the total counted,
+    // so there are only so many.
+    while ((target - total) * step > 0) {
+        // A row whose moved sum still gives its discount as shown first (a pass over its sum then
+        // leaves the discount as it is), then the one farthest from its value.
+        std::optional<size_t> chosen;
+        std::pair<bool, double> best{false, 0};
+        for (const size_t index : readAsOld) {
+            const std::optional<double> room = roomToward(moved[index], step);
+            if (!room)
+                continue;
+            const std::pair<bool, double> rank{movedSumGivesDiscount(moved[index], step), *room};
+            if (!chosen || rank > best) {
+                chosen = index;
+                best = rank;
+            }
+        }
+        if (!chosen)
+            return rows;
+        OrderGridRow& row = moved[*chosen];
+        double t = 0;
+        readCell(row, colSum, t);
+        row[colSum] = fixedText(double(std::llround(t * 100) + step) / 100, 2);
+        total = totalKopiykas(moved, header);
+    }
+    // Past it (the installation rounds along with the rows): the rows stay as read.
+    return total == target ? moved : rows;
+}
+
 std::optional<QString> itemValueRefusal(int number, int column, const QString& text) {
     double value = 0;
-    if ((column != colQuantity && column != colDiscount) || !win::tryParseFloat(text, value))
-        return std::nullopt;
-    if (column == colQuantity && !(value >= 0 && value < ItemQuantityLimit))
-        return QStringLiteral("Позиція %1: кількість має бути не менше 0 і менше %2.")
+    const bool readable = win::tryParseFloat(text, value);
+    if (column == colQuantity && !(readable && value > 0 && value < ItemQuantityLimit))
+        return QStringLiteral("Позиція %1: кількість має бути більше 0 і менше %2.")
             .arg(number)
             .arg(ItemQuantityLimit, 0, 'f', 0);
-    if (column == colDiscount && !(value >= 0 && value <= 100))
+    if (column == colDiscount && readable && !(value >= 0 && value <= 100))
         return QStringLiteral("Позиція %1: знижка має бути від 0 до 100 %.").arg(number);
     return std::nullopt;
 }

@@ -29,6 +29,7 @@ struct OrderHeaderValues {
     double discount = 0;
     double installPercent = 0;
     double installSum = 0;
+    bool operator==(const OrderHeaderValues&) const = default;
 };
 
 enum class RowRecalc {
@@ -40,7 +41,8 @@ enum class RowRecalc {
 // Recalculates a row as after an edit of column col (0: no edit). Col 0 with applyOrderDiscount
 // gives the row the order's discount and margin; an edit of column 5 sets the order margin to 0,
 // one of column 7 or 9 the order discount. A sum typed over stays as typed through any pass that
-// leaves the row's sum before discount and discount as they were.
+// leaves the row's sum before discount and discount as they were, and so does a sum within a
+// kopiyka of what they give.
 RowRecalc recalcRow(OrderGridRow& row, int col, bool applyOrderDiscount, OrderHeaderValues& header);
 
 struct OrderTotals {
@@ -68,18 +70,38 @@ struct StoredItem {
     std::optional<double> priceWithMargin;
     std::optional<double> sumBeforeDiscount;
 };
-// The row a stored item shows: its stored cells. An item stored without its price with margin and
-// sum before discount takes the first reading that fits its stored sum: the price with the order
-// margin (its sum, or a sum typed over at it), the stored sum's own price (a price typed over or a
-// calculator's), a sum before discount typed over; the sum's own price when none does. The
-// quantity is shown as stored (3 decimals).
+// Whether an item's stored price with margin and sum before discount still fit the rest of its
+// row, each within a kopiyka: the quantity times the price with margin is the sum before discount
+// (or the price is that sum's share, as a sum typed over leaves it), and the discount lies
+// between the sum before discount and the sum (the sum follows from them, or is a sum typed over
+// that gives the discount). A program that does not know the two columns (an older one on another
+// computer) rewrites the rest of the row and leaves them as they were. False without them.
+bool storedCellsFit(const StoredItem& item);
+// The row a stored item shows: its stored cells while they fit (storedCellsFit). An item stored
+// without its price with margin and sum before discount, or with ones that no longer fit, takes
+// the first reading that fits its stored sum: the price with the order margin (its sum, or a sum
+// typed over at it), the stored sum's own price (a price typed over or a calculator's), a sum
+// before discount typed over; the sum's own price when none does. The quantity is shown as stored
+// (3 decimals).
 OrderGridRow loadedItemRow(const StoredItem& item, double orderMargin);
+// The rows of a stored order in the items' order, each as loadedItemRow reads it. A program that
+// did not store the two columns counted "Всього" from the rows' sums before they were rounded to
+// the kopiykas each row showed, so the rows it left can add up a kopiyka or two off the total it
+// stored (storedTotal, what the journal shows). The sums of such rows (never of rows read as
+// stored) are then moved a kopiyka at a time toward the unrounded sum of their sum before discount
+// and discount (first a row whose moved sum still gives its discount as shown, then the one
+// farthest from that value) until "Всього" is the stored total; when it cannot be reached so, the
+// rows stay as read. A moved sum stays within a kopiyka of that value, so the row's
+// recalculations keep it as they keep a sum typed over.
+std::vector<OrderGridRow> loadedOrderRows(const std::vector<StoredItem>& items,
+                                          const OrderHeaderValues& header, std::optional<double> storedTotal);
 
-// An item's quantity is at least 0 and below this.
+// An item's quantity is above 0 and below this.
 constexpr double ItemQuantityLimit = 100000;
 // Why the text of a grid cell cannot stand in item `number`'s column, naming the item and the
-// field: a quantity outside 0 to below ItemQuantityLimit, a discount outside 0 to 100 %. None for
-// every other column and for a text that is no number (the recalculation leaves such a row).
+// field: a quantity that is no number above 0 and below ItemQuantityLimit (an emptied cell
+// included, which the order could not store), a discount outside 0 to 100 %. None for every other
+// column and for a discount that is no number (the recalculation leaves such a row).
 std::optional<QString> itemValueRefusal(int number, int column, const QString& text);
 // The same for the quantity and discount of a whole row.
 std::optional<QString> itemRowRefusal(int number, const OrderGridRow& row);

@@ -361,6 +361,7 @@ private:
         int subLine = 0;
         int doorRow = 0; // the row of the door's own line, the panel line that opens the block
         qint64 doorHryvnias = 0, linesHryvnias = 0;
+        double doorPieces = 0;
         for (const StoredPricedLine& line : stored.pricedLines) {
             const bool panel =
                 line.code == QStringLiteral("BVK PANEL") || line.code == QStringLiteral("QEV PANEL");
@@ -399,8 +400,10 @@ private:
                 roundEven(withMargin * line.qunt * line.quantity * quantity * rate * factor);
             m_values.set(m_row, 7, hryvnias);
             linesHryvnias += hryvnias;
-            if (m_row == doorRow)
+            if (m_row == doorRow) {
                 doorHryvnias = hryvnias;
+                doorPieces = line.quantity * quantity;
+            }
             ++m_row;
         }
         if (subLine == 1)
@@ -412,11 +415,19 @@ private:
         blockSum.Font().Bold(true);
         m_values.set(m_row, 6, QStringLiteral("Всього:"));
         // The block is the item's sum in the order, as a roller shutter's amount is. The lines,
-        // each rounded on its own, may come to a hryvnia or so beside it: the door's own line
-        // takes that difference, so that the block adds up to the lines it prints.
+        // each rounded on its own, may come to a hryvnia or so beside it (more when the sum was
+        // typed over: the row's discount it leaves is rounded to the hundredth): the door's own
+        // line takes that difference, so that the block adds up to the lines it prints, and its
+        // price and sum become what that amount gives at the rate, so that price x rate still
+        // gives the amount printed beside them.
         const qint64 blockHryvnias = roundEven(inHryvnias(sum, rate));
-        if (doorRow != 0)
-            m_values.set(doorRow, 7, doorHryvnias + blockHryvnias - linesHryvnias);
+        if (doorRow != 0 && blockHryvnias != linesHryvnias) {
+            const qint64 doorAmount = doorHryvnias + blockHryvnias - linesHryvnias;
+            const double doorSum = divide(double(doorAmount), rate, number, QStringLiteral("курс"));
+            m_values.set(doorRow, 4, divide(doorSum, doorPieces, number, QStringLiteral("кількість")));
+            m_values.set(doorRow, 6, doorSum);
+            m_values.set(doorRow, 7, doorAmount);
+        }
         m_values.set(m_row, 7, blockHryvnias);
         m_printedHryvnias += blockHryvnias;
         m_row += 2;

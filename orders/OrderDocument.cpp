@@ -106,6 +106,19 @@ void OrderDocument::forgetStoredNumbers() {
         item.storedNumber.reset();
 }
 
+OrderDocument::Snapshot OrderDocument::snapshot() const {
+    Snapshot taken;
+    taken.m_items.reserve(m_items.size());
+    for (const Item& item : m_items) {
+        std::vector<QString> formDetails;
+        formDetails.reserve(MaxFormDetails);
+        for (int slot = 1; slot < MaxFormDetails; ++slot)
+            formDetails.push_back(item.buffers.formDetail(slot));
+        taken.m_items.push_back({item.row, item.buffers.lines(), std::move(formDetails), item.storedNumber});
+    }
+    return taken;
+}
+
 OrderItemLink OrderDocument::linkFor(const QString& mode, int selectedItemNumber) {
     if (mode == QLatin1String("edit") || mode == QLatin1String("view")) {
         const ItemHandle selected = itemAt(selectedItemNumber);

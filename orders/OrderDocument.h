@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QSet>
 #include <optional>
+#include <vector>
 
 namespace orders {
 
@@ -80,6 +81,25 @@ class OrderItemLink;
 class OrderDocument : public QObject {
     Q_OBJECT
 public:
+    // What the items hold at one moment as a save stores them: their rows, component lines and
+    // slots, and the numbers they are stored under. A window keeps one from its last reading or
+    // save to tell whether it still holds what is stored.
+    class Snapshot {
+    public:
+        bool operator==(const Snapshot&) const = default;
+
+    private:
+        friend class OrderDocument;
+        struct Item {
+            OrderGridRow row;
+            std::vector<TOrderCalcLine> lines;
+            std::vector<QString> formDetails;
+            std::optional<int> storedNumber;
+            bool operator==(const Item&) const = default;
+        };
+        std::vector<Item> m_items;
+    };
+
     // hooks: the order window (not owned; a document without hooks converts nothing).
     explicit OrderDocument(OrderWindowHooks* hooks = nullptr, QObject* parent = nullptr);
     ~OrderDocument() override;
@@ -121,6 +141,7 @@ public:
     void markItemsStored();
     // No item is stored (a copy of an order, which is stored under a number of its own).
     void forgetStoredNumbers();
+    Snapshot snapshot() const;
 
     // The link a calculator of the given mode gets: "new" a new item; "edit" and "view" the
     // selected item; "copy" a new item that starts from the selected item's slots.

@@ -48,6 +48,7 @@ struct TOrderCalcLine {
     // Cuts every text to its field's capacity.
     void fitTexts();
     bool isEmpty() const { return number == 0; }
+    bool operator==(const TOrderCalcLine&) const = default;
 };
 
 // qunt × quantity × price × (1 + waste / 100) × (1 + margin / 100).
@@ -76,6 +77,7 @@ struct OrderGridRow {
     QString& operator[](int column) { return cells.at(size_t(column)); }
     const QString& operator[](int column) const { return cells.at(size_t(column)); }
     bool isEmpty() const { return cells[colNumber].isEmpty(); }
+    bool operator==(const OrderGridRow&) const = default;
 };
 
 // An item's buffers: line places 0..129 and slots 0..116, place and slot 0 always empty.

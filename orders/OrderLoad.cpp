@@ -132,6 +132,8 @@ std::optional<StoredOrderHeader> loadOrderHeader(int orderId, RecordStamp* stamp
     header.discount = query.FieldByName(QStringLiteral("orDiscount")).AsFloat();
     header.install = query.FieldByName(QStringLiteral("orInstall")).AsFloat();
     header.installSum = query.FieldByName(QStringLiteral("orInstallSum")).AsFloat();
+    if (const TField& cost = query.FieldByName(QStringLiteral("orCost")); !cost.IsNull())
+        header.cost = cost.AsFloat();
     header.detail = query.FieldByName(QStringLiteral("orDetail")).AsString();
     header.idImport = query.FieldByName(QStringLiteral("orIDImport")).AsString();
     header.dateImport = query.FieldByName(QStringLiteral("orDateImport")).AsDateTime();
@@ -298,6 +300,17 @@ std::vector<StoredSlot> readStoredSlots(int orderId, RecordStamp* stamp) {
     return storedSlotsOf(openItemRows(ItemSlotsSql, orderId, stamp).Fields(0).AsString());
 }
 
+RecordStamp readOrderStamp(int orderId) {
+    // The stamped header values as loadOrderHeader and the save's lock read them, then the rows.
+    LockedOrder order;
+    order.stamp = readRecordStamp(dm->q1,
+                                  QStringLiteral("select ") + HeaderStampColumns +
+                                      QStringLiteral(" from orders where orId = :id"),
+                                  orderId);
+    order.addItemsStamp(orderId);
+    return order.stamp;
+}
+
 void LockedOrder::addItemsStamp(int orderId) {
     for (const QString& sql : {ItemDetailsSql, ItemLinesSql, ItemSlotsSql})
         openItemRows(sql, orderId, &stamp);
@@ -320,8 +333,8 @@ std::optional<LockedOrder> lockOrderForSave(int orderId) {
     return order;
 }
 
-void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& document,
-                    RecordStamp* stamp) {
+void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& document, RecordStamp* stamp,
+                    std::optional<double> storedTotal) {
     struct Loaded {
         OrderGridRow row;
         ItemBuffers buffers;
@@ -330,6 +343,7 @@ void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& 
 
     // Columns by position: the loops below read some twelve thousand rows of a large order.
     TIBQuery& details = openItemRows(ItemDetailsSql, orderId, stamp);
+    std::vector<StoredItem> storedItems; // in item-number order, as the grid shows them
     for (; !details.Eof(); details.Next()) {
         StoredItem item;
         item.number = int(details.Fields(0).AsInteger());
@@ -343,8 +357,12 @@ void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& 
             if (!details.Fields(field).IsNull())
                 *cell = details.Fields(field).AsFloat();
         }
-        items.emplace(item.number, Loaded{loadedItemRow(item, shown.margin), {}});
+        if (items.emplace(item.number, Loaded{}).second)
+            storedItems.push_back(std::move(item));
     }
+    const std::vector<OrderGridRow> rows = loadedOrderRows(storedItems, shown, storedTotal);
+    for (size_t index = 0; index < storedItems.size(); ++index)
+        items[storedItems[index].number].row = rows[index];
 
     TIBQuery& lines = openItemRows(ItemLinesSql, orderId, stamp);
     std::vector<std::pair<ItemBuffers*, TOrderCalcLine>> read;

@@ -49,6 +49,7 @@ struct StoredOrderHeader {
     double discount = 0;
     double install = 0;
     double installSum = 0;
+    std::optional<double> cost; // "Всього" as stored, what the journal shows
     QString detail;
     QString idImport;
     QDateTime dateImport;
@@ -76,11 +77,12 @@ std::optional<QString> storedOrderCaption(int orderId);
 // Fills the document with the order's items in item-number order, each with its component lines
 // (texts re-read from the catalogue), its form-detail slots and the number it is stored under.
 // shown: the header values the window shows, whose margin reads the rows of an order stored
-// without their prices with margin (loadedItemRow). Lines and slots of item numbers the order has
-// no item for, and places outside the buffers, are left out.
+// without their prices with margin, and storedTotal the order's stored "Всього", which such rows
+// are read to add up to (loadedOrderRows). Lines and slots of item numbers the order has no item
+// for, and places outside the buffers, are left out.
 // With a stamp, the rows read are added to it, as LockedOrder::addItemsStamp reads them.
 void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& document,
-                    RecordStamp* stamp = nullptr);
+                    RecordStamp* stamp = nullptr, std::optional<double> storedTotal = std::nullopt);
 
 // A stored form-detail slot of an item.
 struct StoredSlot {
@@ -95,6 +97,11 @@ std::vector<StoredSlot> readStoredSlots(int orderId, RecordStamp* stamp = nullpt
 // The slots of that text, "item slot length value" each with a blank between (a slot without a
 // value has the length -1), in its order; none of a text cut short.
 std::vector<StoredSlot> storedSlotsOf(const QString& text);
+
+// What an edit of the order may overwrite, read afresh: the header values the save writes, then
+// the item, line and slot rows as loadOrderItems reads them. A window that has just stored an order
+// takes it so that its next save finds the order as it left it.
+RecordStamp readOrderStamp(int orderId);
 
 // The stored order's row as an edit's save finds it, locked until the transaction ends so that
 // nobody moves the order on meanwhile, read in one statement: its state, whether this

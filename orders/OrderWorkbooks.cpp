@@ -156,9 +156,9 @@ StoredOrderDetails readStoredOrder(const OrderWorkbookInput& input) {
             codes.append(line.code);
     QHash<QString, QString> namesByCode;
     selectByKeys(dm->qKits, QStringLiteral("select kCode, kName from kits where kCode in (%1) order by kId"),
-                 codes, [&namesByCode](const TIBQuery& kit) {
-                     namesByCode.insert(comparedText(kit.Fields(0).AsString()).toString(),
-                                        kit.Fields(1).AsString());
+                 codes, [&namesByCode](const TIBQuery& named) {
+                     namesByCode.insert(comparedText(named.Fields(0).AsString()).toString(),
+                                        named.Fields(1).AsString());
                  });
     for (const QVariant& code : codes)
         stored.kitNames[code.toString()] = namesByCode.value(comparedText(code.toString()).toString());

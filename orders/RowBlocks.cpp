@@ -206,12 +206,4 @@ void RowBlocks::write(const Shape& shape, size_t first, size_t count) {
     m_query.ExecSQL();
 }
 
-bool connectsToServer(const QString& databaseName) {
-    const QString name = databaseName.trimmed();
-    if (name.startsWith(QLatin1String("\\\\")) || name.contains(QLatin1String("://")))
-        return true;
-    // A colon after one letter is a drive; after a host name, the path on that host follows.
-    return name.indexOf(QLatin1Char(':')) > 1;
-}
-
 } // namespace orders

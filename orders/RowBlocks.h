@@ -61,8 +61,4 @@ private:
     std::vector<std::vector<QVariant>> m_rows;
 };
 
-// Whether a connection string names a database on a server ("host:path", "host/port:path",
-// "inet://host/path", "\\host\path") rather than a file the embedded engine opens ("/path", "C:\path").
-bool connectsToServer(const QString& databaseName);
-
 } // namespace orders

@@ -9,31 +9,45 @@
 
 class EDatabaseError;
 
+class TIBQuery;
+
 struct UpdateMark {
     enum class Work { Update, Rollback };
     Work work = Work::Update;
     QString computer;
     QString account;
-    QString version; // the version the update installs or the rollback returns to
-    QDateTime time;  // when it began
+    QString installation; // the installation identifier; empty in a mark of an older program
+    QString version;      // the version the update installs or the rollback returns to
+    QDateTime time;       // when it began
     bool isSet() const { return !computer.isEmpty() || !account.isEmpty(); }
 };
 
-// The mark on the database; not set when there is none (or no table for it yet).
+// This installation's identifier: made at its first start and kept in its own per-user settings,
+// so that no two computers (nor two accounts of one) share it, whatever their host names. Empty
+// when the settings cannot keep one (told on standard error): this seat is then known by its host
+// name and account, as a mark of an older program is.
+QString installationId();
+
+// The mark on the database; not set when there is none (or no table for it yet). Runs on q, by
+// default dm->q1.
 UpdateMark readUpdateMark();
-// Writes this seat's mark (computer, account, now) in place of any other and commits; creates the
-// table first on a database that has none yet. Throws EDatabaseError.
+UpdateMark readUpdateMark(TIBQuery& q);
+// Writes this seat's mark (computer, account, installation, now) in place of any other and
+// commits; a database that lacks the table or its installation column gets them first
+// (bringSchemaUpToDate). Throws EDatabaseError.
 void writeUpdateMark(UpdateMark::Work work, const QString& version);
 // Removes the mark and commits. Throws EDatabaseError.
 void clearUpdateMark();
-// Whether the mark is this seat's own: this computer and this operating-system account.
+// Whether the mark is this seat's own: this installation; a mark without an installation (an
+// older program's) by this computer and this operating-system account.
 bool isOwnUpdateMark(const UpdateMark& mark);
 
 // Whether the server keeps the database shut down (for one attachment or for all).
 bool isDatabaseShutDown();
+bool isDatabaseShutDown(TIBQuery& q);
 
-// Whether this seat has an update or a rollback of its own that a start has yet to settle (its
-// record in the local application-data folder).
+// Whether this seat has an update or a rollback of its own that a start has yet to settle on the
+// database (its record in the local application-data folder).
 bool hasUnsettledUpdate();
 
 // What a login says when the database may not be worked on, checked right after it opened the

@@ -229,6 +229,17 @@ QString UpperCaseCyr(const QString& s) {
     return result;
 }
 
+QString countWithNoun(qint64 count, const QString& one, const QString& few, const QString& many) {
+    const qint64 size = count < 0 ? -count : count;
+    const qint64 lastTwo = size % 100;
+    const qint64 last = size % 10;
+    const QString& noun = lastTwo >= 11 && lastTwo <= 14 ? many
+                          : last == 1                    ? one
+                          : last >= 2 && last <= 4       ? few
+                                                         : many;
+    return QString::number(count) + u' ' + noun;
+}
+
 QString GetColorRal(const QString& colorName) {
     const TField* found =
         lookUp(lookupQuery(), QStringLiteral("select colRal from colors where colName = :value"), colorName);

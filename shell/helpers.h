@@ -55,6 +55,10 @@ QString GetAppVersion();
 QString GetUserRights(const QString& userName);
 QString StreamToString(QIODevice* stream);
 QString UpperCaseCyr(const QString& s);
+// The count followed by its noun in the form Ukrainian takes after it: `one` after 1, 21, 31, ...
+// (not 11), `few` after 2-4, 22-24, ... (not 12-14), `many` after the rest ("1 лист", "3 листи",
+// "11 листів"). Negative counts take the form of their size.
+QString countWithNoun(qint64 count, const QString& one, const QString& few, const QString& many);
 QString GetColorRal(const QString& colorName);
 int MaxCalcLines();
 int MaxFormDetails();

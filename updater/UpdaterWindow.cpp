@@ -107,10 +107,15 @@ void TfrmMain::update(const Places& places) {
     if (outcome.ok) {
         win::clearUpdateOutcome(places.dataFolder);
     } else {
-        // The program reads this at its start: it says so, puts the database of the rollback
-        // point back and offers the update again.
+        // The program reads this at its start: it says so and offers the update again; after an
+        // update of the database as well it puts the database of the rollback point back first.
         std::cerr << "Update: " << outcome.error.toStdString() << std::endl;
-        if (!win::writeUpdateOutcome(places.dataFolder, win::UpdateOutcome::State::Failed, outcome.error))
+        const bool programAlone =
+            win::readUpdateOutcome(places.dataFolder).state == win::UpdateOutcome::State::ProgramPending;
+        if (!win::moveUpdateOutcome(places.dataFolder,
+                                    programAlone ? win::UpdateOutcome::State::ProgramFailed
+                                                 : win::UpdateOutcome::State::Failed,
+                                    outcome.error))
             win::showWarning(UpdateFailedText, this);
     }
     // The program in place runs again, the new one or, after a failure, the old one.
@@ -124,7 +129,7 @@ void TfrmMain::rollback(const Places& places, const QString& point) {
     if (!outcome.ok) {
         std::cerr << "Rollback: " << outcome.error.toStdString() << std::endl;
         // The program's next start says what is left as it was.
-        win::writeUpdateOutcome(places.dataFolder, win::UpdateOutcome::State::RollbackFailed, outcome.error);
+        win::moveUpdateOutcome(places.dataFolder, win::UpdateOutcome::State::RollbackFailed, outcome.error);
         win::showWarning(RollbackFailedText + QLatin1Char('\n') + RollbackNotFinishedText +
                              QLatin1Char('\n') + QStringLiteral("Причина: ") + outcome.error,
                          this);

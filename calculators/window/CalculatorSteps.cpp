@@ -56,7 +56,7 @@ bool handOverItem(orders::OrderItemLink& link, orders::ItemDraft& draft,
 
 void askOnClose(QWidget* window, const std::function<void()>& ok) {
     const win::MsgButton answer =
-        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти замовлення"),
+        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти замовлення?"),
                          win::mbYes | win::mbNo | win::mbCancel, win::MsgIcon::Question, window);
     if (answer == win::mbYes)
         ok();

@@ -47,7 +47,7 @@ bool handOverItem(orders::OrderItemLink& link, orders::ItemDraft& draft,
 // behind empty under the calculator's caption (and the open-child lookup would find it).
 void closeCalculator(QWidget* window);
 
-// "Зберегти замовлення" in a box captioned "Вихід": Yes runs ok, No closes the window, Cancel
+// "Зберегти замовлення?" in a box captioned "Вихід": Yes runs ok, No closes the window, Cancel
 // keeps it.
 void askOnClose(QWidget* window, const std::function<void()>& ok);
 

@@ -305,7 +305,7 @@ bool TfrmNewKit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmNewKit::closeEvent(QCloseEvent* event) {
-    closeAfterStoreQuestion(event, this, QStringLiteral("Зберегти товар"), [this] { return save(); });
+    closeAfterStoreQuestion(event, this, QStringLiteral("Зберегти товар?"), [this] { return save(); });
 }
 
 bool TfrmNewKit::save() {

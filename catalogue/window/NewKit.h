@@ -56,7 +56,7 @@ public:
     void sgWasteDeleteKey();
 
 protected:
-    // Asks "Зберегти товар": Cancel keeps the card, No closes it, Yes checks and stores (a
+    // Asks "Зберегти товар?": Cancel keeps the card, No closes it, Yes checks and stores (a
     // refused or failed save keeps it open).
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

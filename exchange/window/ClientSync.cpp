@@ -19,10 +19,10 @@ TfrmClientSync::TfrmClientSync(QWidget* owner) : TSyncWindow(owner) {
     imgS6 = addStep(QStringLiteral("imgAppUpdate"), QStringLiteral("app_update"),
                     QStringLiteral("Оновлення програми"), QStringLiteral("imgS6"));
 
-    lblDbUpdateRes = addReport(QStringLiteral("База даних:"), QStringLiteral("lblDbUpdateRes"),
-                               QStringLiteral("база оновлення не потребує"));
-    lblAppUpdateRes = addReport(QStringLiteral("Програма:"), QStringLiteral("lblAppUpdateRes"),
-                                QStringLiteral("встановлена остання версія ПЗ"));
+    lblDbUpdateRes = addShownOnlyReport(QStringLiteral("База даних:"), QStringLiteral("lblDbUpdateRes"),
+                                        QStringLiteral("база оновлення не потребує"));
+    lblAppUpdateRes = addShownOnlyReport(QStringLiteral("Програма:"), QStringLiteral("lblAppUpdateRes"),
+                                         QStringLiteral("встановлена остання версія ПЗ"));
 }
 
 void TfrmClientSync::bbOKClick() {
@@ -54,7 +54,8 @@ void TfrmClientSync::importMessages() {
     m_newMessagesArrived = false;
     const exchange::ImportResult result = exchange::importMessages(m_session, faultLog());
     if (result.inserted > 0) {
-        showResult(lblMailRes, QString::number(result.inserted) + QStringLiteral(" листів"));
+        showResult(lblMailRes, countWithNoun(result.inserted, QStringLiteral("лист"), QStringLiteral("листи"),
+                                             QStringLiteral("листів")));
         m_newMessagesArrived = true;
     }
 }

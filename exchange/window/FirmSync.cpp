@@ -206,7 +206,7 @@ void TfrmFirmSync::SendRegistrationConfirmation() {
 
     journalPacket({archive, 0, PacketDirection::Sent, QString(), QString()});
     archiveSentFiles();
-    lblProgress->setText(QStringLiteral("Кінець процесу !"));
+    lblProgress->setText(QStringLiteral("Кінець процесу!"));
     setRequestState(m_requestId, 1);
     if (m_list) {
         centerOnDesktop(m_list);
@@ -228,7 +228,7 @@ void TfrmFirmSync::closeEvent(QCloseEvent* event) {
 bool TfrmFirmSync::UploadConfirmation(const QString& archiveName) {
     lblProgress->setText(QStringLiteral("Спроба зв’язку із сервером..."));
     const FirmUpload upload = uploadFirmRegArchive(m_work, archiveName, FirmRegReplyFolder, [this] {
-        lblProgress->setText(QStringLiteral("З’єднання пройшло успішно !"));
+        lblProgress->setText(QStringLiteral("З’єднання пройшло успішно!"));
     });
     if (upload.outcome == FirmUploadOutcome::NoPassword)
         win::showError(UnreadableFtpPasswordText);

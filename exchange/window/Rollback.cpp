@@ -31,9 +31,11 @@ using namespace exchange;
 TfrmRollback::TfrmRollback(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("frmRollback"));
     setWindowTitle(QStringLiteral("Відкотитися до попередньої версії"));
-    resize(420, 110);
-    lblHeader = new QLabel(QStringLiteral("Бажаєте відкотитися до попередньої версії?"), this);
+    resize(460, 130);
+    // The question itself comes with OK, once, naming the point it goes back to.
+    lblHeader = new QLabel(RollbackHeaderText, this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    lblHeader->setWordWrap(true);
     btnOk = new QPushButton(QStringLiteral("OK"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnCancel = new QPushButton(QStringLiteral("Відміна"), this);
@@ -64,10 +66,9 @@ void TfrmRollback::btnOkClick() {
             return;
         }
         const QString time = win::formatDateTime(QFileInfo(backupFolder() + name).lastModified());
-        const win::MsgButton answer = win::showMessage(
-            QStringLiteral("Вихід"),
-            QStringLiteral("Відкотитися до версії %1 (база даних станом на: %2)?").arg(name, time),
-            win::mbYes | win::mbNo, win::MsgIcon::Information, this);
+        const win::MsgButton answer =
+            win::showMessage(QStringLiteral("Вихід"), RollbackQuestionText.arg(name, time),
+                             win::mbYes | win::mbNo, win::MsgIcon::Information, this);
         if (answer != win::mbYes) {
             close();
             return;
@@ -82,9 +83,13 @@ void TfrmRollback::btnOkClick() {
 }
 
 void TfrmRollback::rollBack(const QString& name) {
-    // The program ends at the rollback's end: an open window asks its own question first.
-    if (!CloseMdiChildren())
+    lblHeader->setText(RollbackHeaderText); // not why an earlier try did not start
+    // The program ends at the rollback's end: every other open window asks its own question first,
+    // and one that stays open keeps the rollback from starting.
+    if (const QWidget* open = CloseOpenWindows(this)) {
+        lblHeader->setText(RollbackLeftOutText.arg(open->windowTitle()));
         return;
+    }
     const QString point = backupFolder() + name;
     try {
         requireUpdater();
@@ -146,7 +151,7 @@ void TfrmRollback::rollBack(const QString& name) {
             RollbackFailedText + QLatin1Char('\n') + failureText(error) + QLatin1Char('\n') +
                 (isEmbeddedDatabase() ? RollbackFilesNotBackText : ServerRollbackFilesNotBackText),
             this);
-        lblHeader->setText(QStringLiteral("Бажаєте відкотитися до попередньої версії?"));
+        lblHeader->setText(RollbackHeaderText);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "exchange/window/ServerSync.h"
 
 #include "exchange/ServerSyncRules.h"
+#include "shell/helpers.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -48,7 +49,8 @@ void TfrmServerSync::SendInfoMessages() {
         exchange::SendInfoMessages(m_session, QDate::currentDate(), faultLog());
     // Only what the server holds counts as sent.
     if (sent.confirmed && sent.packed > 0)
-        showResult(lblMailRes, QString::number(sent.packed) + QStringLiteral(" листів"));
+        showResult(lblMailRes, countWithNoun(sent.packed, QStringLiteral("лист"), QStringLiteral("листи"),
+                                             QStringLiteral("листів")));
 }
 
 void TfrmServerSync::SendExchangeRates() {

@@ -180,6 +180,13 @@ QLabel* TSyncWindow::addReport(const QString& caption, const QString& name, cons
     return label;
 }
 
+QLabel* TSyncWindow::addShownOnlyReport(const QString& caption, const QString& name,
+                                        const QString& designText) {
+    QLabel* label = addReport(caption, name, designText);
+    m_shownOnlyReports.append(label);
+    return label;
+}
+
 void TSyncWindow::addExchangeRateStep(const QString& caption, const QString& designText) {
     imgS4 = addStep(QStringLiteral("imgExchangeRate"), QStringLiteral("exchange_rate"), caption,
                     QStringLiteral("imgS4"));
@@ -287,9 +294,18 @@ bool TSyncWindow::runSync(const std::function<void()>& steps) {
             }
         });
         const bool stopped = m_session.stopped();
+        // The steps after one that did not go well never ran: they claim nothing.
+        const bool wholeRun = !stopped && !m_connectFailed && m_openReports.isEmpty() && faultCount() == 0;
         for (QLabel* report : std::as_const(m_openReports))
             showResult(report, stopped ? StepStoppedText : StepFailedText);
         m_openReports.clear();
+        if (!wholeRun) {
+            const QString notDone = stopped           ? StepStoppedText
+                                    : m_connectFailed ? StepNotConnectedText
+                                                      : StepFailedText;
+            for (QLabel* report : std::as_const(m_shownOnlyReports))
+                showResult(report, notDone);
+        }
         if (faultCount() > 0) {
             lblTitle->setText(QStringLiteral("Помилки при синхронізації"));
             setPicture(imgTitle, QStringLiteral("cancel"));

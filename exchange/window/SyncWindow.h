@@ -68,6 +68,10 @@ protected:
                     const QString& statusName);
     // A report label on "Звіт" beside its caption.
     QLabel* addReport(const QString& caption, const QString& name, const QString& designText);
+    // The report line of a step the window only shows (it does no work of its own): it keeps its
+    // design text after a run whose every step went well, and after any other run says, as a step
+    // that did not reach its end, that it was not done and why.
+    QLabel* addShownOnlyReport(const QString& caption, const QString& name, const QString& designText);
     // The exchange-rate step row (imgS4) with its caption and the report label lblExchangeRateRes
     // with its design text.
     void addExchangeRateStep(const QString& caption, const QString& designText);
@@ -108,6 +112,7 @@ private:
     QGridLayout* m_steps = nullptr;
     QFormLayout* m_report = nullptr;
     QList<QLabel*> m_openReports; // the report lines of the steps that have not ended yet
+    QList<QLabel*> m_shownOnlyReports;
     bool m_syncDone = false;
     bool m_running = false;
     bool m_connectFailed = false;

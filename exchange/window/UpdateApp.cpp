@@ -50,15 +50,32 @@ void letMessagesThrough() {
     QCoreApplication::processEvents();
 }
 
+// A download that did not arrive whole, or could not reach the server, fails the run.
+void requireWholeDownload(const DownloadOutcome& downloaded) {
+    if (!downloaded.cutFile.isEmpty())
+        throw EExchangeError(downloaded.cutFailure);
+    if (!downloaded.connectFailure.isEmpty())
+        throw EExchangeError(downloaded.connectFailure);
+}
+
+// The package's program file, waiting in LastApp for the updater.
+void stageProgramFile(const QString& program) {
+    if (!QDir().mkpath(lastAppFolder()) || !QFile::copy(program, lastAppFolder() + PackageProgramEntry))
+        throw EExchangeError(QStringLiteral("Не вдається скопіювати %1 до %2").arg(program, lastAppFolder()));
+}
+
 } // namespace
 
-TfrmUpdateApp::TfrmUpdateApp(QWidget* owner) : PackageWindow(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+// Not above every window: owned by the main window, it stays above the main window and its
+// children, and the program's dialogs and boxes come up above it.
+TfrmUpdateApp::TfrmUpdateApp(QWidget* owner) : PackageWindow(owner, Qt::Window) {
     setObjectName(QStringLiteral("frmUpdateApp"));
     setWindowTitle(QStringLiteral("Оновлення програми"));
     resize(460, 140);
 
     lblHeader = new QLabel(QStringLiteral("Доступне оновлення до версії"), this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    lblHeader->setWordWrap(true); // why an update was not installed takes two lines
     processGauge = new QProgressBar(this);
     processGauge->setObjectName(QStringLiteral("processGauge"));
     processGauge->setRange(0, 100);
@@ -95,6 +112,8 @@ void TfrmUpdateApp::setHeader(const QString& text) {
 bool TfrmUpdateApp::appNeedToUpdate() {
     bool waiting = false;
     m_checkFailure.clear();
+    m_programAlone = false;
+    m_databaseAhead.clear();
     // The check is the window's work too: "Оновити програму" waits until it has returned.
     const net::FtpWork::Run run(m_transfer->work());
     runGuarded(this, [&] {
@@ -121,13 +140,16 @@ bool TfrmUpdateApp::appNeedToUpdate() {
         QStringList names;
         for (const ServerFile& file : *files)
             names.append(file.name);
-        const QStringList installed = installedPackages();
-        const QStringList packages =
-            waitingPackages(names, installed, installedVersion(GetAppVersion(), installed));
-        if (packages.isEmpty())
+        const UpdateOffer offer = updateOffer(names, installedPackages(), GetAppVersion());
+        if (offer.packages.isEmpty() && offer.programPackage.isEmpty()) {
+            if (offer.programBehind)
+                m_databaseAhead = offer.databaseVersion;
             return;
+        }
         waiting = true;
-        setHeader(QStringLiteral("Доступне оновлення до версії ") + getAppLastVersion(packages.back()));
+        m_programAlone = offer.packages.isEmpty();
+        setHeader(QStringLiteral("Доступне оновлення до версії ") +
+                  (m_programAlone ? offer.databaseVersion : getAppLastVersion(offer.packages.back())));
     });
     m_log->flush();
     return waiting;
@@ -158,6 +180,9 @@ void TfrmUpdateApp::FormShow() {
         if (m_checkFailure != NoConnectionText)
             QTimer::singleShot(0, this,
                                [this, failure = m_checkFailure] { win::showWarning(failure, this); });
+    } else if (!m_databaseAhead.isEmpty()) {
+        // Not the latest: the database has a newer version than this program.
+        lblHeader->setText(ProgramBehindText.arg(m_databaseAhead));
     } else {
         lblHeader->setText(QStringLiteral("У Вас встановлена остання версія програми"));
     }
@@ -179,6 +204,7 @@ void TfrmUpdateApp::btnUpdateClick() {
         return;
     m_running = true;
     m_updateOffered = false;
+    clearLastRun();
     // Until the program ends (or the run fails) no new work can start: no window opened now is
     // dropped unasked at the program's end.
     bool offerAgain = true;
@@ -186,7 +212,7 @@ void TfrmUpdateApp::btnUpdateClick() {
         const MainWindowCommandsHeld held;
         const net::FtpWork::Run run(m_transfer->work()); // "Відміна" offers to stop the download
         try {
-            offerAgain = updateRun();
+            offerAgain = m_programAlone ? updateProgramAlone() : updateRun();
         } catch (const net::EFtpError& error) {
             std::cerr << error.what() << std::endl;
             win::deleteTree(lastAppFolder());
@@ -242,10 +268,7 @@ bool TfrmUpdateApp::updateRun() {
     m_transfer->disconnect();
     // A package that did not arrive whole waits as well: the update is every waiting package or
     // none.
-    if (!downloaded.cutFile.isEmpty())
-        throw EExchangeError(downloaded.cutFailure);
-    if (!downloaded.connectFailure.isEmpty())
-        throw EExchangeError(downloaded.connectFailure);
+    requireWholeDownload(downloaded);
     if (downloaded.newFiles == 0) {
         setHeader(QStringLiteral("Програма оновлена до останньої версії"));
         return false;
@@ -283,21 +306,11 @@ bool TfrmUpdateApp::updateRun() {
     const QString program = newest + PackageProgramEntry;
     if (QFile::exists(program)) {
         log(QStringLiteral("Обробляється файл: ") + program);
-        if (!QDir().mkpath(lastAppFolder()) || !QFile::copy(program, lastAppFolder() + PackageProgramEntry))
-            throw EExchangeError(
-                QStringLiteral("Не вдається скопіювати %1 до %2").arg(program, lastAppFolder()));
+        stageProgramFile(program);
     }
 
-    // A stop asked for meanwhile keeps the database and the program as they are.
-    if (m_transfer->stopped())
-        throw net::EFtpError(net::FtpStoppedText, net::EFtpError::Kind::Stopped);
-    // The program ends at the update's end: the open windows ask their own questions (an order
-    // not saved) now, the last moment at which nothing has changed yet, and one that stays open
-    // keeps the update from starting.
-    if (!CloseMdiChildren()) {
-        win::deleteTree(lastAppFolder());
+    if (!windowsLetTheProgramEnd())
         return true;
-    }
     // Every seat sees from here on that an update is under way, until the database is whole again.
     markSharedWork(UpdateMark::Work::Update, getAppLastVersion(packages.back()));
     try {
@@ -381,6 +394,89 @@ bool TfrmUpdateApp::updateRun() {
                                  failureText(online));
         }
         throw EExchangeError(reason + QLatin1Char('\n') + DatabaseRestoredText);
+    }
+    return false;
+}
+
+bool TfrmUpdateApp::closeOpenWindows() {
+    const QWidget* open = CloseOpenWindows(this);
+    if (open == nullptr)
+        return true;
+    m_offeredHeader = lblHeader->text();
+    setHeader(UpdateLeftOutText.arg(open->windowTitle()));
+    return false;
+}
+
+void TfrmUpdateApp::clearLastRun() {
+    processGauge->reset();
+    processGauge->setFormat(QStringLiteral("%p%"));
+    if (!m_offeredHeader.isEmpty())
+        lblHeader->setText(m_offeredHeader);
+    m_offeredHeader.clear();
+}
+
+bool TfrmUpdateApp::windowsLetTheProgramEnd() {
+    // A stop asked for meanwhile keeps the database and the program as they are.
+    if (m_transfer->stopped())
+        throw net::EFtpError(net::FtpStoppedText, net::EFtpError::Kind::Stopped);
+    // The program ends at the update's end: the open windows ask their own questions (an order
+    // not saved) now, the last moment at which nothing has changed yet, and one that stays open
+    // keeps the update from starting.
+    if (!closeOpenWindows()) {
+        win::deleteTree(lastAppFolder());
+        return false;
+    }
+    return true;
+}
+
+bool TfrmUpdateApp::updateProgramAlone() {
+    requireSettled();
+    requireUpdater();
+    const QString restore = restoreFolder();
+    win::deleteTree(restore);
+    win::deleteTree(lastAppFolder());
+
+    // The package of the database's version, as the check found it: it is installed already, so
+    // nothing of it but the program file is used.
+    const QStringList installed = installedPackages();
+    const QString running = GetAppVersion();
+    const UpdateOffer offer = updateOffer({}, installed, running);
+    if (!offer.programBehind) {
+        setHeader(QStringLiteral("Програма оновлена до останньої версії"));
+        return false;
+    }
+    const DownloadOutcome downloaded =
+        m_transfer->download(restore, QStringLiteral("update"), [&](const QString& name) {
+            return updateOffer({name}, installed, running).programPackage == name;
+        });
+    m_transfer->disconnect();
+    requireWholeDownload(downloaded);
+    if (downloaded.files.isEmpty())
+        throw EExchangeError(ProgramPackageMissingText.arg(offer.databaseVersion));
+    const QString package = downloaded.files.front();
+    const QByteArray key = packagePublicKey();
+    verifyPackage(restore + package, key);
+    const QString folder = restore + package.chopped(4) + QLatin1Char('/');
+    unpackVerifiedPackage(restore + package, folder, key);
+    const QString program = folder + PackageProgramEntry;
+    if (!QFile::exists(program))
+        throw EExchangeError(NoProgramInPackageText.arg(package));
+    setHeader(QStringLiteral("Оновлення файлів програми ..."));
+    log(QStringLiteral("Обробляється файл: ") + program);
+    stageProgramFile(program);
+
+    if (!windowsLetTheProgramEnd())
+        return true;
+    win::deleteTree(restore);
+    btnCancel->setEnabled(true);
+    setHeader(QStringLiteral("Виконується перезавантаження програми!"));
+    pauseBetweenStages();
+    recordProgramHandedOver();
+    try {
+        startUpdaterAndEnd({QStringLiteral("update")});
+    } catch (...) {
+        clearUpdateRecord();
+        throw;
     }
     return false;
 }

@@ -35,7 +35,7 @@ TfrmExportToExcel::TfrmExportToExcel(QWidget* parent) : QDialog(parent) {
     setFixedSize(360, 150);
 
     auto* layout = new QVBoxLayout(this);
-    lblCaption = new QLabel(QStringLiteral("Експортувати замовлення в Excel ?"), this);
+    lblCaption = new QLabel(QStringLiteral("Експортувати замовлення в Excel?"), this);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     lblCaption->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
     layout->addWidget(lblCaption);

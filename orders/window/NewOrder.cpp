@@ -334,12 +334,14 @@ bool TfrmNewOrder::openStored(int orderId) {
     if (m_mode == QLatin1String("view"))
         pnTop->setEnabled(false);
 
-    loadOrderItems(orderId, headerValues(), *m_document, &m_loadedStamp);
+    loadOrderItems(orderId, headerValues(), *m_document, &m_loadedStamp, header->cost);
     if (m_mode == QLatin1String("copy"))
         m_document->forgetStoredNumbers(); // the copy is stored under its own new number
     refreshGrid();
     showTotals(headerValues());
     btnPrintProduction->setVisible(header->supplierInstallation);
+    if (m_mode != QLatin1String("copy"))
+        m_stored = storedView();
     return true;
 }
 

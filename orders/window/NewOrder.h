@@ -10,6 +10,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -126,9 +127,22 @@ public:
     void btnClientClick();
     void btnClientDiscountsClick();
     // "Друк замовлення" and "Друк виробничий": the order confirmation and the production sheet of
-    // the order as the window shows it, each stored item with its stored details.
+    // the order as the window shows it, each stored item with its stored details. The workbooks
+    // read the items' details from the stored order, so a window that holds anything not stored
+    // asks to store it first (storeBeforePrinting).
     void btnPrintOrderClick();
     void btnPrintProductionClick();
+    // Whether the window holds anything the stored order lacks: an order not stored yet (a new
+    // one, a copy), or a change of what a save stores since the window read or stored it.
+    bool holdsUnstoredChanges() const;
+    // Before a workbook that reads the stored order, under the command's caption: asks to store
+    // what the window holds and stores it through the window's own save ("Так"). True when the
+    // stored order is then what the window shows; otherwise nothing is to be written, and the
+    // user has been told why (an order opened for viewing never stores its changes).
+    bool storeBeforePrinting(const QString& command);
+    // The same before the journal's export of the order: a window opened for viewing never stores
+    // its changes, so they do not hold the export of the stored order back.
+    bool storeBeforeExport();
     // What the workbooks read of the window: the header texts and the items with their stored
     // numbers.
     orders::OrderWorkbookInput workbookInput() const;
@@ -169,13 +183,28 @@ private:
     void cellEdited(int row, int col);
     bool isItemRow(int row) const { return row >= 1 && row < nextNum(); }
     bool saveOrder();
+    // What a save stores of the window, as it shows it now.
+    struct StoredView {
+        int clientId = 0;
+        QDate date;
+        QString currency;
+        QString notes;
+        orders::OrderHeaderValues values;
+        orders::OrderDocument::Snapshot items;
+        bool operator==(const StoredView&) const = default;
+    };
+    StoredView storedView() const;
+    bool storeBeforeWorkbook(const QString& command, const QString& question, const QString& notWritten);
+    // After a save with the window left open: the window is the stored order's edit from now on.
+    bool takeStoredOrder();
     QString currentCurrency() const;
     // The product currency of each item, with `item` at itemNumber (one past the last: added).
     QStringList itemCurrencies(const orders::ItemDraft* item, int itemNumber) const;
 
     QString m_mode;
     int m_sourceOrderId = 0;
-    RecordStamp m_loadedStamp; // what an edit read of the stored order
+    RecordStamp m_loadedStamp;          // what an edit read of the stored order
+    std::optional<StoredView> m_stored; // as last read or stored; none while the order is not stored
     int m_clientId = 0;
     // The selected cell and the one before it; row 0 until the grid first selects a cell.
     int m_row = 0;

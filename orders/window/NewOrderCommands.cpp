@@ -4,6 +4,7 @@
 #include "catalogue/window/Clients.h"
 #include "catalogue/window/WindowHelpers.h"
 #include "orders/CalculatorRegistry.h"
+#include "orders/OrderLoad.h"
 #include "orders/OrderStore.h"
 #include "orders/window/Calculation.h"
 #include "orders/window/NewOrder.h"
@@ -434,11 +435,70 @@ OrderWorkbookInput TfrmNewOrder::workbookInput() const {
 }
 
 void TfrmNewOrder::btnPrintOrderClick() {
-    printOrderConfirmation(workbookInput());
+    // An order without items only says so.
+    if (m_document->itemCount() == 0 || storeBeforePrinting(btnPrintOrderConfirmation->text()))
+        printOrderConfirmation(workbookInput());
 }
 
 void TfrmNewOrder::btnPrintProductionClick() {
-    printProductionSheet(workbookInput());
+    if (m_document->itemCount() == 0 || storeBeforePrinting(btnPrintProduction->text()))
+        printProductionSheet(workbookInput());
+}
+
+TfrmNewOrder::StoredView TfrmNewOrder::storedView() const {
+    return {m_clientId,     DateTimePicker->date(), currentCurrency(), mmDetail->toPlainText(),
+            headerValues(), m_document->snapshot()};
+}
+
+bool TfrmNewOrder::holdsUnstoredChanges() const {
+    return !m_stored || *m_stored != storedView();
+}
+
+bool TfrmNewOrder::storeBeforePrinting(const QString& command) {
+    if (m_mode == QLatin1String("view") && holdsUnstoredChanges()) {
+        win::showWarning(ViewChangesNotPrintedText, this);
+        return false;
+    }
+    return storeBeforeWorkbook(command, StoreBeforePrintQuestion, NotPrintedText);
+}
+
+bool TfrmNewOrder::storeBeforeExport() {
+    return m_mode == QLatin1String("view") || storeBeforeWorkbook(QStringLiteral("Експорт замовлення"),
+                                                                  StoreBeforeExportQuestion, NotExportedText);
+}
+
+bool TfrmNewOrder::storeBeforeWorkbook(const QString& command, const QString& question,
+                                       const QString& notWritten) {
+    if (!holdsUnstoredChanges())
+        return true;
+    if (win::showMessage(command, question, win::mbYes | win::mbNo, win::MsgIcon::Question, this) ==
+            win::mbYes &&
+        saveOrder())
+        return takeStoredOrder();
+    // A save the window refused has said why already; the workbook is left unwritten all the same.
+    win::showWarning(notWritten, this);
+    return false;
+}
+
+bool TfrmNewOrder::takeStoredOrder() {
+    const int orderId = edtNumber->text().toInt();
+    try {
+        // A new order and a copy are stored orders from now on: a later save updates this one,
+        // and the journal finds the window by the order's own caption.
+        if (m_mode != QLatin1String("edit")) {
+            m_mode = QStringLiteral("edit");
+            m_sourceOrderId = orderId;
+            if (const std::optional<QString> caption = storedOrderCaption(orderId))
+                setWindowTitle(*caption);
+        }
+        m_loadedStamp = readOrderStamp(orderId);
+    } catch (const EDatabaseError& error) {
+        std::cerr << "order " << orderId << " after its save: " << error.message().toStdString() << '\n';
+        win::showError(error.message(), this);
+        return false;
+    }
+    m_stored = storedView();
+    return true;
 }
 
 void TfrmNewOrder::FormActivate() {

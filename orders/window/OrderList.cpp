@@ -5,6 +5,7 @@
 #include "catalogue/window/WindowHelpers.h"
 #include "orders/AccountingExport.h"
 #include "orders/window/ChangeState.h"
+#include "orders/window/NewOrder.h"
 #include "orders/window/OrderListGrid.h"
 #include "orders/window/OrderWindows.h"
 #include "orders/window/TabControl.h"
@@ -501,8 +502,21 @@ void TfrmOrderList::paExportToExcelClick() {
     takeCurrentRow();
     bool isNumber = false;
     const int orderId = m_selectedOrderId.toInt(&isNumber);
-    if (isNumber)
+    if (isNumber && openOrderStored())
         exportOrderForAccounting(orderId, this);
+}
+
+bool TfrmOrderList::openOrderStored() {
+    const std::optional<JournalOrder> order = readSelectedOrder();
+    if (!order)
+        return false;
+    const QString caption = journalOrderCaption(*order);
+    TfrmNewOrder* open = findOrderWindow(caption);
+    // A window opened for viewing never stores its changes: the stored order is the one to export.
+    if (!open || open->mode() == QLatin1String("view") || !open->holdsUnstoredChanges())
+        return true;
+    restoreOrderWindow(caption); // the user sees whose changes the question is about
+    return open->storeBeforeExport();
 }
 
 bool TfrmOrderList::FormContextPopup(int column, int row) {

@@ -107,6 +107,9 @@ private:
     std::optional<orders::JournalOrder> readSelectedOrder();
     // Brings the order's open window forward; true when there is one.
     bool orderWindowOpen(const orders::JournalOrder& order);
+    // The export reads the stored order: an open window of the selected order that holds what is
+    // not stored stores it first. False when the export is not to go ahead.
+    bool openOrderStored();
     void search(QChar key);
     void setMenuForEmptyList(bool empty);
     void takeCurrentRow();

@@ -33,23 +33,39 @@ QMdiSubWindow* showOrderChild(QWidget* child) {
     return frame;
 }
 
-TfrmNewOrder* restoreOrderWindow(const QString& caption) {
+namespace {
+
+// The frame of the most recently active order window with that caption (copies aside).
+QMdiSubWindow* orderFrame(const QString& caption) {
     QMdiArea* area = mdiArea();
     if (!area)
         return nullptr;
     const QList<QMdiSubWindow*> children = area->subWindowList(QMdiArea::ActivationHistoryOrder);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* order = qobject_cast<TfrmNewOrder*>((*it)->widget());
-        if (!order || order->windowTitle() != caption || order->mode() == QLatin1String("copy"))
-            continue;
-        area->setActiveSubWindow(*it);
-        (*it)->showNormal();
-        (*it)->move(0, 0);
-        (*it)->raise();
-        (*it)->show();
-        return order;
+        if (order && order->windowTitle() == caption && order->mode() != QLatin1String("copy"))
+            return *it;
     }
     return nullptr;
+}
+
+} // namespace
+
+TfrmNewOrder* findOrderWindow(const QString& caption) {
+    QMdiSubWindow* frame = orderFrame(caption);
+    return frame ? qobject_cast<TfrmNewOrder*>(frame->widget()) : nullptr;
+}
+
+TfrmNewOrder* restoreOrderWindow(const QString& caption) {
+    QMdiSubWindow* frame = orderFrame(caption);
+    if (!frame)
+        return nullptr;
+    mdiArea()->setActiveSubWindow(frame);
+    frame->showNormal();
+    frame->move(0, 0);
+    frame->raise();
+    frame->show();
+    return qobject_cast<TfrmNewOrder*>(frame->widget());
 }
 
 TfrmNewOrder* createNewOrderWindow(const QString& mode, int orderId) {

@@ -21,6 +21,8 @@ TfrmNewOrder* createQuickCalculation(const QString& product);
 
 // The open order window with that caption, brought forward; nullptr when there is none.
 TfrmNewOrder* restoreOrderWindow(const QString& caption);
+// The same left where it is.
+TfrmNewOrder* findOrderWindow(const QString& caption);
 
 // Puts a window into the main window's MDI area at its own size and shows it (a plain window when
 // there is no MDI area). A window with a fixed size keeps it there.

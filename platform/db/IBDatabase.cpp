@@ -60,8 +60,32 @@ bool EDatabaseError::isShutDown() const {
     return hasGdsCode(isc_shutdown) || hasGdsCode(isc_shutinprog);
 }
 
+bool EDatabaseError::isNoPermission() const {
+    return hasGdsCode(isc_no_priv) || hasGdsCode(isc_dyn_no_priv);
+}
+
+bool EDatabaseError::isReadOnlyDatabase() const {
+    return hasGdsCode(isc_read_only_database);
+}
+
+bool EDatabaseError::isObjectInUse() const {
+    return hasGdsCode(isc_obj_in_use);
+}
+
+bool EDatabaseError::isDuplicateKey() const {
+    return hasGdsCode(isc_unique_key_violation) || hasGdsCode(isc_no_dup);
+}
+
 bool EDatabaseError::isLoginRefused() const {
     return hasGdsCode(isc_login) || hasGdsCode(isc_login_error);
+}
+
+bool connectsToServer(const QString& databaseName) {
+    const QString name = databaseName.trimmed();
+    if (name.startsWith(QLatin1String("\\\\")) || name.contains(QLatin1String("://")))
+        return true;
+    // A colon after one letter is a drive; after a host name, the path on that host follows.
+    return name.indexOf(QLatin1Char(':')) > 1;
 }
 
 // ---------------------------------------------------------------------------------------------

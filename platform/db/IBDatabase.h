@@ -32,8 +32,12 @@ public:
     // The attachment is gone: the network failed, the server or the database shut down, or an
     // administrator ended the attachment.
     bool isConnectionLost() const;
-    bool isLoginRefused() const; // user name or password refused
-    bool isShutDown() const;     // the server keeps the database shut down (or is shutting it down)
+    bool isLoginRefused() const;     // user name or password refused
+    bool isShutDown() const;         // the server keeps the database shut down (or is shutting it down)
+    bool isNoPermission() const;     // the user lacks the right the statement needs
+    bool isReadOnlyDatabase() const; // the database is set read-only
+    bool isObjectInUse() const;      // another attachment uses what a change of structure would change
+    bool isDuplicateKey() const;     // a row of the same key is there, committed or not
 private:
     QString m_message;
     int m_sqlCode;
@@ -98,6 +102,11 @@ public:
 private:
     std::unique_ptr<DatabaseHandles> m_handles;
 };
+
+// Whether a connection string names a database on a server ("host:path", "host/port:path",
+// "inet://host/path", "\\host\path") rather than a file the embedded engine opens ("/path",
+// "C:\path", "base.fdb"). The one answer to that question for every part of the program.
+bool connectsToServer(const QString& databaseName);
 
 // The one transaction: read committed, rec_version, nowait. It starts with the first statement
 // and commits once an idle tick (IdleTimer ms) finds no statement since the previous tick,

@@ -4,13 +4,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
 #include <cerrno>
+#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -115,7 +118,40 @@ bool startProgram(const QString& program, const QStringList& arguments) {
     if (program.isEmpty())
         return false;
     // No shell in between: the arguments reach the program exactly as given.
-    return QProcess::startDetached(program, arguments);
+    std::vector<QByteArray> texts{QFile::encodeName(program)};
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+
+    // The calling thread may keep signals blocked (the program's end signals are taken by a
+    // thread of their own) or ignored, and a started program would inherit both: it starts with
+    // every signal unblocked and at its default, in a session of its own, so that a kill, a
+    // log-out or a closed terminal of ours is not what ends it.
+    posix_spawnattr_t attributes;
+    if (posix_spawnattr_init(&attributes) != 0)
+        return false;
+    sigset_t none;
+    sigset_t all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+#ifdef POSIX_SPAWN_SETSID
+    flags |= POSIX_SPAWN_SETSID;
+#endif
+    pid_t child = 0;
+    const bool started = posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
+                         posix_spawnattr_setsigdefault(&attributes, &all) == 0 &&
+                         posix_spawnattr_setflags(&attributes, flags) == 0 &&
+                         posix_spawnp(&child, argv.front(), nullptr, &attributes, argv.data(), environ) == 0;
+    posix_spawnattr_destroy(&attributes);
+    if (!started)
+        return false;
+    // Nobody waits for it, so that it never lingers as a zombie while we run on.
+    std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+    return true;
 }
 
 } // namespace win

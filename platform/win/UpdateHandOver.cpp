@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cstdio>
 #include <unistd.h>
@@ -23,7 +24,15 @@ const StateLine StateLines[] = {
     {UpdateOutcome::State::RollingBack, "rolling-back"},
     {UpdateOutcome::State::RollbackResumed, "rollback-resumed"},
     {UpdateOutcome::State::RollbackFailed, "rollback-failed"},
+    {UpdateOutcome::State::ProgramPending, "program-pending"},
+    {UpdateOutcome::State::ProgramFailed, "program-failed"},
 };
+
+// What the record knows besides its state and reason, one a line after the reason, so that the
+// state line reads as it always did.
+const QByteArray DatabaseLine = "@database=";
+const QByteArray BeganLine = "@began=";
+const QByteArray DatabaseBackLine = "@database-back";
 
 } // namespace
 
@@ -35,35 +44,58 @@ QString updateOutcomeFile(const QString& dataFolder) {
     return QDir(dataFolder).filePath(QStringLiteral("Orvenix/UpdateOutcome"));
 }
 
+bool UpdateOutcome::concernsDatabase() const {
+    return state != State::None && state != State::ProgramPending && state != State::ProgramFailed;
+}
+
 UpdateOutcome readUpdateOutcome(const QString& dataFolder) {
     QFile file(updateOutcomeFile(dataFolder));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray text = file.readAll();
-    const qsizetype end = text.indexOf('\n');
-    const QByteArray state = text.left(end < 0 ? text.size() : end).trimmed();
-    const QString reason = end < 0 ? QString() : QString::fromUtf8(text.mid(end + 1)).trimmed();
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    UpdateOutcome outcome;
     for (const StateLine& known : StateLines) {
-        if (state == known.line)
-            return {known.state, reason};
+        if (lines.front().trimmed() == known.line)
+            outcome.state = known.state;
     }
-    return {};
+    if (outcome.state == UpdateOutcome::State::None)
+        return {};
+    QStringList reason;
+    for (const QByteArray& line : lines.mid(1)) {
+        if (line.startsWith(DatabaseLine))
+            outcome.database = QString::fromUtf8(line.mid(DatabaseLine.size()));
+        else if (line.startsWith(BeganLine))
+            outcome.began =
+                QDateTime::fromString(QString::fromUtf8(line.mid(BeganLine.size())), Qt::ISODateWithMs);
+        else if (line == DatabaseBackLine)
+            outcome.databaseBack = true;
+        else
+            reason.append(QString::fromUtf8(line));
+    }
+    outcome.reason = reason.join(QLatin1Char('\n')).trimmed();
+    return outcome;
 }
 
-bool writeUpdateOutcome(const QString& dataFolder, UpdateOutcome::State state, const QString& reason) {
-    if (state == UpdateOutcome::State::None) {
+bool writeUpdateOutcome(const QString& dataFolder, const UpdateOutcome& outcome) {
+    if (outcome.state == UpdateOutcome::State::None) {
         clearUpdateOutcome(dataFolder);
         return true;
     }
     const QString path = updateOutcomeFile(dataFolder);
     if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
-    QByteArray line;
+    QByteArray text;
     for (const StateLine& known : StateLines) {
-        if (known.state == state)
-            line = known.line;
+        if (known.state == outcome.state)
+            text = known.line;
     }
-    const QByteArray text = line + '\n' + reason.toUtf8() + '\n';
+    text += '\n' + outcome.reason.toUtf8() + '\n';
+    if (!outcome.database.isEmpty())
+        text += DatabaseLine + outcome.database.toUtf8() + '\n';
+    if (outcome.began.isValid())
+        text += BeganLine + outcome.began.toString(Qt::ISODateWithMs).toUtf8() + '\n';
+    if (outcome.databaseBack)
+        text += DatabaseBackLine + '\n';
     const QString written = path + QStringLiteral(".new");
     QFile file(written);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() ||
@@ -71,6 +103,20 @@ bool writeUpdateOutcome(const QString& dataFolder, UpdateOutcome::State state, c
         return false;
     file.close();
     return std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+bool writeUpdateOutcome(const QString& dataFolder, UpdateOutcome::State state, const QString& reason) {
+    UpdateOutcome outcome;
+    outcome.state = state;
+    outcome.reason = reason;
+    return writeUpdateOutcome(dataFolder, outcome);
+}
+
+bool moveUpdateOutcome(const QString& dataFolder, UpdateOutcome::State state, const QString& reason) {
+    UpdateOutcome outcome = readUpdateOutcome(dataFolder);
+    outcome.state = state;
+    outcome.reason = reason;
+    return writeUpdateOutcome(dataFolder, outcome);
 }
 
 void clearUpdateOutcome(const QString& dataFolder) {

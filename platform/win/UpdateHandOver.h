@@ -2,6 +2,7 @@
 // What the main program and the updater leave each other beyond the command line: the journal of
 // the file swaps (in the program folder, beside the program file it replaces) and the record of
 // an update handed to the updater, which the program reads at its next start.
+#include <QDateTime>
 #include <QString>
 
 namespace win {
@@ -21,14 +22,29 @@ struct UpdateOutcome {
         RollingBack,     // a rollback began (the database may be put back already); reason: the point
         RollbackResumed, // a start handed the cut-short rollback to the updater again; reason: the point
         RollbackFailed,  // the updater could not put the rollback point's files back
+        ProgramPending,  // the program handed a new program alone (the database as it is) to the updater
+        ProgramFailed,   // the updater could not put that program in place
     };
     State state = State::None;
-    QString reason; // Failed, RollbackFailed: what went wrong; RollingBack: the point's name
+    QString reason;   // Failed, RollbackFailed, ProgramFailed: what went wrong; RollingBack: the point's name
+    QString database; // the connection string of the database the work began on; empty: not known
+    QDateTime began;  // when the work began (this computer's clock); invalid: not known
+    // The database of the rollback point has been put back (the server's backup is used up).
+    bool databaseBack = false;
+
+    // Whether the record speaks of the database: every state but None and the program-only ones.
+    bool concernsDatabase() const;
 };
 
+// Records written before the database, the time and the put-back were kept read with those left
+// empty (the reason is what follows the state).
 UpdateOutcome readUpdateOutcome(const QString& dataFolder);
-// Writes the record (flushed to disk); false when it cannot.
+// Writes the record (flushed to disk, in place of the old one in one rename); false when it
+// cannot. State None removes it.
+bool writeUpdateOutcome(const QString& dataFolder, const UpdateOutcome& outcome);
 bool writeUpdateOutcome(const QString& dataFolder, UpdateOutcome::State state, const QString& reason = {});
+// Moves the record to another state and reason, keeping the database and the time it names.
+bool moveUpdateOutcome(const QString& dataFolder, UpdateOutcome::State state, const QString& reason = {});
 void clearUpdateOutcome(const QString& dataFolder);
 
 } // namespace win

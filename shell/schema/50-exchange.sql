@@ -50,14 +50,16 @@ CREATE TABLE firmreg (
 );
 
 -- At most one row, while an update or a rollback of one computer is under way on a database that
--- several share (the program creates the table on a database that lacks it).
+-- several share (the program creates the table, or its column umInstallation, on a database that
+-- lacks them).
 CREATE TABLE updateMark (
-    umId        INTEGER NOT NULL,
-    umWork      VARCHAR(20),
-    umComputer  VARCHAR(255),
-    umAccount   VARCHAR(255),
-    umVersion   VARCHAR(50),
-    umTime      TIMESTAMP,
+    umId            INTEGER NOT NULL,
+    umWork          VARCHAR(20),
+    umComputer      VARCHAR(255),
+    umAccount       VARCHAR(255),
+    umInstallation  VARCHAR(40),
+    umVersion       VARCHAR(50),
+    umTime          TIMESTAMP,
     CONSTRAINT pk_updateMark PRIMARY KEY (umId)
 );
 

@@ -172,18 +172,86 @@ void ShowOwnedWindow(QWidget* window) {
     window->show();
 }
 
-bool CloseMdiChildren() {
+namespace {
+
+// The first visible MDI child, the topmost first, that stays open when asked to close.
+QMdiSubWindow* closeMdiChildrenOrStay() {
     if (g_mdiArea.isNull())
-        return true;
+        return nullptr;
     const QList<QMdiSubWindow*> children = g_mdiArea->subWindowList(QMdiArea::StackingOrder);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const QPointer<QMdiSubWindow> child = *it; // an earlier close may have freed it
         if (!child || child->isHidden())
             continue;
         if (!child->close())
-            return false;
+            return child;
     }
-    return true;
+    return nullptr;
+}
+
+// How many widgets own this one, up to the window that owns no other.
+int ownerDepth(const QWidget* window) {
+    int depth = 0;
+    for (const QWidget* owner = window->parentWidget(); owner != nullptr; owner = owner->parentWidget())
+        ++depth;
+    return depth;
+}
+
+bool ownedBy(const QWidget* window, const QWidget* owner) {
+    for (const QWidget* w = window; w != nullptr; w = w->parentWidget()) {
+        if (w == owner)
+            return true;
+    }
+    return false;
+}
+
+// The visible windows of their own that the program's end would take unasked: no menu, tip or
+// other popup, not the main window, not `keep` nor a window it owns.
+QList<QWidget*> windowsToAsk(const QWidget* keep) {
+    const QWidget* main = g_mdiArea.isNull() ? nullptr : g_mdiArea->window();
+    QList<QWidget*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (!window->isVisible() || (type != Qt::Window && type != Qt::Dialog) || window == main ||
+            (keep != nullptr && ownedBy(window, keep)))
+            continue;
+        windows.append(window);
+    }
+    // The deepest owned first: a window is asked before any window that owns it.
+    std::stable_sort(windows.begin(), windows.end(),
+                     [](const QWidget* a, const QWidget* b) { return ownerDepth(a) > ownerDepth(b); });
+    return windows;
+}
+
+} // namespace
+
+bool CloseMdiChildren() {
+    return closeMdiChildrenOrStay() == nullptr;
+}
+
+QWidget* CloseOpenWindows(const QWidget* keep) {
+    for (const QPointer<QWidget> window : windowsToAsk(keep)) {
+        // An owner asked before may have freed or hidden it.
+        if (window.isNull() || !window->isVisible())
+            continue;
+        window->close();
+        // Some windows only hide and refuse the close: hidden is gone for the user.
+        if (!window.isNull() && window->isVisible())
+            return window;
+    }
+    if (QWidget* child = closeMdiChildrenOrStay())
+        return child;
+    // What a closing step opened (the newest message after a synchronisation) waits to be read.
+    const QList<QWidget*> opened = windowsToAsk(keep);
+    if (!opened.isEmpty())
+        return opened.front();
+    if (!g_mdiArea.isNull()) {
+        for (QMdiSubWindow* child : g_mdiArea->subWindowList()) {
+            if (!child->isHidden())
+                return child;
+        }
+    }
+    return nullptr;
 }
 
 bool runGuarded(QWidget* parent, const std::function<void()>& work) {

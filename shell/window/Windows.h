@@ -44,6 +44,14 @@ void ShowOwnedWindow(QWidget* window);
 // Asks every visible MDI child to close, the topmost first, so each runs its own closing step.
 // False as soon as one stays open; the ones after it are not asked.
 bool CloseMdiChildren();
+// Asks every open window of the program to close before the program ends, so that each runs its
+// own closing step (a rate typed, an order not saved): first the windows of their own, a window
+// before the window that owns it (closing an owner frees what it owns unasked), then the MDI
+// children as CloseMdiChildren asks them. The main window is not asked, nor `keep` (the window
+// whose work ends the program) with the windows it owns. Returns the first window that stays
+// open, or one that a closing step opened (a message to read), and asks none after it; nullptr
+// when every window has closed.
+QWidget* CloseOpenWindows(const QWidget* keep);
 
 // Runs the work of a slot or an event handler so that no exception leaves it: a failure (a
 // database, settings or file error) is shown in an error box over `parent` and written to

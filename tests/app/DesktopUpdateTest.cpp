@@ -2,454 +2,7 @@
 // own (Xvfb with openbox), driven with xdotool through its real windows, ends by itself once it has
 // started the real updater, and the updater's new start of the program comes up, the new version
 // after an update, the previous one after a rollback.
-#include "exchange/PackageBuild.h"
-#include "exchange/UpdatePackages.h"
-#include "exchange/window/UploadAppUpdate.h"
-#include "platform/win/Paths.h"
-#include "platform/win/Registry.h"
-#include "platform/win/RegistryKeys.h"
-#include "platform/win/Shell.h"
-#include "shell/ExchangeServer.h"
-#include "tests/exchange/PackageKeys.h"
-#include "tests/support/DataModuleFixture.h"
-#include "tests/support/FtpTestServer.h"
-#include "tests/support/ProcessFiles.h"
-#include "tests/support/QueryValues.h"
-#include "tests/support/TestEnvironment.h"
-
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QPoint>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTcpServer>
-#include <QThread>
-#include <gtest/gtest.h>
-
-#include <csignal>
-#include <memory>
-
-using namespace exchange;
-
-namespace {
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool writeFile(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
-        return false;
-    file.close();
-    return file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-}
-
-// A port nothing listens on, so that the login finds no Firebird server and opens the file.
-int freePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-// The ids of the running processes whose program file is one of files.
-QList<qint64> processesOf(const QStringList& files) {
-    QList<qint64> found;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number)
-            continue;
-        QString exe = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-        exe.remove(QStringLiteral(" (deleted)"));
-        if (files.contains(exe))
-            found.append(pid);
-    }
-    return found;
-}
-
-// Ended, its files let go: no such process, or only its exit status is left.
-bool processGone(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray text = stat.readAll();
-    const qsizetype close = text.lastIndexOf(')');
-    const char state = close >= 0 && close + 2 < text.size() ? text.at(close + 2) : 'X';
-    return state == 'Z' || state == 'X';
-}
-
-// An X display of this test's own with a window manager, and xdotool on it.
-class Desktop {
-public:
-    Desktop() {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-        if (xvfb.isEmpty() || openbox.isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
-            m_error = QStringLiteral(
-                "Xvfb, openbox and xdotool are needed (packages.txt, scripts/install-deps.sh test)");
-            return;
-        }
-        // The server picks a free display itself and says which.
-        m_xvfb.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                            QStringLiteral("0"), QStringLiteral("1280x900x24"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp")});
-        QElapsedTimer waited;
-        waited.start();
-        QByteArray said;
-        while (!said.contains('\n') && waited.elapsed() < 20000 && m_xvfb.state() != QProcess::NotRunning) {
-            m_xvfb.waitForReadyRead(200);
-            said += m_xvfb.readAllStandardOutput();
-        }
-        if (!said.contains('\n')) {
-            m_error = QStringLiteral("Xvfb did not start: ") +
-                      QString::fromLocal8Bit(m_xvfb.readAllStandardError());
-            return;
-        }
-        display = QLatin1Char(':') + QString::fromLatin1(said.trimmed());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        m_openbox.setProcessEnvironment(environment);
-        m_openbox.start(openbox, {});
-        // openbox is ready once it names itself on the root window.
-        while (!managed() && waited.elapsed() < 20000)
-            QThread::msleep(100);
-        if (!managed())
-            m_error = QStringLiteral("openbox did not start");
-    }
-    ~Desktop() {
-        for (QProcess* process : {&m_openbox, &m_xvfb}) {
-            if (process->state() != QProcess::NotRunning) {
-                process->terminate();
-                if (!process->waitForFinished(3000))
-                    process->kill();
-                process->waitForFinished(3000);
-            }
-        }
-    }
-    QString error() const { return m_error; }
-
-    // xdotool's answer (its standard output, trimmed).
-    QString run(const QStringList& arguments) const {
-        QProcess xdotool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        xdotool.setProcessEnvironment(environment);
-        xdotool.start(QStringLiteral("xdotool"), arguments);
-        xdotool.waitForFinished(15000);
-        return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-    }
-    // The visible window of exactly this title, waited for; empty when none came.
-    QString waitForWindow(const QString& title, int ms = 60000) const {
-        QElapsedTimer waited;
-        waited.start();
-        do {
-            const QString found =
-                run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                     QLatin1Char('^') + title + QLatin1Char('$')});
-            if (!found.isEmpty())
-                return found.split(QLatin1Char('\n')).last();
-            QThread::msleep(200);
-        } while (waited.elapsed() < ms);
-        return {};
-    }
-    bool windowShown(const QString& title) const { return !waitForWindow(title, 0).isEmpty(); }
-    // The titles of the windows on the screen, for a failure's message.
-    std::string titles() const {
-        QStringList names;
-        const QString found = run({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                   QStringLiteral("--name"), QStringLiteral(".")});
-        for (const QString& window : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-            names.append(run({QStringLiteral("getwindowname"), window}));
-        return (QStringLiteral(" (on the screen: ") + names.join(QStringLiteral(", ")) + QLatin1Char(')'))
-            .toStdString();
-    }
-    // Brings the window forward with the keyboard focus, as a click on its title would.
-    void activate(const QString& window) const {
-        run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
-        QThread::msleep(300);
-    }
-    void keys(const QString& window, const QStringList& keys) const {
-        activate(window);
-        for (const QString& key : keys) {
-            run({QStringLiteral("key"), key});
-            QThread::msleep(150);
-        }
-    }
-    void type(const QString& text) const {
-        run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), text});
-    }
-    // A click at a point of the window (its own coordinates).
-    void click(const QString& window, int x, int y) const {
-        activate(window);
-        run({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
-             QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
-        QThread::msleep(300);
-    }
-
-    // The window manager's stacking order, the bottom window first.
-    QList<qulonglong> stacking() const {
-        QProcess xprop;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        xprop.setProcessEnvironment(environment);
-        xprop.start(QStringLiteral("xprop"),
-                    {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-        xprop.waitForFinished(5000);
-        // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400005, 0x400023"
-        const QString said = QString::fromLatin1(xprop.readAllStandardOutput());
-        QList<qulonglong> order;
-        for (const QString& id : said.mid(said.indexOf(QLatin1Char('#')) + 1).split(QLatin1Char(',')))
-            order.append(id.trimmed().remove(QStringLiteral("0x")).toULongLong(nullptr, 16));
-        return order;
-    }
-    bool above(const QString& upper, const QString& lower) const {
-        const QList<qulonglong> order = stacking();
-        const qsizetype up = order.indexOf(upper.toULongLong());
-        const qsizetype down = order.indexOf(lower.toULongLong());
-        return up >= 0 && down >= 0 && up > down;
-    }
-    QString activeWindow() const { return run({QStringLiteral("getactivewindow")}); }
-
-    QString display;
-
-private:
-    bool managed() const {
-        // The window manager's check window carries _NET_SUPPORTING_WM_CHECK on the root window.
-        QProcess xprop;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), display);
-        xprop.setProcessEnvironment(environment);
-        xprop.start(QStringLiteral("xprop"),
-                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        xprop.waitForFinished(5000);
-        return xprop.readAllStandardOutput().contains("window id");
-    }
-
-    QProcess m_xvfb;
-    QProcess m_openbox;
-    QString m_error;
-};
-
-const QString LoginTitle = QStringLiteral("Запуск Orvenix");
-const QString AuthTitle = QStringLiteral("Авторизація доступу");
-const QString UpdateTitle = QStringLiteral("Оновлення програми");
-const QString RollbackTitle = QStringLiteral("Відкотитися до попередньої версії");
-const QString BoxTitle = QStringLiteral("Вихід");
-// The tool button "Нове замовлення" in the main window.
-const QPoint NewOrderButton(236, 43);
-const QString WarningTitle = QStringLiteral("Попередження");
-const QString ErrorTitle = QStringLiteral("Помилка");
-
-// The supplier's package of 1.0.0.2 on the loopback server, the dealer's installation of the
-// shipped program 1.0.0.1 with the real updater beside it, and the desktop the dealer works on.
-class ProgramUpdateOnADesktop : public ::testing::Test {
-protected:
-    explicit ProgramUpdateOnADesktop(FtpTestServer::Options options = {}) : server(std::move(options)) {
-        for (const char* kind : {"info", "currency", "update", "test"})
-            server.makeFolder(kindFolder(QString::fromLatin1(kind)));
-        keys = makeTestKeyPair(env.path(QStringLiteral("keys/supplier.pem")));
-        win::writeRegistryString(PackagesKey, QStringLiteral("SigningKeyFile"), keys.privateKeyFile);
-        win::writeRegistryString(PackagesKey, QStringLiteral("PublicKey"), keys.publicKeyText());
-        oldProgram = contentOf(QStringLiteral(ORVENIX_SHIPPED_PROGRAM));
-        // The new version's program: the shipped one, told apart by what follows its end.
-        newProgram = oldProgram + QByteArray("\n1.0.0.2\n");
-    }
-    ~ProgramUpdateOnADesktop() override {
-        // Whatever of the dealer's programs still runs (the updater starts them detached).
-        for (const qint64 pid : processesOf({program(), updater()}))
-            ::kill(pid_t(pid), SIGKILL);
-        if (first.state() != QProcess::NotRunning)
-            first.kill();
-        first.waitForFinished(10000);
-        win::setAppVersionOverride(QString());
-    }
-
-    QString dealerFolder() const { return env.path(QStringLiteral("dealer")); }
-    QString program() const { return dealerFolder() + QStringLiteral("/orvenix"); }
-    QString updater() const { return dealerFolder() + QStringLiteral("/updater"); }
-
-    void publish() {
-        DataModuleFixture supplier(FixtureRole::Supplier);
-        for (const auto& [name, value] : {std::pair{"FTP server", server.address()},
-                                          {"FTP user", server.user()},
-                                          {"FTP password", server.password()}})
-            execWithValues(dm->q4, QStringLiteral("UPDATE options SET optValue = :p0 WHERE optName = :p1"),
-                           {value, QString::fromLatin1(name)});
-        win::setAppVersionOverride(QStringLiteral("1.0.0.2"));
-        ASSERT_TRUE(writeFile(win::appFilePath(), newProgram));
-        ASSERT_TRUE(writeFile(scriptFolder() + QStringLiteral("script.dat"),
-                              "CREATE TABLE rollDesktop (a INTEGER);\nINSERT INTO rollDesktop VALUES (2);"));
-        TfrmUploadAppUpdate upload;
-        upload.btnOkClick();
-        win::setAppVersionOverride(QString());
-        ASSERT_EQ(server.fileNames(kindFolder(QStringLiteral("update"))),
-                  QStringList{QStringLiteral("orvenix_1.0.0.2.upd")});
-        win::deleteTree(backupFolder());
-    }
-
-    void installDealer() {
-        dealer.exec({QStringLiteral("UPDATE options SET optValue = '%1' WHERE optName = 'FTP server'")
-                         .arg(server.address()),
-                     QStringLiteral("UPDATE options SET optValue = '%1' WHERE optName = 'FTP user'")
-                         .arg(server.user()),
-                     QStringLiteral("UPDATE options SET optValue = '%1' WHERE optName = 'FTP password'")
-                         .arg(server.password()),
-                     QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (999, 'dealer''s own')")});
-        ASSERT_TRUE(QDir().mkpath(dealerFolder()));
-        ASSERT_TRUE(writeFile(program(), oldProgram));
-        ASSERT_TRUE(writeFile(updater(), contentOf(QStringLiteral(ORVENIX_UPDATER))));
-        win::writeRegistryString(GeneralKey, QStringLiteral("dbPath"), dealer.path());
-        win::writeRegistryString(GeneralKey, QStringLiteral("appPath"), program());
-        win::writeRegistryString(GeneralKey, QStringLiteral("PortFB"), QString::number(freePort()));
-        ASSERT_TRUE(QDir().mkpath(env.path(QStringLiteral("runtime"))));
-        QFile::setPermissions(env.path(QStringLiteral("runtime")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-
-    // Starts the dealer's program as the desktop's menu would.
-    void startProgram() {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), desktop.display);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), env.registryUserDir());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), env.appDataDir());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), env.path(QStringLiteral("runtime")));
-        first.waitForFinished(5000); // a start before, ended by its kill
-        first.setProcessEnvironment(environment);
-        first.setProcessChannelMode(QProcess::ForwardedChannels);
-        first.start(program(), {});
-        ASSERT_TRUE(first.waitForStarted());
-    }
-
-    // The login and the authorisation as the dealer's admin; returns the main window, shown.
-    QString logIn() {
-        const QString login = desktop.waitForWindow(LoginTitle);
-        if (login.isEmpty())
-            return {};
-        desktop.keys(login, {QStringLiteral("Return")});
-        const QString auth = desktop.waitForWindow(AuthTitle);
-        if (auth.isEmpty())
-            return {};
-        desktop.click(auth, 200, 69); // the password box
-        desktop.type(QStringLiteral("admin"));
-        desktop.keys(auth, {QStringLiteral("Return")});
-        const QString main = desktop.waitForWindow(QStringLiteral("Orvenix.*"));
-        return main;
-    }
-
-    // The one process that runs the program file now, and that file's content.
-    qint64 runningProgram() const {
-        QElapsedTimer waited;
-        waited.start();
-        QList<qint64> running;
-        while ((running = processesOf({program()})).size() != 1 && waited.elapsed() < 10000)
-            QThread::msleep(100);
-        return running.size() == 1 ? running.front() : -1;
-    }
-
-    qint64 countOf(const QString& sql) const {
-        TIBDatabase db;
-        TIBTransaction transaction;
-        transaction.DefaultDatabase = &db;
-        db.DefaultTransaction = &transaction;
-        // The engine of a program just killed may still hold the file for a moment.
-        for (int attempt = 0;; ++attempt) {
-            try {
-                dealer.connect(db);
-                break;
-            } catch (const EDatabaseError&) {
-                if (attempt == 40)
-                    throw;
-                QThread::msleep(250);
-            }
-        }
-        TIBQuery q(&db, &transaction);
-        q.SQL.Add(sql);
-        q.Open();
-        const qint64 count = q.Fields(0).AsInteger();
-        q.Close();
-        return count;
-    }
-    qint64 tablesNamed(const QString& name) const {
-        return countOf(
-            QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE TRIM(RDB$RELATION_NAME) = '%1'")
-                .arg(name));
-    }
-    // Waits until the process has ended; false when it still runs after ms.
-    static bool ends(qint64 pid, int ms) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!processGone(pid) && waited.elapsed() < ms)
-            QThread::msleep(100);
-        return processGone(pid);
-    }
-    // The dealer's program with the package waiting, logged in: its main window and the update
-    // window the start-up check showed.
-    void startWithThePackageWaiting(QString& main, QString& update) {
-        publish();
-        installDealer();
-        startProgram();
-        main = logIn();
-        ASSERT_FALSE(main.isEmpty()) << desktop.titles();
-        update = desktop.waitForWindow(UpdateTitle);
-        ASSERT_FALSE(update.isEmpty()) << desktop.titles();
-    }
-    // The program starts again and comes up to its main window with nothing to say.
-    void startsAgainQuietly() {
-        startProgram();
-        ASSERT_FALSE(logIn().isEmpty()) << "the next start reached the main window" << desktop.titles();
-        QThread::msleep(2000);
-        for (const QString& box : {BoxTitle, WarningTitle, ErrorTitle})
-            EXPECT_FALSE(desktop.windowShown(box)) << desktop.titles();
-    }
-    // The rollback from the menu "Обробка даних" (the fifth), its window's OK, Yes to its question.
-    void rollBack(const QString& main) {
-        desktop.click(main, 20, 10); // "Файл"
-        desktop.keys(main, {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right"),
-                            QStringLiteral("Right"), QStringLiteral("Up"), QStringLiteral("Return")});
-        const QString rollback = desktop.waitForWindow(RollbackTitle, 10000);
-        ASSERT_FALSE(rollback.isEmpty()) << "the menu opened the rollback window" << desktop.titles();
-        desktop.keys(rollback, {QStringLiteral("space")});
-        const QString question = desktop.waitForWindow(BoxTitle, 10000);
-        ASSERT_FALSE(question.isEmpty()) << desktop.titles();
-        desktop.keys(question, {QStringLiteral("Return")});
-    }
-    // The rollback point an update run by 1.0.0.1 kept, and the new version that runs since.
-    void makeRollbackPoint() {
-        const QString point = backupFolder() + QStringLiteral("1.0.0.1/");
-        ASSERT_TRUE(writeFile(point + QStringLiteral("orvenix"), oldProgram));
-        ASSERT_TRUE(QFile::copy(dealer.path(), point + QFileInfo(dealer.path()).fileName()));
-        ASSERT_TRUE(writeFile(program(), newProgram));
-    }
-
-    // Ends the running program as a kill would, and waits until it is gone.
-    void endRunningProgram(qint64 pid) const {
-        ::kill(pid_t(pid), SIGKILL);
-        QElapsedTimer waited;
-        waited.start();
-        while (!processGone(pid) && waited.elapsed() < 10000)
-            QThread::msleep(100);
-        // The engine's hold on the file goes last.
-        while (someProcessHolds(dealer.path()) && waited.elapsed() < 20000)
-            QThread::msleep(100);
-    }
-
-    TestEnvironment env;
-    FtpTestServer server;
-    FixtureDatabase dealer{FixtureRole::Dealer};
-    TestKeyPair keys;
-    Desktop desktop;
-    QProcess first; // the program as the dealer started it
-    QByteArray oldProgram;
-    QByteArray newProgram;
-};
-
-} // namespace
+#include "tests/app/ProgramOnADesktop.h"
 
 TEST_F(ProgramUpdateOnADesktop, TheUpdateEndsTheProgramAndTheUpdaterStartsTheNewVersion) {
     ASSERT_TRUE(desktop.error().isEmpty()) << desktop.error().toStdString();
@@ -561,8 +114,7 @@ TEST_F(ProgramUpdateOnADesktop, AnUpdaterThatCannotBeStartedFailsTheUpdateOrTheR
     win::deleteTree(backupFolder());
     makeRollbackPoint();
     ASSERT_TRUE(QFile::remove(updater()));
-    QFile::remove(
-        server.localPath(kindFolder(QStringLiteral("update")) + QStringLiteral("orvenix_1.0.0.2.upd")));
+    QFile::remove(server.localPath(kindFolder(QStringLiteral("update")) + packageName()));
     startProgram();
     const QString main = logIn();
     ASSERT_FALSE(main.isEmpty()) << desktop.titles();
@@ -617,13 +169,49 @@ TEST_F(ProgramUpdateOnADesktop, SigtermEndsTheIdleProgramWithAnUnsavedOrderAndTh
     startsAgainQuietly();
 }
 
+// The updater the program started stays open when it cannot put the rollback point back (here the
+// database's name has become a folder's); the desktop's log-out then ends it as it ends the program.
+TEST_F(ProgramUpdateOnADesktop, TheUpdaterTheProgramStartedEndsOnSigterm) {
+    ASSERT_TRUE(desktop.error().isEmpty()) << desktop.error().toStdString();
+    installDealer();
+    makeRollbackPoint();
+    startProgram();
+    const QString main = logIn();
+    ASSERT_FALSE(main.isEmpty()) << desktop.titles();
+    const QString blocked = env.path(QStringLiteral("moved/") + QFileInfo(dealer.path()).fileName());
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    win::writeRegistryString(GeneralKey, QStringLiteral("dbPath"), blocked);
+
+    rollBack(main);
+    // The window manager shows the updater's boxes with the updater's name after their titles.
+    const QString box = desktop.waitForWindow(WarningTitle + QStringLiteral(" — Orvenix updater"), 60000);
+    ASSERT_FALSE(box.isEmpty()) << "the updater said it could not roll back" << desktop.titles();
+    const QList<qint64> updaters = processesOf({updater()});
+    ASSERT_EQ(updaters.size(), 1) << desktop.titles();
+    ::kill(pid_t(updaters.front()), SIGTERM);
+    EXPECT_TRUE(ends(updaters.front(), 5000)) << "the updater ended" << desktop.titles();
+}
+
+// The windows are found by their titles and answered whatever the locale of the account that starts
+// the program: an account made with useradd has none, and the program's Cyrillic titles then reach
+// the display in a form of their own.
+TEST_F(ProgramUpdateOnADesktop, TheLoginGoesOnInTheLocaleOfAnyAccount) {
+    ASSERT_TRUE(desktop.error().isEmpty()) << desktop.error().toStdString();
+    installDealer();
+    for (const char* locale : {"POSIX", "C.UTF-8"}) {
+        startProgram(QString::fromLatin1(locale));
+        ASSERT_FALSE(logIn().isEmpty()) << locale << desktop.titles();
+        endRunningProgram(runningProgram());
+    }
+}
+
 namespace {
 
 // The package's download stops halfway, every time.
 class ProgramUpdateCutShortOnADesktop : public ProgramUpdateOnADesktop {
 protected:
     ProgramUpdateCutShortOnADesktop()
-        : ProgramUpdateOnADesktop(FtpTestServer::Options{true, {QStringLiteral("orvenix_1.0.0.2.upd")}}) {}
+        : ProgramUpdateOnADesktop(FtpTestServer::Options{true, {packageName()}}) {}
 };
 
 // The package's download takes a while (a program file of some 40 MB at 3 MB a second).
@@ -670,7 +258,7 @@ TEST_F(ProgramUpdateSlowOnADesktop, NoWindowOpensDuringTheDownloadSoNoneIsLostUn
     QThread::msleep(1000);
     const QString stop = desktop.activeWindow();
     ASSERT_NE(stop, update) << desktop.titles();
-    ASSERT_EQ(desktop.run({QStringLiteral("getwindowname"), stop}), UpdateTitle) << desktop.titles();
+    ASSERT_EQ(desktop.windowName(stop), UpdateTitle) << desktop.titles();
     desktop.keys(stop, {QStringLiteral("Return")});
     QThread::msleep(2000);
     // Leaving now asks once: no order was opened that would ask as well.

@@ -2,6 +2,8 @@
 // the status bar, the start-up clean-up and defaults, tiling and the clipboard commands.
 #include "app/Main.h"
 #include "app/Commands.h"
+#include "catalogue/window/NewExchangeRate.h"
+#include "catalogue/window/Products.h"
 
 #include "exchange/window/ClientSync.h"
 #include "exchange/window/ServerSync.h"
@@ -33,6 +35,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTcpServer>
@@ -42,8 +45,14 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 using namespace Qt::StringLiterals;
+
+// A failed expectation on places shows them as rectangles.
+void PrintTo(const QRect& rect, std::ostream* os) {
+    *os << "QRect(" << rect.x() << ", " << rect.y() << ", " << rect.width() << ", " << rect.height() << ")";
+}
 
 namespace {
 
@@ -453,6 +462,36 @@ TEST_F(MainWindowTest, ClosingAsksTheOpenSettingsWindowAndItsCancelKeepsTheProgr
     EXPECT_EQ(frmOptions, nullptr);
 }
 
+// A window of its own with what the user typed (a rate entry over the products window) is asked
+// before the program ends, as the MDI children are.
+TEST_F(MainWindowTest, ClosingAsksAnOpenRateEntryAndItsCancelKeepsTheProgram) {
+    open(FixtureRole::Supplier, QStringLiteral("admin"));
+    main->show();
+    QWidget* products = createProductsWindow(main.get());
+    products->show();
+    const QPointer<TfrmNewExchangeRate> entry = new TfrmNewExchangeRate(products, 1);
+    entry->edtER->setText(QStringLiteral("47,5"));
+    entry->show();
+    env.dialogs().answer(win::mbYes);    // leave Orvenix
+    env.dialogs().answer(win::mbCancel); // but not the rate typed
+
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(env.dialogs().messages().size(), 2) << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_TRUE(main->isVisible());
+    ASSERT_FALSE(entry.isNull());
+    EXPECT_TRUE(entry->isVisible());
+
+    // Asked again, Yes stores the rate and lets the program end.
+    env.dialogs().answer(win::mbYes);
+    env.dialogs().answer(win::mbYes);
+    EXPECT_TRUE(main->close());
+    TIBQuery& q = dm->q4;
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT COUNT(*) FROM exchangeRates WHERE erProduct = 1 AND erValue = 47.5"));
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+}
+
 TEST_F(MainWindowTest, SettingsButtonsCloseTheirSubWindow) {
     openWithSettings();
     ASSERT_NE(frmOptions, nullptr);
@@ -575,6 +614,45 @@ TEST_F(MainWindowTest, TilesChildrenSideBySideAndOneAboveTheOther) {
     EXPECT_EQ(stacked[2], QRect(0, 2 * thirdHeight, size.width(), size.height() - 2 * thirdHeight));
 }
 
+// Four windows too wide to stand side by side in one row (and too tall for one column) are tiled
+// in two rows (columns) of two, each whole inside the area and none over another.
+TEST_F(MainWindowTest, TilesFourWindowsThatDoNotFitOneRowInTwoRowsOfTwo) {
+    open(FixtureRole::Supplier, QStringLiteral("admin"));
+    main->show();
+    const QSize size = area()->viewport()->size();
+    ASSERT_GT(size.width(), 400);
+    ASSERT_GT(size.height(), 300);
+    QList<QMdiSubWindow*> children;
+    for (const char* title : {"Перше", "Друге", "Третє", "Четверте"}) {
+        auto* child = new QWidget;
+        child->setWindowTitle(QString::fromUtf8(title));
+        children.append(area()->addSubWindow(child));
+        children.last()->setMinimumSize(size.width() * 2 / 5, size.height() * 2 / 5);
+        children.last()->show();
+    }
+    const int halfWidth = size.width() / 2;
+    const int halfHeight = size.height() / 2;
+    const int restWidth = size.width() - halfWidth;
+    const int restHeight = size.height() - halfHeight;
+    const auto places = [&children] {
+        QList<QRect> rects;
+        for (QMdiSubWindow* child : children)
+            rects.append(child->geometry());
+        std::sort(rects.begin(), rects.end(), [](const QRect& a, const QRect& b) {
+            return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+        });
+        return rects;
+    };
+
+    const QList<QRect> twoByTwo{
+        QRect(0, 0, halfWidth, halfHeight), QRect(halfWidth, 0, restWidth, halfHeight),
+        QRect(0, halfHeight, halfWidth, restHeight), QRect(halfWidth, halfHeight, restWidth, restHeight)};
+    for (QAction* arrange : {main->mmTileVertical, main->mmTileHorizontal}) {
+        arrange->trigger();
+        EXPECT_EQ(places(), twoByTwo) << arrange->objectName().toStdString();
+    }
+}
+
 TEST(TileRects, SharesTheAreaWithinEachWindowsLimits) {
     const TileLimits any;
     const auto fixed = [](int width, int height) {
@@ -586,6 +664,7 @@ TEST(TileRects, SharesTheAreaWithinEachWindowsLimits) {
         QList<TileLimits> windows;
         TileMode mode;
         QList<QRect> places;
+        QSize area{100, 50};
     } cases[] = {
         {"no window", {}, TileMode::SideBySide, {}},
         {"one window", {any}, TileMode::Stacked, {QRect(0, 0, 100, 50)}},
@@ -601,10 +680,39 @@ TEST(TileRects, SharesTheAreaWithinEachWindowsLimits) {
          {atLeast(60, 0), any, any},
          TileMode::SideBySide,
          {QRect(0, 0, 60, 50), QRect(60, 0, 20, 50), QRect(80, 0, 20, 50)}},
-        {"too wide together: they overlap, each inside",
+        {"too wide for one row: two rows, the first window alone in the first",
          {atLeast(50, 0), atLeast(50, 0), atLeast(50, 0)},
          TileMode::SideBySide,
-         {QRect(0, 0, 50, 50), QRect(25, 0, 50, 50), QRect(50, 0, 50, 50)}},
+         {QRect(0, 0, 100, 25), QRect(0, 25, 50, 25), QRect(50, 25, 50, 25)}},
+        {"four too wide for one row: two rows of two",
+         {atLeast(40, 0), atLeast(40, 0), atLeast(40, 0), atLeast(40, 0)},
+         TileMode::SideBySide,
+         {QRect(0, 0, 50, 25), QRect(50, 0, 50, 25), QRect(0, 25, 50, 25), QRect(50, 25, 50, 25)}},
+        {"four too tall for one column: two columns of two",
+         {atLeast(0, 20), atLeast(0, 20), atLeast(0, 20), atLeast(0, 20)},
+         TileMode::Stacked,
+         {QRect(0, 0, 50, 25), QRect(0, 25, 50, 25), QRect(50, 0, 50, 25), QRect(50, 25, 50, 25)}},
+        {"a window of fixed size keeps it in its row",
+         {atLeast(60, 0), fixed(60, 10), any},
+         TileMode::SideBySide,
+         {QRect(0, 0, 100, 25), QRect(0, 25, 60, 10), QRect(60, 25, 40, 25)}},
+        {"a tall window's row takes the height it needs",
+         {atLeast(60, 40), atLeast(60, 0)},
+         TileMode::SideBySide,
+         {QRect(0, 0, 100, 40), QRect(0, 40, 100, 10)}},
+        {"in their order no rows fit: packed widest beside narrowest",
+         {atLeast(70, 20), atLeast(70, 20), atLeast(30, 20), atLeast(30, 20)},
+         TileMode::SideBySide,
+         {QRect(0, 0, 70, 25), QRect(0, 25, 70, 25), QRect(70, 0, 30, 25), QRect(70, 25, 30, 25)}},
+        {"one above the other where no columns fit: two rows",
+         {atLeast(70, 42), atLeast(80, 41), fixed(101, 44), fixed(54, 24)},
+         TileMode::Stacked,
+         {QRect(0, 0, 80, 45), QRect(80, 0, 80, 45), QRect(0, 45, 101, 44), QRect(101, 45, 54, 24)},
+         QSize(160, 89)},
+        {"no number of rows fits: the one that runs least past the area, each inside",
+         {fixed(60, 40), fixed(60, 40)},
+         TileMode::SideBySide,
+         {QRect(0, 0, 60, 40), QRect(40, 0, 60, 40)}},
         {"one above the other, a tall one among them",
          {any, atLeast(0, 40)},
          TileMode::Stacked,
@@ -615,7 +723,7 @@ TEST(TileRects, SharesTheAreaWithinEachWindowsLimits) {
          {QRect(0, 0, 150, 50)}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tileRects(QSize(100, 50), c.windows, c.mode), c.places) << c.name;
+        EXPECT_EQ(tileRects(c.area, c.windows, c.mode), c.places) << c.name;
 }
 
 TEST_F(MainWindowTest, CopyAndCutNeverTakeTextOutOfAPasswordBox) {

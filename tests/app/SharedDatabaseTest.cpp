@@ -1,22 +1,30 @@
-// Two computers on one dealer's database that the real Firebird server on 127.0.0.1 holds. The
-// first computer's update or rollback is killed at each of its stages; the second computer's login
-// is then refused in Ukrainian, naming the first, until the first one's next start (the program's
-// own start-up) has settled it; after that the second one works and keeps what it saved.
+// Two computers on one dealer's database that the real Firebird server on 127.0.0.1 holds, each
+// with its own settings and folders. The first computer's update or rollback is killed at each of
+// its stages; the second computer's login is then refused in Ukrainian, naming the first, until
+// the first one's next start (the program's own start-up) has settled it; after that the second
+// one works and keeps what it saved. A computer left behind by the other's update follows the
+// database's version with the program alone, and an update settled on the server without its
+// computer is never put back over the work done since.
 #include "app/Startup.h"
 #include "exchange/PackageBuild.h"
 #include "exchange/ProgramUpdate.h"
+#include "exchange/UpdatePackages.h"
 #include "exchange/window/Rollback.h"
 #include "exchange/window/UpdateApp.h"
 #include "platform/win/Paths.h"
+#include "platform/win/Registry.h"
+#include "platform/win/RegistryKeys.h"
 #include "platform/win/Shell.h"
 #include "platform/win/UpdateHandOver.h"
 #include "shell/UpdateMark.h"
 #include "shell/helpers.h"
 #include "shell/window/Login.h"
+#include "shell/window/auth.h"
 #include "tests/exchange/ServerDealer.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ProcessFiles.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
@@ -82,7 +91,16 @@ protected:
         ServerDealer::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
-        ASSERT_TRUE(QDir().mkpath(secondSeatData()));
+        // The other computer's installation: the server's login, the supplier's key, its program
+        // and the updater beside it.
+        enterSecondSeat();
+        win::writeRegistryString(ServerKey, QStringLiteral("AdminUser"), server::adminUser,
+                                 win::RegistryScope::System);
+        win::writeRegistryString(ServerKey, QStringLiteral("AdminPassword"), server::factoryPassword,
+                                 win::RegistryScope::System);
+        win::writeRegistryString(PackagesKey, QStringLiteral("PublicKey"), keys.publicKeyText());
+        EXPECT_TRUE(placeStandInUpdater());
+        leaveSecondSeat();
         // Connected as every seat is, through the login (the rollback point names the database so).
         dm->db.Close();
         ASSERT_TRUE(logIn(copy.path()));
@@ -95,7 +113,20 @@ protected:
         ServerDealer::TearDown();
     }
 
-    QString secondSeatData() const { return env.path(QStringLiteral("second-seat")); }
+    // The other computer's settings, folders and program folder, laid out as this one's.
+    QString secondSeat(const QString& relative = {}) const {
+        return env.path(QStringLiteral("second-seat/") + relative);
+    }
+    // Runs as the other computer: its own settings and folders, and its own host name unless it
+    // was installed under this one's.
+    void enterSecondSeat(const QString& hostName = SecondComputer) const {
+        enterTestEnvironment(secondSeat());
+        win::setComputerNameOverride(hostName);
+    }
+    void leaveSecondSeat() const {
+        enterTestEnvironment(env.root());
+        win::setComputerNameOverride({});
+    }
 
     // Enough rows that the server's backup and restore take a while.
     void makeDatabaseLarge() {
@@ -152,13 +183,11 @@ protected:
             60000));
     }
 
-    // The other computer's login, with its own computer name and application data.
-    bool secondSeatLogsIn() {
-        win::setComputerNameOverride(SecondComputer);
-        win::setFolderOverrides(secondSeatData(), env.tempDir());
+    // The other computer's login.
+    bool secondSeatLogsIn(const QString& hostName = SecondComputer) {
+        enterSecondSeat(hostName);
         const bool in = logIn(copy.path());
-        win::setComputerNameOverride({});
-        win::setFolderOverrides(env.appDataDir(), env.tempDir());
+        leaveSecondSeat();
         return in;
     }
     void expectSecondSeatKeptOut(const QString& work) {
@@ -189,6 +218,32 @@ protected:
         return end;
     }
 
+    // The other computer's start, up to the user's password.
+    StartupEnd secondSeatStarts() {
+        enterSecondSeat();
+        StartupSteps steps;
+        steps.login = [this] { return logIn(copy.path()); };
+        steps.auth = [] { return false; };
+        steps.instanceFolder = secondSeat(QStringLiteral("instance"));
+        StartupEnd end;
+        {
+            Startup startup(std::move(steps));
+            end = startup.run().end;
+        }
+        dm = &module;
+        leaveSecondSeat();
+        return end;
+    }
+
+    // The other computer logs in, finds the database as the settlement left it and saves work of
+    // its own.
+    void secondSeatWorksOn(const QString& unit999) {
+        ASSERT_TRUE(secondSeatLogsIn()) << env.dialogs().texts().join(u'|').toStdString();
+        EXPECT_EQ(unitName(999), unit999);
+        exec(QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (1000, 'second seat')"));
+        dm->db.Close();
+    }
+
     // The other computer works again, and what it saves stays through this computer's next start.
     void expectSecondSeatWorksAndKeepsItsWork() {
         ASSERT_TRUE(secondSeatLogsIn()) << env.dialogs().texts().join(u'|').toStdString();
@@ -199,6 +254,28 @@ protected:
         dm->db.Open();
         EXPECT_EQ(unitName(1000), QStringLiteral("second seat"));
         EXPECT_TRUE(online(copy.connectionString()));
+    }
+
+    // This computer's update, in a process of its own, killed while its script changes the database.
+    void killFirstSeatsUpdateInItsScript() {
+        publish(Version, "UPDATE units SET unitName = 'five' WHERE unitId = 999;\n"
+                         "UPDATE units SET unitName = 'five-b' WHERE unitId = 999;\n");
+        startFirstSeat(QStringLiteral("update"), QStringLiteral("'five-b'"));
+        ASSERT_TRUE(first.waitForFinished(120000));
+        ASSERT_EQ(first.exitStatus(), QProcess::CrashExit) << "not killed in the script";
+        waitUntilTheServerLetsGo({point() + ServerBackupFile, copy.path()});
+    }
+
+    // This computer's rollback, in a process of its own, killed while the server reads the
+    // point's backup back.
+    void killFirstSeatsRollbackWhileTheServerRestores() {
+        startFirstSeat(QStringLiteral("rollback"));
+        const QString backup = point() + ServerBackupFile;
+        ASSERT_TRUE(waitFor([&] { return someProcessHolds(backup) || first.state() == QProcess::NotRunning; },
+                            60000));
+        ASSERT_EQ(first.state(), QProcess::Running) << "the restore ended before the kill";
+        killFirstSeat();
+        waitUntilTheServerLetsGo({backup, copy.path()});
     }
 
     QProcess first;
@@ -355,13 +432,8 @@ TEST_F(SharedDatabase, ARollbackKilledWhileTheServerRestoresKeepsTheOtherCompute
     EXPECT_EQ(unitName(999), QStringLiteral("five"));
 
     // The rollback, killed while the server reads the backup back.
-    startFirstSeat(QStringLiteral("rollback"));
     const QString backup = point() + ServerBackupFile;
-    ASSERT_TRUE(
-        waitFor([&] { return someProcessHolds(backup) || first.state() == QProcess::NotRunning; }, 60000));
-    ASSERT_EQ(first.state(), QProcess::Running) << "the restore ended before the kill";
-    killFirstSeat();
-    waitUntilTheServerLetsGo({backup, copy.path()});
+    killFirstSeatsRollbackWhileTheServerRestores();
 
     // The database is kept whole meanwhile: the rollback's own mark names this computer.
     expectSecondSeatKeptOut(QStringLiteral("Відкат Orvenix до версії ") + GetAppVersion() +
@@ -505,4 +577,223 @@ TEST_F(SharedDatabase, ADatabaseShutDownWithoutAMarkIsRefusedUnlessThisComputerH
     EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed) << env.dialogs().texts().join(u'|').toStdString();
     EXPECT_TRUE(online(copy.connectionString()));
     EXPECT_TRUE(secondSeatLogsIn());
+}
+
+namespace {
+
+// The real updater, as the other computer's program starts it, in that computer's settings and
+// folders.
+void runUpdaterOf(const QString& seatRoot) {
+    const QString updater = QDir(seatRoot).filePath(QStringLiteral("app/updater"));
+    QFile::remove(updater);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVENIX_UPDATER), updater));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       QDir(seatRoot).filePath(QStringLiteral("registry/user")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QDir(seatRoot).filePath(QStringLiteral("appdata")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir(seatRoot).filePath(QStringLiteral("temp")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(updater, {QStringLiteral("update")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+}
+
+// What an administrator does on the server for a computer that is gone: the database put back
+// from that computer's server backup, online, the row removed.
+void settleAsTheAdministrator(const QString& backup, const QString& database) {
+    TIBBackupService service;
+    service.Params = connectionParams();
+    service.Attach();
+    QFile file(backup);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << backup.toStdString();
+    service.RestoreFromLocalFile(file, database);
+    try {
+        service.BringOnline(database);
+    } catch (const EDatabaseError&) {
+        // Online already.
+    }
+    service.Detach();
+    dm->db.Open();
+    exec(QStringLiteral("DELETE FROM updateMark"));
+    dm->db.Close();
+}
+
+void setAdministratorPassword(const QString& password) {
+    TIBSecurityService service;
+    service.Params = connectionParams();
+    service.Attach();
+    service.ModifyUserPassword(server::adminUser, password);
+    service.Detach();
+}
+
+} // namespace
+
+TEST_F(SharedDatabase, AComputerOnThePreviousVersionGetsTheProgramAloneWhileTheOtherWorks) {
+    publish(Version, "UPDATE units SET unitName = unitName || '+' WHERE unitId = 999;",
+            {{QStringLiteral("UNITS"), "UNITID;8-0:UNITNAME;37-0:#1;pcs;#999;packaged;#"}});
+    // This computer updates; the updater puts the new program in place, which starts and works.
+    updateInTheWindow();
+    ASSERT_EQ(started, QStringList{QStringLiteral("updater update")})
+        << env.dialogs().texts().join(u'|').toStdString();
+    started.clear();
+    ended = 0;
+    win::deleteTree(lastAppFolder());
+    win::clearUpdateOutcome(GetLocalAppDataDir());
+    win::setAppVersionOverride(Version);
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed) << env.dialogs().texts().join(u'|').toStdString();
+    dm->db.Open();
+    exec(QStringLiteral("UPDATE units SET unitName = 'first at work' WHERE unitId = 999"));
+    dm->db.Close();
+    const std::unique_ptr<TIBDatabase> firstAtWork = attachSeat(copy.connectionString());
+
+    // The other computer still runs the version before: its start offers it that version.
+    win::setAppVersionOverride({});
+    writeFile(secondSeat(QStringLiteral("app/orvenix")), "the previous program");
+    enterSecondSeat();
+    frmUpdateApp = nullptr;
+    {
+        StartupSteps steps;
+        steps.login = [this] { return logIn(copy.path()); };
+        steps.auth = [] {
+            setCurrentUser(QStringLiteral("admin"));
+            return true;
+        };
+        steps.instanceFolder = secondSeat(QStringLiteral("instance"));
+        Startup startup(std::move(steps));
+        ASSERT_EQ(startup.run().end, StartupEnd::Ready) << env.dialogs().texts().join(u'|').toStdString();
+        EXPECT_TRUE(waitFor([] { return frmUpdateApp != nullptr && frmUpdateApp->isVisible(); }, 30000));
+        ASSERT_NE(frmUpdateApp, nullptr) << "the start-up check offered nothing";
+        EXPECT_EQ(frmUpdateApp->lblHeader->text(), QStringLiteral("Доступне оновлення до версії ") + Version);
+        ASSERT_TRUE(frmUpdateApp->btnUpdate->isEnabled());
+        frmUpdateApp->btnUpdate->click();
+        EXPECT_EQ(started, QStringList{QStringLiteral("updater update")})
+            << env.dialogs().texts().join(u'|').toStdString();
+        EXPECT_EQ(ended, 1);
+    }
+    frmUpdateApp = nullptr;
+    setCurrentUser({});
+    dm = &module;
+    leaveSecondSeat();
+    // The program alone: staged for the updater, no rollback point, the database left online for
+    // the computer at work, and neither the script nor the tables run a second time.
+    EXPECT_EQ(contentOf(secondSeat(QStringLiteral("appdata/Orvenix/LastApp/orvenix"))),
+              "program " + Version.toLatin1());
+    EXPECT_FALSE(QFileInfo::exists(secondSeat(QStringLiteral("appdata/Orvenix/Backup"))));
+    EXPECT_TRUE(online(copy.connectionString()));
+    dm->db.Open();
+    EXPECT_EQ(unitName(999), QStringLiteral("first at work"));
+    dm->db.Close();
+
+    // The updater puts it in place; the other computer's next start runs the new version, with
+    // nothing to say and nothing more to offer.
+    runUpdaterOf(secondSeat());
+    EXPECT_EQ(contentOf(secondSeat(QStringLiteral("app/orvenix"))), "program " + Version.toLatin1());
+    EXPECT_EQ(win::readUpdateOutcome(secondSeat(QStringLiteral("appdata"))).state,
+              win::UpdateOutcome::State::None);
+    win::setAppVersionOverride(Version);
+    const qsizetype boxes = env.dialogs().texts().size();
+    EXPECT_EQ(secondSeatStarts(), StartupEnd::AuthFailed);
+    EXPECT_EQ(env.dialogs().texts().size(), boxes) << env.dialogs().texts().join(u'|').toStdString();
+    enterSecondSeat();
+    ASSERT_TRUE(logIn(copy.path()));
+    EXPECT_FALSE(TfrmUpdateApp().appNeedToUpdate());
+    leaveSecondSeat();
+}
+
+TEST_F(SharedDatabase, AComputerThatIsGoneIsSettledByTheAdministratorAndItsNextStartKeepsTheOthersWork) {
+    killFirstSeatsUpdateInItsScript();
+    settleAsTheAdministrator(point() + ServerBackupFile, copy.path());
+    secondSeatWorksOn(QStringLiteral("dealer's own"));
+
+    // The computer comes back: it is told, and puts nothing back.
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed);
+    EXPECT_EQ(env.dialogs().texts(), QStringList{UpdateSettledElsewhereText});
+    EXPECT_EQ(win::readUpdateOutcome(GetLocalAppDataDir()).state, win::UpdateOutcome::State::None);
+    EXPECT_FALSE(QFileInfo::exists(point() + ServerBackupFile)) << "never to be put back later";
+    dm->db.Open();
+    EXPECT_EQ(unitName(1000), QStringLiteral("second seat"));
+    EXPECT_TRUE(online(copy.connectionString()));
+}
+
+TEST_F(SharedDatabase,
+       ARollbackOfAComputerThatIsGoneSettledByTheAdministratorIsNotFinishedOverTheOthersWork) {
+    makeDatabaseLarge();
+    publish(Version, "UPDATE units SET unitName = 'five' WHERE unitId = 999;");
+    updateInTheWindow();
+    ASSERT_EQ(started, QStringList{QStringLiteral("updater update")})
+        << env.dialogs().texts().join(u'|').toStdString();
+    started.clear();
+    win::deleteTree(lastAppFolder());
+    win::clearUpdateOutcome(GetLocalAppDataDir());
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed);
+    // The rollback, killed while the server reads the backup back.
+    const QString backup = point() + ServerBackupFile;
+    killFirstSeatsRollbackWhileTheServerRestores();
+
+    // The administrator brings the database (whole, as the update left it) online and removes the
+    // row; the other computer works.
+    TIBBackupService service;
+    service.Params = connectionParams();
+    service.Attach();
+    service.BringOnline(copy.path());
+    service.Detach();
+    dm->db.Open();
+    exec(QStringLiteral("DELETE FROM updateMark"));
+    dm->db.Close();
+    secondSeatWorksOn(QStringLiteral("five"));
+
+    // The computer comes back: it is told, puts nothing back and hands nothing to the updater.
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed);
+    EXPECT_EQ(env.dialogs().texts(), QStringList{RollbackSettledElsewhereText});
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(backup));
+    dm->db.Open();
+    EXPECT_EQ(unitName(1000), QStringLiteral("second seat"));
+}
+
+TEST_F(SharedDatabase, AUsedBackupWhoseReopenFailsEndsAtMostOneStartBeforeTheLogin) {
+    killFirstSeatsUpdateInItsScript();
+    // This computer's next start puts the backup back; then, before the database is online again,
+    // the server's administrator changes the password, so that the server refuses the rest.
+    serverRestoreStepHook = [](const QString& step) {
+        if (step == QStringLiteral("online"))
+            setAdministratorPassword(server::programPassword);
+    };
+    int endedBeforeTheLogin = firstSeatStarts() == StartupEnd::Settling ? 1 : 0;
+    serverRestoreStepHook = nullptr;
+    // The administrator puts the password back.
+    ASSERT_TRUE(server::restoreFactoryPassword());
+    for (int start = 0; start < 3; ++start) {
+        if (firstSeatStarts() != StartupEnd::Settling)
+            break;
+        ++endedBeforeTheLogin;
+    }
+    EXPECT_LE(endedBeforeTheLogin, 1) << env.dialogs().texts().join(u'|').toStdString();
+    ASSERT_TRUE(secondSeatLogsIn()) << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(unitName(999), QStringLiteral("dealer's own")) << "the database of before the update";
+}
+
+TEST_F(SharedDatabase, AComputerOfTheSameHostNameAndAccountIsRefusedWhileTheOthersUpdateIsUnfinished) {
+    killFirstSeatsUpdateInItsScript();
+    // Installed under the same host name and account, but an installation of its own.
+    const QString host = QSysInfo::machineHostName();
+    EXPECT_FALSE(secondSeatLogsIn(host));
+    ASSERT_FALSE(env.dialogs().texts().isEmpty());
+    const QString refusal = env.dialogs().texts().back();
+    const QString firstInstallation = win::readRegistryString(GeneralKey, QStringLiteral("installationId"));
+    EXPECT_FALSE(firstInstallation.isEmpty());
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Оновлення Orvenix до версії ") + Version +
+                                   QStringLiteral(", розпочате на комп’ютері ") + host +
+                                   QStringLiteral(" (користувач ") + win::userName() +
+                                   QStringLiteral(", встановлення ") + firstInstallation + QLatin1Char(')')))
+        << refusal.toStdString();
+    EXPECT_FALSE(dm->db.Connected());
+    EXPECT_FALSE(online(copy.connectionString())) << "still shut down";
+
+    // The computer that began it settles it at its next start; then the other one works.
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed) << env.dialogs().texts().join(u'|').toStdString();
+    ASSERT_TRUE(secondSeatLogsIn(host)) << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(unitName(999), QStringLiteral("dealer's own"));
 }

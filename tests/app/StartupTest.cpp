@@ -2,26 +2,40 @@
 // the refusal of a second running copy (in this process and with the real program twice).
 #include "app/Startup.h"
 #include "app/Main.h"
+#include "orders/window/NewOrder.h"
+#include "orders/window/OrderList.h"
 #include "platform/db/IBDatabase.h"
+#include "platform/win/Registry.h"
+#include "platform/win/RegistryKeys.h"
 #include "shell/SingleInstance.h"
 #include "shell/dmProg.h"
+#include "shell/helpers.h"
 #include "shell/window/About.h"
 #include "shell/window/Login.h"
 #include "shell/window/ScreenSaver.h"
+#include "shell/window/Windows.h"
 #include "shell/window/auth.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/FixtureDatabase.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -263,6 +277,133 @@ TEST_F(StartupTest, SecondCopyShowsTheMessageAsksTheFirstForwardAndCreatesNothin
     while (raiseRequests == 0 && waited.elapsed() < 3000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(raiseRequests, 1);
+}
+
+// The user at the start: OK in the login window with the database it shows, then the admin's
+// password in the authorisation; it notes which of the two it saw.
+class UserAtTheStart {
+public:
+    UserAtTheStart() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* login = qobject_cast<TfrmLogin*>(modal); login && !m_logins.contains(login)) {
+                m_logins.append(login);
+                login->bbOK->click();
+            } else if (auto* auth = qobject_cast<TfrmAuth*>(modal); auth && !m_auths.contains(auth)) {
+                m_auths.append(auth);
+                auth->cbUser->setCurrentText(u"admin"_s);
+                auth->edtPassword->setText(u"admin"_s);
+                auth->bbOK->click();
+            } else if (auto* again = qobject_cast<QDialog*>(modal); again && ++m_waits > 250) {
+                again->reject(); // still open five seconds after its answer: the test ends, not hangs
+                m_waits = 0;
+            }
+        });
+        m_timer.start(20);
+    }
+    bool sawLogin() const { return !m_logins.isEmpty(); }
+    bool sawAuthorisation() const { return !m_auths.isEmpty(); }
+
+private:
+    QTimer m_timer;
+    QList<QPointer<QWidget>> m_logins, m_auths;
+    int m_waits = 0;
+};
+
+// A database the demo scripts made, as a program from before the order rows kept their shown
+// cells and before the update mark left it, chosen in the login window; no server on this
+// computer, so it opens through the embedded engine.
+class OlderDatabaseStart : public StartupTest {
+protected:
+    OlderDatabaseStart() {
+        database.exec({u"ALTER TABLE orderDetail DROP odItemMarginPrice"_s,
+                       u"ALTER TABLE orderDetail DROP odItemFullCost"_s, u"DROP TABLE updateMark"_s});
+        WriteRegString(GeneralKey, u"dbPath"_s, database.path());
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        WriteRegString(GeneralKey, u"PortFB"_s, QString::number(probe.serverPort()));
+    }
+    ~OlderDatabaseStart() override { setCurrentUser(QString()); }
+
+    StartupSteps ownSteps() const {
+        StartupSteps own;
+        own.instanceFolder = m_instanceFolder.path();
+        return own;
+    }
+    qint64 count(const QString& sql) const {
+        dm->q1.SQL.Clear();
+        dm->q1.SQL.Add(sql);
+        dm->q1.Open();
+        return dm->q1.Fields(0).AsInteger();
+    }
+
+    FixtureDatabase database;
+};
+
+TEST_F(OlderDatabaseStart, TheLoginBringsItUpToDateAndItsOrdersOpenAndSave) {
+    const UserAtTheStart user;
+    Startup startup(ownSteps());
+    ASSERT_EQ(startup.run().end, StartupEnd::Ready) << env.dialogs().texts().join(u'\n').toStdString();
+    ASSERT_TRUE(user.sawAuthorisation());
+    ASSERT_NE(frmMain, nullptr);
+
+    frmMain->mmOrderList->trigger();
+    QCoreApplication::processEvents();
+    TfrmOrderList* journal = nullptr;
+    for (QMdiSubWindow* child : mdiArea()->subWindowList()) {
+        if (auto* found = qobject_cast<TfrmOrderList*>(child->widget()))
+            journal = found;
+    }
+    ASSERT_NE(journal, nullptr);
+    for (const char* step : {"opened", "opened after its save"}) {
+        int row = 1;
+        while (row < journal->rowCount() && journal->cell(0, row) != u"1"_s)
+            ++row;
+        ASSERT_LT(row, journal->rowCount()) << step;
+        journal->setCurrentCell(1, row);
+        journal->openSelectedOrder();
+        QMdiSubWindow* active = mdiArea()->activeSubWindow();
+        QPointer<TfrmNewOrder> order(active ? qobject_cast<TfrmNewOrder*>(active->widget()) : nullptr);
+        ASSERT_FALSE(order.isNull()) << step << ": " << env.dialogs().texts().join(u'\n').toStdString();
+        EXPECT_EQ(order->mode(), u"edit"_s) << step;
+        EXPECT_EQ(order->nextNum(), 3) << step;
+        EXPECT_EQ(order->lblTotalCost->text(), u"13970,70"_s) << step;
+        env.dialogs().answer(win::mbYes);
+        order->btnOk->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(order.isNull()) << step << ": " << env.dialogs().texts().join(u'\n').toStdString();
+        journal->FormActivate();
+    }
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM orderDetail WHERE odOrder = 1 AND odItemFullCost IS NOT NULL"_s),
+              2);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM updateMark"_s), 0) << "the mark's table is there, empty";
+    EXPECT_EQ(env.dialogs().texts(), QStringList({u"Зберегти замовлення?"_s, u"Зберегти замовлення?"_s}));
+}
+
+TEST_F(OlderDatabaseStart, WhatTheLoginCannotAddIsToldAndTheProgramEndsBeforeAnyWork) {
+    // The installation's account may not change the tables the database administrator made.
+    win::writeRegistryString(ServerKey, u"AdminUser"_s, u"CLERK"_s, win::RegistryScope::System);
+    const UserAtTheStart user;
+    {
+        Startup startup(ownSteps());
+        const StartupReport report = startup.run();
+        EXPECT_EQ(report.end, StartupEnd::LoginFailed);
+        EXPECT_FALSE(report.splashShown);
+    }
+    EXPECT_TRUE(user.sawLogin());
+    EXPECT_FALSE(user.sawAuthorisation());
+    EXPECT_EQ(dm, nullptr);
+    ASSERT_EQ(env.dialogs().messages().size(), 1) << env.dialogs().texts().join(u'\n').toStdString();
+    const QString told = env.dialogs().messages()[0].text;
+    EXPECT_EQ(env.dialogs().messages()[0].icon, win::MsgIcon::Error);
+    EXPECT_TRUE(
+        told.startsWith(u"У базі даних немає того, що потрібно цій версії Orvenix: таблиці updateMark, "
+                        "стовпця odItemMarginPrice таблиці orderDetail, стовпця odItemFullCost таблиці "
+                        "orderDetail."_s))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(u"не має права змінювати її структуру"_s)) << told.toStdString();
+    EXPECT_FALSE(told.contains(u"Помилка при відкритті замовлення"_s));
 }
 
 TEST(SingleInstance, FreesTheMarkerWithTheRunningCopy) {

@@ -30,6 +30,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QThread>
@@ -143,6 +146,27 @@ protected:
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     }
+    // The supplier publishes the running program (the new stand-in) as the package of its version;
+    // then the dealer's installation, chosen with "...", runs the old stand-in.
+    void publishAndInstallTheDealer() {
+        openDatabase(FixtureRole::Supplier);
+        writeFile(win::appFilePath(), standIn("new"), true);
+        writeFile(scriptFolder() + QStringLiteral("script.dat"),
+                  "UPDATE firms SET fName = fName WHERE 1 = 0;");
+        {
+            TfrmUploadAppUpdate upload;
+            upload.btnOkClick();
+        }
+        ASSERT_EQ(server.fileNames(kindFolder(QStringLiteral("update"))),
+                  QStringList{packageFileName(GetAppVersion())});
+        win::deleteTree(backupFolder());
+        QFile::remove(win::appFilePath());
+
+        openDatabase(FixtureRole::Dealer);
+        win::writeRegistryString(GeneralKey, QStringLiteral("dbPath"), data->database().path());
+        win::writeRegistryString(GeneralKey, QStringLiteral("appPath"), program());
+        writeFile(program(), standIn("old"), true);
+    }
     QString program() const { return env.appDir() + QStringLiteral("/orvenix"); }
     QString started() const { return env.appDir() + QStringLiteral("/started"); }
 
@@ -160,24 +184,7 @@ protected:
 
 TEST_F(ProgramUpdateEndToEnd, PublishInstallAndRollBack) {
     const QString package = packageFileName(GetAppVersion());
-    // The supplier publishes the running program, here the new stand-in.
-    openDatabase(FixtureRole::Supplier);
-    writeFile(win::appFilePath(), standIn("new"), true);
-    writeFile(scriptFolder() + QStringLiteral("script.dat"), "UPDATE firms SET fName = fName WHERE 1 = 0;");
-    {
-        TfrmUploadAppUpdate upload;
-        upload.btnOkClick();
-    }
-    ASSERT_EQ(server.fileNames(kindFolder(QStringLiteral("update"))), QStringList{package});
-    win::deleteTree(backupFolder());
-    QFile::remove(win::appFilePath());
-
-    // The dealer's installation, chosen with "...": its program is the old stand-in.
-    openDatabase(FixtureRole::Dealer);
-    const QString database = data->database().path();
-    win::writeRegistryString(GeneralKey, QStringLiteral("dbPath"), database);
-    win::writeRegistryString(GeneralKey, QStringLiteral("appPath"), program());
-    writeFile(program(), standIn("old"), true);
+    ASSERT_NO_FATAL_FAILURE(publishAndInstallTheDealer());
     execWithValues(dm->q2, QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (:p0, :p1)"),
                    {999, QStringLiteral("dealer's own")});
     setCurrentUser(QStringLiteral("admin"));
@@ -293,10 +300,44 @@ TEST_F(ProgramUpdateEndToEnd, ADealerTwoVersionsBehindGetsTheNewestPackageWhoseS
     EXPECT_EQ(contentOf(started()), "1.0.0.10\n");
     EXPECT_EQ(win::readUpdateOutcome(env.appDataDir()).state, win::UpdateOutcome::State::None);
 
-    // The next start has nothing to say and nothing to offer.
+    // The next start, of 1.0.0.10, has nothing to say and nothing to offer.
+    win::setAppVersionOverride(QStringLiteral("1.0.0.10"));
     dm->db.Open();
     const Settlement settled = settlePreviousUpdate();
     EXPECT_TRUE(settled.message.isEmpty()) << settled.message.toStdString();
     EXPECT_FALSE(settled.endProgram);
     EXPECT_FALSE(TfrmUpdateApp().appNeedToUpdate());
+}
+
+TEST_F(ProgramUpdateEndToEnd, AnOrderThatRefusesToBeSavedKeepsTheUpdateUninstalledAndTheWindowSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(publishAndInstallTheDealer());
+    setCurrentUser(QStringLiteral("admin"));
+    main = std::make_unique<TfrmMain>();
+    frmMain = main.get();
+    showAndWaitForTheUpdateWindow(*main);
+    ASSERT_NE(frmUpdateApp, nullptr);
+    main->runWindowCommand(main->mmNewOrder);
+    const QMdiArea* area = main->findChild<QMdiArea*>();
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    const QPointer<QMdiSubWindow> order = area->subWindowList().front();
+
+    // "Зберегти замовлення?" Yes: the order without items refuses, with its reason, and stays.
+    env.dialogs().answer(win::mbYes);
+    env.dialogs().answer(win::mbOK);
+    frmUpdateApp->btnUpdate->click();
+    // (Texts compared as std::string: they show as text when they differ.)
+    EXPECT_EQ(env.dialogs().texts().join(u'|').toStdString(), "Зберегти замовлення?|Ви не вибрали товар!");
+    EXPECT_EQ(ended, 0);
+    ASSERT_FALSE(order.isNull());
+    EXPECT_TRUE(order->isVisible());
+    EXPECT_EQ(frmUpdateApp->lblHeader->text().toStdString(),
+              UpdateLeftOutText.arg(QStringLiteral("Нове замовлення")).toStdString());
+    EXPECT_TRUE(frmUpdateApp->btnUpdate->isEnabled());
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'")), 0);
+
+    // Not saved: the order goes, and the update is installed.
+    env.dialogs().answer(win::mbNo);
+    frmUpdateApp->btnUpdate->click();
+    EXPECT_EQ(ended, 1) << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_TRUE(order.isNull() || !order->isVisible());
 }

@@ -322,9 +322,11 @@ TEST_F(WindowTextTest, EveryWindowOfTheCommandsOpensWholeBesideTheOthers) {
 
 // Each arrangement command over the lists and the firm card leaves every window whole inside the
 // MDI area, a window of fixed size at its size, and tiles side by side (or one above the other)
-// without overlap where the sizes allow it.
+// with no window over another.
 TEST_F(WindowTextTest, EveryArrangementLeavesEveryWindowWholeInsideTheArea) {
     open(FixtureRole::Supplier);
+    main->resize(1600, 1000); // a screen where the four fit without overlap, as on a desktop
+    flushEvents();
     for (QAction* command : {main->mmOrderList, main->mmKits, main->mmClients, main->mmFirm})
         command->trigger();
     flushEvents();
@@ -347,16 +349,6 @@ TEST_F(WindowTextTest, EveryArrangementLeavesEveryWindowWholeInsideTheArea) {
                 faults << by + frame->widget()->objectName() + u" lost its fixed size"_s;
         }
         if (arrange == main->mmTileCascade)
-            continue;
-        // Where the least sizes along the row (or column) fit the area, no window overlaps another.
-        const bool sideBySide = arrange == main->mmTileVertical;
-        int least = 0;
-        for (QMdiSubWindow* frame : frames) {
-            const QSize minimum = frame->minimumSize().expandedTo(frame->minimumSizeHint());
-            least += sideBySide ? minimum.width() : minimum.height();
-        }
-        const QSize area = mdiArea()->viewport()->size();
-        if (least > (sideBySide ? area.width() : area.height()))
             continue;
         for (QMdiSubWindow* frame : frames) {
             for (QMdiSubWindow* other : frames) {

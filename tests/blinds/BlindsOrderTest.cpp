@@ -222,7 +222,7 @@ TEST_F(BlindsOrderTest, KeyFilterAndCloseQuestion) {
     w->bbClose->click();
     flushEvents();
     ASSERT_FALSE(w.isNull());
-    EXPECT_EQ(environment.dialogs().texts(), QStringList{u8("Зберегти замовлення")});
+    EXPECT_EQ(environment.dialogs().texts(), QStringList{u8("Зберегти замовлення?")});
     environment.dialogs().answer(win::mbNo);
     w->bbClose->click();
     flushEvents();

@@ -107,7 +107,7 @@ TEST_F(NewKitTest, FirstComponentOfAnEmptyCatalogueGetsCodeOneAndStartsActive) {
     card->cbKitGroup->setCurrentText(u"Ролета захисна"_s);
 
     ASSERT_TRUE(closeWith({win::mbYes}));
-    EXPECT_EQ(env.dialogs().messages().first().text, u"Зберегти товар"_s);
+    EXPECT_EQ(env.dialogs().messages().first().text, u"Зберегти товар?"_s);
     EXPECT_EQ(kit(1), u"Кронштейн|KR-1|D-7|1|0|1,25|1|0|0|1|0"_s);
     EXPECT_EQ(prices(), QStringList{u"1|1|KR-1|0|10,5"_s});
     EXPECT_EQ(margins(), QStringList{u"1|0"_s});

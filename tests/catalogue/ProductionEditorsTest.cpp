@@ -373,7 +373,7 @@ TEST_F(ProductionEditorsTest, DoorStructureKeyOnAMarkWithoutARowEmptiesTheCell) 
     QApplication::sendEvent(grid, &press);
     ASSERT_EQ(env.dialogs().messages().size(), 1);
     EXPECT_EQ(env.dialogs().messages().front().text,
-              s("Неможливо вибрати для воріт Brevask панель S-Type/Коричневий в структурі гладка !"));
+              s("Неможливо вибрати для воріт Brevask панель S-Type/Коричневий в структурі гладка!"));
     EXPECT_EQ(grid->item(1, 5)->text(), QString());
 }
 
@@ -391,29 +391,29 @@ TEST_F(ProductionEditorsTest, AColourMarkWithoutARowIsRefusedWithItsReason) {
         {"profile without a kit in the colour",
          false,
          {},
-         s("Неможливо вибрати для профілю PA45 колір Коричневий !\n"
+         s("Неможливо вибрати для профілю PA45 колір Коричневий!\n"
            "Причина: у довіднику комплектуючих немає профілю PA45 у кольорі Коричневий.")},
         {"profile kit without a price",
          false,
          {s("INSERT INTO kits (kId, kCode, kColor, kActive) VALUES (90001, 'PA45', 2, 1)")},
-         s("Неможливо вибрати для профілю PA45 колір Коричневий !\n"
+         s("Неможливо вибрати для профілю PA45 колір Коричневий!\n"
            "Причина: для комплектуючих PA45 у кольорі Коричневий немає ціни.")},
         {"profile kit with its price",
          false,
          {s("INSERT INTO kits (kId, kCode, kColor, kActive) VALUES (90001, 'PA45', 2, 1)"),
           s("INSERT INTO prices (prCode, prKitId, prKitCode, prColor, prPrice) VALUES (90001, 90001, 'PA45', "
             "2, 3)")},
-         s("Неможливо вибрати для профілю PA45 колір Коричневий !\n") + noRowReason},
+         s("Неможливо вибрати для профілю PA45 колір Коричневий!\n") + noRowReason},
         {"door panels without a kit in the colour",
          true,
          {s("INSERT INTO kits (kId, kCode, kColor, kActive) VALUES (90002, 'PNL MWG 500', 1, 1)")},
-         s("Неможливо вибрати для воріт Brevask панель M-Type в кольорі Коричневий !\n"
+         s("Неможливо вибрати для воріт Brevask панель M-Type в кольорі Коричневий!\n"
            "Причина: у довіднику комплектуючих немає панелей M-Type у кольорі Коричневий.")},
         {"door panel kits without a price",
          true,
          {s("INSERT INTO kits (kId, kCode, kColor, kActive) VALUES (90002, 'PNL MWG 500', 2, 1)"),
           s("INSERT INTO kits (kId, kCode, kColor, kActive) VALUES (90003, 'PNL MST 610', 2, 1)")},
-         s("Неможливо вибрати для воріт Brevask панель M-Type в кольорі Коричневий !\n"
+         s("Неможливо вибрати для воріт Brevask панель M-Type в кольорі Коричневий!\n"
            "Причина: для комплектуючих PNL MST 610, PNL MWG 500 у кольорі Коричневий немає ціни.")},
     };
     for (const auto& c : cases) {

@@ -146,7 +146,7 @@ TEST(SlatColorsSave, RefusesWhatIsNotAStorableMark) {
         {"double mark", 1, 2, "++",
          "Невірна позначка «++» (колір Коричневий, профіль PA39): допускається лише «+» або порожня "
          "клітинка!"},
-        {"mark without a row", 1, 1, "+", "Неможливо вибрати для профілю PA45 колір Коричневий !"},
+        {"mark without a row", 1, 1, "+", "Неможливо вибрати для профілю PA45 колір Коричневий!"},
     };
     for (const MarkRefusalCase& c : cases) {
         GridText grid = layoutSlatColors(slatColorKeys());
@@ -266,11 +266,11 @@ struct DoorRefusalCase {
 TEST(DoorSave, RefusesTheCellAndWritesNothing) {
     const DoorRefusalCase cases[] = {
         {"colour without a row", DoorDataType::Colours, 1, 3, "+",
-         "Неможливо вибрати для воріт Brevask панель M-Type в кольорі Коричневий !"},
+         "Неможливо вибрати для воріт Brevask панель M-Type в кольорі Коричневий!"},
         {"colour of a type the brand lacks", DoorDataType::Colours, 0, 6, "+",
-         "Неможливо вибрати для воріт Brevask панель V-Type в кольорі Білий !"},
+         "Неможливо вибрати для воріт Brevask панель V-Type в кольорі Білий!"},
         {"structure without a row", DoorDataType::Structures, 1, 5, "+",
-         "Неможливо вибрати для воріт Brevask панель S-Type/Коричневий в структурі гладка !"},
+         "Неможливо вибрати для воріт Brevask панель S-Type/Коричневий в структурі гладка!"},
         {"double mark", DoorDataType::Colours, 0, 3, "++",
          "Невірна позначка «++» (ворота Brevask, колір Білий, тип M-Type): допускається лише «+» або порожня "
          "клітинка!"},
@@ -298,7 +298,7 @@ TEST(DoorStructureKeyCheck, NamesAMarkWithoutARowOnly) {
     GridText grid = doorStructuresGrid();
     grid.setCell(1, 5, s("+"));
     EXPECT_EQ(structureMarkMissing(grid, 1, 5, doorKeys()),
-              s("Неможливо вибрати для воріт Brevask панель S-Type/Коричневий в структурі гладка !"));
+              s("Неможливо вибрати для воріт Brevask панель S-Type/Коричневий в структурі гладка!"));
     EXPECT_FALSE(structureMarkMissing(grid, 0, 3, doorKeys()).has_value()) << "stored combination";
     EXPECT_FALSE(structureMarkMissing(grid, 1, 4, doorKeys()).has_value()) << "an empty cell is not checked";
 }

@@ -13,6 +13,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+TEST(ConnectionStringTest, OnlyAServersDatabaseCountsAsOnAServer) {
+    struct Case {
+        const char* name;
+        bool server;
+    };
+    for (const Case& c :
+         {Case{"/var/db/orvenix.fdb", false}, Case{"C:\\Orvenix\\data.fdb", false},
+          Case{"d:/data.fdb", false}, Case{"data.fdb", false}, Case{"127.0.0.1:/var/db/orvenix.fdb", true},
+          Case{"server/3051:d:\\db\\base.fdb", true}, Case{"localhost:employee", true},
+          Case{"inet://server/base", true}, Case{"\\\\server\\d:\\db\\base.fdb", true}})
+        EXPECT_EQ(connectsToServer(QString::fromUtf8(c.name)), c.server) << c.name;
+}
+
 TEST(Connection, RefusedConnectionIsANetworkError) {
     TIBDatabase db;
     db.DatabaseName = QStringLiteral("127.0.0.1/1:/nowhere/base.fdb"); // nothing listens on port 1

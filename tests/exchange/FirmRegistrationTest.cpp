@@ -363,7 +363,7 @@ TEST_F(RegistrationTest, AConfirmationWithAPickedClientIsUploadedAndMarksTheRequ
     EXPECT_TRUE(QDir(exportFolder(FirmRegKind)).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(fixture.env.dialogs().messages().last().text,
               s("Відправка файлу підтвердження попередньої\rреєстрації виконана успішно!"));
-    EXPECT_EQ(confirmation->lblProgress->text(), s("Кінець процесу !"));
+    EXPECT_EQ(confirmation->lblProgress->text(), s("Кінець процесу!"));
     EXPECT_FALSE(confirmation->isVisible());
     EXPECT_FALSE(confirmation.isNull()) << "only hidden";
 }

@@ -158,7 +158,17 @@ TEST_F(PackageWindows, PublishingReplacesTheOlderPackagesAndAsksBeforeSendingAVe
     window.btnOkClick();
     EXPECT_EQ(serverPackages(), QStringList{packageName()});
     EXPECT_EQ(fixture.journalCount(2), 1);
-    EXPECT_NO_THROW(verifyPackage(onServer(packageName()), keys.publicKey));
+    // The rows counted end at the total: the rows of every table the package holds.
+    qint64 rows = 0;
+    for (const QString& entry : entryNames(verifyPackage(onServer(packageName()), keys.publicKey))) {
+        if (!entry.endsWith(QStringLiteral(".bcp")))
+            continue;
+        dm->q4.SQL.Clear();
+        dm->q4.SQL.Add(QStringLiteral("SELECT COUNT(*) FROM ") + entry.chopped(4));
+        dm->q4.Open();
+        rows += dm->q4.Fields(0).AsInteger();
+    }
+    EXPECT_EQ(window.lblRow->text(), QStringLiteral("Processing: %1 / %1").arg(rows));
 
     fixture.env.dialogs().answer(win::mbNo);
     window.btnOkClick();

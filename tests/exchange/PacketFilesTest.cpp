@@ -267,6 +267,35 @@ TEST(PacketArchive, AnArchiveStopsInflatingAtTheSizeItsCountHeaderAllows) {
     }
 }
 
+TEST(PacketArchive, TheRefusalOfACountAboveTheKindsNamesTheCountWithItsNoun) {
+    TestEnvironment env;
+    const QString folder = env.path(QStringLiteral("packets"));
+    QDir().mkpath(folder);
+    const struct {
+        qint32 count;
+        const char* named;
+    } cases[] = {
+        {1001, "називає 1001 запис,"},
+        {1002, "називає 1002 записи,"},
+        {1011, "називає 1011 записів,"},
+    };
+    for (const auto& c : cases) {
+        QByteArray header(4, '\0');
+        qToLittleEndian<qint32>(c.count, header.data());
+        const QString packet = folder + QStringLiteral("/14.12.2026_er_1.er");
+        writeFile(packet, header + QByteArray(38, 'r'));
+        PackPacketFile(packet);
+        QFile::remove(packet);
+        try {
+            UnpackPacketArchive(packet + QStringLiteral(".arc"), ExchangeRateLayout());
+            ADD_FAILURE() << c.count << " records accepted";
+        } catch (const EExchangeError& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QString::fromUtf8(c.named)))
+                << c.count << ": " << error.what();
+        }
+    }
+}
+
 TEST(PacketArchive, FolderWithoutArchivesGivesNothing) {
     TestEnvironment env;
     const QString folder = env.path(QStringLiteral("empty"));

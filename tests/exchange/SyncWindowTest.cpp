@@ -79,7 +79,7 @@ TEST(ServerSyncWindow, RunPublishesAndReportsThenASecondWindowSendsNoRates) {
     EXPECT_EQ(picture(*window, "imgS4"), u"ok"_s);
     EXPECT_TRUE(picture(*window, "imgS2").isEmpty());
     EXPECT_EQ(label(*window, "lblConnectRes"), u"успішно"_s);
-    EXPECT_EQ(label(*window, "lblMailRes"), u"1 листів"_s);
+    EXPECT_EQ(label(*window, "lblMailRes"), u"1 лист"_s);
     EXPECT_EQ(label(*window, "lblExchangeRateRes"), u"успішно"_s);
     EXPECT_EQ(label(*window, "lblFirmRegRes"), u"0 запитів"_s);
     EXPECT_TRUE(window->mm->toPlainText().isEmpty());
@@ -163,9 +163,11 @@ TEST(ClientSyncWindow, RunImportsAndClosingShowsTheNewestMessage) {
     EXPECT_EQ(picture(*window, "imgS4"), u"ok"_s);
     EXPECT_EQ(picture(*window, "imgAppUpdate"), u"app_update"_s);
     EXPECT_TRUE(picture(*window, "imgS6").isEmpty());
-    EXPECT_EQ(label(*window, "lblMailRes"), u"2 листів"_s);
+    EXPECT_EQ(label(*window, "lblMailRes"), u"2 листи"_s);
     EXPECT_EQ(label(*window, "lblExchangeRateRes"), u"успішно"_s);
+    // Shown only, after a run whose every step went well.
     EXPECT_EQ(label(*window, "lblDbUpdateRes"), u"база оновлення не потребує"_s);
+    EXPECT_EQ(label(*window, "lblAppUpdateRes"), u"встановлена остання версія ПЗ"_s);
     EXPECT_TRUE(window->newMessagesArrived());
     EXPECT_EQ(world.count(u"SELECT COUNT(*) FROM exchangeRates WHERE erProduct=1 AND erValue=47.25"_s), 1);
     EXPECT_TRUE(openCards().isEmpty());
@@ -188,7 +190,7 @@ TEST(ClientSyncWindow, RunImportsAndClosingShowsTheNewestMessage) {
 }
 
 // The server ends the rates' download half-way: the messages' line tells what came, the rates'
-// line that the step failed, not the text it starts with.
+// line that the step failed, not the text it starts with, and the steps after it claim nothing.
 TEST(ClientSyncWindow, ADownloadCutShortSaysSoOnItsReportLine) {
     const QString rates = todayText() + u"_er_2.er.arc"_s;
     FtpTestServer::Options options;
@@ -203,11 +205,22 @@ TEST(ClientSyncWindow, ADownloadCutShortSaysSoOnItsReportLine) {
     QPointer<TfrmClientSync> guard(window);
     window->bbOK->click();
     EXPECT_EQ(label(*window, "lblConnectRes"), u"успішно"_s);
-    EXPECT_EQ(label(*window, "lblMailRes"), u"1 листів"_s);
+    EXPECT_EQ(label(*window, "lblMailRes"), u"1 лист"_s);
     EXPECT_EQ(picture(*window, "imgS4"), u"cancel"_s);
     EXPECT_EQ(label(*window, "lblExchangeRateRes"), StepFailedText);
-    EXPECT_EQ(label(*window, "lblDbUpdateRes"), u"база оновлення не потребує"_s);
+    EXPECT_EQ(label(*window, "lblDbUpdateRes"), StepFailedText);
+    EXPECT_EQ(label(*window, "lblAppUpdateRes"), StepFailedText);
     delete guard.data();
+}
+
+TEST(ClientSyncWindow, ARunWithoutAConnectionClaimsNoStep) {
+    SyncWorld world(FixtureRole::Dealer);
+    world.setOption(u"FTP password"_s, u"wrong"_s);
+    TfrmClientSync window;
+    window.bbOK->click();
+    EXPECT_EQ(label(window, "lblConnectRes"), u"помилка при підключенні"_s);
+    for (const char* report : {"lblMailRes", "lblExchangeRateRes", "lblDbUpdateRes", "lblAppUpdateRes"})
+        EXPECT_EQ(label(window, report), StepNotConnectedText) << report;
 }
 
 TEST(ClientSyncWindow, AForeignFileInAKindFolderIsLoggedAndNoFault) {
@@ -219,7 +232,7 @@ TEST(ClientSyncWindow, AForeignFileInAKindFolderIsLoggedAndNoFault) {
     window->bbOK->click();
     EXPECT_EQ(picture(*window, "imgS3"), u"ok"_s);
     EXPECT_EQ(picture(*window, "imgTitle"), u"sync"_s);
-    EXPECT_EQ(label(*window, "lblMailRes"), u"1 листів"_s);
+    EXPECT_EQ(label(*window, "lblMailRes"), u"1 лист"_s);
     EXPECT_TRUE(window->mm->toPlainText().contains(u"readme.txt"_s));
     window->close();
     // Closing shows the new message's card; it goes with this test.
@@ -239,6 +252,8 @@ struct InterruptedRun {
     QString title;
     QString mailReport;
     QString rateReport;
+    QString dbReport;
+    QString appReport;
 };
 
 InterruptedRun interruptDownload(SyncWorld& world, const std::function<void(TfrmClientSync&)>& interrupt) {
@@ -268,6 +283,8 @@ InterruptedRun interruptDownload(SyncWorld& world, const std::function<void(Tfrm
     run.title = window->lblTitle->text();
     run.mailReport = window->lblMailRes->text();
     run.rateReport = window->lblExchangeRateRes->text();
+    run.dbReport = window->lblDbUpdateRes->text();
+    run.appReport = window->lblAppUpdateRes->text();
     window->deleteLater();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return run;
@@ -294,6 +311,8 @@ TEST(ClientSyncWindow, ClosingDuringADownloadAsksAndAStopEndsTheRunWithinASecond
     // Neither the step that was cut nor the one it kept from running reports a result.
     EXPECT_EQ(run.mailReport, StepStoppedText);
     EXPECT_EQ(run.rateReport, StepStoppedText);
+    EXPECT_EQ(run.dbReport, StepStoppedText);
+    EXPECT_EQ(run.appReport, StepStoppedText);
     EXPECT_EQ(world.count(u"SELECT COUNT(*) FROM packets"_s), 0);
     EXPECT_FALSE(QFile::exists(importFolder(u"info"_s) + run.archive));
 }

@@ -1,6 +1,9 @@
 // A dealer's program update and rollback windows on a loopback FTP server, with small signed
 // packages, and the rules behind them.
 #include "exchange/window/UpdateApp.h"
+#include "catalogue/window/NewDiscount.h"
+#include "catalogue/window/NewExchangeRate.h"
+#include "catalogue/window/Products.h"
 #include "exchange/ExchangeSession.h"
 #include "exchange/PackageBuild.h"
 #include "exchange/PackageTransfer.h"
@@ -9,6 +12,8 @@
 #include "exchange/TransferFailure.h"
 #include "exchange/UpdateAppRules.h"
 #include "exchange/UpdatePackages.h"
+#include "exchange/window/ClientSync.h"
+#include "exchange/window/NewMessage.h"
 #include "exchange/window/Rollback.h"
 #include "platform/win/Formats.h"
 #include "platform/win/Paths.h"
@@ -24,12 +29,17 @@
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/QueryValues.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/TextFit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -72,6 +82,62 @@ TEST(UpdateAppRules, PackageNamesVersionsAndTheirOrder) {
     EXPECT_EQ(waitingPackages(server, {QStringLiteral("orvenix_1.3.0.0.upd")}, QStringLiteral("1.2.0.0")),
               (QStringList{QStringLiteral("orvenix_1.2.0.0.upd"), QStringLiteral("orvenix_1.9.0.0.upd"),
                            QStringLiteral("orvenix_1.10.0.0.upd")}));
+}
+
+TEST(UpdateAppRules, AProgramOlderThanItsDatabaseIsOfferedTheDatabasesVersionAlone) {
+    struct OfferCase {
+        const char* name;
+        QStringList server;
+        QStringList installed;
+        const char* running;
+        QStringList packages;
+        const char* programPackage;
+        bool behind;
+    };
+    const QString v5 = QStringLiteral("orvenix_1.0.0.5.upd");
+    const QString v7 = QStringLiteral("orvenix_1.0.0.7.upd");
+    const QString v10 = QStringLiteral("orvenix_1.0.0.10.upd");
+    const OfferCase cases[] = {
+        {"nothing installed, nothing waits", {}, {}, "1.0.0.1", {}, "", false},
+        {"a package waits", {v5}, {}, "1.0.0.1", {v5}, "", false},
+        {"the database has the server's package, the program is older",
+         {v5},
+         {v5},
+         "1.0.0.1",
+         {},
+         "orvenix_1.0.0.5.upd",
+         true},
+        {"the newest installed one counts",
+         {v5, v10},
+         {v5, v10},
+         "1.0.0.7",
+         {},
+         "orvenix_1.0.0.10.upd",
+         true},
+        {"the program is as new as the database", {v5}, {v5}, "1.0.0.5", {}, "", false},
+        {"the program is newer than the database", {v5}, {v5}, "1.0.0.7", {}, "", false},
+        {"a package waits beyond the database's version: the whole update",
+         {v5, v7},
+         {v5},
+         "1.0.0.1",
+         {v7},
+         "",
+         true},
+        {"the server no longer holds the database's package", {}, {v5}, "1.0.0.1", {}, "", true},
+        {"not a package name",
+         {QStringLiteral("notes.txt")},
+         {QStringLiteral("notes.txt")},
+         "1.0.0.1",
+         {},
+         "",
+         false},
+    };
+    for (const OfferCase& c : cases) {
+        const UpdateOffer offer = updateOffer(c.server, c.installed, QString::fromLatin1(c.running));
+        EXPECT_EQ(offer.packages, c.packages) << c.name;
+        EXPECT_EQ(offer.programPackage, QString::fromLatin1(c.programPackage)) << c.name;
+        EXPECT_EQ(offer.programBehind, c.behind) << c.name;
+    }
 }
 
 TEST(UpdateAppRules, ScriptStatementsEndAtTheirSemicolon) {
@@ -219,7 +285,25 @@ TEST_F(DealerUpdate, TheCheckOffersOnlyWaitingPackagesAndTheWindowSaysWhenThereI
         EXPECT_EQ(window.btnCancel->text(), QStringLiteral("Відміна"));
     }
     recordInstalledPackage(QStringLiteral("orvenix_1.0.0.8.upd"));
+    {
+        // Another computer's update has brought the database to 1.0.0.8: this older program is
+        // offered that version, and 1.0.0.7, older than what is installed, is not.
+        TfrmUpdateApp window;
+        EXPECT_TRUE(window.appNeedToUpdate());
+        EXPECT_EQ(window.lblHeader->text(), QStringLiteral("Доступне оновлення до версії 1.0.0.8"));
+    }
+    win::setAppVersionOverride(QStringLiteral("1.0.0.8"));
     EXPECT_FALSE(TfrmUpdateApp().appNeedToUpdate()) << "1.0.0.7 is older than what is installed";
+    {
+        // A database newer than the program whose package the server no longer holds: the program
+        // is not said to be the latest.
+        recordInstalledPackage(QStringLiteral("orvenix_1.0.0.9.upd"));
+        TfrmUpdateApp window;
+        window.show();
+        EXPECT_EQ(window.lblHeader->text(), ProgramBehindText.arg(QStringLiteral("1.0.0.9")));
+        EXPECT_FALSE(window.btnUpdate->isEnabled());
+        EXPECT_EQ(cutTexts(&window), QStringList{});
+    }
 
     fixture.setOption(QStringLiteral("FTP server"), QStringLiteral("127.0.0.1:1"));
     EXPECT_FALSE(TfrmUpdateApp().appNeedToUpdate());
@@ -291,8 +375,32 @@ TEST_F(DealerUpdate, AnUpdateAppliesEveryWaitingPackageInVersionOrderAndStartsTh
     EXPECT_GT(QFileInfo(copy).size(), 0);
     EXPECT_TRUE(dm->db.Connected());
 
+    // The updater put 1.0.0.9 in place, which runs now.
+    win::setAppVersionOverride(QStringLiteral("1.0.0.9"));
     TfrmUpdateApp again;
     EXPECT_FALSE(again.appNeedToUpdate()) << "both packages are recorded";
+}
+
+// A path typed into the login window without its folders opens the file in the program's working
+// folder through the embedded engine, as the order storage knows: the update copies that file as
+// its rollback point, as for any other file, instead of asking a server for a backup.
+TEST_F(DealerUpdate, AnUpdateOfAFileOpenedByItsNameAloneCopiesTheFileIntoTheRollbackPoint) {
+    const QFileInfo database(fixture.data.database().path());
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(database.absolutePath()));
+    dm->db.Close();
+    dm->db.DatabaseName = database.fileName();
+    dm->db.Open();
+    publish(QStringLiteral("1.0.0.9"), "UPDATE units SET unitName = unitName;");
+    TfrmUpdateApp window;
+    window.show();
+    window.btnUpdate->click();
+    QDir::setCurrent(workingFolder);
+
+    EXPECT_TRUE(fixture.env.dialogs().messages().isEmpty())
+        << fixture.env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(ended, 1);
+    EXPECT_GT(QFileInfo(point() + database.fileName()).size(), 0);
 }
 
 TEST_F(DealerUpdate, AScriptCreatesOnlyTheIndexesTheDatabaseLacks) {
@@ -384,6 +492,9 @@ TEST_F(DealerUpdate, RollbackNamesTheRollbackPointAndStartsTheUpdaterOnYes) {
     const QString time = win::formatDateTime(QFileInfo(point()).lastModified());
     TfrmRollback window;
     window.show();
+    // One question, with OK: the window itself only says what the rollback does.
+    EXPECT_FALSE(window.lblHeader->text().contains(QLatin1Char('?')))
+        << window.lblHeader->text().toStdString();
     fixture.env.dialogs().answer(win::mbNo);
     window.btnOk->click();
     ASSERT_EQ(fixture.env.dialogs().messages().size(), 1);
@@ -391,7 +502,10 @@ TEST_F(DealerUpdate, RollbackNamesTheRollbackPointAndStartsTheUpdaterOnYes) {
     EXPECT_EQ(question.title, QStringLiteral("Вихід"));
     EXPECT_EQ(
         question.text,
-        QStringLiteral("Відкотитися до версії %1 (база даних станом на: %2)?").arg(GetAppVersion(), time));
+        QStringLiteral("Відкотитися до версії %1 (база даних станом на: %2)?\nБазу даних буде повернено до "
+                       "того часу: усе, що збережено або отримано синхронізацією після нього (замовлення, "
+                       "клієнти, знижки, повідомлення, курси валют), буде втрачено.")
+            .arg(GetAppVersion(), time));
     EXPECT_EQ(question.buttons, win::mbYes | win::mbNo);
     EXPECT_TRUE(started.isEmpty());
     EXPECT_FALSE(window.isVisible());
@@ -566,6 +680,16 @@ TEST_F(DealerUpdateCutShort, ADownloadCutShortIsReportedAsAFailure) {
     EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units")), units);
     EXPECT_EQ(installedCount(), 0);
     EXPECT_TRUE(started.isEmpty());
+
+    // Tried again with the server out of reach: the bar shows nothing of the download before.
+    const QString cut = window.processGauge->text();
+    EXPECT_TRUE(cut.endsWith(QStringLiteral(" байт"))) << cut.toStdString();
+    fixture.setOption(QStringLiteral("FTP server"), QStringLiteral("127.0.0.1:1"));
+    window.btnUpdateClick();
+    EXPECT_EQ(fixture.env.dialogs().texts().size(), 2);
+    EXPECT_FALSE(window.processGauge->text().endsWith(QStringLiteral(" байт")))
+        << window.processGauge->text().toStdString();
+    EXPECT_TRUE(started.isEmpty());
 }
 
 TEST_F(DealerUpdate, AnUpdateTheUpdaterCouldNotInstallIsUndoneAtTheNextStart) {
@@ -633,6 +757,54 @@ TEST_F(DealerUpdate, AnUpdateTheUpdaterCouldNotInstallIsUndoneAtTheNextStart) {
         EXPECT_TRUE(settlePreviousUpdate().message.isEmpty()) << c.what;
     }
     dm->db.statementObserver = nullptr;
+}
+
+TEST_F(DealerUpdate, AProgramOlderThanItsDatabaseGetsThePackagesProgramAloneAndAFailureLeavesTheDatabase) {
+    execWithValues(dm->q2, QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (:p0, :p1)"),
+                   {999, QStringLiteral("at an older update")});
+    dm->IBTransaction.Commit();
+    // A rollback point of an older update of this computer's, which nothing here may put back.
+    dm->db.Close();
+    const QString database = fixture.data.database().path();
+    writeFile(point() + QFileInfo(database).fileName(), contentOf(database));
+    writeFile(point() + QStringLiteral("orvenix"), "the program of that update");
+    dm->db.Open();
+    execWithValues(dm->q2, QStringLiteral("UPDATE units SET unitName = :p0 WHERE unitId = 999"),
+                   {QStringLiteral("dealer's own")});
+    // Another computer's update has installed 1.0.0.5: its script and tables are in the database.
+    publish(QStringLiteral("1.0.0.5"), "UPDATE units SET unitName = unitName || '+' WHERE unitId = 999;", {},
+            {{QStringLiteral("UNITS"), "UNITID;8-0:UNITNAME;37-0:#1;pcs;#"}});
+    recordInstalledPackage(packageFileName(QStringLiteral("1.0.0.5")));
+    dm->IBTransaction.Commit();
+
+    TfrmUpdateApp window;
+    window.show();
+    EXPECT_EQ(window.lblHeader->text(), QStringLiteral("Доступне оновлення до версії 1.0.0.5"));
+    ASSERT_TRUE(window.btnUpdate->isEnabled());
+    window.btnUpdate->click();
+    EXPECT_TRUE(fixture.env.dialogs().messages().isEmpty())
+        << fixture.env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(started, QStringList{win::appDir() + QStringLiteral("/updater update")});
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(contentOf(lastAppFolder() + QStringLiteral("orvenix")), "program 1.0.0.5");
+    // Neither the script nor the tables a second time, and no new rollback point.
+    EXPECT_EQ(unitName(999), QStringLiteral("dealer's own"));
+    EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM updates WHERE updType = 'updateApp'")), 1);
+    EXPECT_EQ(contentOf(point() + QStringLiteral("orvenix")), "the program of that update");
+    EXPECT_FALSE(QFileInfo::exists(restoreFolder()));
+
+    // The updater could not put it in place: the next start says so, offers it again and leaves
+    // the database as it is.
+    ASSERT_TRUE(win::moveUpdateOutcome(GetLocalAppDataDir(), win::UpdateOutcome::State::ProgramFailed,
+                                       QStringLiteral("cannot replace orvenix")));
+    const Settlement settled = settlePreviousUpdate();
+    EXPECT_EQ(settled.message, UpdateFailedText + QLatin1Char('\n') +
+                                   UpdateNotInstalledText.arg(QStringLiteral("cannot replace orvenix")));
+    EXPECT_FALSE(settled.endProgram);
+    EXPECT_EQ(unitName(999), QStringLiteral("dealer's own"));
+    EXPECT_FALSE(QFileInfo::exists(lastAppFolder()));
+    EXPECT_TRUE(TfrmUpdateApp().appNeedToUpdate()) << "offered again";
+    EXPECT_TRUE(settlePreviousUpdate().message.isEmpty()) << "said once";
 }
 
 namespace {
@@ -772,3 +944,156 @@ TEST_F(DealerUpdate, AnUpdaterThatDoesNotStartFailsTheUpdateWithTheDatabasePutBa
     EXPECT_FALSE(QFileInfo::exists(lastAppFolder()));
     EXPECT_TRUE(window.btnUpdate->isEnabled()) << "ready to try again";
 }
+
+namespace {
+
+// A window with what the user typed, open when the update or the rollback reaches the point from
+// which the program ends: how the user opened it, the answers to its closing questions with which
+// it stays open (none: it never stays) and those with which it goes, and a count that is 1 once
+// it has gone as answered (nullptr: nothing to count).
+struct OpenWindowCase {
+    const char* name;
+    std::function<QWidget*()> open;
+    QList<win::MsgButton> staysWith;
+    QList<win::MsgButton> goesWith;
+    const char* countOnceGone;
+};
+
+void PrintTo(const OpenWindowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+void answerAll(win::DialogRecorder& dialogs, const QList<win::MsgButton>& answers) {
+    for (const win::MsgButton answer : answers)
+        dialogs.answer(answer);
+}
+
+// The products window with the rate entry of the roller shutters open over it.
+QWidget* rateEntry(const QString& typed) {
+    auto* products = createProductsWindow(nullptr);
+    products->setAttribute(Qt::WA_DeleteOnClose);
+    products->show();
+    auto* entry = new TfrmNewExchangeRate(products, 1);
+    entry->edtER->setText(typed);
+    entry->show();
+    return entry;
+}
+
+const OpenWindowCase OpenWindowCases[] = {
+    {"ARateTyped",
+     [] { return rateEntry(QStringLiteral("47,5")); },
+     {win::mbCancel},
+     {win::mbYes},
+     "SELECT COUNT(*) FROM exchangeRates WHERE erProduct = 1 AND erValue = 47.5"},
+    // Its own refusal: no rate to store keeps it open, as an order without items does.
+    {"ARateItCannotStore",
+     [] { return rateEntry(QString()); },
+     {win::mbYes, win::mbOK},
+     {win::mbNo},
+     "SELECT COUNT(*) FROM rdb$database WHERE NOT EXISTS (SELECT 1 FROM exchangeRates WHERE erDate = "
+     "CURRENT_DATE)"},
+    {"AClientsDiscount",
+     [] {
+         // The client card that owns it would free it unasked.
+         auto* card = new QWidget(nullptr, Qt::Window);
+         card->setAttribute(Qt::WA_DeleteOnClose);
+         card->show();
+         TfrmNewDiscount* entry = TfrmNewDiscount::CreateForClientProduct(card, 1, 1);
+         entry->edtDiscount->setText(QStringLiteral("5"));
+         entry->show();
+         return static_cast<QWidget*>(entry);
+     },
+     {win::mbCancel},
+     {win::mbYes},
+     "SELECT COUNT(*) FROM clientsDiscounts WHERE cdCid = 1 AND cdPrId = 1 AND cdDiscount = 5"},
+    // A dealer's message card only shows the message: closing marks it read.
+    {"AMessageCard",
+     [] {
+         execWithValues(
+             dm->q2,
+             QStringLiteral("INSERT INTO messages (msgID, msgDate, msgTitle, msgDetail, msgState, "
+                            "msgNeedToSend, msgRecipient) VALUES (77, :p0, 'Нове', 'Текст', 0, 0, 0)"),
+             {QDate::currentDate()});
+         TfrmNewMessage* card = TfrmNewMessage::CreateWithMode(nullptr, 77, QStringLiteral("view"));
+         card->show();
+         return static_cast<QWidget*>(card);
+     },
+     {},
+     {},
+     "SELECT COUNT(*) FROM messages WHERE msgID = 77 AND msgState = 1"},
+    // Left open, it would start a synchronisation in the middle of the database's update.
+    {"ASynchronisationWindow",
+     [] {
+         auto* sync = new TfrmClientSync;
+         sync->show();
+         return static_cast<QWidget*>(sync);
+     },
+     {},
+     {},
+     nullptr},
+};
+
+class UpdateOverAnOpenWindow : public DealerUpdate, public ::testing::WithParamInterface<OpenWindowCase> {};
+
+} // namespace
+
+TEST_P(UpdateOverAnOpenWindow, IsAskedFirstAndOneThatStaysOpenKeepsTheUpdateAndTheRollbackOff) {
+    const OpenWindowCase& c = GetParam();
+    win::DialogRecorder& dialogs = fixture.env.dialogs();
+    execWithValues(dm->q2, QStringLiteral("INSERT INTO units (unitId, unitName) VALUES (:p0, :p1)"),
+                   {999, QStringLiteral("dealer's own")});
+    publish(QStringLiteral("1.0.0.5"), "UPDATE units SET unitName = 'five' WHERE unitId = 999;");
+    writeFile(point() + QStringLiteral("orvenix"), "the rollback point of the last update");
+    TfrmUpdateApp update;
+    update.show();
+    ASSERT_TRUE(update.btnUpdate->isEnabled());
+    const QPointer<QWidget> window = c.open();
+    const QString title = window->windowTitle();
+
+    if (!c.staysWith.isEmpty()) {
+        // Yes to the rollback's question; the window's own question then keeps it open.
+        TfrmRollback rollback;
+        rollback.show();
+        dialogs.answer(win::mbYes);
+        answerAll(dialogs, c.staysWith);
+        rollback.btnOk->click();
+        EXPECT_TRUE(started.isEmpty());
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(rollback.lblHeader->text(), RollbackLeftOutText.arg(title));
+        EXPECT_TRUE(dm->db.Connected());
+
+        // The update, downloaded and checked, asks the window again, and is not installed.
+        const qsizetype asked = dialogs.messages().size();
+        answerAll(dialogs, c.staysWith);
+        update.btnUpdate->click();
+        EXPECT_EQ(dialogs.messages().size(), asked + c.staysWith.size()) << "only the window asked";
+        EXPECT_TRUE(started.isEmpty());
+        ASSERT_FALSE(window.isNull());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(update.lblHeader->text(), UpdateLeftOutText.arg(title));
+        EXPECT_TRUE(update.btnUpdate->isEnabled()) << "it can be tried again";
+        EXPECT_EQ(unitName(999), QStringLiteral("dealer's own"));
+        EXPECT_EQ(installedCount(), 0);
+        EXPECT_EQ(contentOf(point() + QStringLiteral("orvenix")), "the rollback point of the last update");
+        EXPECT_FALSE(QFileInfo::exists(lastAppFolder()));
+    }
+
+    // Answered so that it goes: the update is installed, and the window went as answered.
+    answerAll(dialogs, c.goesWith);
+    update.btnUpdate->click();
+    EXPECT_EQ(started, QStringList{win::appDir() + QStringLiteral("/updater update")})
+        << dialogs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+    EXPECT_EQ(unitName(999), QStringLiteral("five"));
+    if (c.countOnceGone != nullptr) {
+        EXPECT_EQ(countOf(QString::fromLatin1(c.countOnceGone)), 1);
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete window.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UpdateOverAnOpenWindow, ::testing::ValuesIn(OpenWindowCases),
+                         [](const ::testing::TestParamInfo<OpenWindowCase>& window) {
+                             return std::string(window.param.name);
+                         });

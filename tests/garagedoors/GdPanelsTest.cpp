@@ -238,7 +238,7 @@ TEST(GdPanelCheckTest, CutsAreJudgedByTheLimitsOfTheModel) {
          false,
          true,
          {u8("Набір панелей не підходить для M-Type: рекомендовано тільки 1 панель 500мм для базового набору "
-             "панелей 610мм !")}},
+             "панелей 610мм!")}},
         {"M-Type with two 610s under three 500s",
          MType,
          "1038",
@@ -248,7 +248,7 @@ TEST(GdPanelCheckTest, CutsAreJudgedByTheLimitsOfTheModel) {
          false,
          true,
          {u8("Набір панелей не підходить для M-Type: рекомендовано тільки 1 панель 610мм для базового набору "
-             "панелей 500мм !")}},
+             "панелей 500мм!")}},
     };
     for (const Case& c : cases) {
         GdFormState s = panelDoor(Brevask, GarageDoor, c.panel, "2500");

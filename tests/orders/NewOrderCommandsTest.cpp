@@ -345,8 +345,9 @@ TEST_F(NewOrderCommandsTest, EachItemKnowsTheNumberItIsStoredUnder) {
     }
 }
 
-// A paste into the grid's editor is judged as a whole; a quantity or discount beyond its range is
-// refused naming the item and the field, on the edit and again on saving.
+// A paste into the grid's editor is judged as a whole; a quantity or discount beyond its range (a
+// quantity of no pieces, an emptied one included) is refused naming the item and the field, on the
+// edit and again on saving.
 TEST_F(NewOrderCommandsTest, PastedGridValuesAreCheckedAsAWholeAndByTheirRange) {
     TfrmNewOrder* window = orderWith({RollerText});
     ASSERT_NE(window, nullptr);
@@ -361,7 +362,11 @@ TEST_F(NewOrderCommandsTest, PastedGridValuesAreCheckedAsAWholeAndByTheirRange) 
         {"a negative quantity", colQuantity, "-3", nullptr},
         {"an exponent", colQuantity, "1e18", nullptr},
         {"a huge quantity", colQuantity, "1000000000000000000",
-         "Позиція 1: кількість має бути не менше 0 і менше 100000."},
+         "Позиція 1: кількість має бути більше 0 і менше 100000."},
+        {"a quantity of 0", colQuantity, "0", "Позиція 1: кількість має бути більше 0 і менше 100000."},
+        {"a quantity of 0,000", colQuantity, "0,000",
+         "Позиція 1: кількість має бути більше 0 і менше 100000."},
+        {"no quantity", colQuantity, "", "Позиція 1: кількість має бути більше 0 і менше 100000."},
         {"a discount above 100", colDiscount, "150", "Позиція 1: знижка має бути від 0 до 100 %."},
     };
     for (const auto& c : cases) {
@@ -390,11 +395,20 @@ TEST_F(NewOrderCommandsTest, PastedGridValuesAreCheckedAsAWholeAndByTheirRange) 
     EXPECT_EQ(cell(window, 1, colQuantity), quantityBefore);
 
     // A value that reached the row otherwise is refused when the order saves.
-    window->document().row(1)[colDiscount] = QStringLiteral("150,00");
-    environment->dialogs().answer(win::mbYes);
-    EXPECT_FALSE(window->close());
-    EXPECT_EQ(environment->dialogs().texts().last(),
-              QStringLiteral("Позиція 1: знижка має бути від 0 до 100 %."));
+    const struct {
+        int column;
+        const char* value;
+        const char* refusal;
+    } stored[] = {{colDiscount, "150,00", "Позиція 1: знижка має бути від 0 до 100 %."},
+                  {colQuantity, "0,000", "Позиція 1: кількість має бути більше 0 і менше 100000."}};
+    for (const auto& c : stored) {
+        const QString before = window->document().row(1)[c.column];
+        window->document().row(1)[c.column] = QString::fromUtf8(c.value);
+        environment->dialogs().answer(win::mbYes);
+        EXPECT_FALSE(window->close());
+        EXPECT_EQ(environment->dialogs().texts().last(), QString::fromUtf8(c.refusal));
+        window->document().row(1)[c.column] = before;
+    }
     environment->dialogs().answer(win::mbNo);
     window->close();
     flushEvents();

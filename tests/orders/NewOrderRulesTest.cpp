@@ -391,45 +391,45 @@ TEST(NewOrderRulesTest, StoredRowsShowAsTheyWereShownWhenStored) {
         // 9888,75 x 1,2 = 11866,50; x 0,95 = 11273,175, shown 11273,18. That sum's own price,
         // 11273,18 / 0,95 = 11866,505, would show a kopiyka more.
         {"the price with the order margin, under a discount",
-         {4, QStringLiteral("Ролета захисна, d"), 1, 9888.75, 5, 45.5, 11273.18},
+         {4, QStringLiteral("Ролета захисна, d"), 1, 9888.75, 5, 45.5, 11273.18, std::nullopt, std::nullopt},
          20,
          "1,000",
          "11866,50",
          "11866,50"},
         // 2 x 123,45 = 246,90 at the order margin; the stored 300,00 came from a price typed over.
         {"a price with margin typed over",
-         {5, QStringLiteral("Ролета захисна, e"), 2, 123.45, 0, 45.5, 300},
+         {5, QStringLiteral("Ролета захисна, e"), 2, 123.45, 0, 45.5, 300, std::nullopt, std::nullopt},
          0,
          "2,000",
          "150,00",
          "300,00"},
         // 100,00 typed as the sum of three: the price with margin 33,33 shows the share.
         {"a sum before discount typed over",
-         {6, QStringLiteral("Ролета захисна, f"), 3, 30, 0, 45.5, 100},
+         {6, QStringLiteral("Ролета захисна, f"), 3, 30, 0, 45.5, 100, std::nullopt, std::nullopt},
          0,
          "3,000",
          "33,33",
          "100,00"},
         {"the same under a discount: 100,00 x 0,9",
-         {7, QStringLiteral("Ролета захисна, g"), 3, 30.3, 10, 45.5, 90},
+         {7, QStringLiteral("Ролета захисна, g"), 3, 30.3, 10, 45.5, 90, std::nullopt, std::nullopt},
          10,
          "3,000",
          "33,33",
          "100,00"},
         {"fractional quantity, shown as stored",
-         {8, QStringLiteral("Ролета захисна, h"), 2.5, 10, 0, 45.5, 30},
+         {8, QStringLiteral("Ролета захисна, h"), 2.5, 10, 0, 45.5, 30, std::nullopt, std::nullopt},
          0,
          "2,500",
          "12,00",
          "30,00"},
         {"quantity 0",
-         {9, QStringLiteral("Ролета захисна, i"), 0, 10, 0, 45.5, 0},
+         {9, QStringLiteral("Ролета захисна, i"), 0, 10, 0, 45.5, 0, std::nullopt, std::nullopt},
          10,
          "0,000",
          "11,00",
          "0,00"},
         {"100 % discount",
-         {10, QStringLiteral("Ролета захисна, j"), 1, 10, 100, 45.5, 0},
+         {10, QStringLiteral("Ролета захисна, j"), 1, 10, 100, 45.5, 0, std::nullopt, std::nullopt},
          10,
          "1,000",
          "11,00",
@@ -460,6 +460,156 @@ TEST(NewOrderRulesTest, StoredRowsShowAsTheyWereShownWhenStored) {
     recalcRow(row, 0, false, header);
     EXPECT_EQ(row[colSumBeforeDiscount], QStringLiteral("99,99"));
     EXPECT_EQ(row[colSum], QStringLiteral("99,99"));
+}
+
+TEST(NewOrderRulesTest, StoredCellsAreShownOnlyWhileTheyStillFitTheRow) {
+    struct Case {
+        const char* name;
+        StoredItem item;
+        double orderMargin;
+        bool fits;
+        const char *m, *s;
+    };
+    const Case cases[] = {
+        // 100,00 typed as the sum of seven: the price 14,29 is its share, 7 x 14,29 = 100,03.
+        {"a sum before discount typed over seven pieces",
+         {1, QStringLiteral("Ролета захисна, a"), 7, 10, 0, 45.5, 100, 14.29, 100},
+         0,
+         true,
+         "14,29",
+         "100,00"},
+        // 66666,67 typed over 100000,00 leaves the discount 33,33, whose sum would be 66670,00.
+        {"a sum typed over a large sum before discount",
+         {2, QStringLiteral("Ролета захисна, b"), 1, 90000, 33.33, 45.5, 66666.67, 100000, 100000},
+         0,
+         true,
+         "100000,00",
+         "100000,00"},
+        // Another computer's older program made it 3 pieces and stored the sum 3 x 110 x 0,95,
+        // leaving the 110,00 and 220,00 that two pieces showed.
+        {"an older program's new quantity",
+         {3, QStringLiteral("Ролета захисна, c"), 3, 100, 5, 45.5, 313.5, 110, 220},
+         10,
+         false,
+         "110,00",
+         "330,00"},
+        // The same with a new price: 2 x 132 x 0,95 = 250,80 beside the old 110,00 and 220,00.
+        {"an older program's new price",
+         {4, QStringLiteral("Ролета захисна, d"), 2, 120, 5, 45.5, 250.8, 110, 220},
+         10,
+         false,
+         "132,00",
+         "264,00"},
+        {"a sum before discount that is not the quantity's",
+         {5, QStringLiteral("Ролета захисна, e"), 2, 100, 0, 45.5, 220, 110, 200},
+         10,
+         false,
+         "110,00",
+         "220,00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(storedCellsFit(c.item), c.fits) << c.name;
+        const OrderGridRow row = loadedItemRow(c.item, c.orderMargin);
+        EXPECT_EQ(row[colPriceWithMargin], QString::fromUtf8(c.m)) << c.name;
+        EXPECT_EQ(row[colSumBeforeDiscount], QString::fromUtf8(c.s)) << c.name;
+        EXPECT_EQ(row[colSum], fixedText(c.item.cost, 2)) << c.name;
+        EXPECT_EQ(row[colDiscount], fixedText(c.item.discount, 2)) << c.name;
+    }
+}
+
+namespace {
+
+StoredItem storedWithoutShownCells(int number, double price, double discount, double cost) {
+    return {number, QStringLiteral("Ролета захисна, %1").arg(number), 1, price, discount, 45.5, cost, {}, {}};
+}
+
+QStringList sums(const std::vector<OrderGridRow>& rows) {
+    QStringList texts;
+    for (const OrderGridRow& row : rows)
+        texts << row[colSum];
+    return texts;
+}
+
+} // namespace
+
+TEST(NewOrderRulesTest, AnOrderStoredWithoutTheShownCellsAddsUpToTheTotalItStored) {
+    // At 3 % off, 100,15 gives 97,1455 and 100,10 gives 97,097: the rows showed 97,15 and 97,10,
+    // and "Всього" counted 194,2425, stored as 194,24 (203,954625 with an installation of 5 %,
+    // stored as 203,95; 213,66675 with 10 %, stored as 213,67).
+    const StoredItem farther = storedWithoutShownCells(1, 100.15, 3, 97.15);
+    const StoredItem nearer = storedWithoutShownCells(2, 100.1, 3, 97.1);
+    StoredItem kept = farther; // the same row stored with the cells it showed
+    kept.priceWithMargin = 100.15;
+    kept.sumBeforeDiscount = 100.15;
+    struct Case {
+        const char* name;
+        std::vector<StoredItem> items;
+        OrderHeaderValues header;
+        double storedTotal;
+        const char* total;
+        QStringList sums; // of the rows in their order
+    };
+    const QString f = QStringLiteral("97,15"), n = QStringLiteral("97,10");
+    const Case cases[] = {
+        {"the row farthest from its kopiyka gives it",
+         {farther, nearer},
+         {},
+         194.24,
+         "194,24",
+         {QStringLiteral("97,14"), n}},
+        {"the same with an installation percent",
+         {farther, nearer},
+         {0, 0, 5, 0},
+         203.95,
+         "203,95",
+         {QStringLiteral("97,14"), n}},
+        // 300,15 gives 291,1455 as well, and 291,14 still gives 3,00 %.
+        {"a row that goes on showing its discount gives it first",
+         {farther, storedWithoutShownCells(2, 300.15, 3, 291.15)},
+         {},
+         388.29,
+         "388,29",
+         {f, QStringLiteral("291,14")}},
+        {"a row stored with its cells keeps them",
+         {kept, nearer},
+         {},
+         194.24,
+         "194,24",
+         {f, QStringLiteral("97,09")}},
+        {"an installation that rounds past the stored total",
+         {farther, nearer},
+         {0, 0, 10, 0},
+         213.67,
+         "213,68",
+         {f, n}},
+        {"a total that adds up already", {farther}, {}, 97.15, "97,15", {f}},
+        {"a total no kopiyka of a row reaches", {farther, nearer}, {}, 194.2, "194,25", {f, n}},
+        {"rows without a discount have no kopiyka to give",
+         {storedWithoutShownCells(1, 97.15, 0, 97.15), storedWithoutShownCells(2, 97.1, 0, 97.1)},
+         {},
+         194.24,
+         "194,25",
+         {f, n}},
+        {"an order stored with its cells", {kept, kept}, {}, 194.29, "194,30", {f, f}},
+    };
+    for (const Case& c : cases) {
+        std::vector<OrderGridRow> rows = loadedOrderRows(c.items, c.header, c.storedTotal);
+        EXPECT_EQ(sums(rows), c.sums) << c.name;
+        EXPECT_EQ(fixedText(orderTotals(rows, c.header).total, 2), QString::fromUtf8(c.total)) << c.name;
+        // What a row shows stays put through every pass that leaves its values, as a sum typed
+        // over does (a discount or a sum before discount typed in works the sum out anew, and a
+        // pass over the sum shows the discount the sum gives).
+        OrderHeaderValues header = c.header;
+        for (OrderGridRow& row : rows) {
+            const OrderGridRow read = row;
+            for (const int col : {1, 2, 4, 5}) {
+                recalcRow(row, col, false, header);
+                EXPECT_EQ(row.cells, read.cells) << c.name << ", column " << col;
+            }
+        }
+    }
+    // Without a stored total the rows are as each reads.
+    EXPECT_EQ(sums(loadedOrderRows({farther, nearer}, {}, std::nullopt)), QStringList({f, n}));
 }
 
 TEST(NewOrderRulesTest, ProductNameOfItem) {

@@ -182,3 +182,26 @@ TEST_F(FixtureOrderTest, ConfirmationOffersTheOrderAfterItsDiscount) {
                      {"G37", 103426.0},
                  });
 }
+
+// A door's sum typed over leaves its row the discount that sum gives, rounded to the hundredth, so
+// the door's lines come to a few hryvnias beside its sum. The door's own line takes them, and its
+// price and sum are what its amount gives at the rate.
+TEST_F(FixtureOrderTest, ADoorWhoseSumWasTypedOverPrintsThePriceItsAmountGives) {
+    OrderWorkbookInput in = fixtureInput();
+    in.items[1].row[colDiscount] = QStringLiteral("9,48"); // 100 - 1533,33 x 100 / 1694 = 9,4846
+    in.items[1].row[colSum] = QStringLiteral("1533,33");
+    const XlsxContent file = readXlsx(writeOrderConfirmation(in, folders()));
+    // The lines at 1,1 x (1 - 0,0948) = 0,99572: 880 a piece is 876,2336, 41489,66 at 47,35; 50 is
+    // 2357,24; 250 is 11786,77; 360 is 16972,94. They come to 41490 + 2357 + 11787 + 16973 = 72607,
+    // the block to 1533,33 x 47,35 = 72603,18: the door's own line takes 41486.
+    const double doorSum = 41486 / 47.35;
+    expectValues(file, {{"C20", 1.0},
+                        {"D20", doorSum},
+                        {"E20", 47.35},
+                        {"F20", doorSum},
+                        {"G20", 41486.0},
+                        {"G30", 2357.0},
+                        {"G31", 11787.0},
+                        {"G32", 16973.0},
+                        {"G33", 72603.0}});
+}

@@ -24,11 +24,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <tuple>
 
 using namespace orders;
 
@@ -330,6 +332,85 @@ TEST_F(OrderListTest, SupplierEditsUpToSentOrdersAndViewsTheRestAndEveryDealersO
         EXPECT_EQ(window->pnTop->isEnabled(), QString::fromUtf8(c.mode) == u"edit") << c.orderId;
     }
     EXPECT_EQ(activeOrderWindow()->lblViewOnly->text(), QString()) << "only the dealer's order says why";
+}
+
+// The row of the order in the journal; 0 when it is not listed.
+int journalRowOf(TfrmOrderList* journal, int orderId) {
+    for (int row = 1; row < journal->rowCount(); ++row) {
+        if (journal->cell(0, row) == QString::number(orderId))
+            return row;
+    }
+    return 0;
+}
+
+// What the order window shows of its totals and rows: "сума без знижки", "знижка", "всього", then
+// each row's quantity, price with margin, sum before discount, discount and sum.
+QStringList shownTotalsAndRows(TfrmNewOrder* window) {
+    QStringList shown{window->lblCostWD->text(), window->lblDiscount->text(), window->lblTotalCost->text()};
+    for (int row = 1; row < window->nextNum(); ++row) {
+        QStringList cells;
+        for (int column : {colQuantity, colPriceWithMargin, colSumBeforeDiscount, colDiscount, colSum})
+            cells << window->sgCurrentOrder->item(row - 1, column)->text();
+        shown << cells.join(QLatin1Char(' '));
+    }
+    return shown;
+}
+
+// Orders as a program that did not keep the rows' shown cells, or that wrote the rest of a row
+// over them, left them: each reopens from the journal with the journal's "Всього", and keeps it
+// through a save and the next reopen.
+TEST_F(OrderListTest, AnOrderAnOlderProgramStoredReopensWithTheTotalTheJournalShows) {
+    // 20: rows of 100,15 and 300,15 at 3 % off, which showed 97,15 and 291,15 while "Всього"
+    // counted 97,1455 + 291,1455 = 388,291.
+    exec(QStringLiteral("insert into orders (orId, orClient, orCost, orState, orDate, orMargin, orDiscount,"
+                        " orInstall, orInstallSum, orAuthor, orCurrency, orUser, orCheckDel) values"
+                        " (20, 2, 388.29, 1, '2025-06-02', 0, 3, 0, 0, 11111111, 980, 1, 0)"));
+    for (const auto& [item, price, cost] : {std::tuple{1, "100.15", "97.15"}, {2, "300.15", "291.15"}})
+        exec(QStringLiteral("insert into orderDetail (odOrder, odItemNumber, odItemName, odQuantity,"
+                            " odItemPrice, odItemDiscount, odER, odItemCost) values"
+                            " (20, %1, 'Ролета захисна, 1000x1000', 1, %2, 3, 45.5, %3)")
+                 .arg(item)
+                 .arg(QString::fromLatin1(price), QString::fromLatin1(cost)));
+    // 21: stored by this program as 2 x 110,00 at 5 % off, then made 3 pieces by an older one,
+    // which wrote the quantity, the sum and the total and left 110,00 and 220,00 beside them.
+    exec(QStringLiteral("insert into orders (orId, orClient, orCost, orState, orDate, orMargin, orDiscount,"
+                        " orInstall, orInstallSum, orAuthor, orCurrency, orUser, orCheckDel) values"
+                        " (21, 2, 313.50, 1, '2025-06-02', 10, 5, 0, 0, 11111111, 980, 1, 0)"));
+    exec(QStringLiteral("insert into orderDetail (odOrder, odItemNumber, odItemName, odQuantity, odItemPrice,"
+                        " odItemDiscount, odER, odItemCost, odItemMarginPrice, odItemFullCost) values"
+                        " (21, 1, 'Ролета захисна, 1000x1000', 3, 100, 5, 45.5, 313.50, 110, 220)"));
+    const struct {
+        int orderId;
+        QStringList shown;
+    } cases[] = {
+        {20,
+         {QStringLiteral("400,30"), QStringLiteral("12,01"), QStringLiteral("388,29"),
+          QStringLiteral("1,000 100,15 100,15 3,00 97,15"),
+          QStringLiteral("1,000 300,15 300,15 3,00 291,14")}},
+        {21,
+         {QStringLiteral("330,00"), QStringLiteral("16,50"), QStringLiteral("313,50"),
+          QStringLiteral("3,000 110,00 330,00 5,00 313,50")}},
+    };
+    openJournal();
+    for (const auto& c : cases) {
+        for (const char* step : {"reopened", "reopened after its save"}) {
+            journal->FormActivate();
+            const int row = journalRowOf(journal, c.orderId);
+            ASSERT_GT(row, 0) << c.orderId;
+            EXPECT_EQ(journal->cell(3, row), c.shown[2]) << c.orderId << " " << step << ": the journal";
+            journal->setCurrentCell(1, row);
+            journal->openSelectedOrder();
+            TfrmNewOrder* window = activeOrderWindow();
+            ASSERT_NE(window, nullptr) << c.orderId;
+            ASSERT_EQ(window->mode(), QStringLiteral("edit"));
+            EXPECT_EQ(shownTotalsAndRows(window), c.shown) << c.orderId << " " << step;
+            QPointer<TfrmNewOrder> closing(window);
+            environment->dialogs().answer(win::mbYes);
+            window->btnOk->click();
+            flushEvents();
+            ASSERT_TRUE(closing.isNull()) << environment->dialogs().texts().join(u'\n').toStdString();
+        }
+    }
 }
 
 TEST_F(OrderListTest, CopyOpensACopyBesideAnOpenWindowOfTheSameOrder) {

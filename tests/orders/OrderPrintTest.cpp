@@ -1,10 +1,12 @@
 // The order window's two print buttons: each writes its workbook of the order as the window shows
-// it, and an item deleted in the window without saving never lends its stored details to the row
-// that takes its place.
+// it; a window that holds what is not stored stores it first (an item deleted then never lends its
+// stored details to the row that takes its place), and one that cannot store it prints nothing.
 #include "orders/window/NewOrder.h"
+#include "platform/db/IBDatabase.h"
 #include "tests/orders/WorkbookFixture.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +15,10 @@
 using namespace orders;
 
 namespace {
+
+const char* const StoreQuestion =
+    "Друкується збережене замовлення, а у вікні є те, що ще не збережено.\nЗберегти замовлення?";
+const char* const NotPrinted = "Замовлення не надруковано: у вікні є те, що ще не збережено.";
 
 class OrderPrintTest : public FixtureOrderTest {
 protected:
@@ -72,6 +78,14 @@ protected:
         return readXlsx(path);
     }
 
+    static int storedItems() {
+        TIBQuery& query = dm->q4;
+        query.SQL.Clear();
+        query.SQL.Add(QStringLiteral("select count(*) from orderDetail where odOrder = 500"));
+        query.Open();
+        return int(query.Fields(0).AsInteger());
+    }
+
     void TearDown() override { window.reset(); }
 
     std::unique_ptr<TfrmNewOrder> window;
@@ -103,13 +117,23 @@ TEST_F(OrderPrintTest, EachButtonWritesItsWorkbookOfTheOrderAsTheWindowShowsIt) 
     }
 }
 
-TEST_F(OrderPrintTest, AnItemDeletedWithoutSavingLeavesEachRowItsOwnDetails) {
+TEST_F(OrderPrintTest, AnItemDeletedIsStoredBeforeThePrintAndEveryRowPrintsItsOwnDetails) {
     storeGridRows(true);
     // With the order margin the door's price with margin stays 1694 after the deletion's
-    // recalculation, as in the fixture input; the roller shutter's becomes 275.
-    data.database().exec(QStringLiteral("update orders set orMargin = 10 where orId = 500"));
+    // recalculation, as in the fixture input; the roller shutter's becomes 275. The order is this
+    // installation's, so the window edits it, and the door's lines follow each other from 1 as a
+    // save stores them (a save stores an item's lines up to its first empty place).
+    data.database().exec(
+        QStringLiteral("update orders set orMargin = 10, orAuthor = 11111111 where orId = 500"));
+    data.database().exec(
+        QStringLiteral("update orderCalc set orCalcNumber = orCalcNumber - 7"
+                       " where orCalcOrder = 500 and orCalcItemNumber = 3 and orCalcNumber >= 10"));
+    // What the fixture input prints while the door is stored as item 3.
+    const XlsxContent confirmationWanted = reference(WorkbookKind::OrderConfirmation);
+    const XlsxContent productionWanted = reference(WorkbookKind::ProductionSheet);
     TfrmNewOrder* order = open(QStringLiteral("edit"));
     ASSERT_NE(order, nullptr);
+    ASSERT_EQ(order->mode(), QStringLiteral("edit"));
     order->setSelectedCell(2, colName);
     env.dialogs().answer(win::mbYes);
     order->paDeleteItemClick();
@@ -119,13 +143,16 @@ TEST_F(OrderPrintTest, AnItemDeletedWithoutSavingLeavesEachRowItsOwnDetails) {
 
     // The door in row 2 prints its own stored description and priced lines under its own price:
     // everything but the roller shutter's amounts (and so the grand total) as for the fixture input.
+    env.dialogs().answer(win::mbYes); // store the order first
     const XlsxContent confirmation = press(order->btnPrintOrderConfirmation, WorkbookKind::OrderConfirmation);
+    EXPECT_TRUE(env.dialogs().texts().contains(u8(StoreQuestion)));
+    EXPECT_EQ(storedItems(), 2);
     EXPECT_EQ(without(allValues(confirmation), {"D8", "F8", "G8", "G37"}),
-              without(allValues(reference(WorkbookKind::OrderConfirmation)), {"D8", "F8", "G8", "G37"}));
+              without(allValues(confirmationWanted), {"D8", "F8", "G8", "G37"}));
     expectValues(confirmation, {{"D8", 275.0}, {"F8", 550.0}, {"G8", 26042.0}, {"G37", 110988.0}});
 
     const XlsxContent production = press(order->btnPrintProduction, WorkbookKind::ProductionSheet);
-    EXPECT_EQ(allValues(production), allValues(reference(WorkbookKind::ProductionSheet)));
+    EXPECT_EQ(allValues(production), allValues(productionWanted));
 
     // Nothing of the deleted item: neither its grid row nor its stored details.
     for (const XlsxContent* file : {&confirmation, &production})
@@ -133,6 +160,58 @@ TEST_F(OrderPrintTest, AnItemDeletedWithoutSavingLeavesEachRowItsOwnDetails) {
             EXPECT_FALSE(value.contains(QStringLiteral("9999")) || value.contains(QStringLiteral("Quelmo")) ||
                          value.contains(QStringLiteral("DECOY")))
                 << qPrintable(value);
+}
+
+// A window that cannot store what it holds prints nothing: one opened for viewing, one whose
+// question is answered "Ні", one whose save the window refuses.
+TEST_F(OrderPrintTest, AWindowThatDoesNotStoreWhatItHoldsPrintsNothing) {
+    storeGridRows(true);
+    const struct {
+        const char* name;
+        const char* mode;
+        const char* meanwhile; // another seat's statement after the deletion
+        std::vector<win::MsgButton> answers;
+        QStringList shown;
+    } cases[] = {
+        {"viewed",
+         "view",
+         "",
+         {},
+         {u8("Замовлення не надруковано: воно відкрите лише для перегляду, і зміни у вікні не зберігаються. "
+             "Щоб надрукувати збережене замовлення, закрийте вікно й відкрийте замовлення знову.")}},
+        {"answered Ні", "edit", "", {win::mbNo}, {u8(StoreQuestion), u8(NotPrinted)}},
+        {"its save refused",
+         "edit",
+         "update orders set orState = 4 where orId = 500",
+         {win::mbYes},
+         {u8(StoreQuestion), u8("Статус замовлення змінився, його вже не можна редагувати!"),
+          u8(NotPrinted)}},
+    };
+    for (const auto& c : cases) {
+        data.database().exec(
+            QStringLiteral("update orders set orAuthor = 11111111, orState = 1 where orId = 500"));
+        TfrmNewOrder* order = open(u8(c.mode));
+        ASSERT_NE(order, nullptr) << c.name;
+        order->setSelectedCell(2, colName);
+        env.dialogs().answer(win::mbYes);
+        order->paDeleteItemClick();
+        ASSERT_EQ(order->nextNum(), 3) << c.name;
+        if (*c.meanwhile)
+            data.database().exec(u8(c.meanwhile));
+        for (const WorkbookKind kind : {WorkbookKind::OrderConfirmation, WorkbookKind::ProductionSheet}) {
+            QFile::remove(pathOf(kind));
+            for (const win::MsgButton answer : c.answers)
+                env.dialogs().answer(answer);
+            const qsizetype before = env.dialogs().texts().size();
+            (kind == WorkbookKind::OrderConfirmation ? order->btnPrintOrderConfirmation
+                                                     : order->btnPrintProduction)
+                ->click();
+            EXPECT_EQ(env.dialogs().texts().mid(before), c.shown) << c.name;
+            EXPECT_FALSE(QFileInfo::exists(pathOf(kind))) << c.name;
+        }
+        EXPECT_EQ(storedItems(), 3) << c.name;
+        window.reset();
+    }
 }
 
 TEST_F(OrderPrintTest, AnOrderWithoutItemsOnlySaysSo) {

@@ -509,19 +509,6 @@ TEST_F(OrderStoreTest, ASaveThatLostTheConnectionRunsAgainAfterReconnecting) {
     EXPECT_EQ(stored(9620), expectedItems(document));
 }
 
-TEST(ConnectionStringTest, OnlyAServersDatabaseCountsAsOnAServer) {
-    struct Case {
-        const char* name;
-        bool server;
-    };
-    for (const Case& c :
-         {Case{"/var/db/orvenix.fdb", false}, Case{"C:\\Orvenix\\data.fdb", false},
-          Case{"d:/data.fdb", false}, Case{"data.fdb", false}, Case{"127.0.0.1:/var/db/orvenix.fdb", true},
-          Case{"server/3051:d:\\db\\base.fdb", true}, Case{"localhost:employee", true},
-          Case{"inet://server/base", true}, Case{"\\\\server\\d:\\db\\base.fdb", true}})
-        EXPECT_EQ(connectsToServer(QString::fromUtf8(c.name)), c.server) << c.name;
-}
-
 // The texts a reloaded line takes from the catalogue: the first kit of its code and colour, many
 // more kits than one statement asks for, a kit twice in the catalogue, and a code no kit has.
 TEST_F(OrderStoreTest, ReloadedLinesTakeTheTextsOfTheirFirstKit) {
@@ -578,8 +565,9 @@ TEST_F(OrderStoreTest, ReloadedLinesTakeTheTextsOfTheirFirstKit) {
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(lines[i].kitName, expected[i].name) << expected[i].code.toStdString();
         EXPECT_EQ(lines[i].codeAl, expected[i].codeAl) << expected[i].code.toStdString();
-        if (!expected[i].unit.isEmpty())
+        if (!expected[i].unit.isEmpty()) {
             EXPECT_EQ(lines[i].unitName, expected[i].unit) << expected[i].code.toStdString();
+        }
     }
 }
 

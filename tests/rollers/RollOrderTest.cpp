@@ -186,7 +186,7 @@ TEST_F(RollOrderTest, CloseAsksAndNoClosesWithoutTouchingTheOrder) {
     ASSERT_FALSE(w.isNull());
     const win::MessageRequest& question = environment.dialogs().messages().last();
     EXPECT_EQ(question.title, u8("Вихід"));
-    EXPECT_EQ(question.text, u8("Зберегти замовлення"));
+    EXPECT_EQ(question.text, u8("Зберегти замовлення?"));
     EXPECT_EQ(question.buttons, win::mbYes | win::mbNo | win::mbCancel);
 
     environment.dialogs().answer(win::mbNo);

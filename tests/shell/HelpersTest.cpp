@@ -9,6 +9,7 @@
 #include "tests/support/QueryValues.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
@@ -171,6 +173,23 @@ TEST(UpperCaseCyr, CapitalisesLatinAndRussianLettersOnly) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(UpperCaseCyr(c.text), c.result) << c.name;
+}
+
+TEST(CountWithNoun, TakesTheFormTheNumberAsks) {
+    const struct {
+        qint64 count;
+        const char16_t* shown;
+    } cases[] = {
+        {0, u"0 листів"},     {1, u"1 лист"},      {2, u"2 листи"},        {4, u"4 листи"},
+        {5, u"5 листів"},     {10, u"10 листів"},  {11, u"11 листів"},     {12, u"12 листів"},
+        {14, u"14 листів"},   {15, u"15 листів"},  {20, u"20 листів"},     {21, u"21 лист"},
+        {22, u"22 листи"},    {25, u"25 листів"},  {101, u"101 лист"},     {111, u"111 листів"},
+        {112, u"112 листів"}, {122, u"122 листи"}, {1000, u"1000 листів"}, {-1, u"-1 лист"},
+        {-3, u"-3 листи"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(countWithNoun(c.count, u"лист"_s, u"листи"_s, u"листів"_s), QString::fromUtf16(c.shown))
+            << c.count;
 }
 
 TEST(StrToFloatClean, DropsQuoteMarksBeforeConverting) {
@@ -598,6 +617,82 @@ TEST_F(RestoreMdiChildTest, ClosingChildrenAsksTheTopmostFirstAndStopsAtOneThatS
     unsaved = false;
     EXPECT_TRUE(CloseMdiChildren());
     EXPECT_EQ(asked, QStringList({u"Незбережене"_s, u"Нижнє"_s})) << "a hidden child is not asked";
+}
+
+// A window of its own that records when it is asked to close, refuses while told to, and may open
+// another window as its closing step.
+class ClosingWindow : public QWidget {
+public:
+    ClosingWindow(QWidget* owner, const QString& caption, QStringList& asked)
+        : QWidget(owner, Qt::Window), m_asked(asked) {
+        setWindowTitle(caption);
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+    bool refuses = false;
+    std::function<void()> onClose;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        m_asked.append(windowTitle());
+        event->setAccepted(!refuses);
+        if (!refuses && onClose)
+            onClose();
+    }
+
+private:
+    QStringList& m_asked;
+};
+
+TEST_F(RestoreMdiChildTest, ClosingOpenWindowsAsksOwnedWindowsBeforeTheirOwnersAndTheChildrenLast) {
+    QStringList asked;
+    bool unsaved = false;
+    // A card in the MDI area owning an entry window, a list of its own owning a rate window, the
+    // window whose work ends the program with a window it owns, and a hidden one.
+    auto* card = new ClosingChild(asked, unsaved);
+    card->setWindowTitle(u"Картка"_s);
+    area->addSubWindow(card)->show();
+    auto* entry = new ClosingWindow(card, u"Знижка"_s, asked);
+    auto* list = new ClosingWindow(area.get(), u"Товари"_s, asked);
+    auto* rate = new ClosingWindow(list, u"Курс"_s, asked);
+    auto* ending = new ClosingWindow(area.get(), u"Оновлення"_s, asked);
+    auto* endingsOwn = new ClosingWindow(ending, u"Повідомлення оновлення"_s, asked);
+    auto* hidden = new ClosingWindow(area.get(), u"Приховане"_s, asked);
+    for (QWidget* window :
+         {static_cast<QWidget*>(entry), static_cast<QWidget*>(list), static_cast<QWidget*>(rate),
+          static_cast<QWidget*>(ending), static_cast<QWidget*>(endingsOwn)})
+        window->show();
+
+    rate->refuses = true;
+    EXPECT_EQ(CloseOpenWindows(ending), rate);
+    EXPECT_EQ(asked, (QStringList{u"Знижка"_s, u"Курс"_s}))
+        << "the entry before the card that would free it; none after the rate that stays";
+
+    asked.clear();
+    rate->refuses = false;
+    EXPECT_EQ(CloseOpenWindows(ending), nullptr);
+    EXPECT_EQ(asked, (QStringList{u"Курс"_s, u"Товари"_s, u"Картка"_s}));
+    EXPECT_TRUE(ending->isVisible());
+    EXPECT_TRUE(endingsOwn->isVisible());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete hidden;
+    delete ending;
+}
+
+TEST_F(RestoreMdiChildTest, AWindowThatAClosingStepOpensKeepsTheProgramOpen) {
+    QStringList asked;
+    auto* sync = new ClosingWindow(area.get(), u"Процес синхронізації"_s, asked);
+    QPointer<QWidget> message;
+    sync->onClose = [&] {
+        message = new ClosingWindow(area.get(), u"Повідомлення"_s, asked);
+        message->show();
+    };
+    sync->show();
+    const QWidget* left = CloseOpenWindows(nullptr);
+    ASSERT_FALSE(message.isNull());
+    EXPECT_EQ(left, message.data());
+    EXPECT_EQ(asked, QStringList{u"Процес синхронізації"_s}) << "the message is left to be read";
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(CloseOpenWindows(nullptr), nullptr);
 }
 
 // Lookups on the fixture database with the demo rows (supplier's installation).

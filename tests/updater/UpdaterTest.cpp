@@ -371,16 +371,42 @@ TEST_F(Updater, StagedCopiesThatAKillLeftAreRemovedAtTheNextStart) {
 }
 
 TEST_F(Updater, WindowRecordsAFailedUpdateForTheProgramAndStartsTheOldOne) {
-    win::writeUpdateOutcome(places.dataFolder, win::UpdateOutcome::State::Pending);
-    QDir().mkpath(staged()); // cannot be read as a file
-    TfrmMain window({QStringLiteral("update")}, places);
-    EXPECT_TRUE(window.finished());
-    ASSERT_TRUE(waitForFile(env.appDir() + QStringLiteral("/started")));
-    EXPECT_EQ(contentOf(env.appDir() + QStringLiteral("/started")), "old\n");
-    const win::UpdateOutcome outcome = win::readUpdateOutcome(places.dataFolder);
-    EXPECT_EQ(outcome.state, win::UpdateOutcome::State::Failed);
-    EXPECT_TRUE(outcome.reason.contains(staged())) << outcome.reason.toStdString();
-    EXPECT_TRUE(env.dialogs().messages().isEmpty()) << "the program says so at its start";
+    // What the program handed over decides what its next start does of a failure: after an update
+    // of the database it puts the database back, after a program alone it leaves the database be.
+    struct HandOver {
+        const char* name;
+        win::UpdateOutcome::State handedOver;
+        win::UpdateOutcome::State failed;
+    };
+    const HandOver cases[] = {
+        {"update", win::UpdateOutcome::State::Pending, win::UpdateOutcome::State::Failed},
+        {"program alone", win::UpdateOutcome::State::ProgramPending,
+         win::UpdateOutcome::State::ProgramFailed},
+    };
+    const QDateTime began(QDate(2024, 3, 5), QTime(10, 20, 30, 400));
+    for (const HandOver& c : cases) {
+        win::UpdateOutcome record;
+        record.state = c.handedOver;
+        record.database = QStringLiteral("localhost:/srv/dealer.fdb");
+        record.began = began;
+        ASSERT_TRUE(win::writeUpdateOutcome(places.dataFolder, record));
+        QDir(staged()).removeRecursively();
+        QDir().mkpath(staged()); // cannot be read as a file
+        QFile::remove(env.appDir() + QStringLiteral("/started"));
+        TfrmMain window({QStringLiteral("update")}, places);
+        EXPECT_TRUE(window.finished()) << c.name;
+        ASSERT_TRUE(waitForFile(env.appDir() + QStringLiteral("/started"))) << c.name;
+        EXPECT_EQ(contentOf(env.appDir() + QStringLiteral("/started")), "old\n") << c.name;
+        const win::UpdateOutcome outcome = win::readUpdateOutcome(places.dataFolder);
+        EXPECT_EQ(outcome.state, c.failed) << c.name;
+        EXPECT_TRUE(outcome.reason.contains(staged())) << c.name << ": " << outcome.reason.toStdString();
+        EXPECT_FALSE(outcome.reason.contains(record.database))
+            << c.name << ": " << outcome.reason.toStdString();
+        // The database and the time it was handed over on stay for the program's next start.
+        EXPECT_EQ(outcome.database, record.database) << c.name;
+        EXPECT_EQ(outcome.began, began) << c.name;
+        EXPECT_TRUE(env.dialogs().messages().isEmpty()) << c.name << ": the program says so at its start";
+    }
 
     // An update that ends well leaves no record.
     QDir(staged()).removeRecursively();

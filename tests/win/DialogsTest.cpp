@@ -1,12 +1,15 @@
 #include "platform/win/Prompts.h"
 #include "tests/support/DialogRecorder.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -107,30 +110,55 @@ TEST(DialogRecorder, TestEnvironmentPutsTheRealDialogsBack) {
     EXPECT_EQ(&dialogs(), real);
 }
 
+namespace {
+
+// Answers the real box once it is up, from the box's own event loop; after five seconds without
+// one it stops looking, so that the test fails instead of hanging.
+class BoxAnswer {
+public:
+    explicit BoxAnswer(std::function<void(QMessageBox&)> answer) : m_answer(std::move(answer)) {
+        m_waited.start();
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                if (m_waited.elapsed() > 5000)
+                    m_timer.stop();
+                return;
+            }
+            m_timer.stop();
+            m_answer(*box);
+        });
+        m_timer.start(10);
+    }
+
+private:
+    std::function<void(QMessageBox&)> m_answer;
+    QTimer m_timer;
+    QElapsedTimer m_waited;
+};
+
+QStringList g_infoLines;
+
+void keepInfo(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtInfoMsg)
+        g_infoLines.append(message);
+}
+
+} // namespace
+
 // The real box shows exactly the asked buttons and reports the one pressed.
 TEST(QtDialogs, MessageBoxShowsTheAskedButtonsAndReturnsThePressedOne) {
     ASSERT_NE(qApp, nullptr);
     QStringList seenButtons;
     QString seenTitle;
     QString seenText;
-    QTimer timer;
-    QElapsedTimer waited;
-    waited.start();
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            if (waited.elapsed() > 5000)
-                timer.stop(); // no box came up; the test fails below instead of hanging
-            return;
-        }
-        timer.stop();
-        seenTitle = box->windowTitle();
-        seenText = box->text();
-        for (QAbstractButton* button : box->buttons())
-            seenButtons.append(QString::number(box->standardButton(button)));
-        box->button(QMessageBox::No)->click();
+    const BoxAnswer no([&](QMessageBox& box) {
+        seenTitle = box.windowTitle();
+        seenText = box.text();
+        for (QAbstractButton* button : box.buttons())
+            seenButtons.append(QString::number(box.standardButton(button)));
+        box.button(QMessageBox::No)->click();
     });
-    timer.start(10);
     const MsgButton answer =
         showMessage(u"Вихід"_s, u"Зберегти зміни"_s, mbYes | mbNo | mbCancel, MsgIcon::Question);
     EXPECT_EQ(answer, mbNo);
@@ -141,4 +169,41 @@ TEST(QtDialogs, MessageBoxShowsTheAskedButtonsAndReturnsThePressedOne) {
                          QString::number(QMessageBox::Cancel)};
     expected.sort();
     EXPECT_EQ(seenButtons, expected);
+}
+
+// A short text leaves the box narrow; the window manager would then cut the title short.
+TEST(QtDialogs, ABoxWithAShortTextIsWideEnoughForItsTitle) {
+    ASSERT_NE(qApp, nullptr);
+    int boxWidth = 0;
+    int titleWidth = 0;
+    const BoxAnswer ok([&](QMessageBox& box) {
+        boxWidth = box.width();
+        QFont bold = box.font();
+        bold.setBold(true);
+        titleWidth = QFontMetrics(bold).horizontalAdvance(box.windowTitle());
+        box.button(QMessageBox::Ok)->click();
+    });
+    showWarning(u"Так!"_s);
+    ASSERT_GT(titleWidth, 0) << "no box came up";
+    // Room for the title and for the close, maximise and minimise buttons beside it.
+    EXPECT_GE(boxWidth, titleWidth + 3 * 24) << "title " << titleWidth;
+}
+
+// The program keeps no log: what a box told the user is on standard error, one line with the
+// box's window, so that a session's output (or a failed desktop test) tells which box said what.
+TEST(QtDialogs, WhatABoxSaysGoesToStandardErrorOnOneLineWithItsWindow) {
+    ASSERT_NE(qApp, nullptr);
+    g_infoLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&keepInfo);
+    QString window;
+    const BoxAnswer ok([&](QMessageBox& box) {
+        window = QString::number(box.winId());
+        box.button(QMessageBox::Ok)->click();
+    });
+    showError(u"Помилка при оновленні Orvenix!\nНемає місця на диску"_s);
+    qInstallMessageHandler(previous);
+    ASSERT_FALSE(window.isEmpty()) << "no box came up";
+    EXPECT_EQ(
+        g_infoLines.join(u'\n'),
+        u"Box \"Помилка\" (window %1): Помилка при оновленні Orvenix! Немає місця на диску"_s.arg(window));
 }

@@ -10,8 +10,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -194,6 +196,51 @@ TEST(Shell, StartsAProgramDetachedWithItsArguments) {
 
     EXPECT_FALSE(win::startProgram(env.path(u"no-such-program"_s), {}));
     EXPECT_FALSE(win::startProgram(QString(), {}));
+}
+
+// The program takes its end signals on a thread of its own and keeps them blocked in every other;
+// a program it starts (the updater) must not inherit that, nor a signal ignored here.
+TEST(Shell, AStartedProgramHasEverySignalUnblockedAndAtItsDefault) {
+    TestEnvironment env;
+    sigset_t endSignals, before;
+    sigemptyset(&endSignals);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&endSignals, signal);
+    pthread_sigmask(SIG_BLOCK, &endSignals, &before);
+    struct sigaction ignore {
+    }, previous{};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGHUP, &ignore, &previous);
+
+    // cp reads its own state: /proc/self is the program started.
+    const QString status = env.path(u"status.txt"_s);
+    const bool started = win::startProgram(u"/bin/cp"_s, {u"/proc/self/status"_s, status});
+    sigaction(SIGHUP, &previous, nullptr);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    ASSERT_TRUE(started);
+
+    QElapsedTimer waited;
+    waited.start();
+    QByteArray text;
+    while (!text.contains("SigCgt") && waited.elapsed() < 5000) {
+        QThread::msleep(10);
+        QFile file(status);
+        if (file.open(QIODevice::ReadOnly))
+            text = file.readAll();
+    }
+    const auto mask = [&text](const char* name) {
+        for (const QByteArray& line : text.split('\n')) {
+            if (line.startsWith(name))
+                return line.mid(qsizetype(qstrlen(name))).trimmed();
+        }
+        return QByteArray("missing");
+    };
+    EXPECT_EQ(mask("SigBlk:"), "0000000000000000") << text.toStdString();
+    // The C library keeps two real-time signals of its own (32 and 33) for itself.
+    bool read = false;
+    const quint64 ignored = mask("SigIgn:").toULongLong(&read, 16);
+    ASSERT_TRUE(read) << text.toStdString();
+    EXPECT_EQ(ignored & ~quint64(0x180000000), 0u) << text.toStdString();
 }
 
 TEST(Shell, OpeningAMissingDocumentFails) {

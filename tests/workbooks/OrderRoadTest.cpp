@@ -642,10 +642,12 @@ protected:
                 blockLines = 0;
             } else if (!a.isEmpty()) {
                 blockLines += g;
-                // Every line but the door's own (the block's first) is its sum at its rate.
-                if (a.contains(u'.'))
-                    EXPECT_LE(std::abs(double(g) - cell("F").toDouble() * cell("E").toDouble()), 0.5)
-                        << step << ", line " << a.toStdString();
+                // Every line is its sum at its rate, the door's own (the block's first) too, which
+                // takes what the others' rounding leaves; and its sum is its price for its pieces.
+                EXPECT_LE(std::abs(double(g) - cell("F").toDouble() * cell("E").toDouble()), 0.5)
+                    << step << ", line " << a.toStdString();
+                EXPECT_NEAR(cell("F").toDouble(), cell("D").toDouble() * cell("C").toDouble(), 1e-6)
+                    << step << ", line " << a.toStdString();
             }
         }
         // Hryvnias of an amount in kopiykas of the order currency, at a rate in hundredths.

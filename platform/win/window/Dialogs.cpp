@@ -3,7 +3,10 @@
 #include "platform/win/Prompts.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -59,6 +62,21 @@ void standAboveStayingWindows(QMessageBox& box) {
     }
 }
 
+// The window manager draws the title in a bar beside its own buttons and cuts what does not fit
+// ("Попе…ення" over a short text): the box is made wide enough for its title in a bold face with
+// room for those buttons. A box sizes itself to its layout, so the width goes in as a spacer.
+void makeRoomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    constexpr int WindowButtonsWidth = 120;
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + WindowButtonsWidth;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
 // The window a box or dialog belongs to: the one asked for, or else the one the user works in, so
 // that the box stays above it instead of going behind the program's windows.
 QWidget* ownerOf(QWidget* parent) {
@@ -84,6 +102,12 @@ public:
         else if (buttons & mbOK)
             box.setEscapeButton(QMessageBox::Ok);
         standAboveStayingWindows(box);
+        makeRoomForTitle(box);
+        // The program keeps no log: what a box told the user goes to standard error beside the
+        // technical detail written there, with the box's window, so that both can be read later.
+        qInfo().noquote() << QStringLiteral("Box \"%1\" (window %2): %3")
+                                 .arg(request.title, QString::number(box.winId()),
+                                      QString(request.text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         const int pressed = box.exec();
         for (const ButtonPair& pair : ButtonPairs) {
             if (pressed == pair.qt)
