@@ -100,17 +100,15 @@ void reportUnsavedChanges(const EDatabaseError& error) {
     win::promptError(QStringLiteral("Останні зміни не збережено в базі даних!\n\n%1").arg(error.message()));
 }
 
-// Database parameter block items the program passes in Params.
+// Database parameter block items the program passes in Params; "config" carries per-database
+// settings, which the engine takes from the first attachment in the process.
 struct DpbItem {
     const char* name;
     char tag;
 };
 const DpbItem dpbItems[] = {
-    {"user_name", isc_dpb_user_name},
-    {"password", isc_dpb_password},
-    {"lc_ctype", isc_dpb_lc_ctype},
-    {"sql_role_name", isc_dpb_sql_role_name},
-    {"config", isc_dpb_config}, // per-database settings for the first attachment in the process
+    {"user_name", isc_dpb_user_name},         {"password", isc_dpb_password}, {"lc_ctype", isc_dpb_lc_ctype},
+    {"sql_role_name", isc_dpb_sql_role_name}, {"config", isc_dpb_config},
 };
 
 QByteArray buildDpb(const QStringList& params) {
