@@ -471,7 +471,8 @@ FormChanges rulesWithPicks(GdFormState& s, const std::map<QString, QString>& pic
     FakeGdCatalogue catalogue;
     FormChanges changes;
     FormEditor form(s, changes);
-    const UserChoices user{.picked = picks};
+    UserChoices user;
+    user.picked = picks;
     form.keepUserChoices(user);
     updateControls(form, catalogue, inputs("new"));
     return changes;
@@ -503,7 +504,8 @@ TEST(GdControlsTest, ARefilledListKeepsTheUsersPickNotWhatAFallBackPickedBefore)
         form.refill("cbMotor", first);
         EXPECT_EQ(form.text("cbMotor"), u8("C")) << "what this run set stays";
     }
-    const UserChoices picked{.picked = {{u8("cbMotor"), u8("C")}}};
+    UserChoices picked;
+    picked.picked = {{u8("cbMotor"), u8("C")}};
     FormChanges later;
     FormEditor form(s, later);
     form.keepUserChoices(picked);

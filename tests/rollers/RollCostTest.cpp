@@ -176,7 +176,7 @@ TEST(RollCost, GridRowFromCostMarginDiscountAndRate) {
     s.slatColor.text = u8("білий");
     s.boxColor.text = u8("коричневий");
     s.controlType = Motor;
-    const std::optional<orders::OrderGridRow> row = itemRow(s, 900, {20, 10, 41.5});
+    const std::optional<orders::OrderGridRow> row = itemRow(s, 900, {20, 10, 41.5, {}});
     ASSERT_TRUE(row);
     const char* expected[] = {"",        "Ролета захисна, 1200x1500, PA 45, білий/коричневий, двигун",
                               "3,000",   "шт.",
@@ -187,9 +187,9 @@ TEST(RollCost, GridRowFromCostMarginDiscountAndRate) {
         EXPECT_EQ((*row)[column], u8(expected[column])) << column;
 
     // Dividing by the quantity or by what the discount leaves would give "inf" or a free item.
-    EXPECT_FALSE(itemRow(s, 900, {20, 100, 41.5}));
+    EXPECT_FALSE(itemRow(s, 900, {20, 100, 41.5, {}}));
     s.quantity = u8("0");
-    EXPECT_FALSE(itemRow(s, 900, {20, 10, 41.5}));
+    EXPECT_FALSE(itemRow(s, 900, {20, 10, 41.5, {}}));
     s.quantity = u8("x");
-    EXPECT_FALSE(itemRow(s, 900, {20, 10, 41.5}));
+    EXPECT_FALSE(itemRow(s, 900, {20, 10, 41.5, {}}));
 }
