@@ -2,10 +2,11 @@
 # Installs what is missing, checks the include layers and the formatting, builds the tests with
 # assertions on and under AddressSanitizer and UndefinedBehaviorSanitizer (build-tests/), starts the
 # services the tests need on 127.0.0.1, runs the tests and stops the services again, whatever the
-# outcome. Between the two, builds the program and the benchmarks in Release (build/), prints the
-# benchmarks' ratios and the database costs of the user actions (counted through the program's
-# windows), then the instruction ratios of the benchmark pairs (scripts/bench-instructions.sh),
-# and fails when one misses its goal. Last it prints the processor and wall time of each stage.
+# outcome. Beside the tests, at the lowest priority, builds the program and the benchmarks in
+# Release (build/) and counts the instructions of the benchmark pairs (scripts/bench-instructions.sh);
+# after them prints the benchmarks' ratios, the database costs of the user actions (counted through
+# the program's windows) and the instruction ratios, and fails when one misses its goal. Last it
+# prints the processor and wall time of each stage.
 # ORVENIX_JOBS sets how many compilers and tests run at once (default: one per processor);
 # ORVENIX_BENCH_INSTRUCTIONS=0 leaves the instruction counts out.
 set -euo pipefail
@@ -65,8 +66,35 @@ stop_services() {
     "$here/scripts/services.sh" stop
   fi
 }
-trap 'stop_services || true; print_stages' EXIT
-next_stage "tests"
+# The program's build in Release and the instruction counts of the benchmark pairs need processor
+# time only, and the tests leave some unused while they wait on windows, processes and the server:
+# both run beside the tests at the lowest priority, in a session of their own, so that they take
+# what the tests leave and do not slow them. An instruction count does not change with what else
+# the machine is doing. Their output goes to build/release-and-counts.log.
+cost_programs=(garagedoors/bench/orvenix_garagedoors_bench rollers/bench/orvenix_rollers_bench
+  orders/bench/orvenix_workbook_bench orders/bench/orvenix_order_server_bench)
+release_targets=(--target orvenix --target orvenix_db_bench)
+for program in "${cost_programs[@]}"; do
+  release_targets+=(--target "$(basename "$program")")
+done
+beside_log=build/release-and-counts.log
+beside_pid=""
+stop_beside() {
+  if [ -n "$beside_pid" ]; then
+    kill -- "-$beside_pid" 2>/dev/null || true
+    wait "$beside_pid" 2>/dev/null || true
+    beside_pid=""
+  fi
+}
+trap 'stop_beside; stop_services || true; print_stages' EXIT
+next_stage "tests (the Release build and the counts beside them)"
+mkdir -p build
+# Exits 2 when the build fails or a count cannot be taken, 1 when a ratio misses its goal.
+setsid --wait nice -n 19 bash -c '
+  scripts/build.sh build Release "$@" -DORVENIX_TESTS=ON -DORVENIX_BENCHMARKS=ON -DORVENIX_SANITIZERS=OFF || exit 2
+  [ "${ORVENIX_BENCH_INSTRUCTIONS:-1}" = 0 ] || scripts/bench-instructions.sh
+' release-and-counts "${release_targets[@]}" >"$beside_log" 2>&1 &
+beside_pid=$!
 services_started=1
 scripts/services.sh start
 (
@@ -77,18 +105,19 @@ scripts/services.sh start
   ctest --output-on-failure --parallel "$jobs" --timeout 600
 )
 
-# Benchmark ratios mean something only in an optimised build without sanitizers. The server stays
-# up for the benchmark of saving and reopening an order on it.
-cost_programs=(garagedoors/bench/orvenix_garagedoors_bench rollers/bench/orvenix_rollers_bench
-  orders/bench/orvenix_workbook_bench orders/bench/orvenix_order_server_bench)
-cost_targets=()
-for program in "${cost_programs[@]}"; do
-  cost_targets+=(--target "$(basename "$program")")
-done
-next_stage "program's build (Release)"
-scripts/build.sh build Release --target orvenix --target orvenix_db_bench "${cost_targets[@]}" \
-  -DORVENIX_TESTS=ON -DORVENIX_BENCHMARKS=ON -DORVENIX_SANITIZERS=OFF
-[ "${ORVENIX_BENCH_INSTRUCTIONS:-1}" = 0 ] || scripts/bench-instructions.sh --build-only
+next_stage "the Release build and the counts, after the tests"
+beside_status=0
+wait "$beside_pid" || beside_status=$?
+beside_pid=""
+if [ "$beside_status" -eq 2 ]; then
+  cat "$beside_log" >&2
+  echo "test.sh: the Release build or an instruction count failed (above)" >&2
+  exit 1
+fi
+
+# Benchmark ratios mean something only in an optimised build without sanitizers, and their times
+# only on a machine that runs nothing else of ours: they come after the tests. The server stays up
+# for the benchmark of saving and reopening an order on it.
 # Runs a benchmark program into its log and prints the lines with a goal; a program that fails
 # (a goal missed among them) fails the run after its whole log.
 bench_failed=0
@@ -112,11 +141,10 @@ for program in "${cost_programs[@]}"; do
   run_bench "$program" --benchmark_filter='_x(1|10)(/|$)|^Order' --benchmark_min_time=0.05
 done
 stop_services
+# The instructions each side of every benchmark pair executes hold the ratios.
+grep ' (goal: ' "$beside_log" || true
 [ "$bench_failed" -eq 0 ] || exit 1
-
-# The instructions each side of every benchmark pair executes do not change with what else the
-# machine is doing, as its time does: they hold the ratios.
-if [ "${ORVENIX_BENCH_INSTRUCTIONS:-1}" != 0 ]; then
-  next_stage "instruction counts (callgrind)"
-  scripts/bench-instructions.sh
+if [ "$beside_status" -ne 0 ]; then
+  echo "test.sh: an instruction ratio or budget missed its goal (above)" >&2
+  exit 1
 fi
