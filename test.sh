@@ -87,7 +87,7 @@ stop_beside() {
   fi
 }
 trap 'stop_beside; stop_services || true; print_stages' EXIT
-next_stage "tests (the Release build and the counts beside them)"
+next_stage "tests (Release build beside them)"
 mkdir -p build
 # Exits 2 when the build fails or a count cannot be taken, 1 when a ratio misses its goal.
 setsid --wait nice -n 19 bash -c '
@@ -105,7 +105,7 @@ scripts/services.sh start
   ctest --output-on-failure --parallel "$jobs" --timeout 600
 )
 
-next_stage "the Release build and the counts, after the tests"
+next_stage "Release build and counts, after"
 beside_status=0
 wait "$beside_pid" || beside_status=$?
 beside_pid=""
