@@ -176,6 +176,10 @@ void writeRegistryString(const QString& key, const QString& valueName, const QSt
         throw ERegistryError(QStringLiteral("Cannot write the settings file %1").arg(describe(*settings)));
 }
 
+QString registryFileName(const QString& key, RegistryScope scope) {
+    return describe(*openKey(locate(key), scope));
+}
+
 void setRegistryRoot(const QString& userFolder, const QString& systemFolder) {
     g_userRoot = userFolder;
     g_systemRoot = systemFolder.isEmpty() && !userFolder.isEmpty()

@@ -34,6 +34,9 @@ QString readRegistryString(const QString& key, const QString& valueName,
 void writeRegistryString(const QString& key, const QString& valueName, const QString& value,
                          RegistryScope scope = RegistryScope::User);
 
+// The file that holds the key's values (for telling a user where a setting is kept).
+QString registryFileName(const QString& key, RegistryScope scope = RegistryScope::User);
+
 // Points both scopes at private folders (tests and the demo run use this so that
 // nothing touches the user's real settings). Empty folders restore the defaults; a user folder
 // given without a system folder puts the system scope in its subfolder "System", so that a test
