@@ -7,6 +7,7 @@
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/support/FixtureDatabase.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pwd.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <thread>
@@ -222,14 +225,35 @@ TEST_F(LoginWindow, OnlyAChosenFileIsRememberedWithTheProgramsPath) {
 struct EndCase {
     const char* name;
     QString path;
-    const char* message;
+    const char* message; // the box's first line
+    QStringList told;    // what else it says, after a line naming the database
 };
 
 TEST_F(LoginWindow, EndsWithTheMessageWhenThereIsNoPathOrNoDatabase) {
+    // Nothing answers on the connection's port either.
+    const QString port = closedPort();
+    WriteRegString(GeneralKey, QStringLiteral("PortFB"), port);
+    const QString notADatabase = env.path(u"notes.fdb"_s);
+    QFile notes(notADatabase);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write(QByteArray("not a database, only notes\n").repeated(200));
+    notes.close();
     const EndCase cases[] = {
-        {"empty path", QString(), "Ви не вибрали шлях до бази даних!"},
-        {"blanks only", QStringLiteral("   "), "Ви не вибрали шлях до бази даних!"},
-        {"missing file", env.path(u"missing/none.fdb"_s), "Помилка 104. Немає доступу до бази даних!"},
+        {"empty path", QString(), "Ви не вибрали шлях до бази даних!", {}},
+        {"blanks only", QStringLiteral("   "), "Ви не вибрали шлях до бази даних!", {}},
+        {"missing file",
+         env.path(u"missing/none.fdb"_s),
+         "Помилка 104. Немає доступу до бази даних!",
+         {u"Файла за цим шляхом немає."_s, u"виберіть файл бази даних кнопкою «...»"_s}},
+        {"a file that is no database",
+         notADatabase,
+         "Помилка 104. Немає доступу до бази даних!",
+         {u"Цей файл не є базою даних Firebird"_s, u"виберіть файл бази даних кнопкою «...»"_s}},
+        {"a server that does not answer",
+         QStringLiteral("\\\\127.0.0.1\\d\\orvenix\\base.fdb"),
+         "Помилка 104. Немає доступу до бази даних!",
+         {u"Сервер бази даних 127.0.0.1 не відповідає на порту "_s + port + u"."_s,
+          u"Перевірте, що на ньому запущено сервер Firebird"_s}},
     };
     for (const EndCase& c : cases) {
         const qsizetype shownBefore = env.dialogs().messages().size();
@@ -239,7 +263,15 @@ TEST_F(LoginWindow, EndsWithTheMessageWhenThereIsNoPathOrNoDatabase) {
         EXPECT_EQ(form->result(), QDialog::Rejected) << c.name;
         EXPECT_FALSE(dm->db.Connected()) << c.name;
         ASSERT_EQ(env.dialogs().messages().size(), shownBefore + 1) << c.name;
-        EXPECT_EQ(env.dialogs().messages().last().text, QString::fromUtf8(c.message)) << c.name;
+        const QString told = env.dialogs().messages().last().text;
+        EXPECT_EQ(told.section(u'\n', 0, 0), QString::fromUtf8(c.message)) << c.name;
+        if (c.told.isEmpty())
+            EXPECT_EQ(told, QString::fromUtf8(c.message)) << c.name;
+        else
+            EXPECT_EQ(told.section(u'\n', 1, 1), u"База даних: "_s + c.path) << c.name;
+        for (const QString& part : c.told)
+            EXPECT_TRUE(told.contains(part)) << c.name << ": " << part.toStdString() << "\n"
+                                             << told.toStdString();
         EXPECT_EQ(env.dialogs().messages().last().icon, win::MsgIcon::Error) << c.name;
     }
 }
@@ -379,6 +411,53 @@ TEST(LoginFirstCall, EmbeddedEngineKeepsItsLockFilesInTheUsersFolderNotTheServer
         EXPECT_TRUE(inside(c.expected)) << c.name << ": " << mapped.join(u", "_s).toStdString();
         EXPECT_FALSE(inside(u"/tmp/firebird"_s)) << c.name << ": " << mapped.join(u", "_s).toStdString();
     }
+}
+
+// A file the user's account may not read and write (in a folder it may not enter): the box says
+// so, names the account, and nothing opens. Run as another account where the test is root, whom
+// no file's rights stop.
+TEST(LoginFirstCall, AFileTheAccountMayNotOpenIsToldWithItsRights) {
+    const FixtureDatabase fixture;
+    QTemporaryDir temp;
+    ASSERT_TRUE(QFile::setPermissions(temp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                       QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const passwd* self = ::getpwuid(::geteuid());
+    ASSERT_NE(self, nullptr);
+    QString account = QString::fromLocal8Bit(self->pw_name);
+    QStringList command{QStringLiteral(ORVENIX_FIRST_CALL_LOGIN)};
+    if (::getuid() == 0) {
+        if (QStandardPaths::findExecutable(u"runuser"_s).isEmpty())
+            GTEST_SKIP() << "no runuser to drop root's rights";
+        account = u"nobody"_s;
+        command = QStringList{u"runuser"_s, u"-u"_s, account, u"--"_s} + command;
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(fixture.folder(), QFileDevice::ExeOwner));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"TMPDIR"_s, temp.path());
+    environment.insert(u"HOME"_s, temp.path());
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.remove(u"FIREBIRD_LOCK"_s);
+    QProcess login;
+    login.setProcessEnvironment(environment);
+    login.setWorkingDirectory(temp.path());
+    const QString program = command.takeFirst();
+    login.start(program, command + QStringList{fixture.path(), closedPort(), temp.filePath(u"settings"_s)});
+    ASSERT_TRUE(login.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(login.readAllStandardOutput());
+    QFile::setPermissions(fixture.folder(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(login.exitCode(), 1) << output.toStdString() << login.readAllStandardError().toStdString();
+    const QString told = output.section(u"message\t"_s, 1);
+    EXPECT_TRUE(told.startsWith(u"Помилка 104. Немає доступу до бази даних!\nБаза даних: "_s +
+                                fixture.path() + u'\n'))
+        << output.toStdString();
+    EXPECT_TRUE(
+        told.contains(u"Ваш обліковий запис "_s + account +
+                      u" не має права читати й змінювати цей файл або входити в теку, де він лежить."_s))
+        << output.toStdString();
+    EXPECT_TRUE(told.contains(u"Дайте йому ці права і запустіть Orvenix знову."_s)) << output.toStdString();
 }
 
 } // namespace
