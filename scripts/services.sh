@@ -8,6 +8,13 @@
 # installed server changes (its configuration, security database and lock folder); only its log
 # file gets the test server's lines. When the package's own server holds the port at "start", it
 # is stopped for the time of the tests and started again by "stop", whatever the outcome.
+#
+# Installing the package starts its server (and, with systemd, enables its service). install-deps.sh
+# calls "before-install" and "after-install" around the installation; a server the installation
+# started is then not the machine's own: "stop" leaves it stopped and puts the service's enabled
+# state back as it was before the installation.
+#
+# "stop" with nothing of ours left to stop or put back does nothing (and asks for no sudo).
 # Runs as root or through sudo.
 set -euo pipefail
 
@@ -32,6 +39,11 @@ fb_run_dir=$state/run
 fb_pidfile=$fb_run_dir/server.pid
 # How the package's server was running when "start" stopped it: "systemd" or "init.d".
 package_marker=$state/package-server
+# The package's server that its installation started: how it runs, and the service's enabled state
+# before the installation ("systemd enabled", "systemd disabled", "init.d -", ...).
+installed_marker=$state/package-installed
+# What "before-install" found, for "after-install".
+enabled_before=$state/enabled-before-install
 # Where an earlier version of this script kept the pid of its server.
 old_pidfile=/run/firebird3.0/orvenix-test-server.pid
 
@@ -140,9 +152,60 @@ stop_package_server() {
   fi
 }
 
+# The service's enabled state as systemctl tells it ("enabled", "disabled", ...); "absent" when it
+# has no such unit.
+service_enabled_state() {
+  local enabled
+  enabled=$(systemctl is-enabled "$fb_service" 2>/dev/null) || true
+  echo "${enabled:-absent}"
+}
+
+before_install() {
+  local enabled=-
+  with_systemd && enabled=$(service_enabled_state)
+  as_root install -d -m 0755 -o root -g root "$state"
+  echo "$enabled" | as_root tee "$enabled_before" >/dev/null
+}
+
+# Notes a server that the installation has just started, so that "stop" stops it again.
+after_install() {
+  local how enabled=-
+  as_root test -f "$enabled_before" && enabled=$(as_root cat "$enabled_before")
+  as_root rm -f "$enabled_before"
+  how=$(package_server_running)
+  if [ -n "$how" ]; then
+    echo "services.sh: the installation of the Firebird server started it; the tests' end stops it again"
+    echo "$how $enabled" | as_root tee "$installed_marker" >/dev/null
+  else
+    as_root test -f "$package_marker" || as_root rmdir "$state" 2>/dev/null || true
+  fi
+}
+
+# Stops the server that the package's installation started, whether "start" stopped it already or
+# never ran, and gives its service the enabled state it had before. The marker stays when that
+# fails, so that another "stop" tries again.
+put_back_installed_server() {
+  local how enabled
+  read -r how enabled < <(as_root cat "$installed_marker")
+  echo "services.sh: stopping the Firebird server that the installation of its package started"
+  if [ "$how" = systemd ] && with_systemd; then
+    as_root systemctl stop "$fb_service" || return 1
+    if [ "$enabled" != enabled ] && [ "$(service_enabled_state)" = enabled ]; then
+      as_root systemctl disable --quiet "$fb_service" || return 1
+    fi
+  elif [ -n "$(package_server_running)" ]; then
+    as_root "/etc/init.d/$fb_service" stop >/dev/null || return 1
+  fi
+  as_root rm -f "$installed_marker" "$package_marker"
+}
+
 # Starts the package's server again when "start" stopped it. The marker stays when that fails, so
 # that another "stop" tries again.
 restore_package_server() {
+  if as_root test -f "$installed_marker"; then
+    put_back_installed_server
+    return
+  fi
   as_root test -f "$package_marker" || return 0
   local how
   how=$(as_root cat "$package_marker")
@@ -227,6 +290,8 @@ start_firebird() {
 
 stop_firebird() {
   local status=0
+  # Nothing of ours runs and nothing waits to be put back: no sudo for nothing.
+  [ -d "$state" ] || [ -e "$old_pidfile" ] || return 0
   stop_own_server || status=1
   if as_root test -d "$fb_root" && ! wait_for_port closed 50; then
     echo "services.sh: something still listens on $fb_host:$fb_port" >&2
@@ -234,7 +299,9 @@ stop_firebird() {
   fi
   as_root rm -rf "$fb_root" "$fb_lock_dir" "$fb_run_dir" || status=1
   restore_package_server || status=1
-  as_root test -f "$package_marker" || as_root rm -rf "$state" || status=1
+  if ! as_root test -f "$package_marker" && ! as_root test -f "$installed_marker"; then
+    as_root rm -rf "$state" || status=1
+  fi
   return "$status"
 }
 
@@ -247,8 +314,10 @@ case "${1:-}" in
     trap - EXIT
     ;;
   stop) stop_firebird ;;
+  before-install) before_install ;;
+  after-install) after_install ;;
   *)
-    echo "usage: services.sh start|stop" >&2
+    echo "usage: services.sh start|stop|before-install|after-install" >&2
     exit 2
     ;;
 esac
