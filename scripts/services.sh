@@ -6,8 +6,8 @@
 # configuration that listens on 127.0.0.1 only, a copy of the security database in which SYSDBA
 # has the password the tests expect, and a lock folder of its own (FIREBIRD_LOCK). Nothing of the
 # installed server changes (its configuration, security database and lock folder); only its log
-# file gets the test server's lines. When the package's own server holds the port at "start", it
-# is stopped for the time of the tests and started again by "stop", whatever the outcome.
+# file gets the test server's lines. When the package's own server runs at "start", it is stopped
+# for the time of the tests and started again by "stop", whatever the outcome.
 #
 # Installing the package starts its server (and, with systemd, enables its service). install-deps.sh
 # calls "before-install" and "after-install" around the installation; a server the installation
@@ -44,6 +44,10 @@ package_marker=$state/package-server
 installed_marker=$state/package-installed
 # What "before-install" found, for "after-install".
 enabled_before=$state/enabled-before-install
+# The guardian's lock folder, which the server's systemd unit makes for the time the service runs.
+fb_guard_dir=/run/firebird3.0
+# Says that "start" made that folder, for "stop" to remove it again.
+guard_dir_marker=$state/made-guard-dir
 # Where an earlier version of this script kept the pid of its server.
 old_pidfile=/run/firebird3.0/orvenix-test-server.pid
 
@@ -62,15 +66,19 @@ as_firebird() {
   fi
 }
 
-port_open() {
-  (exec 3<>"/dev/tcp/$fb_host/$fb_port") 2>/dev/null
+# Whether anything listens on the port, on any address: the test server listens on 127.0.0.1, the
+# package's on what "localhost" is (127.0.0.1, or ::1 alone).
+port_listening() {
+  awk -v port="$(printf ':%04X' "$fb_port")" \
+    '$4 == "0A" && substr($2, length($2) - 4) == port { found = 1 } END { exit !found }' \
+    /proc/net/tcp /proc/net/tcp6 2>/dev/null
 }
 
 # Waits up to $2 tenths of a second for the port to be open ("open") or closed ("closed").
 wait_for_port() {
   local want=$1 limit=$2 waited=0
   while [ "$waited" -lt "$limit" ]; do
-    if port_open; then [ "$want" = open ] && return 0; else [ "$want" = closed ] && return 0; fi
+    if port_listening; then [ "$want" = open ] && return 0; else [ "$want" = closed ] && return 0; fi
     sleep 0.1
     waited=$((waited + 1))
   done
@@ -216,7 +224,7 @@ restore_package_server() {
     as_root "/etc/init.d/$fb_service" start >/dev/null || return 1
   fi
   if ! wait_for_port open 300; then
-    echo "services.sh: the machine's own Firebird server did not come back on $fb_host:$fb_port" >&2
+    echo "services.sh: the machine's own Firebird server did not come back on port $fb_port" >&2
     return 1
   fi
   as_root rm -f "$package_marker"
@@ -265,21 +273,26 @@ set_factory_password() {
 
 start_firebird() {
   stop_own_server
-  if port_open; then
-    local how
-    how=$(package_server_running)
-    if [ -z "$how" ]; then
-      echo "services.sh: something other than the machine's Firebird server listens on $fb_host:$fb_port" >&2
-      return 1
+  # The package's server is stopped wherever it listens: Debian's listens on "localhost", which is
+  # ::1 alone where the hosts file names ::1 first, and it would then answer the tests' "localhost"
+  # connections in place of the test server.
+  local how
+  how=$(package_server_running)
+  [ -z "$how" ] || stop_package_server "$how"
+  if ! wait_for_port closed 100; then
+    if [ -n "$how" ]; then
+      echo "services.sh: port $fb_port is still taken after stopping the machine's Firebird server" >&2
+    else
+      echo "services.sh: something other than the machine's Firebird server listens on port $fb_port" >&2
     fi
-    stop_package_server "$how"
-    if ! wait_for_port closed 100; then
-      echo "services.sh: $fb_host:$fb_port is still taken after stopping the machine's Firebird server" >&2
-      return 1
-    fi
+    return 1
   fi
   prepare_private_root
   set_factory_password
+  if ! as_root test -d "$fb_guard_dir"; then
+    as_root install -d -m 0770 -o firebird -g firebird "$fb_guard_dir"
+    as_root touch "$guard_dir_marker"
+  fi
   as_firebird "$fb_guard" -daemon -forever -pidfile "$fb_pidfile" >/dev/null
   if ! wait_for_port open 300; then
     echo "services.sh: the Firebird test server did not come up on $fb_host:$fb_port" >&2
@@ -294,11 +307,16 @@ stop_firebird() {
   [ -d "$state" ] || [ -e "$old_pidfile" ] || return 0
   stop_own_server || status=1
   if as_root test -d "$fb_root" && ! wait_for_port closed 50; then
-    echo "services.sh: something still listens on $fb_host:$fb_port" >&2
+    echo "services.sh: something still listens on port $fb_port" >&2
     status=1
   fi
   as_root rm -rf "$fb_root" "$fb_lock_dir" "$fb_run_dir" || status=1
   restore_package_server || status=1
+  # The folder is the service's again once its server runs.
+  if as_root test -f "$guard_dir_marker"; then
+    if [ -z "$(package_server_running)" ]; then as_root rm -rf "$fb_guard_dir" || status=1; fi
+    as_root rm -f "$guard_dir_marker" || status=1
+  fi
   if ! as_root test -f "$package_marker" && ! as_root test -f "$installed_marker"; then
     as_root rm -rf "$state" || status=1
   fi
