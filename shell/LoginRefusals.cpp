@@ -68,9 +68,9 @@ QStringList heldFile(LocalServer server, const RefusalContext& context) {
                 writeServerPassword(context) + QStringLiteral(" або закрийте програму, яка тримає файл,") +
                     StartAgain};
     return {
-        QStringLiteral("Файл бази даних зараз тримає інша програма, що відкрила його без сервера Firebird "
-                       "(наприклад, Orvenix іншого користувача цього комп’ютера)."),
-        QStringLiteral("Закрийте її") + StartAgain};
+        QStringLiteral("Файл бази даних зараз тримає інша програма: сервер Firebird або програма, що "
+                       "відкрила його без сервера (наприклад, Orvenix іншого користувача цього комп’ютера)."),
+        QStringLiteral("Закрийте її (або зупиніть той сервер)") + StartAgain};
 }
 
 // "обліковий запис NAME", without the name where the system does not tell it.
