@@ -150,7 +150,8 @@ QString fileRefusal(const EDatabaseError& error, LocalServer server, const Refus
                        heldFile(server, context));
     if (error.isFileNotOpened() && noSuchFile(error.osError()))
         return refusal(104, context, {QStringLiteral("Файла за цим шляхом немає."), ChooseAnother});
-    if (error.isFileNotOpened() && noRights(error.osError()))
+    // A file that may be read but not written is refused at the attachment itself.
+    if ((error.isFileNotOpened() && noRights(error.osError())) || error.isNoPermission())
         return refusal(104, context, fileWithoutRights(server, context));
     if (error.isNotADatabase())
         return refusal(104, context, {NotADatabase, ChooseAnother});
@@ -191,7 +192,7 @@ QString serverRefusal(const EDatabaseError& error, const QString& host, const QS
         return refusal(104, context,
                        {QStringLiteral("%1 не знаходить такої бази даних.").arg(server),
                         QStringLiteral("Перевірте шлях до файла на сервері") + StartAgain});
-    if (error.isFileNotOpened())
+    if (error.isFileNotOpened() || error.isNoPermission())
         return refusal(
             104, context,
             {QStringLiteral("%1 не може відкрити цей файл: %2 не має права читати й змінювати його або "
@@ -205,7 +206,7 @@ QString serverRefusal(const EDatabaseError& error, const QString& host, const QS
 
 bool embeddedMayOpen(const EDatabaseError& serverError) {
     return serverError.isNetworkError() || serverError.isLoginRefused() || serverError.isFileNotOpened() ||
-           serverError.isPathRefused() || serverError.isFileHeldElsewhere();
+           serverError.isNoPermission() || serverError.isPathRefused() || serverError.isFileHeldElsewhere();
 }
 
 } // namespace login

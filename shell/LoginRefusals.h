@@ -41,8 +41,8 @@ QString serverRefusal(const EDatabaseError& error, const QString& host, const QS
                       const RefusalContext& context);
 
 // Whether the file on this computer may still open through the embedded engine after this
-// computer's server failed to open it so: it did not answer, refused the login, could not open or
-// may not open the file, or another program holds the file.
+// computer's server failed to open it so: it did not answer, refused the login, could not open the
+// file or only read it, may not open files there, or another program holds the file.
 bool embeddedMayOpen(const EDatabaseError& serverError);
 
 } // namespace login

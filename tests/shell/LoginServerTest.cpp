@@ -9,6 +9,7 @@
 #include "tests/support/ServerFixture.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <vector>
@@ -181,6 +182,7 @@ TEST_F(LocalServerPreparation, RefusalsEndWithTheirErrorNumberAndChangeNothing) 
 // Where the database file lies, seen from the server that runs as its own account.
 enum class FilePlace {
     OutOfReach,   // in a folder of the test's own, where the server's account may not enter
+    ReadOnly,     // in a folder the server's account may enter, the file only readable for it
     HeldByServer, // in a folder the server may use, and the server has it open for another user
     Missing,      // no such file
 };
@@ -200,6 +202,7 @@ TEST_F(LocalServerPreparation, AFileOnThisComputerOpensWithoutTheServerThatCanno
     const LocalFileCase cases[] = {
         {"password unknown, file out of the server's reach", false, FilePlace::OutOfReach, "file", "", {}},
         {"password known, file out of the server's reach", true, FilePlace::OutOfReach, "file", "", {}},
+        {"password known, file the server may only read", true, FilePlace::ReadOnly, "file", "", {}},
         {"password known, file held by the server", true, FilePlace::HeldByServer, "server", "", {}},
         {"password unknown, file held by the server",
          false,
@@ -238,6 +241,12 @@ TEST_F(LocalServerPreparation, AFileOnThisComputerOpensWithoutTheServerThatCanno
             holder.Params =
                 QStringList{u"user_name="_s + server::adminUser, u"password="_s + server::factoryPassword};
             ASSERT_NO_THROW(holder.Open());
+        } else if (c.place == FilePlace::ReadOnly) {
+            ASSERT_TRUE(QFile::setPermissions(
+                own.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+            ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ReadOther));
         } else if (c.place == FilePlace::Missing) {
             file = own.folder() + u"/none.fdb"_s;
         }

@@ -413,51 +413,71 @@ TEST(LoginFirstCall, EmbeddedEngineKeepsItsLockFilesInTheUsersFolderNotTheServer
     }
 }
 
-// A file the user's account may not read and write (in a folder it may not enter): the box says
-// so, names the account, and nothing opens. Run as another account where the test is root, whom
-// no file's rights stop.
+// A file the user's account may not read and write, in a folder it may not enter or only to read:
+// the box says so, names the account, and nothing opens. Run as another account where the test is
+// root, whom no file's rights stop.
 TEST(LoginFirstCall, AFileTheAccountMayNotOpenIsToldWithItsRights) {
-    const FixtureDatabase fixture;
-    QTemporaryDir temp;
-    ASSERT_TRUE(QFile::setPermissions(temp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                       QFileDevice::WriteOther | QFileDevice::ExeOther));
     const passwd* self = ::getpwuid(::geteuid());
     ASSERT_NE(self, nullptr);
     QString account = QString::fromLocal8Bit(self->pw_name);
     QStringList command{QStringLiteral(ORVENIX_FIRST_CALL_LOGIN)};
-    if (::getuid() == 0) {
+    const bool root = ::getuid() == 0;
+    if (root) {
         if (QStandardPaths::findExecutable(u"runuser"_s).isEmpty())
             GTEST_SKIP() << "no runuser to drop root's rights";
         account = u"nobody"_s;
         command = QStringList{u"runuser"_s, u"-u"_s, account, u"--"_s} + command;
-    } else {
-        ASSERT_TRUE(QFile::setPermissions(fixture.folder(), QFileDevice::ExeOwner));
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"TMPDIR"_s, temp.path());
-    environment.insert(u"HOME"_s, temp.path());
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-    environment.remove(u"FIREBIRD_LOCK"_s);
-    QProcess login;
-    login.setProcessEnvironment(environment);
-    login.setWorkingDirectory(temp.path());
     const QString program = command.takeFirst();
-    login.start(program, command + QStringList{fixture.path(), closedPort(), temp.filePath(u"settings"_s)});
-    ASSERT_TRUE(login.waitForFinished(60000));
-    const QString output = QString::fromLocal8Bit(login.readAllStandardOutput());
-    QFile::setPermissions(fixture.folder(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(login.exitCode(), 1) << output.toStdString() << login.readAllStandardError().toStdString();
-    const QString told = output.section(u"message\t"_s, 1);
-    EXPECT_TRUE(told.startsWith(u"Помилка 104. Немає доступу до бази даних!\nБаза даних: "_s +
-                                fixture.path() + u'\n'))
-        << output.toStdString();
-    EXPECT_TRUE(
-        told.contains(u"Ваш обліковий запис "_s + account +
-                      u" не має права читати й змінювати цей файл або входити в теку, де він лежить."_s))
-        << output.toStdString();
-    EXPECT_TRUE(told.contains(u"Дайте йому ці права і запустіть Orvenix знову."_s)) << output.toStdString();
+    using Mode = QFileDevice::Permissions;
+    const Mode everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const Mode ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const Mode readable = QFileDevice::ReadOwner | QFileDevice::ReadOther;
+    struct Case {
+        const char* name;
+        Mode folder; // for the test's own account, which the program runs as when it is no root
+        Mode file;
+    };
+    const Case cases[] = {
+        {"a folder it may not enter", root ? ownerOnly : Mode(QFileDevice::ExeOther),
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner},
+        {"a file it may only read", ownerOnly | QFileDevice::ReadOther | QFileDevice::ExeOther,
+         root ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther : readable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FixtureDatabase fixture;
+        QTemporaryDir temp;
+        ASSERT_TRUE(QFile::setPermissions(temp.path(), everyone));
+        ASSERT_TRUE(QFile::setPermissions(fixture.path(), c.file));
+        ASSERT_TRUE(QFile::setPermissions(fixture.folder(), c.folder));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"TMPDIR"_s, temp.path());
+        environment.insert(u"HOME"_s, temp.path());
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.remove(u"FIREBIRD_LOCK"_s);
+        QProcess login;
+        login.setProcessEnvironment(environment);
+        login.setWorkingDirectory(temp.path());
+        login.start(program,
+                    command + QStringList{fixture.path(), closedPort(), temp.filePath(u"settings"_s)});
+        ASSERT_TRUE(login.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(login.readAllStandardOutput());
+        QFile::setPermissions(fixture.folder(), ownerOnly);
+        QFile::setPermissions(fixture.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(login.exitCode(), 1) << output.toStdString() << login.readAllStandardError().toStdString();
+        const QString told = output.section(u"message\t"_s, 1);
+        EXPECT_TRUE(told.startsWith(u"Помилка 104. Немає доступу до бази даних!\nБаза даних: "_s +
+                                    fixture.path() + u'\n'))
+            << output.toStdString();
+        EXPECT_TRUE(
+            told.contains(u"Ваш обліковий запис "_s + account +
+                          u" не має права читати й змінювати цей файл або входити в теку, де він лежить."_s))
+            << output.toStdString();
+        EXPECT_TRUE(told.contains(u"Дайте йому ці права і запустіть Orvenix знову."_s))
+            << output.toStdString();
+    }
 }
 
 } // namespace
