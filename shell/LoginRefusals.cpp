@@ -13,9 +13,12 @@ namespace {
 // Where Debian's server package keeps the administrator password its installation chose.
 const QString PackagePasswordFile = QStringLiteral("/etc/firebird/3.0/SYSDBA.password");
 
+// The first line, the database, what stands in the way, and (the last sentence, a paragraph of
+// its own) what to do.
 QString refusal(int number, const RefusalContext& context, const QStringList& sentences) {
     return accessMessage(number) + QStringLiteral("\nБаза даних: ") + context.database +
-           QStringLiteral("\n\n") + sentences.join(QLatin1Char(' '));
+           QStringLiteral("\n\n") + sentences.mid(0, sentences.size() - 1).join(QLatin1Char(' ')) +
+           QStringLiteral("\n\n") + sentences.last();
 }
 
 QString account(const RefusalContext& context) {
@@ -44,9 +47,10 @@ const QString ChooseAnother =
     QStringLiteral("Запустіть Orvenix знову й виберіть файл бази даних кнопкою «...».");
 const QString NotADatabase = QStringLiteral(
     "Цей файл не є базою даних Firebird, яку може відкрити ця версія Firebird, або його пошкоджено.");
-const QString Unexplained = QStringLiteral(
-    "Firebird не відкрив базу даних; його пояснення Orvenix записав у стандартний потік помилок. "
-    "Зверніться з ним до адміністратора бази даних.");
+const QStringList Unexplained{
+    QStringLiteral(
+        "Firebird не відкрив базу даних; його пояснення Orvenix записав у стандартний потік помилок."),
+    QStringLiteral("Зверніться з ним до адміністратора бази даних.")};
 const QString ServerAccountRights =
     QStringLiteral("обліковий запис, від якого працює сервер (у Debian — firebird)");
 
@@ -155,7 +159,7 @@ QString fileRefusal(const EDatabaseError& error, LocalServer server, const Refus
         return refusal(104, context, fileWithoutRights(server, context));
     if (error.isNotADatabase())
         return refusal(104, context, {NotADatabase, ChooseAnother});
-    return refusal(104, context, {Unexplained});
+    return refusal(104, context, Unexplained);
 }
 
 QString serverRefusal(const EDatabaseError& error, const QString& host, const QString& port,
@@ -201,7 +205,7 @@ QString serverRefusal(const EDatabaseError& error, const QString& host, const QS
              QStringLiteral("Дайте цьому обліковому запису ці права") + StartAgain});
     if (error.isNotADatabase())
         return refusal(104, context, {NotADatabase, ChooseAnother});
-    return refusal(104, context, {Unexplained});
+    return refusal(104, context, Unexplained);
 }
 
 bool embeddedMayOpen(const EDatabaseError& serverError) {

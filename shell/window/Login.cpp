@@ -346,9 +346,10 @@ bool TfrmLogin::openDatabase(PrepareResult prepared, const QString& connectionSt
                           : e.isLoginRefused() ? login::LocalServer::PasswordsRefused
                                                : login::LocalServer::FileNotOpened;
         }
+    }
+    if (localServer != login::LocalServer::Absent)
         qWarning().noquote() << "Login: this computer's Firebird server cannot open" << context.database
                              << "(above); opening it without the server";
-    }
     try {
         openConnection(localFilePart(connectionString), credentials);
     } catch (const EDatabaseError& e) {
