@@ -127,25 +127,16 @@ QString preparationRefusal(int number, const RefusalContext& context) {
         QStringLiteral("Впишіть в AdminUser адміністратора цього сервера (SYSDBA), а в "
                        "AdminPassword — його теперішній пароль,") +
         StartAgain;
-    switch (number) {
-    case 101:
+    if (number == 101)
         return refusal(number, context,
                        {passwordsRefused(context), writeServerPassword(context) + StartAgain});
-    case 102:
-        return refusal(
-            number, context,
-            {QStringLiteral("Сервер Firebird на цьому комп’ютері прийняв пароль FactoryPassword, але не "
-                            "дав змінити пароль %1 на AdminPassword (обидва у файлі %2).")
-                 .arg(account(context), context.settingsFile),
-             administrator});
-    default:
-        return refusal(
-            number, context,
-            {QStringLiteral("Сервер Firebird на цьому комп’ютері не дав обліковому запису %1 (AdminUser у "
-                            "файлі %2) прочитати список своїх користувачів або додати користувача USER.")
-                 .arg(account(context), context.settingsFile),
-             administrator});
-    }
+    const QString refused =
+        number == 102
+            ? QStringLiteral("Сервер Firebird на цьому комп’ютері прийняв пароль FactoryPassword, але не "
+                             "дав змінити пароль %1 на AdminPassword (обидва у файлі %2).")
+            : QStringLiteral("Сервер Firebird на цьому комп’ютері не дав обліковому запису %1 (AdminUser у "
+                             "файлі %2) прочитати список своїх користувачів або додати користувача USER.");
+    return refusal(number, context, {refused.arg(account(context), context.settingsFile), administrator});
 }
 
 QString fileRefusal(const EDatabaseError& error, LocalServer server, const RefusalContext& context) {
