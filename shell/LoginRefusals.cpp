@@ -139,6 +139,20 @@ QString preparationRefusal(int number, const RefusalContext& context) {
     return refusal(number, context, {refused.arg(account(context), context.settingsFile), administrator});
 }
 
+QString settingsRefusal(int number, const QString& settingsFile, const RefusalContext& context) {
+    const QStringList sentences{
+        QStringLiteral(
+            "Orvenix не може прочитати файл налаштувань %1: це не файл, ваш обліковий запис не має "
+            "права читати його або значення в ньому записано з помилкою.")
+            .arg(settingsFile),
+        QStringLiteral("Виправте файл (значення з «,» або «;» пишіть у подвійних лапках) або дайте вашому "
+                       "обліковому запису право читати його") +
+            StartAgain};
+    if (number != 0)
+        return refusal(number, context, sentences);
+    return sentences.join(QStringLiteral("\n\n"));
+}
+
 QString fileRefusal(const EDatabaseError& error, LocalServer server, const RefusalContext& context) {
     if (error.isFileHeldElsewhere())
         return refusal(server == LocalServer::PasswordsRefused ? 101 : 104, context,

@@ -32,6 +32,10 @@ QString accessMessage(int number);
 // administrator password could not be set, 103 the users could not be read or "USER" added.
 QString preparationRefusal(int number, const RefusalContext& context);
 
+// The settings the login needs could not be read from settingsFile: with number 101 the
+// installation's server settings (a refusal of the database), with 0 the user's own.
+QString settingsRefusal(int number, const QString& settingsFile, const RefusalContext& context);
+
 // The file on this computer did not open through the embedded engine, after the server did as
 // `server` says.
 QString fileRefusal(const EDatabaseError& error, LocalServer server, const RefusalContext& context);

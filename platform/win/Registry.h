@@ -18,7 +18,12 @@ namespace win {
 
 class ERegistryError : public std::runtime_error {
 public:
-    explicit ERegistryError(const QString& message);
+    // fileName: the settings file that could not be read or written, when there is one.
+    explicit ERegistryError(const QString& message, const QString& fileName = QString());
+    QString fileName() const { return m_fileName; }
+
+private:
+    QString m_fileName;
 };
 
 enum class RegistryScope { User, System };

@@ -259,14 +259,14 @@ void TfrmLogin::openConnection(const QString& databaseName, const ServerCredenti
 void TfrmLogin::bbOKClick() {
     try {
         connectToDatabase();
-    } catch (const std::exception& e) {
-        // A per-user settings file that cannot be read, for one: say why and end without a
-        // connection, as every other failure of this window does.
+    } catch (const win::ERegistryError& e) {
+        // The user's own settings file cannot be read (where PortFB lives): say so and end
+        // without a connection, as every other failure of this window does.
         qWarning().noquote() << "Login:" << e.what();
-        win::showError(QString::fromUtf8(e.what()), this);
-        if (dm)
-            dm->db.Close();
-        reject();
+        refuse(login::settingsRefusal(0, e.fileName(), {}));
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Login:" << e.what();
+        refuse(QString::fromUtf8(e.what()));
     }
 }
 
@@ -284,8 +284,7 @@ void TfrmLogin::connectToDatabase() {
     } catch (const win::ERegistryError& e) {
         // Without the installation's credentials there is no administrator access at all.
         qWarning().noquote() << "Server settings:" << e.what();
-        win::showError(login::accessMessage(101), this);
-        reject();
+        refuse(login::settingsRefusal(101, e.fileName(), {mmSource->text(), {}, {}}));
         return;
     }
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -278,17 +280,49 @@ TEST_F(LoginWindow, EndsWithTheMessageWhenThereIsNoPathOrNoDatabase) {
 
 TEST_F(LoginWindow, SettingsThatCannotBeReadOnOkAreShownAndEndWithoutAConnection) {
     const FixtureDatabase fixture;
-    auto form = windowWithoutServer();
-    form->mmSource->setText(fixture.path());
-    // The per-user file (where PortFB lives) turns into something no one can read as a file.
-    ASSERT_TRUE(QDir().mkpath(env.registryUserDir() + u"/Orvenix/General.conf"_s));
-    EXPECT_NO_THROW(form->bbOKClick());
-    EXPECT_EQ(form->result(), QDialog::Rejected);
-    EXPECT_FALSE(dm->db.Connected());
-    ASSERT_EQ(env.dialogs().messages().size(), 1);
-    EXPECT_EQ(env.dialogs().messages().last().icon, win::MsgIcon::Error);
-    EXPECT_TRUE(env.dialogs().messages().last().text.contains(u"General.conf"_s))
-        << env.dialogs().messages().last().text.toStdString();
+    const QString userFile = env.registryUserDir() + u"/Orvenix/General.conf"_s;
+    const QString serverFile = env.registrySystemDir() + u"/Orvenix/Server.conf"_s;
+    const auto writeServerFile = [&serverFile](const QByteArray& content) {
+        QDir().mkpath(QFileInfo(serverFile).path());
+        QFile file(serverFile);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> spoil;
+        QString file;
+        QString firstLines; // what the box begins with
+    } cases[] = {
+        // The per-user file (where PortFB lives) turns into something no one can read as a file.
+        {"the user's settings", [&userFile] { return QDir().mkpath(userFile); }, userFile, QString()},
+        {"the installation's server settings",
+         [&] { return writeServerFile("[General]\nAdminPassword=a,b\n"); }, serverFile,
+         u"Помилка 101. Немає доступу до бази даних\nБаза даних: "_s + fixture.path() + u"\n\n"_s},
+    };
+    for (const auto& c : cases) {
+        auto form = windowWithoutServer();
+        form->mmSource->setText(fixture.path());
+        ASSERT_TRUE(c.spoil()) << c.name;
+        const qsizetype shownBefore = env.dialogs().messages().size();
+        EXPECT_NO_THROW(form->bbOKClick()) << c.name;
+        QDir().rmdir(userFile);
+        EXPECT_EQ(form->result(), QDialog::Rejected) << c.name;
+        EXPECT_FALSE(dm->db.Connected()) << c.name;
+        ASSERT_EQ(env.dialogs().messages().size(), shownBefore + 1) << c.name;
+        EXPECT_EQ(env.dialogs().messages().last().icon, win::MsgIcon::Error) << c.name;
+        const QString told = env.dialogs().messages().last().text;
+        EXPECT_TRUE(
+            told.startsWith(c.firstLines + u"Orvenix не може прочитати файл налаштувань "_s + c.file +
+                            u": це не файл, ваш обліковий запис не має права читати його або значення в "
+                            "ньому записано з помилкою."_s))
+            << c.name << "\n"
+            << told.toStdString();
+        EXPECT_TRUE(
+            told.endsWith(u"\n\nВиправте файл (значення з «,» або «;» пишіть у подвійних лапках) або дайте "
+                          "вашому обліковому запису право читати його і запустіть Orvenix знову."_s))
+            << c.name << "\n"
+            << told.toStdString();
+    }
 }
 
 TEST_F(LoginWindow, PreparationSkipsADatabaseOnAnotherServerAndNoticesAMissingLocalServer) {
