@@ -454,7 +454,16 @@ TEST(LoginFirstCall, AFileTheAccountMayNotOpenIsToldWithItsRights) {
     const passwd* self = ::getpwuid(::geteuid());
     ASSERT_NE(self, nullptr);
     QString account = QString::fromLocal8Bit(self->pw_name);
-    QStringList command{QStringLiteral(ORVENIX_FIRST_CALL_LOGIN)};
+    // A copy the other account may run wherever the build lies (root's home lets no one in).
+    QTemporaryDir programFolder;
+    const QString helper = programFolder.filePath(u"orvenix_first_call_login"_s);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVENIX_FIRST_CALL_LOGIN), helper));
+    const QFileDevice::Permissions anyoneRuns = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(programFolder.path(), anyoneRuns));
+    ASSERT_TRUE(QFile::setPermissions(helper, anyoneRuns));
+    QStringList command{helper};
     const bool root = ::getuid() == 0;
     if (root) {
         if (QStandardPaths::findExecutable(u"runuser"_s).isEmpty())
@@ -501,6 +510,7 @@ TEST(LoginFirstCall, AFileTheAccountMayNotOpenIsToldWithItsRights) {
         QFile::setPermissions(fixture.folder(), ownerOnly);
         QFile::setPermissions(fixture.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         EXPECT_EQ(login.exitCode(), 1) << output.toStdString() << login.readAllStandardError().toStdString();
+        EXPECT_TRUE(output.startsWith(u"lock-folder\t"_s)) << "the login ran: " << output.toStdString();
         const QString told = output.section(u"message\t"_s, 1);
         EXPECT_TRUE(told.startsWith(u"Помилка 104. Немає доступу до бази даних!\nБаза даних: "_s +
                                     fixture.path() + u'\n'))
