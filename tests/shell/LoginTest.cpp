@@ -34,6 +34,7 @@
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -463,6 +464,18 @@ TEST(LoginFirstCall, AFileTheAccountMayNotOpenIsToldWithItsRights) {
                                                 QFileDevice::ExeOther;
     ASSERT_TRUE(QFile::setPermissions(programFolder.path(), anyoneRuns));
     ASSERT_TRUE(QFile::setPermissions(helper, anyoneRuns));
+    // The sanitizers' suppressions too, which a sanitized helper reads at its start.
+    QStringList sanitizerOptions;
+    for (const auto& [variable, file] : {std::pair{"ASAN_OPTIONS", "AddressSuppressions.txt"},
+                                         std::pair{"LSAN_OPTIONS", "LeakSuppressions.txt"}}) {
+        const QString copy = programFolder.filePath(QString::fromLatin1(file));
+        ASSERT_TRUE(QFile::copy(
+            QStringLiteral(ORVENIX_SOURCE_DIR "/tests/support/") + QString::fromLatin1(file), copy));
+        ASSERT_TRUE(QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+        QString options = qEnvironmentVariable(variable);
+        sanitizerOptions << QString::fromLatin1(variable) + u'=' + options +
+                                (options.isEmpty() ? u""_s : u":"_s) + u"suppressions="_s + copy;
+    }
     QStringList command{helper};
     const bool root = ::getuid() == 0;
     if (root) {
@@ -500,6 +513,8 @@ TEST(LoginFirstCall, AFileTheAccountMayNotOpenIsToldWithItsRights) {
         environment.insert(u"HOME"_s, temp.path());
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         environment.remove(u"FIREBIRD_LOCK"_s);
+        for (const QString& option : sanitizerOptions)
+            environment.insert(option.section(u'=', 0, 0), option.section(u'=', 1));
         QProcess login;
         login.setProcessEnvironment(environment);
         login.setWorkingDirectory(temp.path());
