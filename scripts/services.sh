@@ -46,6 +46,8 @@ installed_marker=$state/package-installed
 enabled_before=$state/enabled-before-install
 # The guardian's lock folder, which the server's systemd unit makes for the time the service runs.
 fb_guard_dir=/run/firebird3.0
+# The pid file of the server that the package's init script starts (in the folder above).
+fb_package_pidfile=$fb_guard_dir/firebird.pid
 # Says that "start" made that folder, for "stop" to remove it again.
 guard_dir_marker=$state/made-guard-dir
 # Where an earlier version of this script kept the pid of its server.
@@ -112,23 +114,27 @@ end_process() {
   fi
 }
 
-# Ends the server this script started: the guardian first, so that it does not restart the
+# Ends the server whose pid a pid file holds: its guardian first, so that it does not restart the
 # server, then the server itself.
+end_server_of() {
+  local pidfile=$1 server_pid guard_pid="" parent
+  server_pid=$(as_root cat "$pidfile" 2>/dev/null | tr -dc '0-9')
+  if process_alive "$server_pid" && [ "$(process_exe "$server_pid")" = "$fb_server" ]; then
+    parent=$(awk '/^PPid:/ {print $2}' "/proc/$server_pid/status" 2>/dev/null || true)
+    if process_alive "$parent" && [ "$(process_exe "$parent")" = "$fb_guard" ]; then
+      guard_pid=$parent
+    fi
+    [ -n "$guard_pid" ] && end_process "$guard_pid"
+    end_process "$server_pid"
+  fi
+}
+
+# Ends the server this script started.
 stop_own_server() {
   local pidfile
   for pidfile in "$fb_pidfile" "$old_pidfile"; do
     as_root test -f "$pidfile" || continue
-    local server_pid guard_pid=""
-    server_pid=$(as_root cat "$pidfile" 2>/dev/null | tr -dc '0-9')
-    if process_alive "$server_pid" && [ "$(process_exe "$server_pid")" = "$fb_server" ]; then
-      local parent
-      parent=$(awk '/^PPid:/ {print $2}' "/proc/$server_pid/status" 2>/dev/null || true)
-      if process_alive "$parent" && [ "$(process_exe "$parent")" = "$fb_guard" ]; then
-        guard_pid=$parent
-      fi
-      [ -n "$guard_pid" ] && end_process "$guard_pid"
-      end_process "$server_pid"
-    fi
+    end_server_of "$pidfile"
     as_root rm -f "$pidfile"
   done
 }
@@ -137,13 +143,31 @@ with_systemd() {
   [ -d /run/systemd/system ] && command -v systemctl >/dev/null
 }
 
-# How the package's server runs now ("systemd", "init.d"), or nothing. Called while no server of
-# ours runs, so a guardian found is the package's.
+# How the package's server runs now ("systemd", "init.d"), or nothing. Its init script's server is
+# known by the script's pid file: the servers of other test runs on this machine, in namespaces of
+# their own, are seen by pidof too, and the script's "stop" would end them all.
 package_server_running() {
   if with_systemd && systemctl is-active --quiet "$fb_service" 2>/dev/null; then
     echo systemd
-  elif [ -x "/etc/init.d/$fb_service" ] && pidof "$fb_guard" >/dev/null 2>&1; then
-    echo init.d
+  elif [ -x "/etc/init.d/$fb_service" ] && as_root test -f "$fb_package_pidfile"; then
+    local server_pid
+    server_pid=$(as_root cat "$fb_package_pidfile" 2>/dev/null | tr -dc '0-9')
+    if process_alive "$server_pid" && [ "$(process_exe "$server_pid")" = "$fb_server" ]; then
+      echo init.d
+    fi
+  fi
+}
+
+# Stops or starts the package's server as its init script does, for that server alone.
+package_init_server() {
+  if [ "$1" = stop ]; then
+    end_server_of "$fb_package_pidfile"
+    as_root rm -f "$fb_package_pidfile"
+  else
+    as_root install -d -m 0770 -o firebird -g firebird "$fb_guard_dir"
+    as_root rm -f "$fb_package_pidfile"
+    as_root start-stop-daemon --start --quiet --chuid firebird --pidfile "$fb_package_pidfile" \
+      --exec "$fb_guard" -- -daemon -forever -pidfile "$fb_package_pidfile" >/dev/null
   fi
 }
 
@@ -156,7 +180,7 @@ stop_package_server() {
   if [ "$how" = systemd ]; then
     as_root systemctl stop "$fb_service"
   else
-    as_root "/etc/init.d/$fb_service" stop >/dev/null
+    package_init_server stop
   fi
 }
 
@@ -202,7 +226,7 @@ put_back_installed_server() {
       as_root systemctl disable --quiet "$fb_service" || return 1
     fi
   elif [ -n "$(package_server_running)" ]; then
-    as_root "/etc/init.d/$fb_service" stop >/dev/null || return 1
+    package_init_server stop || return 1
   fi
   as_root rm -f "$installed_marker" "$package_marker"
 }
@@ -221,7 +245,7 @@ restore_package_server() {
   if [ "$how" = systemd ]; then
     as_root systemctl start "$fb_service" || return 1
   else
-    as_root "/etc/init.d/$fb_service" start >/dev/null || return 1
+    package_init_server start || return 1
   fi
   if ! wait_for_port open 300; then
     echo "services.sh: the machine's own Firebird server did not come back on port $fb_port" >&2
