@@ -149,6 +149,9 @@ protected:
             execWithValues(dm->q4, QStringLiteral("UPDATE options SET optValue = :p0 WHERE optName = :p1"),
                            {value, QString::fromLatin1(name)});
         ASSERT_TRUE(writeFile(win::appFilePath(), newProgram));
+        // The package ships the updater beside the supplier's program: the real one.
+        ASSERT_TRUE(writeFile(QDir(win::appDir()).filePath(QStringLiteral("updater")),
+                              contentOf(QStringLiteral(ORVENIX_UPDATER))));
         ASSERT_TRUE(writeFile(scriptFolder() + QStringLiteral("script.dat"),
                               "CREATE TABLE rollDesktop (a INTEGER);\nINSERT INTO rollDesktop VALUES (2);"));
         TfrmUploadAppUpdate upload;
