@@ -492,7 +492,7 @@ void TfrmOptions::closeWindow() {
 
 void TfrmOptions::closeEvent(QCloseEvent* event) {
     const win::MsgButton answer =
-        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти зміни"),
+        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти зміни?"),
                          win::mbYes | win::mbNo | win::mbCancel, win::MsgIcon::Question, this);
     if (answer == win::mbNo) {
         event->accept();

@@ -449,7 +449,7 @@ TEST_F(MainWindowTest, ClosingAsksTheOpenSettingsWindowAndItsCancelKeepsTheProgr
     EXPECT_FALSE(main->close());
 
     EXPECT_EQ(env.dialogs().texts(),
-              QStringList({u"Ви дійсно бажаєте вийти з Orvenix?"_s, u"Зберегти зміни"_s}));
+              QStringList({u"Ви дійсно бажаєте вийти з Orvenix?"_s, u"Зберегти зміни?"_s}));
     EXPECT_TRUE(main->isVisible());
     ASSERT_NE(frmOptions, nullptr);
     EXPECT_TRUE(frmOptions->isVisible());

@@ -196,7 +196,7 @@ TEST_F(OptionsTest, SavesEveryValueOnYes) {
 
     ASSERT_TRUE(closeWith({win::mbYes}));
 
-    EXPECT_EQ(env.dialogs().texts(), QStringList{u"Зберегти зміни"_s});
+    EXPECT_EQ(env.dialogs().texts(), QStringList{u"Зберегти зміни?"_s});
     const win::MessageRequest& question = env.dialogs().messages().first();
     EXPECT_EQ(question.title, u"Вихід"_s);
     EXPECT_EQ(question.buttons, win::mbYes | win::mbNo | win::mbCancel);
@@ -251,7 +251,7 @@ TEST_F(OptionsTest, NoClosesWithoutSavingAndCancelKeepsTheWindow) {
     form->bbClose->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(form.isNull());
-    EXPECT_EQ(env.dialogs().texts(), QStringList{u"Зберегти зміни"_s});
+    EXPECT_EQ(env.dialogs().texts(), QStringList{u"Зберегти зміни?"_s});
     env.dialogs().answer(win::mbNo);
     form->bbOK->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
