@@ -9,6 +9,7 @@
 #include "platform/win/window/Dialogs.h"
 #include "shell/KeyListLookups.h"
 #include "shell/helpers.h"
+#include "shell/window/NumberBoxes.h"
 #include "shell/window/auth.h"
 
 #include <QComboBox>
@@ -154,6 +155,7 @@ void TfrmNewOrder::buildWindow() {
         ++line;
     }
     edtInstallSum->setFixedWidth(60);
+    fitDecimalBox(edtInstallSum, 6, 2); // wider when a six-digit sum needs it (see its filter)
     discounts->addWidget(new QLabel(QStringLiteral("Монтаж сумою:"), gbDiscount), line, 0);
     discounts->addWidget(edtInstallSum, line, 1);
     discounts->addWidget(lblInstallText, line, 2);

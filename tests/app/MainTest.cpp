@@ -410,7 +410,7 @@ TEST_F(MainWindowTest, ReopeningTheSettingsRestoresTheOpenWindow) {
     ASSERT_EQ(area()->subWindowList().size(), 1);
     QMdiSubWindow* first = area()->subWindowList().first();
     EXPECT_EQ(first->windowTitle(), u"Параметри"_s);
-    EXPECT_EQ(first->size(), QSize(400, 350));
+    EXPECT_EQ(first->size(), QSize(430, 350));
     first->move(120, 80);
     first->showMinimized();
 
