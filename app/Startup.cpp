@@ -243,8 +243,9 @@ void Startup::raiseMainWindow() {
     note(QStringLiteral("raise"));
     if (!m_mainWindow)
         return;
+    // Back in the state it was minimised from, maximised as it started or not.
     if (m_mainWindow->isMinimized())
-        m_mainWindow->showNormal();
+        m_mainWindow->setWindowState(m_mainWindow->windowState() & ~Qt::WindowMinimized);
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
 }

@@ -186,8 +186,17 @@ TEST_F(PackageWindows, PublishingReplacesTheOlderPackagesAndAsksBeforeSendingAVe
     }
     EXPECT_EQ(window.lblRow->text(), QStringLiteral("Processing: %1 / %1").arg(rows));
 
-    fixture.env.dialogs().answer(win::mbNo);
+    // Its work done, OK closes the window and sends nothing more.
     window.btnOkClick();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(fixture.env.dialogs().messages().isEmpty());
+    EXPECT_EQ(fixture.journalCount(2), 1);
+
+    // The next upload window asks before it sends the same version again.
+    TfrmUploadAppUpdate again;
+    again.show();
+    fixture.env.dialogs().answer(win::mbNo);
+    again.btnOkClick();
     ASSERT_EQ(fixture.env.dialogs().messages().size(), 1);
     const win::MessageRequest asked = fixture.env.dialogs().messages().front();
     EXPECT_EQ(asked.title, QStringLiteral("Вихід"));
@@ -195,11 +204,11 @@ TEST_F(PackageWindows, PublishingReplacesTheOlderPackagesAndAsksBeforeSendingAVe
         asked.text,
         QStringLiteral("Оновлення %1 вже завантажено на Сервер. Виконати повторно?").arg(GetAppVersion()));
     EXPECT_EQ(asked.buttons, win::mbYes | win::mbNo);
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(again.isVisible());
     EXPECT_EQ(fixture.journalCount(2), 1);
 
     fixture.env.dialogs().answer(win::mbYes);
-    window.btnOkClick();
+    again.btnOkClick();
     EXPECT_EQ(fixture.journalCount(2), 2);
     EXPECT_EQ(serverPackages(), QStringList{packageName()});
 }
@@ -213,6 +222,9 @@ TEST_F(UnconfirmingServer, AnUnconfirmedPublicationIsSaidAndRemovesNothing) {
     EXPECT_EQ(serverPackages().size(), 2);
     EXPECT_TRUE(window.mm->toPlainText().contains(UploadNotConfirmedText));
     EXPECT_TRUE(window.mm->toPlainText().endsWith(QStringLiteral("Експорт закінчено!")));
+    // Not on the server yet: OK tries again.
+    window.btnOkClick();
+    EXPECT_EQ(window.mm->toPlainText().count(UploadNotConfirmedText), 2);
 }
 
 TEST(PackageTransferStop, ClosingTheUpdateWindowDuringItsDownloadAsksAndStopsItWithinASecond) {
