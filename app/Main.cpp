@@ -154,6 +154,9 @@ struct ToolItem {
 
 constexpr ToolItem Divider{nullptr, "", nullptr, QStyle::SP_CustomBase};
 
+// When, after the window's state changed, the window manager may have said what its new frame is.
+constexpr int FrameSettleMs[] = {300, 1000};
+
 const ToolItem ToolItems[] = {
     {&TfrmMain::tbOpen, "tbOpen", &TfrmMain::mmOpen, QStyle::SP_DialogOpenButton},
     {&TfrmMain::tbPrint, "tbPrint", &TfrmMain::mmPrint, QStyle::SP_FileDialogContentsView},
@@ -304,8 +307,13 @@ void TfrmMain::buildStatusBar() {
 }
 
 void TfrmMain::FormCreate() {
-    if (const QScreen* screen = QApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
+    // Maximised over the screen's free area; un-maximised, the window fills that area with its
+    // frame, the title bar on the screen (fitFrameIntoScreen).
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        move(room.topLeft()); // where the frame's corner goes
+        resize(room.size());
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
 
     applyGates();
@@ -391,6 +399,38 @@ void TfrmMain::showEvent(QShowEvent* event) {
         m_updateChecked = true;
         QTimer::singleShot(0, this, [this] { runGuarded(this, [this] { checkForUpdate(); }); });
     }
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The window manager gives the window its normal size back when it is un-maximised.
+    fitFrameIntoScreen();
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The window manager may say how wide the frame of the normal state is a moment after it has
+    // given that state back: the window is fitted again then.
+    if (event->type() != QEvent::WindowStateChange ||
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    for (const int ms : FrameSettleMs)
+        QTimer::singleShot(ms, this, &TfrmMain::fitFrameIntoScreen);
+}
+
+void TfrmMain::fitFrameIntoScreen() {
+    const QScreen* screen = this->screen();
+    if (screen == nullptr || !isVisible() ||
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.width() <= room.width() && frame.height() <= room.height())
+        return;
+    const QRect inside = geometry();
+    const QMargins border(inside.left() - frame.left(), inside.top() - frame.top(),
+                          frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    setGeometry(room.marginsRemoved(border));
 }
 
 void TfrmMain::checkForUpdate() {

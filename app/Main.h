@@ -114,6 +114,9 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Un-maximised, the window keeps its whole frame on the screen (fitFrameIntoScreen).
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // Asks "Ви дійсно бажаєте вийти з Orvenix?"; on Yes every open child window runs its own
     // closing step first, and one that stays open keeps the program running. While a window's work
     // with the server runs it asks instead whether to stop it, and on Yes stops every such work
@@ -127,6 +130,9 @@ private:
     void FormCreate();
     void applyGates();
     void FormShow();
+    // A window in its normal state whose frame is larger than the screen's free area is fitted
+    // into that area, frame and all, so that its title bar can move and maximise it again.
+    void fitFrameIntoScreen();
     // A dealer's installation asks the supplier's server for a waiting update, once the window
     // is shown, and shows the update window when there is one.
     void checkForUpdate();

@@ -10,7 +10,7 @@
 #include "platform/win/window/Dialogs.h"
 #include "shell/SchemaUpgrade.h"
 #include "shell/SingleInstance.h"
-#include "shell/UpdateMark.h"
+#include "shell/ThisComputer.h"
 #include "shell/dmProg.h"
 #include "shell/window/About.h"
 #include "shell/window/Login.h"
@@ -118,9 +118,9 @@ StartupReport Startup::run() {
     }
     QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, [this] { raiseMainWindow(); });
     note(QStringLiteral("running"));
-    // This installation's identifier is made at its first start, before anything can mark a
-    // database with it.
-    installationId();
+    // Who this computer is is settled before any mark is read: an identifier made on another
+    // machine or account (settings copied from another computer) is replaced, a lost one restored.
+    thisComputer();
     // A swap of the program or database file that the updater left unfinished is finished before
     // the database is opened.
     exchange::finishInterruptedSwaps();
@@ -148,14 +148,20 @@ StartupReport Startup::run() {
         return report;
     }
     // The database is whole again: the other computers may work on it once more.
-    if (const exchange::Settlement shared = exchange::settleSharedWork(); !shared.message.isEmpty())
-        win::showWarning(shared.message);
+    if (!goesOnAfter(exchange::settleSharedWork())) {
+        freeAll();
+        report.end = StartupEnd::Settling;
+        return report;
+    }
     // The database as it now is gets what this program reads and writes before anyone works on it.
     if (!bringDatabaseUpToDate()) {
         freeAll();
         report.end = StartupEnd::LoginFailed;
         return report;
     }
+    // A database another computer has rolled back behind this program is told of, and what to do.
+    if (const QString ahead = exchange::programAheadText(); !ahead.isEmpty())
+        win::showWarning(ahead);
 
     showSplash(report);
     if (!m_steps.auth()) {
@@ -237,8 +243,9 @@ void Startup::raiseMainWindow() {
     note(QStringLiteral("raise"));
     if (!m_mainWindow)
         return;
+    // Back in the state it was minimised from, maximised as it started or not.
     if (m_mainWindow->isMinimized())
-        m_mainWindow->showNormal();
+        m_mainWindow->setWindowState(m_mainWindow->windowState() & ~Qt::WindowMinimized);
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
 }

@@ -33,8 +33,8 @@ struct StartupSteps {
 // machine (the program then shows Qt's English texts).
 std::unique_ptr<QTranslator> installQtTranslations();
 
-// Settling: an update or a rollback that did not end was put right (or could not be), and the
-// program ends.
+// Settling: an update or a rollback that did not end was put right (or could not be), or the
+// database is held by work that is not this computer's to end, and the program ends.
 enum class StartupEnd { AlreadyRunning, Settling, LoginFailed, AuthFailed, Ready };
 
 struct StartupReport {

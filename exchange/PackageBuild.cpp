@@ -68,6 +68,10 @@ QString restoreFolder() {
 QString buildUpdatePackage(const DumpReport& report) {
     const QString signingKey = packageSigningKeyFile();
     publicKeyOfSigningKey(signingKey); // a build without a usable key stops before any work
+    // So does one without the updater to ship beside the program.
+    const QString updater = QDir(win::appDir()).filePath(PackageUpdaterEntry);
+    if (!QFileInfo(updater).isFile())
+        throw EExchangeError(QStringLiteral("Не вдається скопіювати %1: такого файлу немає").arg(updater));
     QElapsedTimer started;
     started.start();
     const DateSeparatorDuringBuild separator;
@@ -108,6 +112,8 @@ QString buildUpdatePackage(const DumpReport& report) {
 
     say(report.log, QStringLiteral("Copy *.exe file: ") + win::appFilePath());
     copyReplacing(win::appFilePath(), contentFolder + PackageProgramEntry);
+    say(report.log, QStringLiteral("Copy updater: ") + updater);
+    copyReplacing(updater, contentFolder + PackageUpdaterEntry);
     const QString script = scriptFolder() + QStringLiteral("script.dat");
     if (QFileInfo(script).isFile())
         copyReplacing(script, contentFolder + QStringLiteral("script.dat"));

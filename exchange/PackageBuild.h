@@ -1,7 +1,8 @@
 #pragma once
 // The supplier's update package: every reference table as a scrambled dump, the program's own
-// executable under the fixed name "orvenix", and the prepared "script.dat" when there is one,
-// packed and signed as "orvenix_" + version + ".upd" in the local Orvenix/Backup/ folder.
+// executable under the fixed name "orvenix", the updater beside it under "updater", and the
+// prepared "script.dat" when there is one, packed and signed as "orvenix_" + version + ".upd" in
+// the local Orvenix/Backup/ folder.
 #include "exchange/TableDumps.h"
 
 #include <QString>
@@ -10,6 +11,9 @@ namespace exchange {
 
 // The entry the program's executable travels under; the dealer's updater installs this name.
 inline const QString PackageProgramEntry = QStringLiteral("orvenix");
+// The entry the updater travels under, so that an installation's updater is as new as its program:
+// the dealer's program puts it in place before it starts it.
+inline const QString PackageUpdaterEntry = QStringLiteral("updater");
 
 // "orvenix_" + version + ".upd".
 QString packageFileName(const QString& version);
@@ -23,7 +27,7 @@ QString restoreFolder();
 // separator is "-" during the build only (the program's own is back afterwards, also after a
 // failure). The signing key is checked before any table is dumped. report.currentTable gets the
 // table-by-table lines (the backup window's second memo). Throws EPackageError (no signing key),
-// EExchangeError, EDatabaseError, zipfile::EZipError.
+// EExchangeError (also without an updater beside the program), EDatabaseError, zipfile::EZipError.
 QString buildUpdatePackage(const DumpReport& report);
 
 } // namespace exchange

@@ -11,6 +11,7 @@
 #include "platform/win/Shell.h"
 #include "platform/win/UpdateHandOver.h"
 #include "platform/win/WorkAside.h"
+#include "shell/DatabaseIdentity.h"
 #include "shell/ServerCredentials.h"
 #include "shell/UpdateMark.h"
 #include "shell/dmProg.h"
@@ -22,6 +23,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <cerrno>
@@ -199,13 +201,16 @@ void backUpThroughTheServer(const QString& point, const std::function<void(const
                       });
         if (!backup.flush())
             throw EExchangeError(QStringLiteral("Не вдається записати %1").arg(backup.fileName()));
+        dm->db.Open();
+        // The database as its backup knows it, whatever name a later start opens it by.
+        const DatabaseIdentity identity = readDatabaseIdentity();
         QFile entry(point + ServerBackupEntry);
         if (!entry.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            entry.write(
-                (dm->db.DatabaseName + QLatin1Char('\n') + ServerBackupFile + QLatin1Char('\n')).toUtf8()) <
-                0)
+            entry.write(QStringList{dm->db.DatabaseName, ServerBackupFile, identity.file, identity.id}
+                            .join(QLatin1Char('\n'))
+                            .append(QLatin1Char('\n'))
+                            .toUtf8()) < 0)
             throw EExchangeError(QStringLiteral("Не вдається записати %1").arg(entry.fileName()));
-        dm->db.Open();
     } catch (...) {
         bringOnline(service, server.path);
         dm->db.Open();
@@ -214,21 +219,61 @@ void backUpThroughTheServer(const QString& point, const std::function<void(const
     log(QStringLiteral("Резервна копія бази даних на сервері: ") + point + ServerBackupFile);
 }
 
-// The connection string and the backup file a point's entry names; empty when unreadable.
-QStringList serverBackupEntry(const QString& point) {
-    QFile entry(QDir(point).filePath(ServerBackupEntry));
-    if (!entry.open(QIODevice::ReadOnly))
+// What a point's entry names: the connection string, the backup file and the database's identity
+// (empty in an entry of an older program).
+struct BackupEntry {
+    QString connection;
+    QString backup;
+    DatabaseIdentity database;
+    bool isEmpty() const { return connection.isEmpty(); }
+};
+
+// The entry of a point; empty when unreadable.
+BackupEntry serverBackupEntry(const QString& point) {
+    QFile file(QDir(point).filePath(ServerBackupEntry));
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     if (lines.size() < 2 || lines.at(0).isEmpty() || lines.at(1).isEmpty())
         return {};
+    BackupEntry entry{lines.at(0), lines.at(1), {lines.value(2), lines.value(3)}};
     // A file name is the backup in the point; a full path one the server keeps.
-    if (QFileInfo(lines.at(1)).isRelative())
-        lines[1] = QDir(point).filePath(lines.at(1));
-    return lines.mid(0, 2);
+    if (QFileInfo(entry.backup).isRelative())
+        entry.backup = QDir(point).filePath(entry.backup);
+    return entry;
 }
 
 const QString RestoringSuffix = QStringLiteral(".restoring-");
+
+// The restored database, still shut down for this program, gets the rollback's mark. A failure
+// leaves the update's mark, which keeps the others out as well (told on standard error).
+void markRestoredRollback(const QString& connection, const QStringList& login, const QString& version) {
+    TIBDatabase restored;
+    restored.DatabaseName = connection;
+    restored.Params = login.filter(QRegularExpression(QStringLiteral("^(user_name|password)="),
+                                                      QRegularExpression::CaseInsensitiveOption)) +
+                      QStringList{QStringLiteral("lc_ctype=WIN1251")};
+    try {
+        restored.Open();
+        writeUpdateMark(restored, UpdateMark::Work::Rollback, version);
+        restored.Close();
+    } catch (const EDatabaseError& error) {
+        std::cerr << "The rollback's mark on the restored database: " << error.message().toStdString()
+                  << std::endl;
+    }
+}
+
+// Records (when there is a record) that this computer begins to put the database back, or that it
+// did not. Throws EExchangeError when the record cannot say so.
+void recordRestoring(bool restoring) {
+    const QString data = GetLocalAppDataDir();
+    win::UpdateOutcome record = win::readUpdateOutcome(data);
+    if (record.state == win::UpdateOutcome::State::None || record.restoring == restoring)
+        return;
+    record.restoring = restoring;
+    if (!win::writeUpdateOutcome(data, record))
+        throw EExchangeError(QStringLiteral("Не вдається записати %1").arg(win::updateOutcomeFile(data)));
+}
 
 void restoreStep(const QString& step) {
     if (serverRestoreStepHook)
@@ -277,9 +322,11 @@ void removeUnfinishedRestores(const QString& database) {
 // restored, the used backup removed, online again. Throws EExchangeError when nothing changed,
 // EDatabaseChanged when the restore failed.
 // whole: the database opens (so a shutdown that fails means another seat is there); a rollback
-// cut short may have left none, and is restored all the same.
+// cut short may have left none, and is restored all the same. rollbackTo: the restore is a
+// rollback's to that version, whose mark the restored database then carries in place of the
+// update's it was backed up under, so that the others are told what is unfinished.
 void restoreFromBackup(const QString& connection, const QString& backupFile, const QStringList& login,
-                       const QString& point, bool whole) {
+                       const QString& point, bool whole, const QString& rollbackTo = {}) {
     const ServerDatabase server = serverDatabase(connection);
     // A service attachment of its own for each step: a failed step may leave its attachment unusable.
     const auto service = [&] {
@@ -323,6 +370,8 @@ void restoreFromBackup(const QString& connection, const QString& backupFile, con
         throw EDatabaseChanged(ServerRestoreFailedText + QLatin1Char(' ') + SoleUseFailedText +
                                QLatin1Char('\n') + ReasonText.arg(error.message()));
     }
+    if (!rollbackTo.isEmpty())
+        markRestoredRollback(connection, login, rollbackTo);
     restoreStep(QStringLiteral("used"));
     // Used: it is not put back a second time over later work. The record says so first, so that
     // a start after a failure from here on finishes what is left instead of looking for it.
@@ -410,20 +459,29 @@ void removeServerBackup(const QString& point) {
     QFile::remove(QDir(point).filePath(ServerBackupFile));
 }
 
-void restoreServerBackup(const QString& point) {
-    const QStringList entry = serverBackupEntry(point);
+void restoreServerBackup(const QString& point, const QString& rollbackTo) {
+    const BackupEntry entry = serverBackupEntry(point);
     if (entry.isEmpty())
         throw EExchangeError(
             QStringLiteral("Не вдається прочитати %1").arg(QDir(point).filePath(ServerBackupEntry)));
-    if (entry.at(0) != dm->db.DatabaseName)
+    // The database the backup is of, by what it is; an older entry knows it by its name alone.
+    const bool same = entry.database.file.isEmpty()
+                          ? entry.connection == dm->db.DatabaseName
+                          : sameDatabase(entry.database, readDatabaseIdentity()) == SameDatabase::Yes;
+    if (!same)
         throw EExchangeError(OtherDatabaseRestoreText);
     requireSoleUse();
+    // Before the restore starts: a database a restore cut short leaves shut down with no mark is
+    // then this computer's to finish, and nobody else's shutdown ever is.
+    recordRestoring(true);
     dm->db.Close();
     try {
-        restoreFromBackup(entry.at(0), entry.at(1), dm->db.Params, point, true);
+        restoreFromBackup(dm->db.DatabaseName, entry.backup, dm->db.Params, point, true, rollbackTo);
     } catch (const EDatabaseChanged&) {
         throw;
     } catch (...) {
+        // Nothing has changed.
+        recordRestoring(false);
         dm->db.Open();
         throw;
     }
@@ -532,18 +590,22 @@ void putRollbackPointBack(const QString& point) {
 }
 
 void finishInterruptedSwaps() {
-    win::recoverFileSwaps(win::swapJournalFile(programFolder()),
-                          {installedProgramFile(), ReadRegString(GeneralKey, QStringLiteral("dbPath"))});
+    win::recoverFileSwaps(
+        win::swapJournalFile(programFolder()),
+        {installedProgramFile(), ReadRegString(GeneralKey, QStringLiteral("dbPath")), updaterProgram()});
 }
 
 namespace {
 
-// A record of work that begins now on the open database.
+// A record of work that begins now on the open database, which it names by what it is as well.
 void recordBeginning(win::UpdateOutcome::State state, const QString& reason = {}) {
     win::UpdateOutcome record;
     record.state = state;
     record.reason = reason;
     record.database = dm->db.DatabaseName;
+    const DatabaseIdentity identity = readDatabaseIdentity();
+    record.databaseFile = identity.file;
+    record.databaseId = identity.id;
     record.began = QDateTime::currentDateTime();
     if (!win::writeUpdateOutcome(GetLocalAppDataDir(), record))
         throw EExchangeError(
@@ -551,6 +613,19 @@ void recordBeginning(win::UpdateOutcome::State state, const QString& reason = {}
 }
 
 } // namespace
+
+QString programAheadText() {
+    try {
+        const QString running = GetAppVersion();
+        const QString database = updateOffer({}, installedPackages(), running).databaseVersion;
+        if (database.isEmpty() || compareVersions(running, database) <= 0)
+            return {};
+        return ProgramAheadText.arg(running, database);
+    } catch (const EDatabaseError& error) {
+        std::cerr << "The database's version: " << error.message().toStdString() << std::endl;
+        return {};
+    }
+}
 
 void recordUpdateApplying() {
     recordBeginning(win::UpdateOutcome::State::Applying);
@@ -608,6 +683,16 @@ Settling rollbackSettling(const QString& connection, const QStringList& login,
     }
 }
 
+// Whether the open database is the one the record's work began on. A record that names none is of
+// the database open; one of an older program names it by its connection string alone.
+SameDatabase recordedDatabase(const win::UpdateOutcome& record) {
+    if (record.database.isEmpty() && record.databaseFile.isEmpty())
+        return SameDatabase::Yes;
+    if (record.databaseFile.isEmpty())
+        return record.database == dm->db.DatabaseName ? SameDatabase::Yes : SameDatabase::CannotTell;
+    return sameDatabase({record.databaseFile, record.databaseId}, readDatabaseIdentity());
+}
+
 // A new program alone was handed to the updater: the database is as it was, and only the program
 // file in place tells how the updater did.
 Settlement settleProgramAlone(const win::UpdateOutcome& outcome) {
@@ -645,12 +730,12 @@ Settlement finishInterruptedRollback() {
     }
     // Whether the server's backup is back is the record's to say: a backup is removed only once
     // the record says so.
-    if (const QStringList entry = serverBackupEntry(point); !outcome.databaseBack && !entry.isEmpty()) {
+    if (const BackupEntry entry = serverBackupEntry(point); !outcome.databaseBack && !entry.isEmpty()) {
         try {
             const ServerCredentials credentials = readServerCredentials();
             const QStringList login{QStringLiteral("user_name=") + credentials.adminUser,
                                     QStringLiteral("password=") + credentials.adminPassword};
-            switch (rollbackSettling(entry.at(0), login, outcome)) {
+            switch (rollbackSettling(entry.connection, login, outcome)) {
             case Settling::Wait:
                 return {};
             case Settling::SettledElsewhere:
@@ -658,7 +743,7 @@ Settlement finishInterruptedRollback() {
             case Settling::Act:
                 break;
             }
-            restoreFromBackup(entry.at(0), entry.at(1), login, point, false);
+            restoreFromBackup(entry.connection, entry.backup, login, point, false, outcome.reason);
         } catch (const std::exception& error) {
             return {RollbackFailedText + QLatin1Char('\n') + failureText(error) + QLatin1Char('\n') +
                         RollbackAtNextStartText,
@@ -715,36 +800,47 @@ Settlement settlePreviousUpdate() {
     } else if (outcome.state == State::Applying) {
         reason = QStringLiteral("оновлення бази даних перервано");
     }
-    // Settled on the database it began on only.
-    if (!outcome.database.isEmpty() && outcome.database != dm->db.DatabaseName)
-        return {OtherDatabaseUnsettledText.arg(outcome.database), false};
-    const QString point = rollbackPointName();
-    const QString pointFolder = point.isEmpty() ? QString() : backupFolder() + point + QLatin1Char('/');
-    if (!isEmbeddedDatabase()) {
-        SharedDatabaseState state;
-        try {
-            state = readSharedDatabaseState(dm->q1);
-        } catch (const EDatabaseError& error) {
-            return {UpdateFailedText + QLatin1Char('\n') + failureText(error) + QLatin1Char('\n') +
-                        RestoreAtNextStartText,
-                    true};
-        }
-        switch (settlingOf(state, outcome)) {
-        case Settling::Wait:
-            return {};
-        case Settling::SettledElsewhere: {
-            const QString told = dropSettledElsewhere(pointFolder, outcome);
-            // Shut down by someone else's work: nobody works on it until that is finished.
-            if (state.shutDown)
-                return {told + QLatin1Char('\n') + DatabaseShutDownText, true};
-            return {told, false};
-        }
-        case Settling::Act:
-            break;
-        }
-    }
     QString message =
         UpdateFailedText + QLatin1Char('\n') + UpdateNotInstalledText.arg(reason) + QLatin1Char('\n');
+    const QString point = rollbackPointName();
+    const QString pointFolder = point.isEmpty() ? QString() : backupFolder() + point + QLatin1Char('/');
+    try {
+        // Settled on the database it began on only, known by what it is rather than by its name.
+        switch (recordedDatabase(outcome)) {
+        case SameDatabase::No:
+            return {OtherDatabaseUnsettledText.arg(outcome.database), false};
+        case SameDatabase::CannotTell:
+            return {message + UnknownDatabaseText.arg(QDir::toNativeSeparators(outcome.database),
+                                                      QDir::toNativeSeparators(dm->db.DatabaseName)),
+                    true};
+        case SameDatabase::Yes:
+            break;
+        }
+        // Its rollback point is put back the way the work began: a server's backup through the
+        // server, a copy of the file with the file to itself.
+        const bool beganOnServer =
+            outcome.database.isEmpty() ? hasServerBackup(pointFolder) : !isEmbeddedDatabase(outcome.database);
+        if (!outcome.databaseBack && beganOnServer == isEmbeddedDatabase())
+            return {message + (beganOnServer ? ServerPointOnFileText : FilePointOnServerText), true};
+        if (!isEmbeddedDatabase()) {
+            const SharedDatabaseState state = readSharedDatabaseState(dm->q1);
+            switch (settlingOf(state, outcome)) {
+            case Settling::Wait:
+                // Nothing of it is this computer's to change meanwhile.
+                return {message +
+                            (state.marked ? otherSeatWorkText(readUpdateMark()) : ShutDownMeanwhileText),
+                        true};
+            case Settling::SettledElsewhere:
+                return {dropSettledElsewhere(pointFolder, outcome), false};
+            case Settling::Act:
+                break;
+            }
+        }
+    } catch (const EDatabaseError& error) {
+        return {UpdateFailedText + QLatin1Char('\n') + failureText(error) + QLatin1Char('\n') +
+                    RestoreAtNextStartText,
+                true};
+    }
     if (outcome.databaseBack) {
         // Put back by a start before, which failed after that: the rest (online, the mark) is
         // settleSharedWork's.
@@ -846,7 +942,26 @@ void endProgramToSettle() {
     endProgramHook();
 }
 
+namespace {
+
+// The updater the package shipped, staged beside its program, in place of the one there, so that
+// the updater that finishes this update (and every later one) knows what this program hands it.
+// One that cannot be put in place leaves the one there to do it (told on standard error).
+void installStagedUpdater() {
+    const QString staged = lastAppFolder() + PackageUpdaterEntry;
+    if (!QFileInfo::exists(staged))
+        return;
+    const win::SwapResult result =
+        win::swapFiles(win::swapJournalFile(programFolder()), {{staged, updaterProgram(), true}});
+    if (!result.ok)
+        std::cerr << "The package's updater is not put in place: " << result.error.toStdString() << std::endl;
+    QFile::remove(staged);
+}
+
+} // namespace
+
 void startUpdaterAndEnd(const QStringList& arguments) {
+    installStagedUpdater();
     requireUpdater();
     dm->db.Close();
     if (!startUpdaterHook(updaterProgram(), arguments)) {

@@ -81,6 +81,26 @@ inline const QString OtherDatabaseUnsettledText = QStringLiteral(
     "Оновлення Orvenix, розпочате на цьому комп’ютері для бази даних %1, не завершено. Її буде повернено до "
     "стану перед оновленням, коли Orvenix знову відкриє цю базу даних; до того нове оновлення не "
     "розпочнеться.");
+inline const QString UnknownDatabaseText = QStringLiteral(
+    "Оновлення розпочато для бази даних %1, а чи та сама це база даних, що відкрита зараз (%2), визначити "
+    "не вдалося: її ідентифікатор є в іншому файлі або зник з цього. Базу даних не змінено, і програму "
+    "зараз буде закрито. Відкрийте базу даних, для якої розпочато оновлення, щоб повернути її до стану "
+    "перед ним, або зверніться до адміністратора.");
+inline const QString ServerPointOnFileText = QStringLiteral(
+    "Оновлення розпочато, коли базу даних було відкрито через сервер Firebird, і її резервну копію в точці "
+    "відкату зробив сервер, а зараз ту саму базу даних відкрито без сервера: повернути її так не можна. "
+    "Базу даних не змінено, і програму зараз буде закрито. Запустіть Orvenix знову, коли сервер Firebird "
+    "на цьому комп’ютері працюватиме: тоді базу даних буде повернено до стану перед оновленням.");
+inline const QString FilePointOnServerText = QStringLiteral(
+    "Оновлення розпочато, коли базу даних було відкрито без сервера Firebird, і точка відкату зберігає "
+    "копію її файлу, а зараз ту саму базу даних відкрито через сервер, який тримає цей файл: повернути "
+    "копію не можна. Базу даних не змінено, і програму зараз буде закрито. Попросіть адміністратора "
+    "зупинити сервер Firebird на цьому комп’ютері й запустіть Orvenix знову: тоді базу даних буде "
+    "повернено до стану перед оновленням.");
+inline const QString ShutDownMeanwhileText = QStringLiteral(
+    "Базу даних на сервері зараз закрито, але не для цього оновлення (можливо, адміністратор сервера "
+    "закрив її на час обслуговування). Базу даних не змінено, і програму зараз буде закрито. Запустіть "
+    "Orvenix знову, коли базу даних знову відкриють для роботи.");
 inline const QString FinishAtNextStartText = QStringLiteral(
     "Решту буде завершено під час наступного запуску Orvenix, тому програму зараз буде закрито.");
 inline const QString RollbackBackupGoneText = QStringLiteral(
@@ -159,14 +179,17 @@ void makeRollbackPoint(const QString& version, const std::function<void(const QS
 bool hasServerBackup(const QString& point);
 // Removes that backup (its entry and its file) from the point.
 void removeServerBackup(const QString& point);
-// Puts the server's backup of the rollback point back over the database: refuses while another
-// seat is attached, closes the connection, shuts the database down for this program, restores,
-// records that the database is back (the record's databaseBack) before it removes the used
-// backup, brings the database online and leaves the connection closed. Throws EExchangeError
-// (OtherDatabaseRestoreText, OtherSeatsText, SoleUseFailedText: nothing changed, the connection
-// open again) or EDatabaseChanged (the restore itself failed: the database is left shut down for
-// this program; or a step after it: the database is back, and the record says so).
-void restoreServerBackup(const QString& point);
+// Puts the server's backup of the rollback point back over the database: refuses a backup of
+// another database (known by what it is, not by its name) and while another seat is attached,
+// records that it begins to restore (the record's restoring), closes the connection, shuts the
+// database down for this program, restores, records that the database is back (the record's
+// databaseBack) before it removes the used backup, brings the database online and leaves the
+// connection closed. rollbackTo: a rollback's to that version, whose mark the restored database
+// carries. Throws EExchangeError (OtherDatabaseRestoreText, OtherSeatsText, SoleUseFailedText:
+// nothing changed, the connection open again) or EDatabaseChanged (the restore itself failed: the
+// database is left shut down for this program; or a step after it: the database is back, and the
+// record says so).
+void restoreServerBackup(const QString& point, const QString& rollbackTo = {});
 // Called with the name of each step of a server's restore once the backup is back ("used": before
 // the record says so and the backup is removed; "online": before the database is brought online),
 // so that a test can end the process or break the server there. Unset in the program.
@@ -208,14 +231,30 @@ Settlement finishInterruptedRollback();
 // not end (the new program could not be put in place, the updater never did it, or the program
 // was killed while it changed the database) the database of the rollback point is put back and
 // the text for the user returned; the package is then no longer recorded and is offered again.
-// Only on the database the update began on (on another the record waits, and the text says so),
-// and on a server's database only while the record still applies there (settlingOf; otherwise
-// the record and the point's backup go and the text says so). A database the record says is back
-// already is only finished. When it cannot be put back, the text says so and the program ends, to
-// try again at the next start. A rollback whose files the updater could not put back is told, and
-// so is a new program alone that the updater did not put in place. Nothing happens after an
-// update that ended well.
+// Only on the database the update began on, known by what it is whatever name opened it (on
+// another the record waits, and the text says so; when it cannot be told, the program ends
+// saying why), the way the update began (through a server, or on the file itself; otherwise the
+// program ends saying what to do), and on a server's database only while the record still
+// applies there (settlingOf; otherwise the record and the point's backup go and the text says
+// so, or the program ends while someone else holds the database). A database the record says is
+// back already is only finished. When it cannot be put back, the text says so and the program
+// ends, to try again at the next start. A rollback whose files the updater could not put back is
+// told, and so is a new program alone that the updater did not put in place (also after an
+// updater of before such updates wrote its plain "failed"): its database, points and backups
+// stay as they are. Nothing happens after an update that ended well.
 Settlement settlePreviousUpdate();
+// When this program is newer than the newest package the database has installed (another computer
+// rolled the database back, or a newer program was installed by hand): what the user is told at
+// the login, with what they can do; empty otherwise (also when the database cannot say).
+QString programAheadText();
+inline const QString ProgramAheadText = QStringLiteral(
+    "Програма на цьому комп’ютері має версію %1, а база даних — старішу версію %2: можливо, на іншому "
+    "комп’ютері оновлення до версії %1 відкотили.\nOrvenix працюватиме з цією базою даних, але "
+    "змін, які приносить оновлення до версії %1, у ній немає. Що можна зробити:\n— якщо оновлення "
+    "відкотили навмисно, попросіть постачальника встановити на цьому комп’ютері програму версії %2;\n— "
+    "якщо відкат був помилкою, знову встановіть оновлення до версії %1 командою «Перевірити наявність "
+    "оновлень»: воно оновить базу даних для всіх комп’ютерів.");
+
 // Records that an update begins to change the database (a kill from here on is undone by
 // settlePreviousUpdate), that it is handed to the updater, or that it ended before that.
 void recordUpdateApplying();
@@ -237,8 +276,9 @@ void runUpdateScript(const QString& file, const std::function<void(const QString
 // Ends the program at once and asks nothing: every running event loop returns, so the start-up
 // frees the windows, the data module and the single-instance lock, and the process exits.
 void endProgramNow();
-// Closes the database connection (which commits), starts the updater with arguments and ends the
-// program (endProgramNow). The connection goes first, so that neither the updater nor the program
+// Puts the updater that the package shipped (staged in LastApp) in place of the one in the program
+// folder, closes the database connection (which commits), starts the updater with arguments and
+// ends the program (endProgramNow). The connection goes first, so that neither the updater nor the program
 // it starts again inherits the engine's hold on the database file. An updater that does not
 // start throws EExchangeError (UpdaterNotStartedText) with the connection open again.
 void startUpdaterAndEnd(const QStringList& arguments);

@@ -2,6 +2,7 @@
 
 #include "platform/db/IBDatabase.h"
 #include "platform/win/Shell.h"
+#include "shell/DatabaseIdentity.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 
@@ -10,27 +11,31 @@
 namespace exchange {
 
 void markSharedWork(UpdateMark::Work work, const QString& version) {
-    if (!isEmbeddedDatabase())
-        writeUpdateMark(work, version);
+    // On a file too: the same file may be opened through a server by others before this computer
+    // has settled it.
+    makeDatabaseIdentifier();
+    writeUpdateMark(work, version);
 }
 
 void finishSharedWork() {
-    if (isEmbeddedDatabase())
-        return;
-    if (isDatabaseShutDown())
+    if (!isEmbeddedDatabase() && isDatabaseShutDown())
         bringDatabaseOnline();
     clearUpdateMark();
 }
 
 Settlement settleSharedWork() {
-    if (!dm->db.Connected() || isEmbeddedDatabase() || hasUnsettledUpdate())
+    if (!dm->db.Connected() || hasUnsettledUpdate())
         return {};
     try {
-        const UpdateMark mark = readUpdateMark();
-        // Another seat's mark has kept the login out already.
-        if (mark.isSet() ? !isOwnUpdateMark(mark) : !isDatabaseShutDown())
+        if (const UpdateMark mark = readUpdateMark(); mark.isSet()) {
+            // Another seat's mark has kept the login out already.
+            if (isOwnUpdateMark(mark))
+                finishSharedWork();
             return {};
-        finishSharedWork();
+        }
+        // Nobody's work of Orvenix: the server's administrator's, which is not ours to end.
+        if (!isEmbeddedDatabase() && isDatabaseShutDown())
+            return {DatabaseShutDownText, true};
     } catch (const std::exception& error) {
         std::cerr << "Settling the shared database: " << error.what() << std::endl;
         return {failureText(error), false};
@@ -44,12 +49,6 @@ SharedDatabaseState readSharedDatabaseState(TIBQuery& q) {
     state.marked = mark.isSet();
     state.markedByThisSeat = isOwnUpdateMark(mark);
     state.shutDown = isDatabaseShutDown(q);
-    q.SQL.Clear();
-    q.SQL.Add(QStringLiteral("SELECT MAX(updDate) FROM updates WHERE updType = :type"));
-    q.ParamByName(QStringLiteral("type")).AsString(UpdateAppType);
-    q.Open();
-    if (!q.Fields(0).IsNull())
-        state.newestPackage = q.Fields(0).AsDateTime();
     return state;
 }
 
@@ -58,12 +57,10 @@ Settling settlingOf(const SharedDatabaseState& database, const win::UpdateOutcom
         return database.markedByThisSeat ? Settling::Act : Settling::Wait;
     if (!database.shutDown)
         return Settling::SettledElsewhere;
-    if (record.databaseBack || !record.began.isValid() || !database.newestPackage.isValid())
-        return Settling::Act;
-    // The database keeps its times as the clock showed them, without a zone.
-    const QDateTime began(record.began.date(), record.began.time(), Qt::UTC);
-    const QDateTime installed(database.newestPackage.date(), database.newestPackage.time(), Qt::UTC);
-    return installed > began ? Settling::SettledElsewhere : Settling::Act;
+    // A rollback's record is written right before its restore begins.
+    const bool restoring = record.restoring || record.state == win::UpdateOutcome::State::RollingBack ||
+                           record.state == win::UpdateOutcome::State::RollbackResumed;
+    return restoring ? Settling::Act : Settling::Wait;
 }
 
 QString dropSettledElsewhere(const QString& point, const win::UpdateOutcome& record) {

@@ -20,10 +20,19 @@ QString fixedText(double value, int decimals) {
     return win::formatFloat(rounded / scale, decimals);
 }
 
-double shownMoney(double value) {
+namespace {
+
+// The number fixedText shows of a value.
+double shownValue(double value, int decimals) {
     double shown = 0;
-    win::tryParseFloat(fixedText(value, 2), shown);
+    win::tryParseFloat(fixedText(value, decimals), shown);
     return shown;
+}
+
+} // namespace
+
+double shownMoney(double value) {
+    return shownValue(value, 2);
 }
 
 double headerNumber(const QString& text) {
@@ -35,6 +44,16 @@ namespace {
 
 bool readCell(const OrderGridRow& row, int column, double& value) {
     return win::tryParseFloat(row[column], value);
+}
+
+// A cell as the grid shows it: a quantity with three decimals, money and percentages with two. A
+// value typed with more decimals counts as it shows, so that the row computes to what it shows and
+// reads back as it was stored.
+bool readShown(const OrderGridRow& row, int column, double& value) {
+    if (!readCell(row, column, value))
+        return false;
+    value = shownValue(value, column == colQuantity ? 3 : 2);
+    return true;
 }
 
 bool sameMoney(double a, double b) {
@@ -57,8 +76,8 @@ bool sumFitsDiscount(double s, double d, double t) {
 // before discount as shown: working the sum out again from them would lose the kopiykas typed.
 std::optional<double> sumGivingDiscount(const OrderGridRow& row, double s, double d) {
     double shownSum = 0, t = 0;
-    if (s == 0 || !readCell(row, colSumBeforeDiscount, shownSum) || !sameMoney(shownSum, s) ||
-        !readCell(row, colSum, t) || !sumFitsDiscount(s, d, t))
+    if (s == 0 || !readShown(row, colSumBeforeDiscount, shownSum) || !sameMoney(shownSum, s) ||
+        !readShown(row, colSum, t) || !sumFitsDiscount(s, d, t))
         return std::nullopt;
     return t;
 }
@@ -69,12 +88,12 @@ RowRecalc recalcRow(OrderGridRow& row, int col, bool applyOrderDiscount, OrderHe
     if (row.isEmpty())
         return RowRecalc::EmptyRow;
     double q = 0, p = 0, m = 0, s = 0, d = 0, t = 0;
-    bool ok = readCell(row, colQuantity, q);
+    bool ok = readShown(row, colQuantity, q);
     switch (col) {
     case 1:
     case 3:
     case 8:
-        ok = ok && readCell(row, colPrice, p) && readCell(row, colDiscount, d);
+        ok = ok && readShown(row, colPrice, p) && readShown(row, colDiscount, d);
         m = shownMoney(p * (1 + header.margin / 100));
         s = shownMoney(q * m);
         t = s * (1 - d / 100);
@@ -82,34 +101,34 @@ RowRecalc recalcRow(OrderGridRow& row, int col, bool applyOrderDiscount, OrderHe
     case 2:
     case 4:
     case 5:
-        ok = ok && readCell(row, colPriceWithMargin, m) && readCell(row, colDiscount, d);
+        ok = ok && readShown(row, colPriceWithMargin, m) && readShown(row, colDiscount, d);
         s = shownMoney(q * m);
         t = s * (1 - d / 100);
         break;
     case 6:
-        ok = ok && readCell(row, colSumBeforeDiscount, s) && readCell(row, colDiscount, d) && q != 0;
+        ok = ok && readShown(row, colSumBeforeDiscount, s) && readShown(row, colDiscount, d) && q != 0;
         if (ok)
             m = s / q;
         t = s * (1 - d / 100); // q x (s / q): the typed sum, not the rounded price, carries the row
         break;
     case 7:
-        ok = ok && readCell(row, colPriceWithMargin, m) && readCell(row, colSumBeforeDiscount, s) &&
-             readCell(row, colDiscount, d);
+        ok = ok && readShown(row, colPriceWithMargin, m) && readShown(row, colSumBeforeDiscount, s) &&
+             readShown(row, colDiscount, d);
         t = shownMoney(q * m) * (1 - d / 100);
         break;
     case 9:
-        ok = ok && readCell(row, colPriceWithMargin, m) && readCell(row, colSumBeforeDiscount, s) &&
-             readCell(row, colSum, t) && s != 0;
+        ok = ok && readShown(row, colPriceWithMargin, m) && readShown(row, colSumBeforeDiscount, s) &&
+             readShown(row, colSum, t) && s != 0;
         if (ok)
             d = 100 - t * 100 / s;
         break;
     default:
         if (applyOrderDiscount) {
-            ok = ok && readCell(row, colPrice, p);
+            ok = ok && readShown(row, colPrice, p);
             d = header.discount;
             m = shownMoney(p * (1 + header.margin / 100));
         } else {
-            ok = ok && readCell(row, colDiscount, d) && readCell(row, colPriceWithMargin, m);
+            ok = ok && readShown(row, colDiscount, d) && readShown(row, colPriceWithMargin, m);
         }
         s = shownMoney(q * m);
         t = s * (1 - d / 100);
@@ -212,8 +231,9 @@ OrderGridRow loadedItemRow(const StoredItem& item, double orderMargin) {
 namespace {
 
 // How far (in kopiykas) the unrounded sum of a row's sum before discount and discount lies beyond
-// its shown sum in direction step (+1 or -1); none when it does not. A kopiyka moved that way
-// keeps the sum within a kopiyka of that value, so the row's recalculations keep it.
+// its shown sum in direction step (+1 or -1); none when it does not, or when the sum a kopiyka
+// that way would no longer fit the row (sumFitsDiscount): the row's recalculations keep only a sum
+// that does.
 std::optional<double> roomToward(const OrderGridRow& row, int step) {
     double s = 0, d = 0, t = 0;
     if (!readCell(row, colSumBeforeDiscount, s) || !readCell(row, colDiscount, d) ||
@@ -221,7 +241,7 @@ std::optional<double> roomToward(const OrderGridRow& row, int step) {
         return std::nullopt;
     const double shown = double(std::llround(t * 100));
     const double room = (s * (1 - d / 100) * 100 - shown) * step;
-    if (room <= 1e-6 || shown + step < 0)
+    if (room <= 1e-6 || shown + step < 0 || !sumFitsDiscount(s, d, (shown + step) / 100))
         return std::nullopt;
     return room;
 }
@@ -258,15 +278,21 @@ std::vector<OrderGridRow> loadedOrderRows(const std::vector<StoredItem>& items,
     if (total == target)
         return rows;
     const int step = target > total ? 1 : -1;
+    // Each row read as old was rounded to its kopiyka from a sum the total counted unrounded, so
+    // it lies at most half a kopiyka off that: the rows together explain no more than that, and
+    // each gives a kopiyka at most. A stored total further off is no rounding's (an older program's
+    // discount shown rounded beside a sum typed over, say), and the rows stay as read.
+    const size_t mostMoves = readAsOld.size() / 2;
     std::vector<OrderGridRow> moved = rows;
-    // Each move takes a row a kopiyka nearer to (or at most a kopiyka past) what the total counted,
-    // so there are only so many.
+    std::vector<size_t> unmoved = readAsOld;
     while ((target - total) * step > 0) {
+        if (readAsOld.size() - unmoved.size() == mostMoves)
+            return rows;
         // A row whose moved sum still gives its discount as shown first (a pass over its sum then
         // leaves the discount as it is), then the one farthest from its value.
         std::optional<size_t> chosen;
         std::pair<bool, double> best{false, 0};
-        for (const size_t index : readAsOld) {
+        for (const size_t index : unmoved) {
             const std::optional<double> room = roomToward(moved[index], step);
             if (!room)
                 continue;
@@ -278,6 +304,7 @@ std::vector<OrderGridRow> loadedOrderRows(const std::vector<StoredItem>& items,
         }
         if (!chosen)
             return rows;
+        std::erase(unmoved, *chosen);
         OrderGridRow& row = moved[*chosen];
         double t = 0;
         readCell(row, colSum, t);
@@ -291,6 +318,9 @@ std::vector<OrderGridRow> loadedOrderRows(const std::vector<StoredItem>& items,
 std::optional<QString> itemValueRefusal(int number, int column, const QString& text) {
     double value = 0;
     const bool readable = win::tryParseFloat(text, value);
+    // Judged as the row shows it.
+    if (readable)
+        value = shownValue(value, column == colQuantity ? 3 : 2);
     if (column == colQuantity && !(readable && value > 0 && value < ItemQuantityLimit))
         return QStringLiteral("Позиція %1: кількість має бути більше 0 і менше %2.")
             .arg(number)

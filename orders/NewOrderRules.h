@@ -38,7 +38,8 @@ enum class RowRecalc {
     Unchanged, // a cell is not a number, or the edit would divide by zero: the row stays as it was
 };
 
-// Recalculates a row as after an edit of column col (0: no edit). Col 0 with applyOrderDiscount
+// Recalculates a row as after an edit of column col (0: no edit). Each cell counts as the row shows
+// it (a quantity typed as 1,2345 as 1,235). Col 0 with applyOrderDiscount
 // gives the row the order's discount and margin; an edit of column 5 sets the order margin to 0,
 // one of column 7 or 9 the order discount. A sum typed over stays as typed through any pass that
 // leaves the row's sum before discount and discount as they were, and so does a sum within a
@@ -88,20 +89,22 @@ OrderGridRow loadedItemRow(const StoredItem& item, double orderMargin);
 // did not store the two columns counted "Всього" from the rows' sums before they were rounded to
 // the kopiykas each row showed, so the rows it left can add up a kopiyka or two off the total it
 // stored (storedTotal, what the journal shows). The sums of such rows (never of rows read as
-// stored) are then moved a kopiyka at a time toward the unrounded sum of their sum before discount
-// and discount (first a row whose moved sum still gives its discount as shown, then the one
-// farthest from that value) until "Всього" is the stored total; when it cannot be reached so, the
-// rows stay as read. A moved sum stays within a kopiyka of that value, so the row's
-// recalculations keep it as they keep a sum typed over.
+// stored) then move by what that rounding explains: each row a kopiyka at most, toward the
+// unrounded sum of its sum before discount and discount, and all of them together at most half a
+// kopiyka for each such row (first a row whose moved sum still gives its discount as shown, then
+// the one farthest from that value), until "Всього" is the stored total. When that does not reach
+// it, the rows stay as read and "Всього" is what they add up to. A moved sum still fits its row
+// (sumFitsDiscount), so the row's recalculations keep it as they keep a sum typed over.
 std::vector<OrderGridRow> loadedOrderRows(const std::vector<StoredItem>& items,
                                           const OrderHeaderValues& header, std::optional<double> storedTotal);
 
 // An item's quantity is above 0 and below this.
 constexpr double ItemQuantityLimit = 100000;
 // Why the text of a grid cell cannot stand in item `number`'s column, naming the item and the
-// field: a quantity that is no number above 0 and below ItemQuantityLimit (an emptied cell
-// included, which the order could not store), a discount outside 0 to 100 %. None for every other
-// column and for a discount that is no number (the recalculation leaves such a row).
+// field, judging a number as the row shows it: a quantity that is no number above 0 and below
+// ItemQuantityLimit (an emptied cell included, which the order could not store), a discount
+// outside 0 to 100 %. None for every other column and for a discount that is no number (the
+// recalculation leaves such a row).
 std::optional<QString> itemValueRefusal(int number, int column, const QString& text);
 // The same for the quantity and discount of a whole row.
 std::optional<QString> itemRowRefusal(int number, const OrderGridRow& row);

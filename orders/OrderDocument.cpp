@@ -119,6 +119,13 @@ OrderDocument::Snapshot OrderDocument::snapshot() const {
     return taken;
 }
 
+OrderDocument::Snapshot OrderDocument::Snapshot::withRows(const std::vector<OrderGridRow>& rows) const {
+    Snapshot taken = *this;
+    for (size_t index = 0; index < taken.m_items.size() && index < rows.size(); ++index)
+        taken.m_items[index].row = rows[index];
+    return taken;
+}
+
 OrderItemLink OrderDocument::linkFor(const QString& mode, int selectedItemNumber) {
     if (mode == QLatin1String("edit") || mode == QLatin1String("view")) {
         const ItemHandle selected = itemAt(selectedItemNumber);

@@ -87,6 +87,9 @@ public:
     class Snapshot {
     public:
         bool operator==(const Snapshot&) const = default;
+        // The same items with these rows, in the items' order (as a load read them before it moved
+        // any to meet the order's stored total).
+        Snapshot withRows(const std::vector<OrderGridRow>& rows) const;
 
     private:
         friend class OrderDocument;

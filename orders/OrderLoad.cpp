@@ -334,9 +334,10 @@ std::optional<LockedOrder> lockOrderForSave(int orderId) {
 }
 
 void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& document, RecordStamp* stamp,
-                    std::optional<double> storedTotal) {
+                    std::optional<double> storedTotal, std::vector<OrderGridRow>* storedRows) {
     struct Loaded {
         OrderGridRow row;
+        OrderGridRow asRead; // before any row moved to the stored total
         ItemBuffers buffers;
     };
     std::map<int, Loaded> items; // by stored item number
@@ -361,8 +362,13 @@ void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& 
             storedItems.push_back(std::move(item));
     }
     const std::vector<OrderGridRow> rows = loadedOrderRows(storedItems, shown, storedTotal);
-    for (size_t index = 0; index < storedItems.size(); ++index)
-        items[storedItems[index].number].row = rows[index];
+    const std::vector<OrderGridRow> asRead =
+        storedRows && storedTotal ? loadedOrderRows(storedItems, shown, std::nullopt) : rows;
+    for (size_t index = 0; index < storedItems.size(); ++index) {
+        Loaded& item = items[storedItems[index].number];
+        item.row = rows[index];
+        item.asRead = asRead[index];
+    }
 
     TIBQuery& lines = openItemRows(ItemLinesSql, orderId, stamp);
     std::vector<std::pair<ItemBuffers*, TOrderCalcLine>> read;
@@ -414,10 +420,16 @@ void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& 
     // Items take consecutive rows from 1 in item-number order.
     document.clear();
     int number = 0;
+    if (storedRows != nullptr)
+        storedRows->clear();
     for (auto& [stored, item] : items) {
         item.row[colNumber] = QString::number(++number);
         if (!document.appendItem(item.row, item.buffers, stored))
             break;
+        if (storedRows != nullptr) {
+            item.asRead[colNumber] = item.row[colNumber];
+            storedRows->push_back(item.asRead);
+        }
     }
 }
 

@@ -80,9 +80,12 @@ std::optional<QString> storedOrderCaption(int orderId);
 // without their prices with margin, and storedTotal the order's stored "Всього", which such rows
 // are read to add up to (loadedOrderRows). Lines and slots of item numbers the order has no item
 // for, and places outside the buffers, are left out.
-// With a stamp, the rows read are added to it, as LockedOrder::addItemsStamp reads them.
+// With a stamp, the rows read are added to it, as LockedOrder::addItemsStamp reads them. With
+// storedRows, the rows as stored go there in the document's order: a row moved to meet the stored
+// total differs from its stored one until the order is saved again.
 void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& document,
-                    RecordStamp* stamp = nullptr, std::optional<double> storedTotal = std::nullopt);
+                    RecordStamp* stamp = nullptr, std::optional<double> storedTotal = std::nullopt,
+                    std::vector<OrderGridRow>* storedRows = nullptr);
 
 // A stored form-detail slot of an item.
 struct StoredSlot {

@@ -345,12 +345,15 @@ int userRightId(const QString& userName) {
     return query.Eof() ? 0 : int(query.Fields(0).AsInteger());
 }
 
-SaveOutcome saveOrder(const OrderHeaderToSave& header, OrderDocument& items, bool asNew) {
+SaveOutcome saveOrder(const OrderHeaderToSave& header, OrderDocument& items, bool asNew,
+                      RecordStamp* storedStamp) {
     SaveOutcome outcome = SaveOutcome::Saved;
     bool itemsWritten = asNew;
     const bool saved = runCommitted([&] {
         outcome = asNew ? (insertOrder(header, items), SaveOutcome::Saved)
                         : updateOrder(header, items, itemsWritten);
+        if (outcome == SaveOutcome::Saved && storedStamp != nullptr)
+            *storedStamp = readOrderStamp(header.id);
         return outcome == SaveOutcome::Saved; // otherwise a lock at most, no write
     });
     if (saved && itemsWritten)

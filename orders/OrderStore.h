@@ -49,8 +49,11 @@ enum class SaveOutcome {
 // stored). Once the items are written, each item of the document is
 // stored under its grid row (OrderDocument::storedNumber). Throws EDatabaseError when a statement
 // or the commit fails; nothing of the save is then left in the database, and the document keeps
-// the stored numbers it had.
-SaveOutcome saveOrder(const OrderHeaderToSave& header, OrderDocument& items, bool asNew);
+// the stored numbers it had. With storedStamp, for a window that stays open on the order, the stamp
+// of the order as saved (readOrderStamp) comes with the save, read before its commit: a save whose
+// stamp cannot be read stores nothing.
+SaveOutcome saveOrder(const OrderHeaderToSave& header, OrderDocument& items, bool asNew,
+                      RecordStamp* storedStamp = nullptr);
 
 // The lines an item stores: places 1, 2, 3 ... up to the first place with an empty code, each with
 // its place as its number (an error line has the code "ERROR", so it never ends the lines).

@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QSet>
+#include <algorithm>
 #include <iostream>
 #include <optional>
 
@@ -24,7 +25,21 @@ const RequiredColumn RequiredColumns[] = {
     {"updateMark", "umInstallation", "VARCHAR(40)"},
     {"updateMark", "umVersion", "VARCHAR(50)"},
     {"updateMark", "umTime", "TIMESTAMP"},
+    // The machine it began on, which a copy of the settings does not carry (an older program's has none).
+    {"updateMark", "umMachine", "VARCHAR(64)"},
+    // The identifier that tells this database from any other, whatever name opened it.
+    {"databaseIdentity", "diId", "VARCHAR(40) NOT NULL CONSTRAINT pk_databaseIdentity PRIMARY KEY"},
 };
+
+// The tables this program makes whole where they are missing. Every other table is part of the
+// database itself: one that lacks it is not this program's database (another program's, picked by
+// mistake), and a table made of the few columns above would only hide that.
+const char* const WholeTables[] = {"updateMark", "databaseIdentity"};
+
+bool isWholeTable(const QString& table) {
+    return std::any_of(std::begin(WholeTables), std::end(WholeTables),
+                       [&](const char* whole) { return table == QString::fromLatin1(whole); });
+}
 
 QString nameOf(const char* name) {
     return QString::fromLatin1(name);
@@ -132,6 +147,15 @@ SchemaGaps bringSchemaUpToDate() {
     const SchemaGaps before = gapsIn(presentColumns(tables));
     if (before.isEmpty())
         return before;
+
+    // Not this program's database: nothing of it is changed.
+    if (std::any_of(before.tables.begin(), before.tables.end(),
+                    [](const QString& table) { return !isWholeTable(table); })) {
+        SchemaGaps foreign = before;
+        foreign.reason = NotThisProgramsDatabaseText;
+        foreign.detail = QStringLiteral("missing tables: ") + before.tables.join(QStringLiteral(", "));
+        return foreign;
+    }
 
     std::optional<EDatabaseError> refused;
     for (const QString& table : tables) {

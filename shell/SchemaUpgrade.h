@@ -27,10 +27,17 @@ struct SchemaGaps {
 };
 
 // Adds whatever of the required columns and tables the database lacks, each table's change
-// committed on its own; a change another computer made meanwhile counts as made. Returns what is
+// committed on its own; a change another computer made meanwhile counts as made. A table the
+// program does not make whole is never created (the reason says why). Returns what is
 // still missing (nothing on a database that is whole, which costs one statement). Throws
 // EDatabaseError only when the database's own catalogue cannot be read.
 SchemaGaps bringSchemaUpToDate();
+
+// Why a database that lacks a table of its own (not one of those the program makes whole) was
+// left as it is.
+inline const QString NotThisProgramsDatabaseText = QStringLiteral(
+    "це не база даних Orvenix (можливо, вибрано базу даних іншої програми), тому Orvenix нічого в ній не "
+    "змінював.\nВиберіть у вікні «Запуск Orvenix» файл бази даних Orvenix.");
 
 // What the start-up tells the user when the database still lacks something: what is missing,
 // why it could not be added and what to do. Empty for no gaps.

@@ -9,37 +9,37 @@
 
 class EDatabaseError;
 
+class TIBDatabase;
 class TIBQuery;
 
 struct UpdateMark {
     enum class Work { Update, Rollback };
     Work work = Work::Update;
-    QString computer;
+    QString computer; // its host name, as its user knows it
     QString account;
     QString installation; // the installation identifier; empty in a mark of an older program
+    QString machine;      // machineKey of the machine; empty in a mark of an older program
     QString version;      // the version the update installs or the rollback returns to
-    QDateTime time;       // when it began
+    QDateTime time;       // when it began (that computer's clock: shown, never compared)
     bool isSet() const { return !computer.isEmpty() || !account.isEmpty(); }
 };
-
-// This installation's identifier: made at its first start and kept in its own per-user settings,
-// so that no two computers (nor two accounts of one) share it, whatever their host names. Empty
-// when the settings cannot keep one (told on standard error): this seat is then known by its host
-// name and account, as a mark of an older program is.
-QString installationId();
 
 // The mark on the database; not set when there is none (or no table for it yet). Runs on q, by
 // default dm->q1.
 UpdateMark readUpdateMark();
 UpdateMark readUpdateMark(TIBQuery& q);
-// Writes this seat's mark (computer, account, installation, now) in place of any other and
-// commits; a database that lacks the table or its installation column gets them first
+// Writes this seat's mark (computer, account, installation, machine, now) in place of any other
+// and commits; a database that lacks the table or its newer columns gets them first
 // (bringSchemaUpToDate). Throws EDatabaseError.
 void writeUpdateMark(UpdateMark::Work work, const QString& version);
+// The same on a connection of its own (a database the server has just restored, shut down for
+// this program), in a transaction of its own. Throws EDatabaseError.
+void writeUpdateMark(TIBDatabase& database, UpdateMark::Work work, const QString& version);
 // Removes the mark and commits. Throws EDatabaseError.
 void clearUpdateMark();
-// Whether the mark is this seat's own: this installation; a mark without an installation (an
-// older program's) by this computer and this operating-system account.
+// Whether the mark is this seat's own (thisComputer): every part of the identity the mark holds
+// matches, its machine, account and installation; a mark without a machine (an older program's)
+// also by its host name, and one without an installation by host name and account alone.
 bool isOwnUpdateMark(const UpdateMark& mark);
 
 // Whether the server keeps the database shut down (for one attachment or for all).
@@ -60,6 +60,9 @@ QString sharedUseRefusal();
 QString shutDownRefusal(const EDatabaseError& error);
 
 // The Ukrainian texts, whose first line the tests compare.
+// A computer as its user knows it: host name, account and the first characters of its
+// installation identifier.
+QString computerText(const UpdateMark& mark);
 QString otherSeatWorkText(const UpdateMark& mark);
 inline const QString DatabaseShutDownText = QStringLiteral(
     "Базу даних на сервері закрито на час оновлення або відкату Orvenix на іншому комп’ютері, і "

@@ -41,6 +41,10 @@ QString Places::programFile() const {
     return QDir(programFolder).filePath(ProgramFileName);
 }
 
+QString Places::updaterFile() const {
+    return QDir(programFolder).filePath(QStringLiteral("updater"));
+}
+
 QString Places::swapJournal() const {
     return win::swapJournalFile(programFolder);
 }
@@ -54,7 +58,8 @@ QString Places::rollbackPoint(const QString& name) const {
 }
 
 void finishInterruptedSwaps(const Places& places) {
-    win::recoverFileSwaps(places.swapJournal(), {places.programFile(), places.databaseFile});
+    win::recoverFileSwaps(places.swapJournal(),
+                          {places.programFile(), places.databaseFile, places.updaterFile()});
 }
 
 Outcome installStagedProgram(const Places& places) {

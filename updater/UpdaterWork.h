@@ -36,6 +36,7 @@ struct Places {
     QString dataFolder;    // the local application-data folder
     QString databaseFile;  // the per-user dbPath
     QString programFile() const;
+    QString updaterFile() const; // the updater's own file, which the program may have replaced
     QString swapJournal() const;
     QString stagingFolder() const;
     QString rollbackPoint(const QString& name) const;

@@ -65,7 +65,7 @@ TfrmNewExchangeRate::TfrmNewExchangeRate(QWidget* owner, int productId)
 
 void TfrmNewExchangeRate::closeEvent(QCloseEvent* event) {
     const win::MsgButton answer =
-        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти курс валюти"),
+        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти курс валюти?"),
                          win::mbYes | win::mbNo | win::mbCancel, win::MsgIcon::Question, this);
     Outcome outcome = Outcome::Refused;
     if (answer == win::mbNo)

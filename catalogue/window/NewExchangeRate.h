@@ -25,7 +25,7 @@ public:
     int productId() const { return m_productId; }
 
 protected:
-    // Asks "Зберегти курс валюти": Cancel keeps the window, No closes and frees it, Yes checks and
+    // Asks "Зберегти курс валюти?": Cancel keeps the window, No closes and frees it, Yes checks and
     // stores (a refused rate or a failed write keeps it open with what was typed).
     void closeEvent(QCloseEvent* event) override;
 

@@ -130,6 +130,11 @@ void TfrmFirm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // A card that shows the firm as stored has nothing to save.
+    if (!edited()) {
+        event->accept();
+        return;
+    }
     closeAfterStoreQuestion(event, this, QStringLiteral("Зберегти відомості про фірму?"),
                             [this] { return SaveFirm(); });
 }

@@ -96,7 +96,7 @@ TfrmNewMessage* TfrmNewMessage::CreateWithMode(QWidget* owner, int messageId, co
 
 bool TfrmNewMessage::askAndSave() {
     const win::MsgButton answer =
-        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти повідомлення"),
+        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти повідомлення?"),
                          win::mbYes | win::mbNo | win::mbCancel, win::MsgIcon::Question, this);
     if (answer == win::mbCancel)
         return false;

@@ -103,14 +103,14 @@ void TfrmRollback::rollBack(const QString& name) {
             requireSoleUse();
         }
         // Every seat sees from here on that a rollback is under way; the database the server
-        // puts back carries the mark of the update it was backed up by, until this seat's next
-        // start has finished the rollback.
+        // puts back carries this rollback's mark in place of the update's it was backed up under,
+        // until this seat's next start has finished the rollback.
         markSharedWork(UpdateMark::Work::Rollback, name);
         try {
             // From here on a kill is finished at the next start.
             recordRollbackStarting(name);
             if (!isEmbeddedDatabase())
-                restoreServerBackup(point);
+                restoreServerBackup(point, name);
         } catch (const EDatabaseChanged&) {
             throw;
         } catch (...) {

@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <iostream>
 
 TfrmUpdateApp* frmUpdateApp = nullptr;
@@ -58,10 +59,25 @@ void requireWholeDownload(const DownloadOutcome& downloaded) {
         throw EExchangeError(downloaded.connectFailure);
 }
 
-// The package's program file, waiting in LastApp for the updater.
-void stageProgramFile(const QString& program) {
-    if (!QDir().mkpath(lastAppFolder()) || !QFile::copy(program, lastAppFolder() + PackageProgramEntry))
-        throw EExchangeError(QStringLiteral("Не вдається скопіювати %1 до %2").arg(program, lastAppFolder()));
+// A file of the unpacked package, waiting in LastApp under its own name.
+void stageFile(const QString& file, const QString& name) {
+    if (!QDir().mkpath(lastAppFolder()) || !QFile::copy(file, lastAppFolder() + name))
+        throw EExchangeError(QStringLiteral("Не вдається скопіювати %1 до %2").arg(file, lastAppFolder()));
+}
+
+// The package's program file for the updater, and the updater it ships beside it (a package of an
+// older supplier's program has none), which the program puts in place before it starts it.
+void stagePackageFiles(const QString& folder, const std::function<void(const QString&)>& log) {
+    const QString program = folder + PackageProgramEntry;
+    if (QFile::exists(program)) {
+        log(QStringLiteral("Обробляється файл: ") + program);
+        stageFile(program, PackageProgramEntry);
+    }
+    const QString updater = folder + PackageUpdaterEntry;
+    if (QFile::exists(updater)) {
+        log(QStringLiteral("Обробляється файл: ") + updater);
+        stageFile(updater, PackageUpdaterEntry);
+    }
 }
 
 } // namespace
@@ -303,11 +319,7 @@ bool TfrmUpdateApp::updateRun() {
         letMessagesThrough();
     };
     checkTableDumps(newest, changedByScripts, DumpReport{report.log, {}, {}});
-    const QString program = newest + PackageProgramEntry;
-    if (QFile::exists(program)) {
-        log(QStringLiteral("Обробляється файл: ") + program);
-        stageProgramFile(program);
-    }
+    stagePackageFiles(newest, [this](const QString& line) { log(line); });
 
     if (!windowsLetTheProgramEnd())
         return true;
@@ -458,12 +470,10 @@ bool TfrmUpdateApp::updateProgramAlone() {
     verifyPackage(restore + package, key);
     const QString folder = restore + package.chopped(4) + QLatin1Char('/');
     unpackVerifiedPackage(restore + package, folder, key);
-    const QString program = folder + PackageProgramEntry;
-    if (!QFile::exists(program))
+    if (!QFile::exists(folder + PackageProgramEntry))
         throw EExchangeError(NoProgramInPackageText.arg(package));
     setHeader(QStringLiteral("Оновлення файлів програми ..."));
-    log(QStringLiteral("Обробляється файл: ") + program);
-    stageProgramFile(program);
+    stagePackageFiles(folder, [this](const QString& line) { log(line); });
 
     if (!windowsLetTheProgramEnd())
         return true;

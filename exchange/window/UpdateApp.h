@@ -2,7 +2,8 @@
 // A dealer's program update: the window finds the packages on the server's update folder that are
 // not installed yet, downloads and verifies them, keeps a rollback point of the database and the
 // program, unpacks the packages in version order, runs their script, stages the new program file
-// for the updater, reloads the reference tables, records every package it applied, then starts
+// for the updater (and the updater the package ships, which goes in place first), reloads the
+// reference tables, records every package it applied, then starts
 // the updater with "update" and ends the program. A program older than the newest package the
 // database has installed (another computer's update) is offered that package's program alone,
 // which goes to the updater without touching the database. Owned by the main window, it stays

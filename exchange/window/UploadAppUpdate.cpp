@@ -65,6 +65,11 @@ void TfrmUploadAppUpdate::btnOkClick() {
     // offers to stop the upload.
     if (m_running)
         return;
+    // The package is on the server: the window's work is done, and OK closes it.
+    if (m_published) {
+        close();
+        return;
+    }
     m_running = true;
     runTransferCommand([this] { publish(); });
     m_running = false;
@@ -106,6 +111,7 @@ void TfrmUploadAppUpdate::publish() {
     } else {
         exchange::journalPacket({package, SupplierFirmCode.toInt(), exchange::PacketDirection::Sent,
                                  GetComputerNameStr(), GetWindowsUserName()});
+        m_published = true;
         // The dealers find only the new package once it is confirmed in place.
         if (!m_transfer->clearFolder(QStringLiteral("update"), package))
             log(m_transfer->failure());

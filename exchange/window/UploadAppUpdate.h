@@ -37,6 +37,7 @@ private:
 
     QElapsedTimer m_started;
     bool m_running = false;
+    bool m_published = false; // the upload was confirmed: OK closes the window (a failed one, tries again)
 };
 
 // The main window's command: a new window, owned by the main window.

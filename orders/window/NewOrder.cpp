@@ -9,6 +9,7 @@
 #include "platform/win/window/Dialogs.h"
 #include "shell/KeyListLookups.h"
 #include "shell/helpers.h"
+#include "shell/window/NumberBoxes.h"
 #include "shell/window/auth.h"
 
 #include <QComboBox>
@@ -154,6 +155,7 @@ void TfrmNewOrder::buildWindow() {
         ++line;
     }
     edtInstallSum->setFixedWidth(60);
+    fitDecimalBox(edtInstallSum, 6, 2); // wider when a six-digit sum needs it (see its filter)
     discounts->addWidget(new QLabel(QStringLiteral("Монтаж сумою:"), gbDiscount), line, 0);
     discounts->addWidget(edtInstallSum, line, 1);
     discounts->addWidget(lblInstallText, line, 2);
@@ -334,14 +336,23 @@ bool TfrmNewOrder::openStored(int orderId) {
     if (m_mode == QLatin1String("view"))
         pnTop->setEnabled(false);
 
-    loadOrderItems(orderId, headerValues(), *m_document, &m_loadedStamp, header->cost);
+    // An order opened for viewing stores nothing, so it shows its rows as stored: what it prints
+    // is then what the journal's export of it lists.
+    const bool viewing = m_mode == QLatin1String("view");
+    std::vector<OrderGridRow> storedRows;
+    loadOrderItems(orderId, headerValues(), *m_document, &m_loadedStamp,
+                   viewing ? std::nullopt : header->cost, &storedRows);
     if (m_mode == QLatin1String("copy"))
         m_document->forgetStoredNumbers(); // the copy is stored under its own new number
     refreshGrid();
     showTotals(headerValues());
     btnPrintProduction->setVisible(header->supplierInstallation);
-    if (m_mode != QLatin1String("copy"))
+    // What is stored is the rows as read: one moved to meet the stored total is not stored yet, so
+    // a print asks to store it first and lists the rows the journal's export of the order lists.
+    if (m_mode != QLatin1String("copy")) {
         m_stored = storedView();
+        m_stored->items = m_stored->items.withRows(storedRows);
+    }
     return true;
 }
 
@@ -383,6 +394,7 @@ void TfrmNewOrder::showTotals(const OrderHeaderValues& header) {
 }
 
 void TfrmNewOrder::recalcRows(int col, int row, bool applyOrderDiscount) {
+    m_editRecalculated.reset();
     OrderHeaderValues header = headerValues();
     const int first = row > 0 ? row : 1;
     const int last = row > 0 ? std::min(row, m_document->itemCount()) : m_document->itemCount();
@@ -395,6 +407,7 @@ void TfrmNewOrder::recalcRows(int col, int row, bool applyOrderDiscount) {
 }
 
 void TfrmNewOrder::btnCalcDiscountClick() {
+    commitGridEdit();
     recalcRows(0, 0, true);
 }
 
@@ -461,6 +474,7 @@ bool TfrmNewOrder::convertPrices() {
 void TfrmNewOrder::cbCurrencyChange() {
     if (m_settingCurrency)
         return;
+    commitGridEdit(); // converted with the rest
     const QString chosen = currentCurrency();
     if (chosen == m_gridCurrency)
         return;

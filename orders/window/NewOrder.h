@@ -94,6 +94,10 @@ public:
 
     // Recalculates one row (row > 0) or every row as after an edit of column col, then the totals.
     void recalcRows(int col, int row, bool applyOrderDiscount) override;
+    // Takes the text of the grid's open cell editor into its row and recalculates the row, as
+    // leaving the cell does; nothing while no editor is open. Whatever stores, prints, exports or
+    // recalculates the order calls it first.
+    void commitGridEdit();
     // "Врахувати": every row takes the order's discount and margin.
     void btnCalcDiscountClick();
     // May the currency chosen in cbCurrency be used for the items of this order? Warns when not.
@@ -181,8 +185,12 @@ private:
     void reopenItem(const QString& mode);
     void cellLeft(int row, int col, int previousRow, int previousCol);
     void cellEdited(int row, int col);
+    // The editor of a cell closed with its text taken (not Escape).
+    void editEnded(int row, int col);
     bool isItemRow(int row) const { return row >= 1 && row < nextNum(); }
-    bool saveOrder();
+    // With storedStamp, a save that keeps the window open: the stamp of the order as stored comes
+    // with the save, read in its transaction.
+    bool saveOrder(RecordStamp* storedStamp = nullptr);
     // What a save stores of the window, as it shows it now.
     struct StoredView {
         int clientId = 0;
@@ -195,8 +203,9 @@ private:
     };
     StoredView storedView() const;
     bool storeBeforeWorkbook(const QString& command, const QString& question, const QString& notWritten);
-    // After a save with the window left open: the window is the stored order's edit from now on.
-    bool takeStoredOrder();
+    // After a save with the window left open, given the stamp the save read: the window is the
+    // stored order's edit from now on (mode, caption, stamp and what it holds as stored, together).
+    void takeStoredOrder(const RecordStamp& stamp);
     QString currentCurrency() const;
     // The product currency of each item, with `item` at itemNumber (one past the last: added).
     QStringList itemCurrencies(const orders::ItemDraft* item, int itemNumber) const;
@@ -211,6 +220,9 @@ private:
     int m_col = 0;
     int m_prevRow = 0;
     int m_prevCol = 0;
+    // The cell whose edit was recalculated as its editor closed, until anything else recalculates:
+    // leaving it then recalculates nothing more.
+    std::optional<std::pair<int, int>> m_editRecalculated;
     QString m_clientName; // the client handed to the client-discount window
     QString m_baseCurrency;
     QString m_gridCurrency;

@@ -58,6 +58,7 @@ NumberBoxRule gridCellRule() {
     return rule;
 }
 
+// The grid's in-place editor: one at a time, with the cell it edits.
 class GridDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -67,20 +68,38 @@ public:
         if (editor) {
             if (auto* edit = qobject_cast<QLineEdit*>(editor))
                 installNumberFilter(edit, gridCellRule());
-            ++m_openEditors;
+            m_editor = editor;
+            m_cell = index;
         }
         return editor;
     }
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
-        --m_openEditors;
+        if (editor == m_editor)
+            m_editor = nullptr;
         QStyledItemDelegate::destroyEditor(editor, index);
     }
     // An editor is open: the keys it does not take reach the grid only after it closed.
-    bool editing() const { return m_openEditors > 0; }
+    bool editing() const { return !m_editor.isNull(); }
+    // Whether editor is the open one (an editor closes once, whatever ends it).
+    bool isOpenEditor(const QWidget* editor) const { return editor != nullptr && editor == m_editor; }
+    // The cell of the open editor (row 1.., column), as the order numbers it.
+    std::pair<int, int> editedCell() const { return {m_cell.row() + 1, m_cell.column()}; }
+    // Puts the open editor's text into its cell and closes it, as leaving the cell does.
+    void finishEdit() {
+        if (QWidget* editor = m_editor) {
+            Q_EMIT commitData(editor);
+            Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
 
 private:
-    mutable int m_openEditors = 0;
+    mutable QPointer<QWidget> m_editor;
+    mutable QPersistentModelIndex m_cell;
 };
+
+GridDelegate* gridDelegate(const QTableWidget* grid) {
+    return dynamic_cast<GridDelegate*>(grid->itemDelegate());
+}
 
 // Columns open to in-place editing in an item row.
 bool editableColumn(int col) {
@@ -121,7 +140,19 @@ void TfrmNewOrder::buildCommands() {
         action->setShortcutVisibleInContextMenu(true);
     }
 
-    sgCurrentOrder->setItemDelegate(new GridDelegate(sgCurrentOrder));
+    auto* delegate = new GridDelegate(sgCurrentOrder);
+    // An edit counts the moment its editor closes, however the user left the cell (Enter, Tab, a
+    // click elsewhere, a command that takes the editor's text): its row is recalculated then, once.
+    // Connected before the grid's own handler, which closes the editor and may move on to the next
+    // cell.
+    connect(delegate, &QAbstractItemDelegate::closeEditor, this,
+            [this, delegate](QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint != QAbstractItemDelegate::RevertModelCache && delegate->isOpenEditor(editor)) {
+                    const auto [row, col] = delegate->editedCell();
+                    editEnded(row, col);
+                }
+            });
+    sgCurrentOrder->setItemDelegate(delegate);
     sgCurrentOrder->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     sgCurrentOrder->setSelectionMode(QAbstractItemView::SingleSelection);
     sgCurrentOrder->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -161,11 +192,6 @@ void TfrmNewOrder::connectCommands() {
             [this](QTableWidgetItem* item) { cellEdited(item->row() + 1, item->column()); });
     connect(sgCurrentOrder, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int col) { gridDoubleClick(row + 1, col); });
-    connect(sgCurrentOrder->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
-                if (hint == QAbstractItemDelegate::SubmitModelCache) // Enter
-                    recalcRows(m_col, m_row, false);
-            });
     connect(btnClient, &QPushButton::clicked, this, [this] { btnClientClick(); });
     connect(btnClientDiscounts, &QPushButton::clicked, this, [this] { btnClientDiscountsClick(); });
     connect(btnPrintOrderConfirmation, &QPushButton::clicked, this, [this] { btnPrintOrderClick(); });
@@ -187,9 +213,26 @@ void TfrmNewOrder::cellLeft(int row, int col, int previousRow, int previousCol) 
     m_prevCol = m_col;
     m_row = row;
     m_col = col;
+    // An edit of the cell left was recalculated as its editor closed.
+    if (m_editRecalculated == std::pair{previousRow, previousCol}) {
+        m_editRecalculated.reset();
+        return;
+    }
     // Before the first selection there is no cell to leave.
     if (previousRow >= 1 && previousCol >= 0)
         recalcRows(previousCol, previousRow, false);
+}
+
+void TfrmNewOrder::editEnded(int row, int col) {
+    if (!isItemRow(row))
+        return;
+    recalcRows(col, row, false);
+    m_editRecalculated = {row, col};
+}
+
+void TfrmNewOrder::commitGridEdit() {
+    if (GridDelegate* delegate = gridDelegate(sgCurrentOrder))
+        delegate->finishEdit();
 }
 
 void TfrmNewOrder::cellEdited(int row, int col) {
@@ -205,10 +248,8 @@ void TfrmNewOrder::cellEdited(int row, int col) {
         win::showWarning(*refusal, this);
         return;
     }
+    // Recalculated as the editor closes (editEnded).
     m_document->row(row)[col] = typed;
-    // The editor may hand its text over after the selection has moved on.
-    if (row != m_row || col != m_col)
-        recalcRows(col, row, false);
 }
 
 void TfrmNewOrder::refreshGrid() {
@@ -243,7 +284,7 @@ bool TfrmNewOrder::eventFilter(QObject* watched, QEvent* event) {
         applyColumnWidths();
     // Enter in a cell editor ends the edit and then travels on to the grid: the grid's own keys
     // wait until the editor is gone.
-    const auto* delegate = dynamic_cast<const GridDelegate*>(sgCurrentOrder->itemDelegate());
+    const GridDelegate* delegate = gridDelegate(sgCurrentOrder);
     if (watched == sgCurrentOrder && event->type() == QEvent::KeyPress &&
         !(delegate && delegate->editing())) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -352,6 +393,7 @@ void TfrmNewOrder::paCopyItemClick() {
 }
 
 void TfrmNewOrder::reopenItem(const QString& mode) {
+    commitGridEdit(); // the calculator starts from the row as the user left it
     if (!isItemRow(m_row))
         return;
     std::optional<ProductKind> product;
@@ -381,6 +423,7 @@ void TfrmNewOrder::reopenItem(const QString& mode) {
 }
 
 void TfrmNewOrder::paDeleteItemClick() {
+    commitGridEdit();
     if (!isItemRow(m_row))
         return;
     if (win::showMessage(ExitTitle, QStringLiteral("Ви справді бажаєте видалити цю позицію?"),
@@ -392,11 +435,13 @@ void TfrmNewOrder::paDeleteItemClick() {
 }
 
 void TfrmNewOrder::paCalculationClick() {
+    commitGridEdit();
     if (paCalculation->isEnabled())
         openCostingSheet(*this, 1);
 }
 
 void TfrmNewOrder::paProductionClick() {
+    commitGridEdit();
     if (paProduction->isEnabled())
         openCostingSheet(*this, 2);
 }
@@ -435,12 +480,14 @@ OrderWorkbookInput TfrmNewOrder::workbookInput() const {
 }
 
 void TfrmNewOrder::btnPrintOrderClick() {
+    commitGridEdit();
     // An order without items only says so.
     if (m_document->itemCount() == 0 || storeBeforePrinting(btnPrintOrderConfirmation->text()))
         printOrderConfirmation(workbookInput());
 }
 
 void TfrmNewOrder::btnPrintProductionClick() {
+    commitGridEdit();
     if (m_document->itemCount() == 0 || storeBeforePrinting(btnPrintProduction->text()))
         printProductionSheet(workbookInput());
 }
@@ -463,6 +510,7 @@ bool TfrmNewOrder::storeBeforePrinting(const QString& command) {
 }
 
 bool TfrmNewOrder::storeBeforeExport() {
+    commitGridEdit();
     return m_mode == QLatin1String("view") || storeBeforeWorkbook(QStringLiteral("Експорт замовлення"),
                                                                   StoreBeforeExportQuestion, NotExportedText);
 }
@@ -471,34 +519,32 @@ bool TfrmNewOrder::storeBeforeWorkbook(const QString& command, const QString& qu
                                        const QString& notWritten) {
     if (!holdsUnstoredChanges())
         return true;
+    RecordStamp stored;
     if (win::showMessage(command, question, win::mbYes | win::mbNo, win::MsgIcon::Question, this) ==
             win::mbYes &&
-        saveOrder())
-        return takeStoredOrder();
+        saveOrder(&stored)) {
+        takeStoredOrder(stored);
+        return true;
+    }
     // A save the window refused has said why already; the workbook is left unwritten all the same.
     win::showWarning(notWritten, this);
     return false;
 }
 
-bool TfrmNewOrder::takeStoredOrder() {
-    const int orderId = edtNumber->text().toInt();
-    try {
-        // A new order and a copy are stored orders from now on: a later save updates this one,
-        // and the journal finds the window by the order's own caption.
-        if (m_mode != QLatin1String("edit")) {
-            m_mode = QStringLiteral("edit");
-            m_sourceOrderId = orderId;
-            if (const std::optional<QString> caption = storedOrderCaption(orderId))
-                setWindowTitle(*caption);
-        }
-        m_loadedStamp = readOrderStamp(orderId);
-    } catch (const EDatabaseError& error) {
-        std::cerr << "order " << orderId << " after its save: " << error.message().toStdString() << '\n';
-        win::showError(error.message(), this);
-        return false;
+void TfrmNewOrder::takeStoredOrder(const RecordStamp& stamp) {
+    // A new order and a copy are stored orders from now on: a later save updates this one, and the
+    // journal finds the window by the order's own caption, the one the order is stored with.
+    if (m_mode != QLatin1String("edit")) {
+        StoredOrderHeader stored;
+        stored.id = edtNumber->text().toInt();
+        stored.date = DateTimePicker->date();
+        stored.client.name = edtClient->text();
+        m_mode = QStringLiteral("edit");
+        m_sourceOrderId = stored.id;
+        setWindowTitle(storedOrderCaption(stored));
     }
+    m_loadedStamp = stamp;
     m_stored = storedView();
-    return true;
 }
 
 void TfrmNewOrder::FormActivate() {
@@ -533,6 +579,7 @@ void TfrmNewOrder::closeEvent(QCloseEvent* event) {
 }
 
 bool TfrmNewOrder::closeQuery() {
+    commitGridEdit();
     if (m_mode == QLatin1String("view"))
         return win::showMessage(ExitTitle, QStringLiteral("Закрити замовлення?"), win::mbYes | win::mbNo,
                                 win::MsgIcon::Warning, this) == win::mbYes;
@@ -547,7 +594,7 @@ bool TfrmNewOrder::closeQuery() {
     }
 }
 
-bool TfrmNewOrder::saveOrder() {
+bool TfrmNewOrder::saveOrder(RecordStamp* storedStamp) {
     if (edtClient->text().isEmpty() || m_clientId == 0) {
         win::showWarning(QStringLiteral("Ви не вибрали контрагента!"), this);
         return false;
@@ -591,7 +638,7 @@ bool TfrmNewOrder::saveOrder() {
         const bool edit = m_mode == QLatin1String("edit");
         if (edit)
             header.loaded = m_loadedStamp;
-        switch (orders::saveOrder(header, *m_document, !edit)) {
+        switch (orders::saveOrder(header, *m_document, !edit, storedStamp)) {
         case SaveOutcome::Saved:
             return true;
         case SaveOutcome::Changed:

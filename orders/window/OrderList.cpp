@@ -512,6 +512,8 @@ bool TfrmOrderList::openOrderStored() {
         return false;
     const QString caption = journalOrderCaption(*order);
     TfrmNewOrder* open = findOrderWindow(caption);
+    if (open)
+        open->commitGridEdit(); // a cell still being edited counts as left
     // A window opened for viewing never stores its changes: the stored order is the one to export.
     if (!open || open->mode() == QLatin1String("view") || !open->holdsUnstoredChanges())
         return true;

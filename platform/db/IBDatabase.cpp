@@ -104,6 +104,9 @@ bool connectsToServer(const QString& databaseName) {
     const QString name = databaseName.trimmed();
     if (name.startsWith(QLatin1String("\\\\")) || name.contains(QLatin1String("://")))
         return true;
+    // A path from the root is a file of this computer, whatever colon its folders' names hold.
+    if (name.startsWith(QLatin1Char('/')))
+        return false;
     // A colon after one letter is a drive; after a host name, the path on that host follows.
     return name.indexOf(QLatin1Char(':')) > 1;
 }

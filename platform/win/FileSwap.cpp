@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace win {
@@ -90,6 +91,18 @@ QString copyFlushed(const QString& source, const QString& target, QFileDevice::P
     if (!QFile::setPermissions(target, permissions))
         return QStringLiteral("cannot set the permissions of %1").arg(target);
     return {};
+}
+
+// The new file belongs to the old target's owner and group where this account may give it them
+// (a database file that a server's account opens stays that account's); otherwise to this account.
+void keepOwner(const QString& target, const QString& staged) {
+    struct stat old {};
+    if (::stat(encoded(target).constData(), &old) != 0 ||
+        ::chown(encoded(staged).constData(), old.st_uid, old.st_gid) == 0)
+        return;
+    if (::chown(encoded(staged).constData(), uid_t(-1), old.st_gid) != 0)
+        std::fprintf(stderr, "%s stays this account's own: %s\n", encoded(staged).constData(),
+                     std::strerror(errno));
 }
 
 QFileDevice::Permissions permissionsFor(const FileSwap& swap) {
@@ -210,6 +223,7 @@ SwapResult swapFiles(const QString& journal, const std::vector<FileSwap>& swaps)
             !error.isEmpty())
             return fail(error);
         if (entries.back().hadTarget) {
+            keepOwner(target, stagedSwapPath(target));
             step("keep");
             const QString kept = keptSwapPath(target);
             QFile::remove(kept);

@@ -38,7 +38,7 @@ QString keptSwapPath(const QString& target);
 // Puts every source in place of its target, all or nothing; journal is the journal's file (its
 // folder must exist). A failure before the first rename changes no target; one at a later
 // rename puts the old targets back. The new file takes the old target's permissions (the
-// source's where there was none).
+// source's where there was none), and its owner and group where this account may give them.
 SwapResult swapFiles(const QString& journal, const std::vector<FileSwap>& swaps);
 
 enum class SwapRecovery { Nothing, Finished, Undone };

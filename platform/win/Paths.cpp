@@ -24,6 +24,7 @@ QString g_tempOverride;
 QString g_appDirOverride;
 QString g_appVersionOverride;
 QString g_computerNameOverride;
+QString g_machineIdOverride;
 
 QString withoutTrailingSeparator(const QString& folder) {
     QString result = QDir::cleanPath(folder);
@@ -102,6 +103,12 @@ QString userName() {
     return qEnvironmentVariable("USER");
 }
 
+QString machineId() {
+    if (!g_machineIdOverride.isEmpty())
+        return g_machineIdOverride;
+    return QString::fromLatin1(QSysInfo::machineUniqueId());
+}
+
 QString appVersion() {
     if (!g_appVersionOverride.isEmpty())
         return g_appVersionOverride;
@@ -118,6 +125,10 @@ void setAppVersionOverride(const QString& version) {
 
 void setComputerNameOverride(const QString& name) {
     g_computerNameOverride = name;
+}
+
+void setMachineIdOverride(const QString& id) {
+    g_machineIdOverride = id;
 }
 
 void setFolderOverrides(const QString& localAppData, const QString& temp) {

@@ -24,6 +24,9 @@ QString privateTempDir();
 QString computerName();
 // The signed-in operating-system user's name; empty on failure.
 QString userName();
+// This machine's own identifier as its system keeps it (/etc/machine-id), which copying a user's
+// settings or folders to another machine does not carry; empty when the system keeps none.
+QString machineId();
 // The program version "major.minor.release.build".
 QString appVersion();
 
@@ -39,5 +42,7 @@ void setAppVersionOverride(const QString& version);
 // Test hook: computerName gives name instead of the host's (another computer's seat); empty
 // restores it.
 void setComputerNameOverride(const QString& name);
+// Test hook: machineId gives id instead of this machine's (another computer's seat); empty restores it.
+void setMachineIdOverride(const QString& id);
 
 } // namespace win

@@ -31,7 +31,10 @@ const StateLine StateLines[] = {
 // What the record knows besides its state and reason, one a line after the reason, so that the
 // state line reads as it always did.
 const QByteArray DatabaseLine = "@database=";
+const QByteArray DatabaseFileLine = "@database-file=";
+const QByteArray DatabaseIdLine = "@database-id=";
 const QByteArray BeganLine = "@began=";
+const QByteArray RestoringLine = "@restoring";
 const QByteArray DatabaseBackLine = "@database-back";
 
 } // namespace
@@ -42,6 +45,26 @@ QString swapJournalFile(const QString& programFolder) {
 
 QString updateOutcomeFile(const QString& dataFolder) {
     return QDir(dataFolder).filePath(QStringLiteral("Orvenix/UpdateOutcome"));
+}
+
+QString programHandOverFile(const QString& dataFolder) {
+    return QDir(dataFolder).filePath(QStringLiteral("Orvenix/ProgramHandOver"));
+}
+
+QString computerIdentityFile(const QString& dataFolder) {
+    return QDir(dataFolder).filePath(QStringLiteral("Orvenix/Computer"));
+}
+
+bool writeFileWhole(const QString& path, const QByteArray& content) {
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    const QString written = path + QStringLiteral(".new");
+    QFile file(written);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size() ||
+        !file.flush() || ::fsync(file.handle()) != 0)
+        return false;
+    file.close();
+    return std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
 bool UpdateOutcome::concernsDatabase() const {
@@ -64,15 +87,25 @@ UpdateOutcome readUpdateOutcome(const QString& dataFolder) {
     for (const QByteArray& line : lines.mid(1)) {
         if (line.startsWith(DatabaseLine))
             outcome.database = QString::fromUtf8(line.mid(DatabaseLine.size()));
+        else if (line.startsWith(DatabaseFileLine))
+            outcome.databaseFile = QString::fromUtf8(line.mid(DatabaseFileLine.size()));
+        else if (line.startsWith(DatabaseIdLine))
+            outcome.databaseId = QString::fromUtf8(line.mid(DatabaseIdLine.size()));
         else if (line.startsWith(BeganLine))
             outcome.began =
                 QDateTime::fromString(QString::fromUtf8(line.mid(BeganLine.size())), Qt::ISODateWithMs);
+        else if (line == RestoringLine)
+            outcome.restoring = true;
         else if (line == DatabaseBackLine)
             outcome.databaseBack = true;
         else
             reason.append(QString::fromUtf8(line));
     }
     outcome.reason = reason.join(QLatin1Char('\n')).trimmed();
+    // An updater of before the program alone writes its plain "failed" over the hand-over's record.
+    if (outcome.state == UpdateOutcome::State::Failed && outcome.database.isEmpty() &&
+        QFileInfo::exists(programHandOverFile(dataFolder)))
+        outcome.state = UpdateOutcome::State::ProgramFailed;
     return outcome;
 }
 
@@ -81,28 +114,33 @@ bool writeUpdateOutcome(const QString& dataFolder, const UpdateOutcome& outcome)
         clearUpdateOutcome(dataFolder);
         return true;
     }
-    const QString path = updateOutcomeFile(dataFolder);
-    if (!QDir().mkpath(QFileInfo(path).path()))
+    const QString handOver = programHandOverFile(dataFolder);
+    if (outcome.state == UpdateOutcome::State::ProgramPending) {
+        if (!writeFileWhole(handOver, "program-pending\n"))
+            return false;
+    } else if (QFileInfo::exists(handOver) && !QFile::remove(handOver)) {
         return false;
+    }
     QByteArray text;
     for (const StateLine& known : StateLines) {
         if (known.state == outcome.state)
             text = known.line;
     }
     text += '\n' + outcome.reason.toUtf8() + '\n';
-    if (!outcome.database.isEmpty())
-        text += DatabaseLine + outcome.database.toUtf8() + '\n';
+    const auto line = [&](const QByteArray& name, const QString& value) {
+        if (!value.isEmpty())
+            text += name + value.toUtf8() + '\n';
+    };
+    line(DatabaseLine, outcome.database);
+    line(DatabaseFileLine, outcome.databaseFile);
+    line(DatabaseIdLine, outcome.databaseId);
     if (outcome.began.isValid())
-        text += BeganLine + outcome.began.toString(Qt::ISODateWithMs).toUtf8() + '\n';
+        line(BeganLine, outcome.began.toString(Qt::ISODateWithMs));
+    if (outcome.restoring)
+        text += RestoringLine + '\n';
     if (outcome.databaseBack)
         text += DatabaseBackLine + '\n';
-    const QString written = path + QStringLiteral(".new");
-    QFile file(written);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() ||
-        !file.flush() || ::fsync(file.handle()) != 0)
-        return false;
-    file.close();
-    return std::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) == 0;
+    return writeFileWhole(updateOutcomeFile(dataFolder), text);
 }
 
 bool writeUpdateOutcome(const QString& dataFolder, UpdateOutcome::State state, const QString& reason) {
@@ -121,6 +159,7 @@ bool moveUpdateOutcome(const QString& dataFolder, UpdateOutcome::State state, co
 
 void clearUpdateOutcome(const QString& dataFolder) {
     QFile::remove(updateOutcomeFile(dataFolder));
+    QFile::remove(programHandOverFile(dataFolder));
 }
 
 } // namespace win

@@ -50,8 +50,8 @@ CREATE TABLE firmreg (
 );
 
 -- At most one row, while an update or a rollback of one computer is under way on a database that
--- several share (the program creates the table, or its column umInstallation, on a database that
--- lacks them).
+-- several share (the program creates the table, or its columns umInstallation and umMachine, on a
+-- database that lacks them).
 CREATE TABLE updateMark (
     umId            INTEGER NOT NULL,
     umWork          VARCHAR(20),
@@ -60,7 +60,16 @@ CREATE TABLE updateMark (
     umInstallation  VARCHAR(40),
     umVersion       VARCHAR(50),
     umTime          TIMESTAMP,
+    umMachine       VARCHAR(64),
     CONSTRAINT pk_updateMark PRIMARY KEY (umId)
+);
+
+-- One row: the identifier that tells this database from any other, whatever name it is opened by
+-- (the program makes the table on a database that lacks it, and the row before the first update
+-- or rollback marks the database).
+CREATE TABLE databaseIdentity (
+    diId            VARCHAR(40) NOT NULL,
+    CONSTRAINT pk_databaseIdentity PRIMARY KEY (diId)
 );
 
 COMMIT;

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 #include <algorithm>
 
@@ -142,6 +144,23 @@ void installDecimalFilter(QLineEdit* box, int maxIntDigits, int maxFracDigits, b
     };
     rule.ignoreDeleteKey = ignoreDeleteKey;
     installNumberFilter(box, std::move(rule));
+}
+
+void fitDecimalBox(QLineEdit* box, int maxIntDigits, int maxFracDigits) {
+    QString widest(maxIntDigits, QLatin1Char('9'));
+    if (maxFracDigits > 0)
+        widest += QLatin1Char(',') + QString(maxFracDigits, QLatin1Char('9'));
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    // A line edit keeps 2 px on either side of its text, inside its text margins.
+    const QMargins margins = box->textMargins();
+    const QSize text(box->fontMetrics().horizontalAdvance(widest) + 4 + margins.left() + margins.right(),
+                     box->fontMetrics().height());
+    const int width = box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, box).width();
+    box->setMinimumWidth(std::max(box->minimumWidth(), width));
+    box->setMaximumWidth(std::max(box->maximumWidth(), width));
 }
 
 void installIntegerFilter(QLineEdit* box, int maxLength, bool noLeadingZero) {

@@ -67,6 +67,9 @@ bool acceptsEdit(const QString& before, const QString& after, int cursor, const 
 void installNumberFilter(QLineEdit* box, NumberBoxRule rule);
 // A decimal box through CheckDecimalKey (with ignoreDeleteKey the Delete key does nothing in it).
 void installDecimalFilter(QLineEdit* box, int maxIntDigits, int maxFracDigits, bool ignoreDeleteKey = false);
+// Makes the box at least wide enough to show whole the widest number a decimal filter of those
+// digits takes ("999999,99" for 6 and 2), so that no value it takes, typed or stored, shows cut.
+void fitDecimalBox(QLineEdit* box, int maxIntDigits, int maxFracDigits);
 // A whole-number box through CheckIntegerKey: at most maxLength digits, with noLeadingZero no "0"
 // in front.
 void installIntegerFilter(QLineEdit* box, int maxLength, bool noLeadingZero);

@@ -151,7 +151,7 @@ TfrmOptions::TfrmOptions(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Параметри"));
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(400, 350);
+    resize(430, 350); // wide enough for the decimal boxes and the currency beside them
 
     pcOptions = new QTabWidget(this);
     pcOptions->setObjectName(QStringLiteral("pcOptions"));
@@ -316,8 +316,10 @@ void TfrmOptions::buildFinancialPage() {
     discountRows->addRow(QStringLiteral("Ролети захисні:"), edtRollerShutterDiscount);
     discountRows->addRow(QStringLiteral("Автоматика для воріт:"), edtMotorDiscount);
 
-    for (const DecimalBox& entry : DecimalBoxes)
+    for (const DecimalBox& entry : DecimalBoxes) {
         (this->*entry.box)->setMaximumWidth(90);
+        fitDecimalBox(this->*entry.box, 6, 2); // whatever its filter takes (see the constructor)
+    }
 
     auto* page = new QVBoxLayout(tsFinancial);
     page->setContentsMargins(PageMargins);
@@ -492,7 +494,7 @@ void TfrmOptions::closeWindow() {
 
 void TfrmOptions::closeEvent(QCloseEvent* event) {
     const win::MsgButton answer =
-        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти зміни"),
+        win::showMessage(QStringLiteral("Вихід"), QStringLiteral("Зберегти зміни?"),
                          win::mbYes | win::mbNo | win::mbCancel, win::MsgIcon::Question, this);
     if (answer == win::mbNo) {
         event->accept();

@@ -77,7 +77,7 @@ public:
     QPushButton* bbClose = nullptr;
 
 protected:
-    // Asks "Зберегти зміни": Cancel keeps the window, No closes it, Yes saves and closes
+    // Asks "Зберегти зміни?": Cancel keeps the window, No closes it, Yes saves and closes
     // (a refused value or a failed save keeps it open).
     void closeEvent(QCloseEvent* event) override;
 

@@ -82,7 +82,14 @@ QMdiSubWindow* ShowMdiChild(QWidget* child) {
     const QSize size = child->size(); // the window's own outer size
     const QSize minimum = child->minimumSize();
     const QSize maximum = child->maximumSize();
-    QMdiSubWindow* frame = g_mdiArea->addSubWindow(child);
+    // A window of fixed size has nothing to maximise: maximised, it would only sit in a corner of
+    // an empty area. Its frame offers the other buttons.
+    QMdiSubWindow* frame =
+        minimum == maximum
+            ? g_mdiArea->addSubWindow(child, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                                 Qt::WindowCloseButtonHint)
+            : g_mdiArea->addSubWindow(child);
     frame->setWindowIcon(child->windowIcon());
     const QMargins margins = frame->contentsMargins();
     const QSize border(margins.left() + margins.right(), margins.top() + margins.bottom());
@@ -96,8 +103,16 @@ QMdiSubWindow* ShowMdiChild(QWidget* child) {
         frame->setMaximumSize(maximum);
         frame->resize(size);
     } else {
-        // A window of fixed size cannot give way: the frame fits round it, fixed as well.
+        // A window of fixed size cannot give way: the frame fits round it, fixed as well. The area
+        // maximises a child activated after a maximised one: this one goes back to its place.
         frame->setFixedSize(size + border);
+        QObject::connect(
+            frame, &QMdiSubWindow::windowStateChanged, frame,
+            [frame](Qt::WindowStates, Qt::WindowStates now) {
+                if (now & Qt::WindowMaximized)
+                    frame->showNormal();
+            },
+            Qt::QueuedConnection);
     }
     frame->show();
     keepInsideMdiArea(frame);

@@ -410,7 +410,7 @@ TEST_F(MainWindowTest, ReopeningTheSettingsRestoresTheOpenWindow) {
     ASSERT_EQ(area()->subWindowList().size(), 1);
     QMdiSubWindow* first = area()->subWindowList().first();
     EXPECT_EQ(first->windowTitle(), u"Параметри"_s);
-    EXPECT_EQ(first->size(), QSize(400, 350));
+    EXPECT_EQ(first->size(), QSize(430, 350));
     first->move(120, 80);
     first->showMinimized();
 
@@ -449,7 +449,7 @@ TEST_F(MainWindowTest, ClosingAsksTheOpenSettingsWindowAndItsCancelKeepsTheProgr
     EXPECT_FALSE(main->close());
 
     EXPECT_EQ(env.dialogs().texts(),
-              QStringList({u"Ви дійсно бажаєте вийти з Orvenix?"_s, u"Зберегти зміни"_s}));
+              QStringList({u"Ви дійсно бажаєте вийти з Orvenix?"_s, u"Зберегти зміни?"_s}));
     EXPECT_TRUE(main->isVisible());
     ASSERT_NE(frmOptions, nullptr);
     EXPECT_TRUE(frmOptions->isVisible());

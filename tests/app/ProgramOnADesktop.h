@@ -149,6 +149,9 @@ protected:
             execWithValues(dm->q4, QStringLiteral("UPDATE options SET optValue = :p0 WHERE optName = :p1"),
                            {value, QString::fromLatin1(name)});
         ASSERT_TRUE(writeFile(win::appFilePath(), newProgram));
+        // The package ships the updater beside the supplier's program: the real one.
+        ASSERT_TRUE(writeFile(QDir(win::appDir()).filePath(QStringLiteral("updater")),
+                              contentOf(QStringLiteral(ORVENIX_UPDATER))));
         ASSERT_TRUE(writeFile(scriptFolder() + QStringLiteral("script.dat"),
                               "CREATE TABLE rollDesktop (a INTEGER);\nINSERT INTO rollDesktop VALUES (2);"));
         TfrmUploadAppUpdate upload;
@@ -179,6 +182,11 @@ protected:
     // Starts the dealer's program as the desktop's menu would, in the locale of this test's own
     // account or in the one named ("POSIX" for an account that has none).
     void startProgram(const QString& locale = QString()) {
+        first.waitForFinished(5000); // a start before, ended by its kill
+        startProgramAs(first, locale);
+    }
+    // The same start in a process of the caller's, a copy beside the one started first.
+    void startProgramAs(QProcess& process, const QString& locale = QString()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!locale.isEmpty()) {
             for (const QString& name : environment.keys()) {
@@ -192,14 +200,13 @@ protected:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), env.registryUserDir());
         environment.insert(QStringLiteral("XDG_DATA_HOME"), env.appDataDir());
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), env.path(QStringLiteral("runtime")));
-        first.waitForFinished(5000); // a start before, ended by its kill
-        first.setProcessEnvironment(environment);
+        process.setProcessEnvironment(environment);
         // Every program of the run writes into one file: the updater and the programs it starts
         // inherit it, and they outlive this process object.
-        first.setProcessChannelMode(QProcess::MergedChannels);
-        first.setStandardOutputFile(programOutput(), QIODevice::Append);
-        first.start(program(), {});
-        ASSERT_TRUE(first.waitForStarted());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setStandardOutputFile(programOutput(), QIODevice::Append);
+        process.start(program(), {});
+        ASSERT_TRUE(process.waitForStarted());
     }
 
     // The login and the authorisation as the dealer's admin; returns the main window, shown.

@@ -62,6 +62,8 @@ const QString PausedFile = QStringLiteral("seat-paused");
 const QString GoOnFile = QStringLiteral("seat-go-on");
 
 const QString SecondComputer = QStringLiteral("office-2");
+// The other computer's machine identifier, as its system keeps it.
+const QString SecondMachine = QStringLiteral("7c2e9a4b1d3f4e5a8b6c0d9e8f7a6b5c");
 const QString Version = QStringLiteral("1.0.0.5");
 
 // The program's login window, OK pressed with the database file typed in.
@@ -117,15 +119,21 @@ protected:
     QString secondSeat(const QString& relative = {}) const {
         return env.path(QStringLiteral("second-seat/") + relative);
     }
-    // Runs as the other computer: its own settings and folders, and its own host name unless it
-    // was installed under this one's.
+    // Runs as the other computer: its own machine, settings and folders, and its own host name
+    // unless it was installed under this one's.
     void enterSecondSeat(const QString& hostName = SecondComputer) const {
         enterTestEnvironment(secondSeat());
         win::setComputerNameOverride(hostName);
+        win::setMachineIdOverride(SecondMachine);
     }
     void leaveSecondSeat() const {
         enterTestEnvironment(env.root());
         win::setComputerNameOverride({});
+        win::setMachineIdOverride({});
+    }
+    // The per-user settings file of a seat (root: its test folder).
+    static QString settingsFile(const QString& root) {
+        return QDir(root).filePath(QStringLiteral("registry/user/Orvenix/General.conf"));
     }
 
     // Enough rows that the server's backup and restore take a while.
@@ -148,6 +156,21 @@ protected:
         watch.start(0);
         update.btnUpdateClick();
         return headers;
+    }
+
+    // This computer updates the database in the window, and the new program the updater put in
+    // place starts on it (its version stays Version until the test sets it back).
+    void updateAndStartTheNewProgram() {
+        updateInTheWindow();
+        ASSERT_EQ(started, QStringList{QStringLiteral("updater update")})
+            << env.dialogs().texts().join(u'|').toStdString();
+        started.clear();
+        ended = 0;
+        win::deleteTree(lastAppFolder());
+        win::clearUpdateOutcome(GetLocalAppDataDir());
+        win::setAppVersionOverride(Version);
+        EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed)
+            << env.dialogs().texts().join(u'|').toStdString();
     }
 
     // This computer's program in a process of its own, on this test's folders and database.
@@ -439,10 +462,12 @@ TEST_F(SharedDatabase, ARollbackKilledWhileTheServerRestoresKeepsTheOtherCompute
     expectSecondSeatKeptOut(QStringLiteral("Відкат Orvenix до версії ") + GetAppVersion() +
                             QStringLiteral(", розпочатий"));
     // The next start finishes the rollback: the database, then the updater for the program file.
+    // Meanwhile the database put back says that it is the rollback that is unfinished, not the
+    // update whose mark its backup was made under.
     EXPECT_EQ(firstSeatStarts(), StartupEnd::Settling);
     EXPECT_EQ(started, QStringList{QStringLiteral("updater rollback ") + GetAppVersion()});
-    expectSecondSeatKeptOut(QStringLiteral("Оновлення Orvenix до версії ") + Version +
-                            QStringLiteral(", розпочате"));
+    expectSecondSeatKeptOut(QStringLiteral("Відкат Orvenix до версії ") + GetAppVersion() +
+                            QStringLiteral(", розпочатий"));
     // The updater put the point's program back and started it.
     win::clearUpdateOutcome(GetLocalAppDataDir());
     EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed);
@@ -560,8 +585,8 @@ TEST_F(SharedDatabase, AnUpdateWhoseDatabaseTheServerCannotBringOnlineTellsWhyAn
     EXPECT_EQ(unitName(999), QStringLiteral("five"));
 }
 
-TEST_F(SharedDatabase, ADatabaseShutDownWithoutAMarkIsRefusedUnlessThisComputerHasAnUpdateToSettle) {
-    // As an update of an older program, killed, leaves it.
+TEST_F(SharedDatabase, ADatabaseShutDownWithoutAMarkIsOpenedByNoComputerButTheServersAdministrator) {
+    // As an update of an older program, killed, or the server's administrator leaves it.
     dm->db.Close();
     TIBBackupService service;
     service.Params = connectionParams();
@@ -572,10 +597,17 @@ TEST_F(SharedDatabase, ADatabaseShutDownWithoutAMarkIsRefusedUnlessThisComputerH
     EXPECT_EQ(env.dialogs().texts(), QStringList{DatabaseShutDownText});
 
     // This computer handed an update to the updater, which put the program in place; its next
-    // start settles that and brings the database online.
+    // start settles that, but the shutdown is nobody's of this computer: it ends and says so.
     ASSERT_TRUE(win::writeUpdateOutcome(GetLocalAppDataDir(), win::UpdateOutcome::State::Pending));
-    EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed) << env.dialogs().texts().join(u'|').toStdString();
-    EXPECT_TRUE(online(copy.connectionString()));
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::Settling);
+    EXPECT_EQ(env.dialogs().texts().back(), DatabaseShutDownText);
+    EXPECT_EQ(win::readUpdateOutcome(GetLocalAppDataDir()).state, win::UpdateOutcome::State::None);
+    EXPECT_FALSE(online(copy.connectionString()));
+
+    // The administrator brings it online.
+    service.Attach();
+    service.BringOnline(copy.path());
+    service.Detach();
     EXPECT_TRUE(secondSeatLogsIn());
 }
 
@@ -634,15 +666,7 @@ TEST_F(SharedDatabase, AComputerOnThePreviousVersionGetsTheProgramAloneWhileTheO
     publish(Version, "UPDATE units SET unitName = unitName || '+' WHERE unitId = 999;",
             {{QStringLiteral("UNITS"), "UNITID;8-0:UNITNAME;37-0:#1;pcs;#999;packaged;#"}});
     // This computer updates; the updater puts the new program in place, which starts and works.
-    updateInTheWindow();
-    ASSERT_EQ(started, QStringList{QStringLiteral("updater update")})
-        << env.dialogs().texts().join(u'|').toStdString();
-    started.clear();
-    ended = 0;
-    win::deleteTree(lastAppFolder());
-    win::clearUpdateOutcome(GetLocalAppDataDir());
-    win::setAppVersionOverride(Version);
-    EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed) << env.dialogs().texts().join(u'|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(updateAndStartTheNewProgram());
     dm->db.Open();
     exec(QStringLiteral("UPDATE units SET unitName = 'first at work' WHERE unitId = 999"));
     dm->db.Close();
@@ -784,11 +808,16 @@ TEST_F(SharedDatabase, AComputerOfTheSameHostNameAndAccountIsRefusedWhileTheOthe
     const QString refusal = env.dialogs().texts().back();
     const QString firstInstallation = win::readRegistryString(GeneralKey, QStringLiteral("installationId"));
     EXPECT_FALSE(firstInstallation.isEmpty());
-    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Оновлення Orvenix до версії ") + Version +
-                                   QStringLiteral(", розпочате на комп’ютері ") + host +
-                                   QStringLiteral(" (користувач ") + win::userName() +
-                                   QStringLiteral(", встановлення ") + firstInstallation + QLatin1Char(')')))
+    // Named by the first characters of the installation identifier, which tell the two apart.
+    EXPECT_TRUE(refusal.startsWith(
+        QStringLiteral("Оновлення Orvenix до версії ") + Version +
+        QStringLiteral(", розпочате на комп’ютері ") + host + QStringLiteral(" (користувач ") +
+        win::userName() + QStringLiteral(", встановлення ") + firstInstallation.left(8) + QLatin1Char(')')))
         << refusal.toStdString();
+    enterSecondSeat(host);
+    EXPECT_NE(win::readRegistryString(GeneralKey, QStringLiteral("installationId")).left(8),
+              firstInstallation.left(8));
+    leaveSecondSeat();
     EXPECT_FALSE(dm->db.Connected());
     EXPECT_FALSE(online(copy.connectionString())) << "still shut down";
 
@@ -796,4 +825,280 @@ TEST_F(SharedDatabase, AComputerOfTheSameHostNameAndAccountIsRefusedWhileTheOthe
     EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed) << env.dialogs().texts().join(u'|').toStdString();
     ASSERT_TRUE(secondSeatLogsIn(host)) << env.dialogs().texts().join(u'|').toStdString();
     EXPECT_EQ(unitName(999), QStringLiteral("dealer's own"));
+}
+
+namespace {
+
+// What the database holds now, read on an attachment of its own: the mark and unit 999's name.
+struct DatabaseNow {
+    UpdateMark mark;
+    QString unit999;
+};
+
+DatabaseNow databaseNow(const QString& connection) {
+    const std::unique_ptr<TIBDatabase> seat = attachSeat(connection);
+    TIBTransaction transaction;
+    transaction.DefaultDatabase = seat.get();
+    TIBQuery q(seat.get(), &transaction);
+    DatabaseNow now;
+    now.mark = readUpdateMark(q);
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("SELECT unitName FROM units WHERE unitId = 999"));
+    q.Open();
+    now.unit999 = q.Eof() ? QStringLiteral("<none>") : q.Fields(0).AsString();
+    q.Close();
+    transaction.Commit();
+    return now;
+}
+
+// The server's administrator shuts the database down for maintenance (gfix -shut single), which
+// the administrator's login every seat uses still passes; and brings it online again.
+void shutDownForMaintenance(const QString& database) {
+    TIBBackupService service;
+    service.Params = connectionParams();
+    service.Attach();
+    service.ShutDownForOneAttachment(database);
+}
+
+void bringOnlineAfterMaintenance(const QString& database) {
+    TIBBackupService service;
+    service.Params = connectionParams();
+    service.Attach();
+    service.BringOnline(database);
+}
+
+// This computer's login finds no server on this computer (it came up after the program, or not at
+// all): it opens the database file itself, through the embedded engine.
+class NoLocalServer {
+public:
+    NoLocalServer() { win::writeRegistryString(GeneralKey, QStringLiteral("PortFB"), QStringLiteral("1")); }
+    ~NoLocalServer() { win::writeRegistryString(GeneralKey, QStringLiteral("PortFB"), QString()); }
+    NoLocalServer(const NoLocalServer&) = delete;
+    NoLocalServer& operator=(const NoLocalServer&) = delete;
+};
+
+} // namespace
+
+TEST_F(SharedDatabase, AComputerSetUpWithTheSettingsOfAnotherIsRefusedWhileThatOnesUpdateIsUnfinished) {
+    killFirstSeatsUpdateInItsScript();
+    // The administrator sets the other computer up by copying this one's settings.
+    ASSERT_TRUE(QFileInfo::exists(settingsFile(env.root())));
+    QDir().mkpath(QFileInfo(settingsFile(secondSeat())).path());
+    QFile::remove(settingsFile(secondSeat()));
+    ASSERT_TRUE(QFile::copy(settingsFile(env.root()), settingsFile(secondSeat())));
+
+    EXPECT_EQ(secondSeatStarts(), StartupEnd::LoginFailed) << env.dialogs().texts().join(u'|').toStdString();
+    ASSERT_FALSE(env.dialogs().texts().isEmpty());
+    const QString refusal = env.dialogs().texts().back();
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("Оновлення Orvenix до версії ") + Version +
+                                   QStringLiteral(", розпочате на комп’ютері ") +
+                                   QSysInfo::machineHostName()))
+        << refusal.toStdString();
+    // The database stays as the kill left it, shut down and marked by this computer.
+    EXPECT_FALSE(online(copy.connectionString()));
+    const DatabaseNow left = databaseNow(copy.connectionString());
+    EXPECT_EQ(left.unit999, QStringLiteral("five"));
+    EXPECT_EQ(left.mark.computer, QSysInfo::machineHostName());
+    // The copy's identifier has been replaced by one of the other computer's own.
+    enterSecondSeat();
+    const QString secondInstallation = win::readRegistryString(GeneralKey, QStringLiteral("installationId"));
+    leaveSecondSeat();
+    EXPECT_NE(secondInstallation, win::readRegistryString(GeneralKey, QStringLiteral("installationId")));
+
+    // This computer settles it at its next start; then the other one works.
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed) << env.dialogs().texts().join(u'|').toStdString();
+    ASSERT_TRUE(secondSeatLogsIn()) << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(unitName(999), QStringLiteral("dealer's own"));
+}
+
+TEST_F(SharedDatabase, AComputerWhoseSettingsWereLostWhileItsUpdateIsUnfinishedStillSettlesIt) {
+    killFirstSeatsUpdateInItsScript();
+    // The settings are gone; the user chooses the database again.
+    ASSERT_TRUE(QFile::remove(settingsFile(env.root())));
+    win::writeRegistryString(GeneralKey, QStringLiteral("dbPath"), copy.path());
+
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed) << env.dialogs().texts().join(u'|').toStdString();
+    ASSERT_FALSE(env.dialogs().texts().isEmpty());
+    EXPECT_TRUE(env.dialogs().texts().back().endsWith(DatabaseRestoredText))
+        << env.dialogs().texts().back().toStdString();
+    expectSecondSeatWorksAndKeepsItsWork();
+}
+
+TEST_F(SharedDatabase, AMaintenanceShutdownAfterTheAdministratorSettledAnUpdateIsNotTakenForTheComputersOwn) {
+    killFirstSeatsUpdateInItsScript();
+    settleAsTheAdministrator(point() + ServerBackupFile, copy.path());
+    secondSeatWorksOn(QStringLiteral("dealer's own"));
+    shutDownForMaintenance(copy.path());
+
+    // The computer that began the update starts meanwhile: it changes nothing and says why.
+    const qsizetype boxes = env.dialogs().texts().size();
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::Settling);
+    ASSERT_EQ(env.dialogs().texts().size(), boxes + 1);
+    EXPECT_TRUE(env.dialogs().texts().back().endsWith(ShutDownMeanwhileText))
+        << env.dialogs().texts().back().toStdString();
+    EXPECT_EQ(win::readUpdateOutcome(GetLocalAppDataDir()).state, win::UpdateOutcome::State::Applying);
+    EXPECT_FALSE(online(copy.connectionString()));
+
+    // Once the database is online again, it sees that its update was settled elsewhere.
+    bringOnlineAfterMaintenance(copy.path());
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed);
+    EXPECT_EQ(env.dialogs().texts().back(), UpdateSettledElsewhereText);
+    EXPECT_FALSE(QFileInfo::exists(point() + ServerBackupFile));
+    dm->db.Open();
+    EXPECT_EQ(unitName(1000), QStringLiteral("second seat")) << "the other computer's work is there";
+    EXPECT_EQ(unitName(999), QStringLiteral("dealer's own"));
+}
+
+namespace {
+
+struct TwoNames {
+    const char* name;
+    bool killedThroughTheServer; // else on the file, opened by the embedded engine
+};
+
+void PrintTo(const TwoNames& names, std::ostream* out) {
+    *out << names.name;
+}
+
+class OneFileUnderTwoNames : public SharedDatabase, public ::testing::WithParamInterface<TwoNames> {
+protected:
+    // This computer's start under the name the update was killed under, or under the other.
+    StartupEnd startsUnderTheName(bool throughTheServer) {
+        if (throughTheServer)
+            return firstSeatStarts();
+        const NoLocalServer noServer;
+        return firstSeatStarts();
+    }
+};
+
+} // namespace
+
+TEST_P(OneFileUnderTwoNames, AnUpdateKilledUnderOneIsSettledUnderItAndNeverPutBackAgain) {
+    const bool underTheServer = GetParam().killedThroughTheServer;
+    publish(Version, "UPDATE units SET unitName = 'five' WHERE unitId = 999;\n"
+                     "UPDATE units SET unitName = 'five-b' WHERE unitId = 999;\n");
+    if (!underTheServer)
+        dm->db.DatabaseName = copy.path(); // as the login names it when no server answers
+    startFirstSeat(QStringLiteral("update"), QStringLiteral("'five-b'"));
+    ASSERT_TRUE(first.waitForFinished(120000));
+    ASSERT_EQ(first.exitStatus(), QProcess::CrashExit) << "not killed in the script";
+    waitUntilTheServerLetsGo({point() + ServerBackupFile, copy.path()});
+
+    // Under the other name: the same file, whose rollback point only the first way puts back. The
+    // start ends, changing nothing; the other computer is kept out meanwhile.
+    const qsizetype boxes = env.dialogs().texts().size();
+    EXPECT_EQ(startsUnderTheName(!underTheServer), StartupEnd::Settling);
+    ASSERT_EQ(env.dialogs().texts().size(), boxes + 1);
+    EXPECT_TRUE(
+        env.dialogs().texts().back().endsWith(underTheServer ? ServerPointOnFileText : FilePointOnServerText))
+        << env.dialogs().texts().back().toStdString();
+    EXPECT_EQ(databaseNow(copy.connectionString()).unit999, QStringLiteral("five"));
+    expectSecondSeatKeptOut(QStringLiteral("Оновлення Orvenix до версії ") + Version +
+                            QStringLiteral(", розпочате"));
+
+    // Under its own name it is put back; the other computer works; a start under either name
+    // afterwards keeps that work.
+    EXPECT_EQ(startsUnderTheName(underTheServer), StartupEnd::AuthFailed)
+        << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_TRUE(env.dialogs().texts().back().endsWith(DatabaseRestoredText))
+        << env.dialogs().texts().back().toStdString();
+    secondSeatWorksOn(QStringLiteral("dealer's own"));
+    for (const bool throughTheServer : {!underTheServer, underTheServer}) {
+        EXPECT_EQ(startsUnderTheName(throughTheServer), StartupEnd::AuthFailed)
+            << env.dialogs().texts().join(u'|').toStdString();
+        dm->db.Open();
+        EXPECT_EQ(unitName(1000), QStringLiteral("second seat"));
+        dm->db.Close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KilledUnderEither, OneFileUnderTwoNames,
+                         ::testing::Values(TwoNames{"ThroughTheServer", true}, TwoNames{"OnTheFile", false}),
+                         [](const ::testing::TestParamInfo<TwoNames>& names) {
+                             return std::string(names.param.name);
+                         });
+
+TEST_F(SharedDatabase, AProgramAloneThatAnOlderUpdaterCouldNotPutInPlaceLeavesTheDatabaseAndEveryBackup) {
+    publish(Version, "UPDATE units SET unitName = unitName || '+' WHERE unitId = 999;",
+            {{QStringLiteral("UNITS"), "UNITID;8-0:UNITNAME;37-0:#1;pcs;#999;packaged;#"}});
+    // This computer updates the database; its new program works on it.
+    ASSERT_NO_FATAL_FAILURE(updateAndStartTheNewProgram());
+    win::setAppVersionOverride({});
+    dm->db.Open();
+    exec(QStringLiteral("UPDATE units SET unitName = 'first at work' WHERE unitId = 999"));
+    dm->db.Close();
+
+    // The other computer, on the version before, keeps a rollback point of an update of its own
+    // with the server's backup, and takes the program alone.
+    const QString ownPoint = secondSeat(QStringLiteral("appdata/Orvenix/Backup/0.9.0.0/"));
+    writeFile(ownPoint + QStringLiteral("orvenix"), "the program of that update");
+    writeFile(ownPoint + ServerBackupFile, "the server's backup of that update");
+    writeFile(
+        ownPoint + ServerBackupEntry,
+        (copy.connectionString() + QStringLiteral("\n") + ServerBackupFile + QStringLiteral("\n")).toUtf8());
+    writeFile(secondSeat(QStringLiteral("app/orvenix")), "the previous program");
+    enterSecondSeat();
+    ASSERT_TRUE(logIn(copy.path()));
+    {
+        TfrmUpdateApp update;
+        update.show();
+        ASSERT_EQ(update.lblHeader->text(), QStringLiteral("Доступне оновлення до версії ") + Version);
+        update.btnUpdateClick();
+    }
+    dm->db.Close();
+    leaveSecondSeat();
+    ASSERT_EQ(started, QStringList{QStringLiteral("updater update")})
+        << env.dialogs().texts().join(u'|').toStdString();
+    // Its updater, installed before programs alone were, cannot replace the program and writes
+    // its plain "failed" over the record, as it always did.
+    writeFile(secondSeat(QStringLiteral("appdata/Orvenix/UpdateOutcome")),
+              "failed\nCannot replace orvenix\n");
+
+    const qsizetype boxes = env.dialogs().texts().size();
+    EXPECT_EQ(secondSeatStarts(), StartupEnd::AuthFailed);
+    ASSERT_EQ(env.dialogs().texts().size(), boxes + 1) << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(env.dialogs().texts().back(),
+              UpdateFailedText + QLatin1Char('\n') +
+                  UpdateNotInstalledText.arg(QStringLiteral("Cannot replace orvenix")));
+    // Nothing is put back, nothing of the rollback point goes, and the program is offered again.
+    EXPECT_EQ(contentOf(ownPoint + ServerBackupFile), "the server's backup of that update");
+    EXPECT_TRUE(QFileInfo::exists(ownPoint + ServerBackupEntry));
+    EXPECT_TRUE(online(copy.connectionString()));
+    dm->db.Open();
+    EXPECT_EQ(unitName(999), QStringLiteral("first at work"));
+    dm->db.Close();
+    enterSecondSeat();
+    ASSERT_TRUE(logIn(copy.path()));
+    EXPECT_TRUE(TfrmUpdateApp().appNeedToUpdate());
+    dm->db.Close();
+    leaveSecondSeat();
+}
+
+TEST_F(SharedDatabase, AComputerOnTheNewerProgramIsToldAtItsLoginThatAnotherRolledTheDatabaseBack) {
+    // The database has the package of the version every computer runs.
+    exec(QStringLiteral("INSERT INTO updates (updType, updCode) VALUES ('") + UpdateAppType +
+         QStringLiteral("', '") + packageFileName(GetAppVersion()) + QStringLiteral("')"));
+    publish(Version, "UPDATE units SET unitName = 'five' WHERE unitId = 999;");
+    // This computer updates; its new program starts; the other computer takes the new program.
+    ASSERT_NO_FATAL_FAILURE(updateAndStartTheNewProgram());
+    const qsizetype beforeRollback = env.dialogs().texts().size();
+    EXPECT_EQ(secondSeatStarts(), StartupEnd::AuthFailed);
+    EXPECT_EQ(env.dialogs().texts().size(), beforeRollback) << "same version: nothing to tell";
+
+    // This computer rolls back: the database and its program are of the version before again.
+    dm->db.Open();
+    env.dialogs().answer(win::mbYes);
+    TfrmRollback().btnOkClick();
+    ASSERT_EQ(started.size(), 1) << env.dialogs().texts().join(u'|').toStdString();
+    win::setAppVersionOverride({});
+    win::clearUpdateOutcome(GetLocalAppDataDir());
+    EXPECT_EQ(firstSeatStarts(), StartupEnd::AuthFailed) << env.dialogs().texts().join(u'|').toStdString();
+
+    // The other computer, still on the newer program, is told at its login and goes on.
+    win::setAppVersionOverride(Version);
+    const qsizetype boxes = env.dialogs().texts().size();
+    EXPECT_EQ(secondSeatStarts(), StartupEnd::AuthFailed);
+    win::setAppVersionOverride({});
+    ASSERT_EQ(env.dialogs().texts().size(), boxes + 1) << env.dialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(env.dialogs().texts().back(), ProgramAheadText.arg(Version, GetAppVersion()));
 }

@@ -157,7 +157,6 @@ TEST_F(DealerStop, ClosingTheFirmCardLeavesTheUpdateWindowsDownloadRunning) {
                            SlowFile);
     TfrmUpdateApp* update = start(true);
     ASSERT_NE(update, nullptr);
-    fixture.env.dialogs().answer(win::mbNo);  // save the firm? (nothing was changed)
     fixture.env.dialogs().answer(win::mbYes); // the update window's own question: stop its download
     // The card open before the update stays open during its download (it is asked to close once
     // the package is there); no command opens another window meanwhile.
@@ -180,6 +179,6 @@ TEST_F(DealerStop, ClosingTheFirmCardLeavesTheUpdateWindowsDownloadRunning) {
     EXPECT_TRUE(main->mmFirm->isEnabled()) << "the commands are back once the update has stopped";
     EXPECT_FALSE(stoppedByTheCard);
     EXPECT_EQ(fixture.env.dialogs().texts(),
-              (QStringList{QStringLiteral("Зберегти відомості про фірму?"), StopTransfersText}));
+              QStringList{StopTransfersText}); // nothing changed on the card, nothing to ask
     EXPECT_EQ(update->lblHeader->text(), TransferStoppedText) << "stopped by its own close";
 }

@@ -135,7 +135,7 @@ TEST_F(ProductsTest, EntersARateForTheProductItWasOpenedFor) {
     rate->edtER->setText(u"41,2575"_s);
     ASSERT_TRUE(closeWith(rate, {win::mbYes}));
     EXPECT_TRUE(rate.isNull());
-    EXPECT_EQ(env.dialogs().messages().last().text, u"Зберегти курс валюти"_s);
+    EXPECT_EQ(env.dialogs().messages().last().text, u"Зберегти курс валюти?"_s);
     EXPECT_EQ(rates().last(), u"10.03.2025|840|14|41,2575|1|1|1"_s);
 
     window->FormActivate();

@@ -19,8 +19,9 @@ TEST(ConnectionStringTest, OnlyAServersDatabaseCountsAsOnAServer) {
         bool server;
     };
     for (const Case& c :
-         {Case{"/var/db/orvenix.fdb", false}, Case{"C:\\Orvenix\\data.fdb", false},
-          Case{"d:/data.fdb", false}, Case{"data.fdb", false}, Case{"127.0.0.1:/var/db/orvenix.fdb", true},
+         {Case{"/var/db/orvenix.fdb", false}, Case{"/srv/db:2024/base.fdb", false},
+          Case{"C:\\Orvenix\\data.fdb", false}, Case{"d:/data.fdb", false}, Case{"data.fdb", false},
+          Case{"127.0.0.1:/var/db/orvenix.fdb", true}, Case{"localhost:/srv/db:2024/base.fdb", true},
           Case{"server/3051:d:\\db\\base.fdb", true}, Case{"localhost:employee", true},
           Case{"inet://server/base", true}, Case{"\\\\server\\d:\\db\\base.fdb", true}})
         EXPECT_EQ(connectsToServer(QString::fromUtf8(c.name)), c.server) << c.name;

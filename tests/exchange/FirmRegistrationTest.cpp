@@ -227,8 +227,14 @@ TEST_F(RegistrationTest, ClosingTheCardAsksAndSaves) {
     };
     win::DialogRecorder& dialogs = fixture.env.dialogs();
 
-    // Cancel keeps the card, No closes it, and neither saves.
+    // Nothing changed: the card closes without a question.
     std::unique_ptr<TfrmFirm> card = open();
+    card->close();
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.texts().join(u'\n').toStdString();
+
+    // Cancel keeps the card, No closes it, and neither saves.
+    card = open();
     card->edtName->setText(s("ТОВ \"Нова назва\""));
     dialogs.answer(win::mbCancel);
     card->close();
@@ -535,15 +541,15 @@ TEST_F(DealerRegistrationTest, NoReplyOrAForeignNameOnTheServerIsNoRegistration)
     EXPECT_TRUE(card->noReplyFound());
     EXPECT_FALSE(QFile::exists(firmRegImportFolder() + QStringLiteral(".hidden.frg.arc")));
 
-    // Sending again after an unanswered request asks first; No closes the card.
+    // Sending again after an unanswered request asks first; No closes the card, which holds
+    // nothing to save.
     fixture.env.dialogs().answer(win::mbOK); // the no-reply box
     fixture.env.dialogs().answer(win::mbNo); // send again?
-    fixture.env.dialogs().answer(win::mbNo); // the closing question
     card->show();
     card->SendPreRegistration();
     const QList<win::MessageRequest>& shown = fixture.env.dialogs().messages();
-    ASSERT_GE(shown.size(), 3);
-    EXPECT_EQ(shown[shown.size() - 2].text,
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown.last().text,
               s("Ви вже відіслали запит на попередню реєстрацію!\rБажаєте відіслати запит знову?"));
     EXPECT_TRUE(fixture.server.fileNames(FirmRegRequestFolder).isEmpty());
     EXPECT_FALSE(card->isVisible());
@@ -616,13 +622,12 @@ TEST_F(SlowDealerRegistrationTest, NoButtonOfTheCardStartsAnythingWhileItsReques
     QStringList pressed;
     QTimer::singleShot(300, card.get(), [&] { pressed = pressEveryEnabledButton(*card); });
     fixture.env.dialogs().answer(win::mbNo); // stop the request? (the close button's question)
-    fixture.env.dialogs().answer(win::mbOK); // the success message
-    fixture.env.dialogs().answer(win::mbNo); // the closing question: saved already
+    fixture.env.dialogs().answer(win::mbOK); // the success message; saved already, the card just closes
     card->SendPreRegistration();
     EXPECT_EQ(pressed, QStringList{QStringLiteral("bbClose")});
-    EXPECT_EQ(fixture.env.dialogs().texts(),
-              (QStringList{StopTransfersText, s("Відправка файлу попередньої реєстрації виконана успішно!"),
-                           s("Зберегти відомості про фірму?")}));
+    EXPECT_EQ(
+        fixture.env.dialogs().texts(),
+        (QStringList{StopTransfersText, s("Відправка файлу попередньої реєстрації виконана успішно!")}));
     EXPECT_EQ(fixture.server.fileNames(FirmRegRequestFolder).size(), 1);
     EXPECT_FALSE(card->isVisible());
 }

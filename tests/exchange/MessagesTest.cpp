@@ -100,7 +100,7 @@ TEST_F(MessagesTest, NewMessageIsSavedMarkedForSendingAndListedFirst) {
     env.dialogs().answer(win::mbYes);
     newCard->bbOK->click();
     EXPECT_EQ(card(), nullptr);
-    EXPECT_EQ(env.dialogs().texts(), u8s({"Зберегти повідомлення"}));
+    EXPECT_EQ(env.dialogs().texts(), u8s({"Зберегти повідомлення?"}));
     const StoredMessage saved = stored(id);
     EXPECT_EQ(saved.title, u8("Нові ціни"));
     EXPECT_EQ(saved.state, 0);
@@ -141,12 +141,12 @@ TEST_F(MessagesTest, ClosingAnswersDecideWhatHappens) {
         bool staysOpen;
         QStringList shown;
     } cases[] = {
-        {"cancel", win::mbCancel, "T", "D", true, u8s({"Зберегти повідомлення"})},
-        {"no", win::mbNo, "T", "D", false, u8s({"Зберегти повідомлення"})},
+        {"cancel", win::mbCancel, "T", "D", true, u8s({"Зберегти повідомлення?"})},
+        {"no", win::mbNo, "T", "D", false, u8s({"Зберегти повідомлення?"})},
         {"no title", win::mbYes, "", "D", true,
-         u8s({"Зберегти повідомлення", "Ви не ввели заголовок повідомлення!"})},
+         u8s({"Зберегти повідомлення?", "Ви не ввели заголовок повідомлення!"})},
         {"no text", win::mbYes, "T", "", true,
-         u8s({"Зберегти повідомлення", "Ви не ввели текст повідомлення!"})},
+         u8s({"Зберегти повідомлення?", "Ви не ввели текст повідомлення!"})},
     };
     openList();
     for (const Case& c : cases) {

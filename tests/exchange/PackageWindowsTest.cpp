@@ -59,6 +59,7 @@ protected:
         win::writeRegistryString(PackagesKey, QStringLiteral("SigningKeyFile"), keys.privateKeyFile);
         win::writeRegistryString(PackagesKey, QStringLiteral("PublicKey"), keys.publicKeyText());
         writeFile(win::appFilePath(), "the program");
+        writeFile(QDir(win::appDir()).filePath(QStringLiteral("updater")), "the updater");
         writeFile(scriptFolder() + QStringLiteral("script.dat"), "select 1 from rdb$database;");
     }
     QString packageName() const { return packageFileName(GetAppVersion()); }
@@ -87,8 +88,12 @@ TEST_F(PackageWindows, BackupBuildsASignedPackageUploadsItAndTestLoadsIt) {
     ASSERT_EQ(serverPackages(), QStringList{packageName()});
     const QStringList entries = entryNames(verifyPackage(onServer(packageName()), keys.publicKey));
     for (const char* expected :
-         {"orvenix", "script.dat", "CURRENCY.bcp", "RAL.bcp", "UNITS.bcp", "GDSPRINGS.bcp"})
+         {"orvenix", "updater", "script.dat", "CURRENCY.bcp", "RAL.bcp", "UNITS.bcp", "GDSPRINGS.bcp"})
         EXPECT_TRUE(entries.contains(QLatin1String(expected))) << expected;
+    // The updater beside the program travels with it.
+    const QString unpacked = fixture.env.path(QStringLiteral("unpacked/"));
+    unpackVerifiedPackage(onServer(packageName()), unpacked, keys.publicKey);
+    EXPECT_EQ(contentOf(unpacked + QStringLiteral("updater")), "the updater");
     EXPECT_FALSE(entries.contains(QStringLiteral("ORDERS.bcp")));
     EXPECT_FALSE(entries.contains(QStringLiteral("OPTIONS.bcp")));
     EXPECT_EQ(fixture.journalCount(2), 0) << "the backup window journals nothing";
@@ -122,6 +127,17 @@ TEST_F(PackageWindows, BackupLeavesOlderPackagesAndARestoreRefusesATamperedOne) 
               QStringList{AlteredPackageText.arg(QStringLiteral("orvenix_4.17.1.0.upd"))});
     EXPECT_EQ(unitsWithId(999), 1) << "nothing was loaded";
     EXPECT_TRUE(window.btnRestore->isEnabled());
+}
+
+TEST_F(PackageWindows, BackupWithoutTheUpdaterBesideTheProgramBuildsNothing) {
+    const QString updater = QDir(win::appDir()).filePath(QStringLiteral("updater"));
+    ASSERT_TRUE(QFile::remove(updater));
+    TfrmBackupData window;
+    window.btnBackup->click();
+    ASSERT_EQ(fixture.env.dialogs().texts().size(), 1);
+    EXPECT_TRUE(fixture.env.dialogs().texts().front().contains(updater))
+        << fixture.env.dialogs().texts().front().toStdString();
+    EXPECT_TRUE(serverPackages().isEmpty());
 }
 
 TEST_F(PackageWindows, BackupWithoutASigningKeyBuildsNothing) {
@@ -170,8 +186,17 @@ TEST_F(PackageWindows, PublishingReplacesTheOlderPackagesAndAsksBeforeSendingAVe
     }
     EXPECT_EQ(window.lblRow->text(), QStringLiteral("Processing: %1 / %1").arg(rows));
 
-    fixture.env.dialogs().answer(win::mbNo);
+    // Its work done, OK closes the window and sends nothing more.
     window.btnOkClick();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(fixture.env.dialogs().messages().isEmpty());
+    EXPECT_EQ(fixture.journalCount(2), 1);
+
+    // The next upload window asks before it sends the same version again.
+    TfrmUploadAppUpdate again;
+    again.show();
+    fixture.env.dialogs().answer(win::mbNo);
+    again.btnOkClick();
     ASSERT_EQ(fixture.env.dialogs().messages().size(), 1);
     const win::MessageRequest asked = fixture.env.dialogs().messages().front();
     EXPECT_EQ(asked.title, QStringLiteral("Вихід"));
@@ -179,11 +204,11 @@ TEST_F(PackageWindows, PublishingReplacesTheOlderPackagesAndAsksBeforeSendingAVe
         asked.text,
         QStringLiteral("Оновлення %1 вже завантажено на Сервер. Виконати повторно?").arg(GetAppVersion()));
     EXPECT_EQ(asked.buttons, win::mbYes | win::mbNo);
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(again.isVisible());
     EXPECT_EQ(fixture.journalCount(2), 1);
 
     fixture.env.dialogs().answer(win::mbYes);
-    window.btnOkClick();
+    again.btnOkClick();
     EXPECT_EQ(fixture.journalCount(2), 2);
     EXPECT_EQ(serverPackages(), QStringList{packageName()});
 }
@@ -197,6 +222,9 @@ TEST_F(UnconfirmingServer, AnUnconfirmedPublicationIsSaidAndRemovesNothing) {
     EXPECT_EQ(serverPackages().size(), 2);
     EXPECT_TRUE(window.mm->toPlainText().contains(UploadNotConfirmedText));
     EXPECT_TRUE(window.mm->toPlainText().endsWith(QStringLiteral("Експорт закінчено!")));
+    // Not on the server yet: OK tries again.
+    window.btnOkClick();
+    EXPECT_EQ(window.mm->toPlainText().count(UploadNotConfirmedText), 2);
 }
 
 TEST(PackageTransferStop, ClosingTheUpdateWindowDuringItsDownloadAsksAndStopsItWithinASecond) {

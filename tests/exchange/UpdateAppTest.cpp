@@ -237,6 +237,10 @@ protected:
         const QString work = fixture.env.path(QStringLiteral("build/") + version + QLatin1Char('/'));
         writeFile(work + QStringLiteral("orvenix"), "program " + version.toLatin1());
         std::vector<zipfile::ZipSource> files{{QStringLiteral("orvenix"), work + QStringLiteral("orvenix")}};
+        if (shipUpdater) {
+            writeFile(work + QStringLiteral("updater"), "updater " + version.toLatin1());
+            files.push_back({QStringLiteral("updater"), work + QStringLiteral("updater")});
+        }
         for (const auto& [table, plain] : dumps) {
             writeFile(work + QStringLiteral("plain/") + table, plain);
             scrambleDumpFile(work + QStringLiteral("plain/") + table, work + table + QStringLiteral(".bcp"));
@@ -256,6 +260,7 @@ protected:
     TestKeyPair keys;
     QStringList started;
     int ended = 0;
+    bool shipUpdater = false; // the packages published hold an updater, as this program's builds do
 };
 
 } // namespace
@@ -542,7 +547,7 @@ TEST_F(DealerUpdate, ARollbackPointThatCannotBeMadeKeepsTheOldOneAndAppliesNothi
     EXPECT_EQ(contentOf(point() + QStringLiteral("orvenix")), "the rollback point of the last update");
     EXPECT_FALSE(QFileInfo::exists(lastAppFolder()));
     EXPECT_EQ(QDir(QFileInfo(QDir::cleanPath(backupFolder())).path())
-                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  .entryList({QStringLiteral("Backup*")}, QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("Backup")}))
         << "nothing of the unfinished point is left";
     EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM units")), units);
@@ -1097,3 +1102,32 @@ INSTANTIATE_TEST_SUITE_P(Windows, UpdateOverAnOpenWindow, ::testing::ValuesIn(Op
                          [](const ::testing::TestParamInfo<OpenWindowCase>& window) {
                              return std::string(window.param.name);
                          });
+
+TEST_F(DealerUpdate, TheUpdaterAPackageShipsIsInPlaceWhenItIsStarted) {
+    shipUpdater = true;
+    publish(QStringLiteral("1.0.0.5"), "UPDATE units SET unitName = unitName WHERE unitId = 0;");
+    QByteArray startedUpdater;
+    startUpdaterHook = [&](const QString& program, const QStringList& arguments) {
+        started.append(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
+        startedUpdater = contentOf(program);
+        EXPECT_TRUE(QFileInfo(program).isExecutable());
+        return true;
+    };
+    // The update of the database, then (the database at 1.0.0.5, this program older) the program alone.
+    for (const char* update : {"the database's", "the program alone"}) {
+        ASSERT_TRUE(placeStandInUpdater());
+        started.clear();
+        TfrmUpdateApp window;
+        window.show();
+        ASSERT_TRUE(window.btnUpdate->isEnabled()) << update;
+        window.btnUpdate->click();
+        EXPECT_EQ(started, QStringList{win::appDir() + QStringLiteral("/updater update")})
+            << update << ": " << fixture.env.dialogs().texts().join(u'|').toStdString();
+        EXPECT_EQ(startedUpdater, "updater 1.0.0.5") << update;
+        EXPECT_EQ(contentOf(lastAppFolder() + QStringLiteral("orvenix")), "program 1.0.0.5") << update;
+        EXPECT_FALSE(QFileInfo::exists(lastAppFolder() + QStringLiteral("updater"))) << update;
+        // What the updater does with the program.
+        win::deleteTree(lastAppFolder());
+        win::clearUpdateOutcome(GetLocalAppDataDir());
+    }
+}

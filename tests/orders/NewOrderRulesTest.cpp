@@ -157,7 +157,8 @@ TEST(NewOrderRulesTest, RecalculatesTheRowByTheEditedColumn) {
          "44,55",
          10,
          5},
-        {"price with margin edit clears the order margin",
+        // 12,345 shows as 12,35, and two of those are 24,70 (not 2 x 12,345 = 24,69).
+        {"price with margin edit clears the order margin, priced as shown",
          gridRow("2", "10,00", "12,345", "0", "0", "0"),
          5,
          false,
@@ -165,11 +166,67 @@ TEST(NewOrderRulesTest, RecalculatesTheRowByTheEditedColumn) {
          RowRecalc::Done,
          "2,000",
          "12,35",
-         "24,69",
+         "24,70",
          "0,00",
-         "24,69",
+         "24,70",
          0,
          5},
+        // 1,2345 shows as 1,235: 1,235 x 100,00 = 123,50 (not 1,2345 x 100,00 = 123,45).
+        {"a quantity typed with more decimals than shown is priced as shown",
+         gridRow("1,2345", "100,00", "100,00", "0", "0", "0"),
+         2,
+         false,
+         {0, 0, 0, 0},
+         RowRecalc::Done,
+         "1,235",
+         "100,00",
+         "123,50",
+         "0,00",
+         "123,50",
+         0,
+         0},
+        // 100,005 shows as 100,01, whose 10 % off is 90,009 (not 100,005 x 0,9 = 90,0045).
+        {"a sum before discount typed with more decimals counts as shown",
+         gridRow("3", "10,00", "0", "100,005", "10,00", "0"),
+         6,
+         false,
+         {10, 5, 0, 0},
+         RowRecalc::Done,
+         "3,000",
+         "33,34",
+         "100,01",
+         "10,00",
+         "90,01",
+         10,
+         5},
+        // 15,555 shows as 15,56: 200,00 x 0,8444 = 168,88 (not 200,00 x 0,84445 = 168,89).
+        {"a discount typed with more decimals counts as shown",
+         gridRow("2", "10,00", "100,00", "200,00", "15,555", "0"),
+         7,
+         false,
+         {10, 5, 0, 0},
+         RowRecalc::Done,
+         "2,000",
+         "100,00",
+         "200,00",
+         "15,56",
+         "168,88",
+         10,
+         0},
+        // 0,505 shows as 0,51 of 1,00: 49 % off (not the 49,50 % of 0,505).
+        {"a sum typed with more decimals gives the discount of the sum shown",
+         gridRow("1", "1,00", "1,00", "1,00", "0", "0,505"),
+         9,
+         false,
+         {10, 5, 0, 0},
+         RowRecalc::Done,
+         "1,000",
+         "1,00",
+         "1,00",
+         "49,00",
+         "0,51",
+         10,
+         0},
         {"sum edit gives the price",
          gridRow("3", "10,00", "0", "100,00", "10,00", "0"),
          6,
@@ -570,12 +627,43 @@ TEST(NewOrderRulesTest, AnOrderStoredWithoutTheShownCellsAddsUpToTheTotalItStore
          388.29,
          "388,29",
          {f, QStringLiteral("291,14")}},
-        {"a row stored with its cells keeps them",
+        // One row read as old rounds by half a kopiyka at most: the other kopiyka is not its own.
+        {"a row stored with its cells keeps them, and one row alone gives no kopiyka",
          {kept, nearer},
          {},
          194.24,
-         "194,24",
-         {f, QStringLiteral("97,09")}},
+         "194,25",
+         {f, n}},
+        {"four rows give two kopiykas, one each",
+         {farther, farther, farther, farther},
+         {},
+         388.58,
+         "388,58",
+         {QStringLiteral("97,14"), QStringLiteral("97,14"), f, f}},
+        {"three kopiykas of four rows are more than their rounding",
+         {farther, farther, farther, farther},
+         {},
+         388.57,
+         "388,60",
+         {f, f, f, f}},
+        // 666,68 typed at 33,33 % off 1000,00 (666,70 unrounded) beside three rows without a
+        // discount: the two kopiykas the total asks for would move that one row by both.
+        {"a row gives one kopiyka at most",
+         {storedWithoutShownCells(1, 1000, 33.33, 666.68), storedWithoutShownCells(2, 10, 0, 10),
+          storedWithoutShownCells(3, 10, 0, 10), storedWithoutShownCells(4, 10, 0, 10)},
+         {},
+         696.7,
+         "696,68",
+         {QStringLiteral("666,68"), QStringLiteral("10,00"), QStringLiteral("10,00"),
+          QStringLiteral("10,00")}},
+        // 77777,77 typed at 22,22 % off 100000,00 leaves 77780,00 unrounded, which the older
+        // program's "Всього" counted: 2,23 UAH that no rounding explains.
+        {"a sum typed over moves no further than rounding explains",
+         {storedWithoutShownCells(1, 100000, 22.22, 77777.77)},
+         {},
+         77780,
+         "77777,77",
+         {QStringLiteral("77777,77")}},
         {"an installation that rounds past the stored total",
          {farther, nearer},
          {0, 0, 10, 0},
@@ -610,6 +698,19 @@ TEST(NewOrderRulesTest, AnOrderStoredWithoutTheShownCellsAddsUpToTheTotalItStore
     }
     // Without a stored total the rows are as each reads.
     EXPECT_EQ(sums(loadedOrderRows({farther, nearer}, {}, std::nullopt)), QStringList({f, n}));
+}
+
+// A quantity is judged as the window shows it, with three decimals: one that shows as 0,000 or as
+// 100000,000 is refused as those are.
+TEST(NewOrderRulesTest, AQuantityIsJudgedAsShown) {
+    const struct {
+        const char* typed;
+        bool refused;
+    } cases[] = {
+        {"0,0004", true}, {"0,0005", false}, {"1,2345", false}, {"99999,999", false}, {"99999,9996", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(itemValueRefusal(1, colQuantity, QString::fromUtf8(c.typed)).has_value(), c.refused)
+            << c.typed;
 }
 
 TEST(NewOrderRulesTest, ProductNameOfItem) {

@@ -11,6 +11,7 @@
 #include "shell/window/Windows.h"
 #include "tests/orders/OrderWindowSupport.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/WindowFit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -207,6 +208,19 @@ TEST_F(NewOrderTest, EveryHeaderAndNumberOfTheGridShowsWhole) {
     }
     EXPECT_LE(total, grid->viewport()->width()) << "the last column is not pushed out of sight";
     EXPECT_GE(grid->columnWidth(colName), grid->viewport()->width() / 4);
+}
+
+// Each box of the discount group shows whole the widest value its filter takes.
+TEST_F(NewOrderTest, EveryDiscountBoxShowsTheWidestValueItTakes) {
+    TfrmNewOrder* window = openOrder(QStringLiteral("new"));
+    ASSERT_NE(window, nullptr);
+    flushEvents();
+    const std::pair<QLineEdit*, QString> boxes[] = {{window->edtDiscount, QStringLiteral("99,9")},
+                                                    {window->edtMargin, QStringLiteral("999,9")},
+                                                    {window->edtInstall, QStringLiteral("99,9")},
+                                                    {window->edtInstallSum, QStringLiteral("999999,99")}};
+    for (const auto& [box, widest] : boxes)
+        EXPECT_EQ(lineEditShortBy(box, widest), QString()) << box->objectName().toStdString();
 }
 
 // Two seats on one order: the window's save finds the other seat's save and writes nothing,

@@ -16,10 +16,12 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QStringList>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -523,6 +525,41 @@ TEST_F(RestoreMdiChildTest, ShownChildIsWholeAndInsideTheArea) {
         else
             EXPECT_EQ(frame->pos(), QPoint(0, 0)) << c.name;
     }
+}
+
+// A window of fixed size cannot be maximised: its frame has no maximise button or menu entry, a
+// double click on its title leaves it as it is, and so does the area when it is activated after a
+// maximised child.
+TEST_F(RestoreMdiChildTest, AWindowOfFixedSizeCannotBeMaximised) {
+    QMdiSubWindow* list = addChild(u"Журнал"_s, QRect(0, 0, 700, 415));
+    auto* order = new QWidget;
+    order->setWindowTitle(u"Нове замовлення"_s);
+    order->setFixedSize(900, 490);
+    QMdiSubWindow* frame = ShowMdiChild(order);
+    ASSERT_NE(frame, nullptr);
+    const QSize size = frame->size();
+    const QPoint place = frame->pos();
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(frame->windowFlags() & Qt::WindowCloseButtonHint);
+    for (const QAction* entry : frame->systemMenu()->actions()) {
+        if (entry->text().contains(u"Maximize"_s)) {
+            EXPECT_FALSE(entry->isVisible() && entry->isEnabled());
+        }
+    }
+
+    const QPoint title(frame->width() / 2, frame->contentsMargins().top() / 2);
+    QTest::mouseDClick(frame, Qt::LeftButton, {}, title);
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_EQ(frame->size(), size);
+
+    area->setActiveSubWindow(list);
+    list->showMaximized();
+    area->setActiveSubWindow(frame);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_EQ(frame->size(), size);
+    EXPECT_EQ(frame->pos(), place);
 }
 
 // An ordinary window that has no place of its own opens in the middle of the main window; one

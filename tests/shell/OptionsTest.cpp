@@ -7,7 +7,9 @@
 #include "shell/SecretText.h"
 #include "shell/helpers.h"
 #include "tests/support/DataModuleFixture.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/WindowFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -106,7 +108,7 @@ TEST_F(OptionsTest, ShowsTheStoredSettings) {
     open();
 
     EXPECT_EQ(form->windowTitle(), u"Параметри"_s);
-    EXPECT_EQ(form->size(), QSize(400, 350));
+    EXPECT_EQ(form->size(), QSize(430, 350)); // wide enough for a six-digit discount beside the currency
     EXPECT_EQ(form->pcOptions->count(), 4);
     EXPECT_EQ(form->edtBaseDiscount->text(), u"0,00"_s);
     EXPECT_EQ(form->edtBaseMargin->text(), u"20,00"_s);
@@ -196,7 +198,7 @@ TEST_F(OptionsTest, SavesEveryValueOnYes) {
 
     ASSERT_TRUE(closeWith({win::mbYes}));
 
-    EXPECT_EQ(env.dialogs().texts(), QStringList{u"Зберегти зміни"_s});
+    EXPECT_EQ(env.dialogs().texts(), QStringList{u"Зберегти зміни?"_s});
     const win::MessageRequest& question = env.dialogs().messages().first();
     EXPECT_EQ(question.title, u"Вихід"_s);
     EXPECT_EQ(question.buttons, win::mbYes | win::mbNo | win::mbCancel);
@@ -251,7 +253,7 @@ TEST_F(OptionsTest, NoClosesWithoutSavingAndCancelKeepsTheWindow) {
     form->bbClose->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(form.isNull());
-    EXPECT_EQ(env.dialogs().texts(), QStringList{u"Зберегти зміни"_s});
+    EXPECT_EQ(env.dialogs().texts(), QStringList{u"Зберегти зміни?"_s});
     env.dialogs().answer(win::mbNo);
     form->bbOK->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -367,6 +369,23 @@ TEST_F(OptionsTest, DecimalBoxesFilterTypedKeys) {
         type(box, c.keys);
         EXPECT_EQ(box->text(), QString::fromUtf8(c.after)) << c.name;
     }
+}
+
+// Each decimal box shows whole the widest value its filter takes, six whole digits and two
+// decimals, and so a stored 123456 ("123456,00").
+TEST_F(OptionsTest, EveryDecimalBoxShowsTheWidestValueItTakes) {
+    data = std::make_unique<DataModuleFixture>();
+    data->database().exec(u"UPDATE options SET optValue = '123456' WHERE optName = 'Base discount'"_s);
+    form = new TfrmOptions;
+    frmOptions = form;
+    form->show();
+    form->pcOptions->setCurrentWidget(form->tsFinancial);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->edtBaseDiscount->text(), u"123456,00"_s);
+    for (QLineEdit* box : {form->edtBaseDiscount, form->edtBaseInstall, form->edtBaseMargin,
+                           form->edtBrevaskDiscount, form->edtQuelmoDiscount, form->edtBrevaskIndDiscount,
+                           form->edtGdAddDiscount, form->edtRollerShutterDiscount, form->edtMotorDiscount})
+        EXPECT_EQ(lineEditShortBy(box, u"999999,99"_s), QString()) << box->objectName().toStdString();
 }
 
 TEST_F(OptionsTest, FolderAndClientButtonsFillTheirBoxes) {

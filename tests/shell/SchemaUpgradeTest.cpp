@@ -16,7 +16,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The definitions of the columns the step looks after, as the database's catalogue holds them
-// (type, length, scale, NOT NULL), and the key of updateMark: one line each, sorted.
+// (type, length, scale, NOT NULL), and the keys of updateMark and databaseIdentity: one line each,
+// sorted.
 QStringList definitions(TIBDatabase& db) {
     TIBTransaction transaction;
     transaction.DefaultDatabase = &db;
@@ -25,11 +26,12 @@ QStringList definitions(TIBDatabase& db) {
         u"SELECT TRIM(rf.RDB$RELATION_NAME) || '.' || TRIM(rf.RDB$FIELD_NAME) || ' ' || f.RDB$FIELD_TYPE"
         " || ' ' || f.RDB$FIELD_LENGTH || ' ' || COALESCE(f.RDB$FIELD_SCALE, 0) || ' ' ||"
         " COALESCE(rf.RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f"
-        " ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE WHERE rf.RDB$RELATION_NAME = 'UPDATEMARK'"
-        " OR rf.RDB$FIELD_NAME IN ('ODITEMMARGINPRICE', 'ODITEMFULLCOST')"
+        " ON f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE WHERE rf.RDB$RELATION_NAME IN ('UPDATEMARK', "
+        "'DATABASEIDENTITY') OR rf.RDB$FIELD_NAME IN ('ODITEMMARGINPRICE', 'ODITEMFULLCOST')"
         " UNION ALL SELECT 'key ' || TRIM(c.RDB$RELATION_NAME) || ' ' || TRIM(s.RDB$FIELD_NAME)"
         " FROM RDB$RELATION_CONSTRAINTS c JOIN RDB$INDEX_SEGMENTS s ON s.RDB$INDEX_NAME = c.RDB$INDEX_NAME"
-        " WHERE c.RDB$RELATION_NAME = 'UPDATEMARK' AND c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"_s);
+        " WHERE c.RDB$RELATION_NAME IN ('UPDATEMARK', 'DATABASEIDENTITY') AND"
+        " c.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"_s);
     q.Open();
     QStringList lines;
     for (; !q.Eof(); q.Next())
@@ -79,7 +81,7 @@ TEST(SchemaUpgrade, AnOlderDatabaseGetsWhatItLacksAsTheSchemaScriptsDefineItAndK
         DataModuleFixture fresh;
         made = definitions(dm->db);
     }
-    ASSERT_EQ(made.size(), 10) << made.join(u"\n"_s).toStdString();
+    ASSERT_EQ(made.size(), 13) << made.join(u"\n"_s).toStdString();
     const struct {
         const char* name;
         QStringList dropped;
@@ -89,6 +91,9 @@ TEST(SchemaUpgrade, AnOlderDatabaseGetsWhatItLacksAsTheSchemaScriptsDefineItAndK
         {"the mark's table", {DroppedMark}},
         // A mark table an older program made, before computers were told apart by installation.
         {"the mark's installation column", {u"ALTER TABLE updateMark DROP umInstallation"_s}},
+        // And before they were told apart by machine.
+        {"the mark's machine column", {u"ALTER TABLE updateMark DROP umMachine"_s}},
+        {"the database's identity table", {u"DROP TABLE databaseIdentity"_s}},
         {"all of it", DroppedColumns + QStringList{DroppedMark}},
     };
     for (const auto& c : cases) {
@@ -112,6 +117,25 @@ TEST(SchemaUpgrade, AnOlderDatabaseGetsWhatItLacksAsTheSchemaScriptsDefineItAndK
         EXPECT_TRUE(bringSchemaUpToDate().isEmpty()) << c.name;
         EXPECT_TRUE(again.changes().isEmpty()) << c.name << ": the second start changes nothing";
     }
+}
+
+TEST(SchemaUpgrade, ADatabaseWithoutTheOrderRowsTableIsNotThisProgramsAndIsLeftAsItIs) {
+    // Another program's database picked by mistake: no orders and no mark of ours.
+    DataModuleFixture data;
+    data.database().exec({u"DROP TABLE orderDetail"_s, DroppedMark});
+    const StatementLog log;
+    const SchemaGaps gaps = bringSchemaUpToDate();
+    EXPECT_TRUE(log.changes().isEmpty()) << log.changes().join(u"\n"_s).toStdString();
+    EXPECT_EQ(gaps.tables, QStringList({u"orderDetail"_s, u"updateMark"_s}));
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ORDERDETAIL'"_s), 0);
+    const QString text = schemaGapsText(gaps);
+    EXPECT_TRUE(
+        text.startsWith(u"У базі даних немає того, що потрібно цій версії Orvenix: таблиці orderDetail, "
+                        "таблиці updateMark."_s))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"це не база даних Orvenix"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Виберіть у вікні «Запуск Orvenix» файл бази даних Orvenix."_s))
+        << text.toStdString();
 }
 
 TEST(SchemaUpgrade, WhatAnotherComputerAddedMeanwhileCountsAsAdded) {

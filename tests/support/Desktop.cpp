@@ -287,6 +287,60 @@ void Desktop::click(const QString& window, int x, int y) const {
     QThread::msleep(300);
 }
 
+QRect Desktop::areaOf(const QString& window) const {
+    // xwininfo says where the window is on the screen (xdotool adds its frame's offset twice).
+    const QString said =
+        QString::fromLatin1(tool(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}, 5000));
+    const auto value = [&said](const char* name) {
+        const QRegularExpression line(QStringLiteral("^\\s*%1:\\s*(-?\\d+)").arg(QString::fromLatin1(name)),
+                                      QRegularExpression::MultilineOption);
+        return line.match(said).captured(1).toInt();
+    };
+    return {value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")};
+}
+
+QRect Desktop::frameOf(const QString& window) const {
+    // "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 20, 4": left, right, top, bottom.
+    const QString said = QString::fromLatin1(
+        tool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")},
+             5000));
+    const QStringList sides = said.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QRect area = areaOf(window);
+    if (sides.size() != 4)
+        return area;
+    return area.marginsAdded(QMargins(sides[0].trimmed().toInt(), sides[2].trimmed().toInt(),
+                                      sides[1].trimmed().toInt(), sides[3].trimmed().toInt()));
+}
+
+QRect Desktop::screen() const {
+    // "1280 900"
+    const QStringList size = run({QStringLiteral("getdisplaygeometry")}).split(QLatin1Char(' '));
+    return size.size() == 2 ? QRect(0, 0, size[0].toInt(), size[1].toInt()) : QRect();
+}
+
+void Desktop::drag(const QPoint& from, const QPoint& to) const {
+    run({QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+         QStringLiteral("mousedown"), QStringLiteral("1")});
+    QThread::msleep(200);
+    // On its way in steps, as a hand moves it.
+    for (int step = 1; step <= 4; ++step) {
+        const QPoint at = from + (to - from) * step / 4;
+        run({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+        QThread::msleep(100);
+    }
+    run({QStringLiteral("mouseup"), QStringLiteral("1")});
+    QThread::msleep(500);
+}
+
+void Desktop::doubleClick(const QPoint& at) const {
+    // The pointer comes to rest first, so that both clicks land on what is under it.
+    run({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    QThread::msleep(300);
+    run({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+         QStringLiteral("100"), QStringLiteral("1")});
+    QThread::msleep(1000);
+}
+
 QList<qulonglong> Desktop::stacking() const {
     // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400005, 0x400023"
     const QString said = QString::fromLatin1(

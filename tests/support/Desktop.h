@@ -11,7 +11,9 @@
 //     const QString login = desktop.waitForWindow("Запуск Orvenix");
 //     ASSERT_FALSE(login.isEmpty()) << desktop.titles();
 #include <QList>
+#include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -57,6 +59,16 @@ public:
     void type(const QString& text) const;
     // A click at a point of the window (its own coordinates).
     void click(const QString& window, int x, int y) const;
+
+    // Where the window manager draws the window, its frame (title bar and edges) included, in the
+    // screen's coordinates; the window's own area alone without its frame.
+    QRect frameOf(const QString& window) const;
+    QRect areaOf(const QString& window) const;
+    // The whole screen, as the display has it.
+    QRect screen() const;
+    // Presses the pointer at a point of the screen and lets it go at another, as a drag does.
+    void drag(const QPoint& from, const QPoint& to) const;
+    void doubleClick(const QPoint& at) const;
 
     // The window manager's stacking order, the bottom window first.
     QList<qulonglong> stacking() const;

@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QToolTip>
 #include <QWindow>
@@ -153,6 +154,24 @@ QString comboShortBy(QComboBox* combo, const QString& text) {
     }
     return needed > room ? QStringLiteral("needs %1 px, the box shows %2").arg(needed).arg(room) : QString();
 }
+
+} // namespace
+
+QString lineEditShortBy(const QLineEdit* box, const QString& text) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QMargins margins = box->textMargins();
+    // A line edit keeps 2 px on either side of its text inside the contents its style gives it.
+    const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() -
+                     margins.left() - margins.right() - 4;
+    const int needed = box->fontMetrics().horizontalAdvance(text);
+    return needed > room ? QStringLiteral("needs %1 px, the box shows %2").arg(needed).arg(room) : QString();
+}
+
+namespace {
 
 // Whether pointing at the box shows the text whole while the box shows it. The box shows it for
 // the look only, without a word to the window, and then what it showed before.

@@ -25,5 +25,10 @@ inline constexpr int CrowdingPixels = 6;
 
 QStringList windowFaults(QWidget* window);
 
+class QLineEdit;
+// Why the box cannot show text whole in the room its style gives text ("needs N px, the box shows
+// M px"); empty when it can.
+QString lineEditShortBy(const QLineEdit* box, const QString& text);
+
 // windowFaults with every page of every tab control brought forward in turn (onEveryPage).
 QStringList windowFaultsOnEveryPage(QWidget* window);

@@ -20,6 +20,7 @@
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace updater;
 
@@ -415,4 +416,45 @@ TEST_F(Updater, WindowRecordsAFailedUpdateForTheProgramAndStartsTheOldOne) {
     TfrmMain again({QStringLiteral("update")}, places);
     ASSERT_TRUE(waitForFile(env.appDir() + QStringLiteral("/started")));
     EXPECT_EQ(win::readUpdateOutcome(places.dataFolder).state, win::UpdateOutcome::State::None);
+}
+
+TEST_F(Updater, AnOlderUpdatersPlainFailureAfterAProgramAloneReadsAsTheProgramNotPutInPlace) {
+    // An updater of before the program alone writes its "failed" over the whole record.
+    const auto olderUpdaterFails = [&] {
+        writeFile(win::updateOutcomeFile(places.dataFolder), "failed\nCannot replace the program\n");
+    };
+    struct HandOver {
+        const char* name;
+        std::vector<win::UpdateOutcome::State> records; // written by the program, in order
+        win::UpdateOutcome::State read;
+    };
+    const HandOver cases[] = {
+        {"a program alone",
+         {win::UpdateOutcome::State::ProgramPending},
+         win::UpdateOutcome::State::ProgramFailed},
+        {"an update of the database",
+         {win::UpdateOutcome::State::Pending},
+         win::UpdateOutcome::State::Failed},
+        {"an update of the database after a program alone",
+         {win::UpdateOutcome::State::ProgramPending, win::UpdateOutcome::State::Applying,
+          win::UpdateOutcome::State::Pending},
+         win::UpdateOutcome::State::Failed},
+    };
+    for (const HandOver& c : cases) {
+        win::clearUpdateOutcome(places.dataFolder);
+        for (const win::UpdateOutcome::State state : c.records) {
+            win::UpdateOutcome record;
+            record.state = state;
+            record.database = QStringLiteral("localhost:/srv/dealer.fdb");
+            ASSERT_TRUE(win::writeUpdateOutcome(places.dataFolder, record)) << c.name;
+        }
+        olderUpdaterFails();
+        const win::UpdateOutcome outcome = win::readUpdateOutcome(places.dataFolder);
+        EXPECT_EQ(outcome.state, c.read) << c.name;
+        EXPECT_EQ(outcome.reason, QStringLiteral("Cannot replace the program")) << c.name;
+    }
+    // Once read and cleared, nothing of it is left to mislead a later record.
+    win::clearUpdateOutcome(places.dataFolder);
+    olderUpdaterFails();
+    EXPECT_EQ(win::readUpdateOutcome(places.dataFolder).state, win::UpdateOutcome::State::Failed);
 }
