@@ -95,7 +95,7 @@ RecordStamp readTableStamp(const QString& sql, const QString& slatCode) {
     q.SQL.Add(sql);
     if (sql.contains(QStringLiteral(":slat")))
         q.ParamByName(QStringLiteral("slat")).AsString(slatCode);
-    q.Open();
+    q.OpenHashingRows();
     RecordStamp stamp;
     stamp.add(q);
     return stamp;

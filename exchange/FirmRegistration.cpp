@@ -45,10 +45,14 @@ FirmRecord firmFromRow(TIBQuery& q) {
             q.FieldByName(QStringLiteral("fMobile")).AsString()};
 }
 
-void runFirmsQuery(TIBQuery& q) {
+// forStamp: with the rows' hashes, for a stamp of them.
+void runFirmsQuery(TIBQuery& q, bool forStamp = false) {
     q.SQL.Clear();
     q.SQL.Add(QStringLiteral("SELECT * FROM firms"));
-    q.Open();
+    if (forStamp)
+        q.OpenHashingRows();
+    else
+        q.Open();
 }
 
 FirmRegRequest requestFromRow(TIBQuery& q) {
@@ -179,7 +183,7 @@ std::vector<FirmRecord> readFirms() {
 
 RecordStamp readFirmStamp() {
     TIBQuery& q = dm->q3;
-    runFirmsQuery(q);
+    runFirmsQuery(q, true);
     RecordStamp stamp;
     stamp.add(q);
     return stamp;

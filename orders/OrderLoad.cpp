@@ -119,7 +119,10 @@ std::optional<StoredOrderHeader> loadOrderHeader(int orderId, RecordStamp* stamp
                                         " left join clients a on a.cId = o.orAuthor"
                                         " where o.orId = :id"));
     query.ParamByName(QStringLiteral("id")).AsString(QString::number(orderId));
-    query.Open();
+    if (stamp != nullptr)
+        query.OpenHashingRows(HeaderStampColumnCount);
+    else
+        query.Open();
     if (query.Eof())
         return std::nullopt;
     StoredOrderHeader header;
@@ -143,7 +146,7 @@ std::optional<StoredOrderHeader> loadOrderHeader(int orderId, RecordStamp* stamp
     header.madeHere = madeHere(query);
     header.supplierInstallation = supplierFirm(query);
     if (stamp != nullptr)
-        stamp->add(query, HeaderStampColumnCount);
+        stamp->add(query);
     return header;
 }
 
@@ -249,11 +252,25 @@ const QString ItemLinesSql =
 // All slots of the order in one text, as "item slot length value" for each, a blank between, in
 // item and slot order (so that the stamp of the same slots stays the same); a slot without a
 // value has the length -1 and an empty text.
-const QString ItemSlotsSql = QStringLiteral(
+const QString ItemSlotsTextSql = QStringLiteral(
     "select list(fdItemNumber || ' ' || fdNumber || ' ' || coalesce(char_length(fdValue), -1) || ' '"
     " || coalesce(fdValue, ''), ' ')"
     " from (select fdItemNumber, fdNumber, fdValue from formDetail where fdOrder = :id"
     " order by fdItemNumber, fdNumber)");
+const QString ItemSlotRowsSql =
+    QStringLiteral("select fdItemNumber, fdNumber, fdValue from formDetail where fdOrder = :id");
+
+// How the order window reads all slots of an order, and a save reads them again for the stamp: on
+// a server as ItemSlotsTextSql's text (some hundred slots an item would otherwise come in many
+// fetches, each a round trip); the embedded engine hands rows over for nothing, and building the
+// text would cost more than reading them.
+bool loadsSlotsAsText() {
+    return connectsToServer(dm->db.DatabaseName);
+}
+
+const QString& loadedSlotsSql() {
+    return loadsSlotsAsText() ? ItemSlotsTextSql : ItemSlotRowsSql;
+}
 
 } // namespace
 
@@ -288,16 +305,33 @@ namespace {
 TIBQuery& openItemRows(const QString& sql, int orderId, RecordStamp* stamp) {
     TIBQuery& query = run(dm->q1, sql);
     query.ParamByName(QStringLiteral("id")).AsInteger(orderId);
-    query.Open();
-    if (stamp != nullptr)
+    if (stamp != nullptr) {
+        query.OpenHashingRows();
         stamp->add(query);
+    } else {
+        query.Open();
+    }
     return query;
+}
+
+std::vector<StoredSlot> loadSlots(int orderId, RecordStamp* stamp) {
+    TIBQuery& query = openItemRows(loadedSlotsSql(), orderId, stamp);
+    if (loadsSlotsAsText())
+        return storedSlotsOf(query.Fields(0).AsString());
+    std::vector<StoredSlot> slots;
+    slots.reserve(size_t(query.RecordCount()));
+    for (; !query.Eof(); query.Next()) {
+        const TField& value = query.Fields(2);
+        slots.push_back({int(query.Fields(0).AsInteger()), int(query.Fields(1).AsInteger()), value.AsString(),
+                         value.IsNull()});
+    }
+    return slots;
 }
 
 } // namespace
 
-std::vector<StoredSlot> readStoredSlots(int orderId, RecordStamp* stamp) {
-    return storedSlotsOf(openItemRows(ItemSlotsSql, orderId, stamp).Fields(0).AsString());
+std::vector<StoredSlot> readStoredSlots(int orderId) {
+    return storedSlotsOf(openItemRows(ItemSlotsTextSql, orderId, nullptr).Fields(0).AsString());
 }
 
 RecordStamp readOrderStamp(int orderId) {
@@ -312,7 +346,7 @@ RecordStamp readOrderStamp(int orderId) {
 }
 
 void LockedOrder::addItemsStamp(int orderId) {
-    for (const QString& sql : {ItemDetailsSql, ItemLinesSql, ItemSlotsSql})
+    for (const QString& sql : {ItemDetailsSql, ItemLinesSql, loadedSlotsSql()})
         openItemRows(sql, orderId, &stamp);
 }
 
@@ -322,14 +356,14 @@ std::optional<LockedOrder> lockOrderForSave(int orderId) {
         run(dm->q1, QStringLiteral("select ") + HeaderStampColumns + QStringLiteral(", orState, orAuthor, ") +
                         FirmColumns + QStringLiteral(" from orders where orId = :id with lock"));
     query.ParamByName(QStringLiteral("id")).AsInteger(orderId);
-    query.Open();
+    query.OpenHashingRows(HeaderStampColumnCount);
     if (query.Eof())
         return std::nullopt;
     LockedOrder order;
     order.state = int(query.FieldByName(QStringLiteral("orState")).AsInteger());
     order.madeHere = madeHere(query);
     order.supplierInstallation = supplierFirm(query);
-    order.stamp.add(query, HeaderStampColumnCount);
+    order.stamp.add(query);
     return order;
 }
 
@@ -406,7 +440,7 @@ void loadOrderItems(int orderId, const OrderHeaderValues& shown, OrderDocument& 
         buffers->setLine(place, std::move(line));
     }
 
-    for (const StoredSlot& slot : readStoredSlots(orderId, stamp)) {
+    for (const StoredSlot& slot : loadSlots(orderId, stamp)) {
         const auto item = items.find(slot.item);
         if (item != items.end() && !slot.null)
             item->second.buffers.setFormDetail(slot.slot, slot.value);

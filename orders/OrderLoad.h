@@ -95,8 +95,8 @@ struct StoredSlot {
 };
 // Every form-detail slot of the order in item and slot order, read in one statement as one text
 // (some hundred slots an item would otherwise come in many fetches, each a round trip to a
-// server). With a stamp, the text is added to it as loadOrderItems adds it.
-std::vector<StoredSlot> readStoredSlots(int orderId, RecordStamp* stamp = nullptr);
+// server), for the workbooks.
+std::vector<StoredSlot> readStoredSlots(int orderId);
 // The slots of that text, "item slot length value" each with a blank between (a slot without a
 // value has the length -1), in its order; none of a text cut short.
 std::vector<StoredSlot> storedSlotsOf(const QString& text);

@@ -153,30 +153,27 @@ private:
     RowBlocks m_blocks;
 };
 
-// The product ids of the items' names (GetProductId), from one read of the products table at the
-// first item: a lookup of each product's name would cost a round trip each on a server.
+// The product ids of the items' names (GetProductId), read in one statement for the products the
+// order's items name: a lookup of each item would cost a round trip each on a server, and the whole
+// products table grows with the catalogue.
 class ProductIds {
 public:
-    int of(const QString& itemName) {
-        if (!m_read)
-            read();
+    explicit ProductIds(const OrderDocument& items) {
+        QList<QVariant> names;
+        for (int number = 1; number <= items.itemCount(); ++number)
+            names << productNameOf(items.row(number)[colName]);
+        selectByKeys(dm->q1, QStringLiteral("select prName, prId from products where prName in (%1)"), names,
+                     [this](const TIBQuery& product) {
+                         const QString name = comparedText(product.Fields(0).AsString()).toString();
+                         if (!m_ids.contains(name)) // the first of a name, as a lookup finds it
+                             m_ids.insert(name, int(product.Fields(1).AsInteger()));
+                     });
+    }
+    int of(const QString& itemName) const {
         return m_ids.value(comparedText(productNameOf(itemName)).toString(), 0);
     }
 
 private:
-    void read() {
-        m_read = true;
-        TIBQuery& query = dm->q1;
-        query.SQL.Clear();
-        query.SQL.Add(QStringLiteral("select prName, prId from products where prName is not null"));
-        query.Open();
-        for (; !query.Eof(); query.Next()) {
-            const QString name = comparedText(query.Fields(0).AsString()).toString();
-            if (!m_ids.contains(name)) // the first of a name, as a lookup finds it
-                m_ids.insert(name, int(query.Fields(1).AsInteger()));
-        }
-    }
-    bool m_read = false;
     QHash<QString, int> m_ids;
 };
 
@@ -187,25 +184,23 @@ struct ItemWriters {
     TableWriter<SlotRow> slot;
     ProductIds productIds;
 
-    explicit ItemWriters(bool upsert)
+    ItemWriters(bool upsert, const OrderDocument& items)
         : detail(dm->q2, QStringLiteral("orderDetail"), DetailColumns, upsert,
                  {QStringLiteral("odOrder"), QStringLiteral("odItemNumber")}),
-          line(dm->q3, QStringLiteral("orderCalc"), LineColumns, upsert,
-               {QStringLiteral("orCalcOrder"), QStringLiteral("orCalcItemNumber"),
-                QStringLiteral("orCalcNumber")}),
-          // Slots are keyed by their place alone: an edit removes the order's slots first (see
-          // updateHeaderAndRemoveStoredItems) and inserts them anew, which fits more rows to a block.
-          slot(dm->q4, QStringLiteral("formDetail"), SlotColumns, false, {}) {}
+          // Lines and slots are inserted anew: an edit removes the order's lines and slots first (see
+          // updateHeaderAndRemoveStoredItems). No index holds a line's item and place, so a write
+          // matching them would read every line of the order for each line; and a plain insert
+          // fits more rows to a block.
+          line(dm->q3, QStringLiteral("orderCalc"), LineColumns, false, {}),
+          slot(dm->q4, QStringLiteral("formDetail"), SlotColumns, false, {}), productIds(items) {}
 
-    // Adds item `number` of the order with its lines and all its slots; returns its line count.
-    int add(int orderId, int number, const OrderGridRow& row, const ItemBuffers& buffers) {
+    // Adds item `number` of the order with its lines and all its slots.
+    void add(int orderId, int number, const OrderGridRow& row, const ItemBuffers& buffers) {
         detail.add({orderId, number, productIds.of(row[colName]), row, buffers});
-        const std::vector<TOrderCalcLine> lines = storedLines(buffers);
-        for (const TOrderCalcLine& each : lines)
+        for (const TOrderCalcLine& each : storedLines(buffers))
             line.add({orderId, number, each});
         for (int place = 1; place < MaxFormDetails; ++place)
             slot.add({orderId, number, place, buffers.formDetail(place)});
-        return int(lines.size());
     }
     void flush() {
         detail.flush();
@@ -246,14 +241,14 @@ void insertOrder(const OrderHeaderToSave& header, const OrderDocument& items) {
     query.ParamByName(QStringLiteral("author")).AsInteger(GetFirmId());
     order.exec();
 
-    ItemWriters writers(false);
+    ItemWriters writers(false, items);
     for (int number = 1; number <= items.itemCount(); ++number)
         writers.add(header.id, number, items.row(number), items.buffers(number));
     writers.flush();
 }
 
-// The edit's header, and before its rows are written the order's slots and its items and their
-// lines beyond `count` items, in one statement. The body names the block's variables quoted, so
+// The edit's header, and before its rows are written the order's lines and slots and its items
+// beyond `count` items, in one statement. The body names the block's variables quoted, so
 // that only the declared ones are parameters.
 void updateHeaderAndRemoveStoredItems(const OrderHeaderToSave& header, int count) {
     Statement update(
@@ -270,10 +265,9 @@ void updateHeaderAndRemoveStoredItems(const OrderHeaderToSave& header, int count
             " orInstallSum = :\"INSTALLSUM\", orDetail = :\"DETAIL\", orCurrency = :\"CURRENCY\","
             " orUser = :\"USERID\" where orId = :\"ID\";"
             " delete from formDetail where fdOrder = :\"ID\";"
+            " delete from orderCalc where orCalcOrder = :\"ID\";"
             " delete from orderDetail where odOrder = :\"ID\""
-            " and odItemNumber not between 1 and :\"ITEMCOUNT\";"
-            " delete from orderCalc where orCalcOrder = :\"ID\""
-            " and orCalcItemNumber not between 1 and :\"ITEMCOUNT\"; end"),
+            " and odItemNumber not between 1 and :\"ITEMCOUNT\"; end"),
         {});
     bindHeader(update, header);
     update.query().ParamByName(QStringLiteral("count")).AsInteger(count);
@@ -299,21 +293,10 @@ SaveOutcome updateOrder(const OrderHeaderToSave& header, const OrderDocument& it
 
     updateHeaderAndRemoveStoredItems(header, items.itemCount());
 
-    ItemWriters writers(true);
-    // The lines of each item beyond those it has now.
-    RowBlocks removeLines(
-        dm->q1, batched(),
-        {{QStringLiteral("orderId"), Integer},
-         {QStringLiteral("item"), Integer},
-         {QStringLiteral("count"), Integer}},
-        QStringLiteral("delete from orderCalc where orCalcOrder = %1 and orCalcItemNumber = %2"
-                       " and orCalcNumber not between 1 and %3"));
-    for (int number = 1; number <= items.itemCount(); ++number) {
-        const int lines = writers.add(header.id, number, items.row(number), items.buffers(number));
-        removeLines.add({header.id, number, lines});
-    }
+    ItemWriters writers(true, items);
+    for (int number = 1; number <= items.itemCount(); ++number)
+        writers.add(header.id, number, items.row(number), items.buffers(number));
     writers.flush();
-    removeLines.flush();
     itemsWritten = true;
     return SaveOutcome::Saved;
 }

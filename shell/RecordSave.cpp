@@ -4,53 +4,30 @@
 #include "platform/win/CodePage.h"
 #include "shell/dmProg.h"
 
-#include <QCryptographicHash>
-#include <QDataStream>
-#include <QIODevice>
-#include <algorithm>
+#include <QHash>
 #include <iostream>
-#include <vector>
 
-namespace {
-
-// One value as bytes that differ whenever the value does: its type, then the value itself
-// (a double bit for bit, so 94,765 and 94,77 never meet).
-void appendValue(QDataStream& out, const QVariant& value) {
-    out << qint32(value.isNull() ? -1 : value.metaType().id());
-    if (!value.isNull())
-        out << value;
-}
-
-} // namespace
-
-void RecordStamp::add(const TIBQuery& query, int firstColumns) {
-    std::vector<QByteArray> rows;
-    rows.reserve(size_t(query.RecordCount()));
-    const int columns = firstColumns < 0 ? query.FieldCount() : std::min(firstColumns, query.FieldCount());
-    auto& cursor = const_cast<TIBQuery&>(query); // walks the fetched rows only; the result stays as read
-    for (cursor.First(); !cursor.Eof(); cursor.Next()) {
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        for (int c = 0; c < columns; ++c)
-            appendValue(out, query.Fields(c).value());
-        rows.push_back(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+void RecordStamp::add(const TIBQuery& query) {
+    if (query.HashedColumns() == 0 || query.RowHashes().size() != size_t(query.RecordCount()))
+        throw EDatabaseError(QStringLiteral("A stamp takes rows read with their hashes (OpenHashingRows)"));
+    // Each row's hash summed twice, the second time mixed once more: the same rows add alike in
+    // whatever order the server returns them, while a row changed, added or gone changes both
+    // sums, but for a chance of one in 2^64 for each.
+    quint64 sum = 0, mixed = 0;
+    for (const size_t row : query.RowHashes()) {
+        sum += row;
+        mixed += qHash(quint64(row), size_t(0x9e3779b97f4a7c15));
     }
-    cursor.First();
-    // The same rows stamp alike in whatever order the server returns them.
-    std::sort(rows.begin(), rows.end());
-    QCryptographicHash digest(QCryptographicHash::Sha256);
-    digest.addData(m_digest);
-    digest.addData(QByteArray::number(columns) + ':' + QByteArray::number(qsizetype(rows.size())));
-    for (const QByteArray& row : rows)
-        digest.addData(row);
-    m_digest = digest.result();
+    const quint64 counts = (quint64(quint32(query.HashedColumns())) << 32) | quint32(query.RecordCount());
+    for (const quint64 value : {counts, sum, mixed})
+        m_digest.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
 RecordStamp readRecordStamp(TIBQuery& query, const QString& sql, qint64 id) {
     query.SQL.Clear();
     query.SQL.Add(sql);
     query.ParamByName(QStringLiteral("id")).AsInteger(id);
-    query.Open();
+    query.OpenHashingRows();
     RecordStamp stamp;
     stamp.add(query);
     return stamp;

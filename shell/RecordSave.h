@@ -12,13 +12,14 @@ class EDatabaseError;
 class TIBQuery;
 
 // A digest of every row and column of the results a window read of one record (rows in any
-// order), kept from the reading to the save. Two stamps of the same rows are equal; an empty
-// stamp (nothing read yet) equals only another empty one.
+// order), kept from the reading to the save. Two stamps of the same rows are equal, and a value
+// changed anywhere in them, a row more or a row less changes it; an empty stamp (nothing read
+// yet) equals only another empty one.
 class RecordStamp {
 public:
-    // Adds the current result of query, all its rows; with `columns`, only its first columns, as a
-    // result of those columns alone would add.
-    void add(const TIBQuery& query, int columns = -1);
+    // Adds the current result of query, all its rows, as far as it hashed them: the query was
+    // opened with TIBQuery::OpenHashingRows (throws EDatabaseError otherwise).
+    void add(const TIBQuery& query);
     bool isEmpty() const { return m_digest.isEmpty(); }
     bool operator==(const RecordStamp& other) const { return m_digest == other.m_digest; }
     bool operator!=(const RecordStamp& other) const { return !(*this == other); }

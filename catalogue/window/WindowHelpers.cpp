@@ -6,8 +6,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
@@ -136,6 +138,42 @@ void connectActivation(QWidget* window, std::function<void()> handler) {
     window->installEventFilter(new ActivationWatch(window, std::move(handler)));
 }
 
+namespace {
+
+// The widths of texts already measured in a font on a screen: a grid is fitted again on every
+// resize, mostly with the texts it had, and many of its cells repeat a text (a unit, a rate), while
+// each measure lays the text out anew. Forgotten as a whole once it holds many texts.
+class MeasuredTexts {
+public:
+    // `font` names the metrics' font and screen; with boundingSize the widths are those of
+    // QFontMetrics::size, otherwise the texts' advances.
+    MeasuredTexts(const QFontMetrics& metrics, const QString& font, bool boundingSize)
+        : m_metrics(metrics), m_widths(widthsOf(font + (boundingSize ? QStringLiteral("/size") : QString()))),
+          m_boundingSize(boundingSize) {}
+    int width(const QString& text) {
+        const auto known = m_widths.constFind(text);
+        if (known != m_widths.cend())
+            return *known;
+        return *m_widths.insert(text, m_boundingSize ? m_metrics.size(0, text).width()
+                                                     : m_metrics.horizontalAdvance(text));
+    }
+
+private:
+    static QHash<QString, int>& widthsOf(const QString& font) {
+        constexpr qsizetype MostTexts = 20000;
+        static QHash<QString, QHash<QString, int>> fonts;
+        QHash<QString, int>& widths = fonts[font];
+        if (widths.size() > MostTexts)
+            widths.clear();
+        return widths;
+    }
+    const QFontMetrics& m_metrics;
+    QHash<QString, int>& m_widths;
+    bool m_boundingSize;
+};
+
+} // namespace
+
 std::vector<int> fittedColumnWidths(const QTableView& grid, int width,
                                     const std::vector<ColumnShare>& columns, int filler) {
     const QHeaderView* header = grid.horizontalHeader();
@@ -149,7 +187,10 @@ std::vector<int> fittedColumnWidths(const QTableView& grid, int width,
     QFont headerFont = header->font();
     headerFont.setBold(headerFont.bold() || header->highlightSections());
     const QFontMetrics headerMetrics(headerFont);
-    const QFontMetrics cellFont = grid.fontMetrics();
+    const QFontMetrics cellMetrics = grid.fontMetrics();
+    MeasuredTexts headerTexts(headerMetrics, headerFont.key(), true);
+    MeasuredTexts cellTexts(
+        cellMetrics, grid.font().key() + QLatin1Char('@') + QString::number(grid.logicalDpiY()), false);
     const QAbstractItemModel* model = grid.model();
     std::vector<int> widths(columns.size());
     std::vector<int> least(columns.size());
@@ -157,15 +198,14 @@ std::vector<int> fittedColumnWidths(const QTableView& grid, int width,
     for (size_t c = 0; c < columns.size(); ++c) {
         const QString title =
             model ? model->headerData(int(c), Qt::Horizontal, Qt::DisplayRole).toString() : QString();
-        const int headerWidth = title.isEmpty() ? 0 : headerMetrics.size(0, title).width() + headerMargins;
-        int valueWidth = columns[c].widestValue.isEmpty()
-                             ? 0
-                             : cellFont.horizontalAdvance(columns[c].widestValue) + cellMargins;
+        const int headerWidth = title.isEmpty() ? 0 : headerTexts.width(title) + headerMargins;
+        int valueWidth =
+            columns[c].widestValue.isEmpty() ? 0 : cellTexts.width(columns[c].widestValue) + cellMargins;
         if (columns[c].fitsValues && model) {
             for (int row = 0; row < model->rowCount(); ++row) {
                 const QString text = model->index(row, int(c)).data(Qt::DisplayRole).toString();
                 if (!text.isEmpty())
-                    valueWidth = std::max(valueWidth, cellFont.horizontalAdvance(text) + cellMargins);
+                    valueWidth = std::max(valueWidth, cellTexts.width(text) + cellMargins);
             }
         }
         least[c] = std::max(headerWidth, valueWidth);

@@ -258,13 +258,14 @@ void TfrmNewOrder::refreshGrid() {
         const bool filled = number <= m_document->itemCount();
         for (int column = 0; column < GridColumnCount; ++column) {
             QTableWidgetItem* cell = sgCurrentOrder->item(number - 1, column);
-            if (!cell) {
+            // A new cell is made whole before it joins the grid, which then takes it in at once.
+            const bool added = !cell;
+            if (added) {
                 cell = new QTableWidgetItem();
                 cell->setTextAlignment(column == colName ? Qt::AlignLeft | Qt::AlignVCenter
                                        : column == colNumber || column == colUnit
                                            ? Qt::AlignCenter
                                            : Qt::AlignRight | Qt::AlignVCenter);
-                sgCurrentOrder->setItem(number - 1, column, cell);
             }
             cell->setText(filled ? m_document->row(number)[column] : QString());
             if (column == colName)
@@ -273,6 +274,8 @@ void TfrmNewOrder::refreshGrid() {
             if (filled && editableColumn(column))
                 flags |= Qt::ItemIsEditable;
             cell->setFlags(flags);
+            if (added)
+                sgCurrentOrder->setItem(number - 1, column, cell);
         }
     }
     applyColumnWidths();

@@ -244,7 +244,8 @@ private:
 class TField {
 public:
     TField() = default;
-    TField(QString name, QVariant value) : m_name(std::move(name)), m_value(std::move(value)) {}
+    TField(QString name, const QVariant& value) : m_name(std::move(name)), m_value(value) {}
+    TField(QString name, QVariant&& value) : m_name(std::move(name)), m_value(std::move(value)) {}
     QString FieldName() const { return m_name; }
     QString AsString() const;
     qint64 AsInteger() const; // throws EDatabaseError for text that is not a whole number
@@ -274,6 +275,15 @@ public:
 
     TParam& ParamByName(const QString& name); // names case-insensitive
     void Open();                              // throws EDatabaseError
+    // Open, keeping besides the rows a hash of each row's first `columns` columns (all of them
+    // with -1) as the client library hands them over: each value's null flag, then the value bit
+    // for bit (a text as long as it is, a blob by its content). Rows of equal values hash alike;
+    // for a stamp of what was read, at little more than the fetch.
+    void OpenHashingRows(int columns = -1);
+    // Those hashes, one a row in the result's order, and how many columns they cover; none (0)
+    // after any other Open, ExecSQL or Close.
+    const std::vector<size_t>& RowHashes() const { return m_rowHashes; }
+    int HashedColumns() const { return m_hashedColumns; }
     void ExecSQL(); // throws EDatabaseError; a statement that returns rows keeps them readable
     void Close();   // drops the result and the parameters
     bool Active() const { return m_active; }
@@ -309,6 +319,9 @@ private:
     std::vector<QString> m_columns;
     std::vector<TField> m_nullRow; // what the fields read when there is no current row
     std::vector<TField> m_fields;  // the rows' fields, row after row
+    int m_hashRequest = 0;         // the columns OpenHashingRows asks run to hash
+    std::vector<size_t> m_rowHashes;
+    int m_hashedColumns = 0;
     int m_rowCount = 0;
     int m_current = 0;
     bool m_eof = true;

@@ -7,10 +7,13 @@
 #include "platform/win/CodePage.h"
 #include "platform/win/Formats.h"
 
+#include <QHash>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -105,11 +108,81 @@ qint64 rowBytes(fb::Sqlda& output) {
     return bytes;
 }
 
-// Appends the fetched row to the fields of the rows before it.
+// What a row's hash is made of: a byte for each value's null flag, then the value as the client
+// library hands it over (a text with its length, a number bit for bit), a blob by the hash of its
+// content.
+class RowHasher {
+public:
+    explicit RowHasher(int columns) : m_columns(columns) {}
+    bool wanted() const { return m_columns > 0; }
+    int columns() const { return m_columns; }
+    // Hashes the first columns of the row just read, whose fields end `fields`.
+    size_t hash(fb::Sqlda& output, const std::vector<TField>& fields) {
+        const int count = std::min(m_columns, output.count());
+        if (m_bytes.empty()) { // room for the longest row of the statement
+            size_t room = 0;
+            for (int i = 0; i < count; ++i)
+                room += 1 + sizeof(short) + std::max(size_t(output.var(i).sqllen), sizeof(size_t));
+            m_bytes.resize(room);
+        }
+        char* out = m_bytes.data();
+        const size_t first = fields.size() - size_t(output.count());
+        for (int i = 0; i < count; ++i) {
+            const XSQLVAR& var = output.var(i);
+            const bool null = (var.sqltype & 1) != 0 && *var.sqlind == -1;
+            *out++ = null ? 0 : 1;
+            if (null)
+                continue;
+            switch (var.sqltype & ~1) {
+            case SQL_VARYING: {
+                short length = 0;
+                std::memcpy(&length, var.sqldata, sizeof length);
+                const size_t size = sizeof length + size_t(std::clamp<short>(length, 0, var.sqllen));
+                std::memcpy(out, var.sqldata, size);
+                out += size;
+                break;
+            }
+            case SQL_LONG:
+                std::memcpy(out, var.sqldata, 4);
+                out += 4;
+                break;
+            case SQL_DOUBLE:
+            case SQL_INT64:
+                std::memcpy(out, var.sqldata, 8);
+                out += 8;
+                break;
+            case SQL_BLOB: {
+                const QVariant& value = fields[first + size_t(i)].value();
+                const size_t content = value.typeId() == QMetaType::QString
+                                           ? qHash(value.toString(), RowHashSeed)
+                                           : qHash(value.toByteArray(), RowHashSeed);
+                std::memcpy(out, &content, sizeof content);
+                out += sizeof content;
+                break;
+            }
+            default:
+                std::memcpy(out, var.sqldata, size_t(var.sqllen));
+                out += var.sqllen;
+                break;
+            }
+        }
+        return qHashBits(m_bytes.data(), size_t(out - m_bytes.data()), RowHashSeed);
+    }
+
+private:
+    static constexpr size_t RowHashSeed = 0x51ed270b; // any fixed one: hashes meet only each other
+    int m_columns;
+    std::vector<char> m_bytes;
+};
+
+// Appends the fetched row to the fields of the rows before it, and its hash to theirs when asked.
 void readRow(const fb::PreparedStatement& statement, fb::Sqlda& output, isc_db_handle* db,
-             isc_tr_handle* transaction, std::vector<TField>& fields) {
+             isc_tr_handle* transaction, std::vector<TField>& fields, RowHasher& hasher,
+             std::vector<size_t>& hashes) {
     for (int i = 0; i < output.count(); ++i)
         fields.emplace_back(statement.columns[size_t(i)], fb::readColumn(output.var(i), db, transaction));
+    if (hasher.wanted())
+        hashes.push_back(hasher.hash(output, fields));
 }
 
 // Closes an open cursor however the fetch ends, so the statement can run again.
@@ -337,6 +410,8 @@ void TIBQuery::clearResult() {
     m_columns.clear();
     m_nullRow.clear();
     m_fields.clear();
+    m_rowHashes.clear();
+    m_hashedColumns = 0;
     m_rowCount = 0;
     m_current = 0;
     m_eof = true;
@@ -351,12 +426,18 @@ void TIBQuery::Open() {
     run(true);
 }
 
+void TIBQuery::OpenHashingRows(int columns) {
+    m_hashRequest = columns < 0 ? std::numeric_limits<int>::max() : std::max(columns, 1);
+    run(true);
+}
+
 void TIBQuery::ExecSQL() {
     run(false);
 }
 
 void TIBQuery::run(bool wantRows) {
     Q_UNUSED(wantRows); // every statement keeps the rows it returns
+    RowHasher hasher(std::exchange(m_hashRequest, 0));
     clearResult();
     parseText();
     if (isBlank(m_translatedText))
@@ -368,6 +449,8 @@ void TIBQuery::run(bool wantRows) {
     // The rows go into one array, whose room stays from one statement to the next.
     std::vector<TField> rows = std::move(m_fields);
     rows.clear();
+    std::vector<size_t> hashes = std::move(m_rowHashes);
+    hashes.clear();
     int rowCount = 0;
     // A lost connection closes the database here, so Connected() tells the program so from now on.
     fb::watchConnection(&database, [&] {
@@ -414,14 +497,14 @@ void TIBQuery::run(bool wantRows) {
                 if (result == 100)
                     break;
                 fb::check(status);
-                readRow(*statement, output, &handles.db, transactionHandle, rows);
+                readRow(*statement, output, &handles.db, transactionHandle, rows, hasher, hashes);
                 ++rowCount;
             }
             db::counting::fetched(rowCount, rowBytes(output));
         } else if (output.count() > 0) {
             isc_dsql_execute2(status, transactionHandle, &statement->handle, 1, input.get(), output.get());
             fb::check(status);
-            readRow(*statement, output, &handles.db, transactionHandle, rows);
+            readRow(*statement, output, &handles.db, transactionHandle, rows, hasher, hashes);
             rowCount = 1;
         } else {
             isc_dsql_execute(status, transactionHandle, &statement->handle, 1, input.get());
@@ -436,6 +519,8 @@ void TIBQuery::run(bool wantRows) {
     for (const QString& column : m_columns)
         m_nullRow.emplace_back(column, QVariant());
     m_fields = std::move(rows);
+    m_rowHashes = std::move(hashes);
+    m_hashedColumns = hasher.wanted() ? std::min(hasher.columns(), FieldCount()) : 0;
     m_rowCount = rowCount;
     m_active = true;
     First();

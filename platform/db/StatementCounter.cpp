@@ -17,8 +17,9 @@ constexpr qint64 MaxBatchRows = 1000;
 } // namespace
 
 StatementCounts StatementCounts::operator-(const StatementCounts& earlier) const {
-    return {prepared - earlier.prepared, executed - earlier.executed, fetchBatches - earlier.fetchBatches,
-            blobs - earlier.blobs, transactions - earlier.transactions};
+    return {prepared - earlier.prepared,         executed - earlier.executed,
+            fetchBatches - earlier.fetchBatches, blobs - earlier.blobs,
+            transactions - earlier.transactions, rows - earlier.rows};
 }
 
 StatementCounts statementCounts() {
@@ -36,6 +37,7 @@ void executed() {
 }
 
 void fetched(qint64 rows, qint64 rowBytes) {
+    totals.rows += rows;
     const qint64 batchRows =
         std::clamp(PacketBytes / std::max<qint64>(rowBytes, 1), MinBatchRows, MaxBatchRows);
     if (rows > batchRows)

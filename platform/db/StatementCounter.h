@@ -14,6 +14,7 @@ struct StatementCounts {
     qint64 fetchBatches = 0; // result batches beyond the first of each select
     qint64 blobs = 0;        // blobs read or written
     qint64 transactions = 0; // transactions started, committed or rolled back
+    qint64 rows = 0;         // rows the selects returned
 
     // The requests a server answers for this work: one per prepare, per statement (a select's
     // first batch of rows comes with it), per further batch of rows, two per blob (open or

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -189,6 +190,27 @@ QByteArray RawStatement::blobAt(int index) const {
     isc_close_blob(status, &blob);
     check("close blob", status);
     return bytes;
+}
+
+size_t RawStatement::rowHash(int without) const {
+    size_t hash = 0x51ed270b;
+    for (int i = 0; i < m_out->sqld; ++i) {
+        if (i == without)
+            continue;
+        const XSQLVAR& var = m_out->sqlvar[i];
+        const char null = isNull(i) ? 0 : 1;
+        hash = qHashBits(&null, 1, hash);
+        if (null == 0)
+            continue;
+        size_t size = size_t(var.sqllen);
+        if ((var.sqltype & ~1) == SQL_VARYING) {
+            short length = 0;
+            std::memcpy(&length, var.sqldata, sizeof length);
+            size = sizeof length + size_t(length);
+        }
+        hash = qHashBits(var.sqldata, size, hash);
+    }
+    return hash;
 }
 
 void RawStatement::execute() {

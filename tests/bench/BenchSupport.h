@@ -57,6 +57,10 @@ public:
     ISC_DATE dateAt(int index) const;
     // The bytes of a blob column.
     QByteArray blobAt(int index) const;
+    // A hash of the fetched row as the client library hands it over: each column's null flag and
+    // its bytes (a VARCHAR's as long as its text), all but the column `without` (a blob, say,
+    // whose id changes with every write of it).
+    size_t rowHash(int without = -1) const;
 
     void execute();
     bool fetch();

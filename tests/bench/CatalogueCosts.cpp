@@ -69,6 +69,13 @@ void multiplyCatalogue(TIBQuery& query, int times) {
              QStringLiteral("insert into kitWaste (kwId, kwKit, kwLength, kwWaste) select kwId + :offset,"
                             " kwKit + :offset, kwLength, kwWaste from kitWaste where kwId < :last"),
              offset, QString(), CopyIdStep);
+        exec(query,
+             QStringLiteral(
+                 "insert into products (prId, prName, prGroup, prActive, prMargin, prCurrency,"
+                 " prErType) select prId + :offset, substring(prName from 1 for 248)"
+                 " || cast(:suffix as varchar(6)), prGroup, prActive, prMargin, prCurrency, prErType"
+                 " from products where prId < :last"),
+             offset, suffix, CopyIdStep);
     }
     query.Transaction->Commit();
 }
@@ -111,7 +118,7 @@ private:
 
 void countedSteps(benchmark::State& state, const std::string& name, const CostGoal& goal,
                   const std::function<void()>& before, const std::vector<std::function<void()>>& steps) {
-    static std::map<std::string, qint64> executedAtOnce;
+    static std::map<std::string, qint64> executedAtOnce, rowsAtOnce;
     std::vector<db::StatementCounts> perStep(steps.size());
     std::vector<QString> repeated;
     for (auto _ : state) {
@@ -134,6 +141,7 @@ void countedSteps(benchmark::State& state, const std::string& name, const CostGo
         total.fetchBatches += step.fetchBatches;
         total.blobs += step.blobs;
         total.transactions += step.transactions;
+        total.rows += step.rows;
         mostStatements = std::max(mostStatements, step.executed);
         mostRoundTrips = std::max(mostRoundTrips, step.roundTrips());
     }
@@ -169,11 +177,19 @@ void countedSteps(benchmark::State& state, const std::string& name, const CostGo
             goalText += ", as many as " + once + "'s " + std::to_string(demo->second);
             held = held && demo->second == total.executed;
         }
+        const auto demoRows = rowsAtOnce.find(once);
+        if (goal.sameRows && demoRows != rowsAtOnce.end()) {
+            goalText += ", reading as many rows as its " + std::to_string(demoRows->second);
+            held = held && demoRows->second == total.rows;
+        }
     } else {
         executedAtOnce[name] = total.executed;
+        rowsAtOnce[name] = total.rows;
     }
     std::string line = name + ": " + std::to_string(total.executed) + " statements, " +
                        std::to_string(total.roundTrips()) + " round trips";
+    if (goal.sameRows)
+        line += ", " + std::to_string(total.rows) + " rows read";
     if (ofSteps)
         line += " in " + std::to_string(steps.size()) + " " + goal.step + "s (at most " +
                 std::to_string(mostStatements) + " statements, " + std::to_string(mostRoundTrips) +

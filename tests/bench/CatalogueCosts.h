@@ -13,8 +13,9 @@ class TIBQuery;
 namespace bench {
 
 // Copies every kit that is not a group, with its prices, margins and waste rows, under codes of
-// its own (the code and " #n"), until there are `times` kits for each of the demo's. Runs once per
-// program; the copies stay for the rest of it.
+// its own (the code and " #n"), and every product under a name of its own (the same way), until
+// there are `times` of each for each of the demo's. Runs once per program; the copies stay for the
+// rest of it.
 void multiplyCatalogue(TIBQuery& query, int times);
 
 // What a user action may cost the database: statements and round trips for each of its steps on
@@ -25,6 +26,9 @@ struct CostGoal {
     long roundTrips = 0;         // none held when 0
     TIBDatabase* once = nullptr; // no repeated statement on this database when given
     const char* step = "step";   // what a step is called in the printed line ("key")
+    // For an action "..._x10", also as many rows read as its "..._x1": it reads nothing that
+    // grows with the catalogue.
+    bool sameRows = false;
 };
 
 // Runs the steps of an action once per iteration, after `before` (untimed, e.g. the windows the

@@ -339,6 +339,77 @@ TEST_F(QueryTest, NavigatesFirstNextLastAndCounts) {
     EXPECT_EQ(q.RecordCount(), 3);
 }
 
+// Rows read with their hashes: a row whose hashed values all equal another's hashes alike, and
+// one that differs from it in a single value, however little, does not.
+TEST_F(QueryTest, RowHashesTellRowsApartByAnyValueAndMeetForEqualOnes) {
+    const QString base = u"1, 9000000000123, 0.1, 12.34, '2026-03-05', '2026-03-05 10:20:30.1234', 'Рядок',"
+                         " 'Текст'"_s;
+    const struct {
+        const char* name;
+        const char* values; // i, b, d, n, dt, ts, s, bl
+    } variants[] = {
+        {"integer",
+         "2, 9000000000123, 0.1, 12.34, '2026-03-05', '2026-03-05 10:20:30.1234', 'Рядок', 'Текст'"},
+        {"bigint",
+         "1, 9000000000124, 0.1, 12.34, '2026-03-05', '2026-03-05 10:20:30.1234', 'Рядок', 'Текст'"},
+        {"double's last bit",
+         "1, 9000000000123, 0.10000000000000002, 12.34, '2026-03-05', '2026-03-05 10:20:30.1234', 'Рядок',"
+         " 'Текст'"},
+        {"numeric",
+         "1, 9000000000123, 0.1, 12.35, '2026-03-05', '2026-03-05 10:20:30.1234', 'Рядок', 'Текст'"},
+        {"date", "1, 9000000000123, 0.1, 12.34, '2026-03-06', '2026-03-05 10:20:30.1234', 'Рядок', 'Текст'"},
+        {"timestamp",
+         "1, 9000000000123, 0.1, 12.34, '2026-03-05', '2026-03-05 10:20:30.1235', 'Рядок', 'Текст'"},
+        {"text", "1, 9000000000123, 0.1, 12.34, '2026-03-05', '2026-03-05 10:20:30.1234', 'Рядок!', 'Текст'"},
+        {"text's trailing blank",
+         "1, 9000000000123, 0.1, 12.34, '2026-03-05', '2026-03-05 10:20:30.1234', 'Рядок ', 'Текст'"},
+        {"empty text", "1, 9000000000123, 0.1, 12.34, '2026-03-05', '2026-03-05 10:20:30.1234', '', 'Текст'"},
+        {"no text", "1, 9000000000123, 0.1, 12.34, '2026-03-05', '2026-03-05 10:20:30.1234', null, 'Текст'"},
+        {"blob", "1, 9000000000123, 0.1, 12.34, '2026-03-05', '2026-03-05 10:20:30.1234', 'Рядок', 'Текст '"},
+        {"no blob", "1, 9000000000123, 0.1, 12.34, '2026-03-05', '2026-03-05 10:20:30.1234', 'Рядок', null"},
+        {"a zero for no number",
+         "0, 9000000000123, 0.1, 12.34, '2026-03-05', '2026-03-05 10:20:30.1234', 'Рядок', 'Текст'"},
+        {"values moved to the next column",
+         "1, 9000000000123, 0.1, 12.34, '2026-03-05', '2026-03-05 10:20:30.1234', 'Рядо', 'кТекст'"},
+    };
+    const QString insert = u"insert into vals (id, i, b, d, n, dt, ts, s, bl) values (%1, %2)"_s;
+    c.run(insert.arg(1).arg(base));
+    c.run(insert.arg(2).arg(base)); // the same values under another id, which is not hashed
+    int id = 2;
+    for (const auto& v : variants)
+        c.run(insert.arg(++id).arg(QString::fromUtf8(v.values)));
+    c.run(u"insert into vals (id, i) values (%1, 0)"_s.arg(++id));
+    c.run(u"insert into vals (id, i) values (%1, null)"_s.arg(++id));
+
+    c.query.SQL.Clear();
+    c.query.SQL.Add(u"select i, b, d, n, dt, ts, s, bl, id from vals order by id"_s);
+    c.query.OpenHashingRows(8);
+    ASSERT_EQ(c.query.HashedColumns(), 8);
+    const std::vector<size_t> hashes = c.query.RowHashes();
+    ASSERT_EQ(hashes.size(), size_t(c.query.RecordCount()));
+    EXPECT_EQ(hashes[0], hashes[1]) << "equal values, another id";
+    // Every other row differs from each of the rest, the two rows of a zero and of none included.
+    const std::vector<const char*> names = [&] {
+        std::vector<const char*> all{"base", "base again"};
+        for (const auto& v : variants)
+            all.push_back(v.name);
+        all.insert(all.end(), {"a zero alone", "nothing alone"});
+        return all;
+    }();
+    for (size_t i = 1; i < hashes.size(); ++i)
+        for (size_t j = i + 1; j < hashes.size(); ++j)
+            EXPECT_NE(hashes[i], hashes[j]) << names[i] << " / " << names[j];
+
+    c.query.OpenHashingRows(8); // the same rows read again hash as before
+    EXPECT_EQ(c.query.RowHashes(), hashes);
+    c.query.OpenHashingRows(); // with the id, no two rows meet
+    EXPECT_EQ(c.query.HashedColumns(), 9);
+    EXPECT_NE(c.query.RowHashes()[0], c.query.RowHashes()[1]);
+    c.query.Open();
+    EXPECT_EQ(c.query.HashedColumns(), 0);
+    EXPECT_TRUE(c.query.RowHashes().empty());
+}
+
 TEST_F(QueryTest, EmptyResultIsAtEofWithNullFields) {
     TIBQuery& q = open(u"select id, s from vals"_s);
     EXPECT_TRUE(q.Eof());

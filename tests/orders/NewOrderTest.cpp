@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -265,6 +266,71 @@ TEST_F(NewOrderTest, ASaveOverAnotherSeatsSaveIsRefusedAndKeepsTheWindow) {
     environment->dialogs().answer(win::mbNo);
     window->close();
     flushEvents();
+}
+
+// Whatever another seat changes in a stored row of the order, however little (a last bit, a
+// trailing blank, an empty text for none, a row more, fewer or two rows exchanging values), the
+// window's save on closing finds it and writes nothing; a rewrite of the same values changes
+// nothing. Each case on an order of its own: the sample with a slot that holds no value.
+TEST_F(NewOrderTest, EveryChangeAnotherSeatMakesToTheStoredOrderRefusesTheSave) {
+    const struct {
+        const char* change; // %1: the order
+        bool refused;
+    } cases[] = {
+        {"update orders set orDetail = 'Примітка ' where orId = %1", true},
+        {"update orders set orCost = 159.50000000000003 where orId = %1", true},
+        {"update orders set orInstall = null where orId = %1", true},
+        {"update orderDetail set odItemName = odItemName || ' ' where odOrder = %1 and odItemNumber = 2",
+         true},
+        {"update orderDetail set odER = 45.50000000000001 where odOrder = %1 and odItemNumber = 1", true},
+        {"update orderDetail set odItemGroup = 7 where odOrder = %1 and odItemNumber = 1", true},
+        {"update orderCalc set orCalcName = 'BOX166' where orCalcOrder = %1 and orCalcNumber = 2", true},
+        {"update orderCalc set orCalcWeight = 0 where orCalcOrder = %1 and orCalcItemNumber = 2", true},
+        {"delete from orderCalc where orCalcOrder = %1 and orCalcItemNumber = 2", true},
+        {"insert into orderCalc (orCalcOrder, orCalcItemNumber, orCalcNumber, orCalcName, orCalcColor)"
+         " values (%1, 7, 1, 'PD45', 0)",
+         true},
+        {"update formDetail set fdValue = '1001' where fdOrder = %1 and fdItemNumber = 1 and fdNumber = 1",
+         true},
+        {"update formDetail set fdValue = '' where fdOrder = %1 and fdNumber = 5", true},
+        {"update formDetail set fdValue = '3 ' where fdOrder = %1 and fdNumber = 3", true},
+        {"delete from formDetail where fdOrder = %1 and fdItemNumber = 1 and fdNumber = 3", true},
+        {"insert into formDetail (fdOrder, fdItemNumber, fdNumber, fdValue) values (%1, 2, 7, '3')", true},
+        {"update formDetail set fdValue = iif(fdItemNumber = 1, '800', '1000') where fdOrder = %1"
+         " and fdNumber = 1",
+         true},
+        {"update orderDetail set odQuantity = odQuantity where odOrder = %1", false},
+        {"update formDetail set fdValue = fdValue where fdOrder = %1", false},
+    };
+    int id = 9100;
+    for (const auto& c : cases) {
+        ++id;
+        const QString change = QString::fromUtf8(c.change).arg(id);
+        storeSample(id);
+        exec(QStringLiteral("insert into formDetail (fdOrder, fdItemNumber, fdNumber, fdValue)"
+                            " values (%1, 2, 5, null)")
+                 .arg(id));
+        const QPointer<TfrmNewOrder> window = openOrder(QStringLiteral("edit"), id);
+        ASSERT_NE(window, nullptr) << change.toStdString();
+        exec(change); // another computer's, committed
+
+        window->mmDetail->setPlainText(QStringLiteral("Моя примітка"));
+        environment->dialogs().answer(win::mbYes);
+        const bool closed = window->close();
+        flushEvents();
+        EXPECT_EQ(closed, !c.refused) << change.toStdString();
+        TIBQuery stored(&dm->db, &dm->IBTransaction);
+        stored.SQL.Add(QStringLiteral("select orDetail from orders where orId = %1").arg(id));
+        stored.Open();
+        EXPECT_EQ(stored.Fields(0).AsString() == QStringLiteral("Моя примітка"), !c.refused)
+            << change.toStdString();
+        if (window) { // refused: the window stays with its edits
+            EXPECT_EQ(environment->dialogs().texts().last(), RecordChangedText) << change.toStdString();
+            environment->dialogs().answer(win::mbNo);
+            window->close();
+            flushEvents();
+        }
+    }
 }
 
 TEST_F(NewOrderTest, AuthorNamesTheDealerOfADealersOrder) {

@@ -3,12 +3,14 @@
 // stored details to the row that takes its place), and one that cannot store it prints nothing.
 #include "orders/window/NewOrder.h"
 #include "platform/db/IBDatabase.h"
+#include "shell/RecordSave.h"
 #include "tests/orders/WorkbookFixture.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <memory>
 
@@ -212,6 +214,36 @@ TEST_F(OrderPrintTest, AWindowThatDoesNotStoreWhatItHoldsPrintsNothing) {
         EXPECT_EQ(storedItems(), 3) << c.name;
         window.reset();
     }
+}
+
+// A print that stores the window first takes the stored order as it now is: the next print's
+// save goes through, and one after another computer changed a slot of the order is refused.
+TEST_F(OrderPrintTest, APrintThatStoresTheOrderFindsAnotherComputersChangeAtTheNextSave) {
+    storeGridRows(false);
+    data.database().exec(QStringLiteral("update orders set orAuthor = 11111111 where orId = 500"));
+    TfrmNewOrder* order = open(QStringLiteral("edit"));
+    ASSERT_NE(order, nullptr);
+    for (const char* note : {"Перший друк", "Другий друк"}) {
+        order->mmDetail->setPlainText(u8(note));
+        env.dialogs().answer(win::mbYes); // store the order first
+        press(order->btnPrintOrderConfirmation, WorkbookKind::OrderConfirmation);
+        EXPECT_EQ(env.dialogs().texts().value(env.dialogs().texts().size() - 2), u8(StoreQuestion)) << note;
+    }
+
+    data.database().exec(QStringLiteral("update formDetail set fdValue = fdValue || ' ' where fdOrder = 500 "
+                                        "and fdItemNumber = 1 and fdNumber = 1"));
+    order->mmDetail->setPlainText(QStringLiteral("Третій друк"));
+    env.dialogs().answer(win::mbYes);
+    QFile::remove(pathOf(WorkbookKind::OrderConfirmation));
+    const qsizetype before = env.dialogs().texts().size();
+    order->btnPrintOrderConfirmation->click();
+    EXPECT_EQ(env.dialogs().texts().mid(before),
+              (QStringList{u8(StoreQuestion), RecordChangedText, u8(NotPrinted)}));
+    EXPECT_FALSE(QFileInfo::exists(pathOf(WorkbookKind::OrderConfirmation)));
+    TIBQuery stored(&dm->db, &dm->IBTransaction);
+    stored.SQL.Add(QStringLiteral("select orDetail from orders where orId = 500"));
+    stored.Open();
+    EXPECT_EQ(stored.Fields(0).AsString(), u8("Другий друк"));
 }
 
 TEST_F(OrderPrintTest, AnOrderWithoutItemsOnlySaysSo) {

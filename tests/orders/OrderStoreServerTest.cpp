@@ -1,10 +1,12 @@
 // The order storage on the real Firebird server, where the rows go many to a statement: an order
 // far larger than one statement's rows, every text as long as its column takes, is stored whole
 // as a new order and again as a smaller edit, and reloads as it was saved; so is one whose slots
-// are mostly short, with long ones among them.
+// are mostly short, with long ones among them; and an edit finds another computer's change of any
+// row it read.
 #include "orders/OrderDocument.h"
 #include "orders/OrderLoad.h"
 #include "orders/OrderStore.h"
+#include "platform/db/IBDatabase.h"
 #include "shell/dmProg.h"
 #include "shell/window/auth.h"
 #include "tests/support/FixtureDatabase.h"
@@ -148,6 +150,22 @@ protected:
         }
     }
 
+    // Runs a statement on a connection of its own, as another computer would, and commits it.
+    void onAnotherComputer(const QString& statement) {
+        TIBDatabase db;
+        TIBTransaction transaction;
+        transaction.DefaultDatabase = &db;
+        db.DefaultTransaction = &transaction;
+        db.DatabaseName = module.db.DatabaseName;
+        db.Params = module.db.Params;
+        db.Open();
+        TIBQuery query(&db, &transaction);
+        query.SQL.Add(statement);
+        query.ExecSQL();
+        transaction.Commit();
+        db.Close();
+    }
+
     TestEnvironment environment;
     server::DatabaseCopy copy{FixtureDatabase::templatePath(FixtureRole::Supplier)};
     Tdm module;
@@ -189,6 +207,67 @@ TEST_F(OrderStoreServerTest, MostlyShortSlotsWithLongOnesAmongThemAreStoredWhole
     fill(document, 5, 20, QStringLiteral("D"), mixed);
     ASSERT_EQ(saveOrder(header(9701), document, false), SaveOutcome::Saved);
     expectStoredAs(9701, document);
+}
+
+// An edit read with its stamp on the server, where the slots come as one text: another
+// computer's change of any stored row, however little, refuses the save; a rewrite of the same
+// values does not.
+TEST_F(OrderStoreServerTest, AnEditFindsAnotherComputersChangeOfAnyStoredRow) {
+    const struct {
+        const char* change; // %1: the order
+        SaveOutcome outcome;
+    } cases[] = {
+        {"update orders set orCost = 418.00000000000006 where orId = %1", SaveOutcome::Changed},
+        {"update orderDetail set odItemName = substring(odItemName from 1 for 499) || ' ' where odOrder = %1"
+         " and odItemNumber = 2",
+         SaveOutcome::Changed},
+        {"update orderCalc set orCalcWeight = null where orCalcOrder = %1 and orCalcNumber = 3",
+         SaveOutcome::Changed},
+        {"update formDetail set fdValue = fdValue || ' ' where fdOrder = %1 and fdItemNumber = 1 and "
+         "fdNumber = 9",
+         SaveOutcome::Changed},
+        {"update formDetail set fdValue = '' where fdOrder = %1 and fdItemNumber = 2 and fdNumber = 7",
+         SaveOutcome::Changed},
+        {"update formDetail set fdValue = iif(fdItemNumber = 1, 'two', 'one') where fdOrder = %1 and "
+         "fdNumber = 4"
+         " and fdItemNumber in (1, 2)",
+         SaveOutcome::Changed},
+        {"delete from formDetail where fdOrder = %1 and fdItemNumber = 3 and fdNumber = 116",
+         SaveOutcome::Changed},
+        {"update formDetail set fdValue = fdValue where fdOrder = %1", SaveOutcome::Saved},
+    };
+    const auto shortSlots = [](int, int slot) { return slot % 5 == 2 ? 0 : 12; };
+    int id = 9710;
+    for (const auto& c : cases) {
+        ++id;
+        const QString change = QString::fromUtf8(c.change).arg(id);
+        OrderDocument document;
+        fill(document, 3, 10, QStringLiteral("E"), shortSlots);
+        ASSERT_EQ(saveOrder(header(id), document, true), SaveOutcome::Saved);
+        // A slot without a value, and two slots the exchange below swaps.
+        for (const char* before :
+             {"update formDetail set fdValue = null where fdOrder = %1 and fdItemNumber = 2 and fdNumber = 7",
+              "update formDetail set fdValue = iif(fdItemNumber = 1, 'one', 'two') where fdOrder = %1"
+              " and fdNumber = 4 and fdItemNumber in (1, 2)"})
+            onAnotherComputer(QString::fromUtf8(before).arg(id));
+
+        OrderHeaderToSave edit = header(id);
+        edit.loaded.emplace();
+        ASSERT_TRUE(loadOrderHeader(id, &*edit.loaded));
+        OrderDocument read;
+        loadOrderItems(id, {10}, read, &*edit.loaded);
+        ASSERT_EQ(read.buffers(2).formDetail(7), QString());
+        onAnotherComputer(change);
+
+        edit.cost = 500;
+        EXPECT_EQ(saveOrder(edit, read, false), c.outcome) << change.toStdString();
+        TIBQuery& query = dm->q1;
+        query.SQL.Clear();
+        query.SQL.Add(QStringLiteral("select orCost from orders where orId = :id"));
+        query.ParamByName(QStringLiteral("id")).AsInteger(id);
+        query.Open();
+        EXPECT_EQ(query.Fields(0).AsFloat() == 500, c.outcome == SaveOutcome::Saved) << change.toStdString();
+    }
 }
 
 } // namespace

@@ -416,6 +416,39 @@ TEST_F(OrderStoreTest, AFailureHalfWayLeavesTheStoredOrderAsItWasAndTheSaveCanRu
 
 } // namespace
 
+// Whatever the products table holds, a save reads the products its items name in one statement,
+// each name once, and stores each item under the first product of its name.
+TEST_F(OrderStoreTest, ASaveReadsOnlyTheProductsItsItemsNameInOneStatement) {
+    data.database().exec(
+        QStringLiteral("insert into products (prId, prName) with recursive n (i) as"
+                       " (select 0 from rdb$database union all select i + 1 from n where i < 299)"
+                       " select 5000 + i, 'Виріб ' || i from n"));
+    // A second product of the roller shutters' name, after the first.
+    data.database().exec(QStringLiteral("insert into products (prId, prName)"
+                                        " select 9999, prName from products where prId = 1"));
+    std::vector<std::pair<QString, std::vector<QVariant>>> productReads;
+    dm->db.statementObserver = [&](const QString& text, const std::vector<QVariant>& values) {
+        if (text.contains(QStringLiteral(" products"), Qt::CaseInsensitive))
+            productReads.emplace_back(text, values);
+    };
+    OrderDocument document;
+    fill(document, {{QStringLiteral("A"), 2}, {QStringLiteral("B"), 1, Door}, {QStringLiteral("C"), 1}});
+    for (const bool asNew : {true, false}) {
+        productReads.clear();
+        ASSERT_EQ(saveOrder(header(9400), document, asNew), SaveOutcome::Saved);
+        ASSERT_EQ(productReads.size(), 1u) << (asNew ? "new" : "edit");
+        std::set<QString> names;
+        for (const QVariant& value : productReads.front().second)
+            names.insert(value.toString());
+        EXPECT_EQ(names, (std::set<QString>{QStringLiteral("Ролета захисна"),
+                                            QStringLiteral("Гаражні ворота Brevask")}))
+            << productReads.front().first.toStdString();
+        EXPECT_EQ(stored(9400), expectedItems(document))
+            << "the roller shutters under product 1, the door 13";
+    }
+    dm->db.statementObserver = nullptr;
+}
+
 // Two seats edit order 9600: each reads it (stamp, then items) as its window does, the second
 // saves first, and the first one's save must not overwrite it.
 TEST_F(OrderStoreTest, AnEditOfAnOrderAnotherSeatSavedMeanwhileWritesNothing) {

@@ -4,8 +4,9 @@
 // catalogue; and side by side the very lookups that recompute ran, with the same values, through
 // statements of the client library prepared once. Embedded engine, a fresh demo database per run.
 // Beside them, what the user's OK and keys cost through the windows (a door added to a stored order
-// through the item choice and handed over into it, the headroom typed key by key), with the
-// statements and round trips each takes, on the demo catalogue and on one ten times its size.
+// through the item choice and handed over into it, the headroom typed key by key after the width
+// and height, whichever came first), with the statements and round trips each takes, on the demo
+// catalogue and on one ten times its size.
 //
 // Run in Release: orvenix_garagedoors_bench [--benchmark_filter=...]. The last line gives OK's
 // time on the ten-times catalogue as a multiple of the demo's.
@@ -180,9 +181,17 @@ void doorOk(benchmark::State& state, const char* name) {
                         {[&] { bench::confirm(*window, p.environment.dialogs()); }});
 }
 
+// How the width and height come into a new door window before its headroom is typed.
+enum class SizesBefore {
+    WidthThenHeight, // each typed
+    HeightThenWidth, // each typed
+    WidthSet,        // the width set as a whole, then the height typed
+};
+
 // The headroom typed key by key into a new door window, after its width and height: the key that
 // completes the sizes runs the refresh chain for the first time, and each key after it again.
-void doorTyping(benchmark::State& state, const char* name) {
+// Whichever size came first, the three keys read each list of the window once.
+void doorTyping(benchmark::State& state, const char* name, SizesBefore before) {
     Program& p = program();
     TfrmGd* window = nullptr;
     const auto key = [&](char typed) {
@@ -195,20 +204,50 @@ void doorTyping(benchmark::State& state, const char* name) {
                         [&] {
                             p.desk.openOrder(bench::StoredOrderId);
                             window = &p.desk.addDoor();
-                            bench::typeOver(window->edtWidth, bench::DoorWidth);
-                            bench::typeOver(window->edtHeight, bench::DoorHeight);
+                            switch (before) {
+                            case SizesBefore::WidthThenHeight:
+                                bench::typeOver(window->edtWidth, bench::DoorWidth);
+                                bench::typeOver(window->edtHeight, bench::DoorHeight);
+                                break;
+                            case SizesBefore::HeightThenWidth:
+                                bench::typeOver(window->edtHeight, bench::DoorHeight);
+                                bench::typeOver(window->edtWidth, bench::DoorWidth);
+                                break;
+                            case SizesBefore::WidthSet:
+                                window->edtWidth->setText(bench::DoorWidth);
+                                bench::typeOver(window->edtHeight, bench::DoorHeight);
+                                break;
+                            }
                             window->edtHeadroom->setFocus();
                         },
                         {key('3'), key('0'), key('0')});
 }
 
 void DoorTyping_x1(benchmark::State& state) {
-    doorTyping(state, __func__);
+    doorTyping(state, __func__, SizesBefore::WidthThenHeight);
 }
 
 void DoorTyping_x10(benchmark::State& state) {
     bench::multiplyCatalogue(dm->q2, 10); // before the timed loop
-    doorTyping(state, __func__);
+    doorTyping(state, __func__, SizesBefore::WidthThenHeight);
+}
+
+void DoorTypingAfterHeight_x1(benchmark::State& state) {
+    doorTyping(state, __func__, SizesBefore::HeightThenWidth);
+}
+
+void DoorTypingAfterHeight_x10(benchmark::State& state) {
+    bench::multiplyCatalogue(dm->q2, 10);
+    doorTyping(state, __func__, SizesBefore::HeightThenWidth);
+}
+
+void DoorTypingWidthSet_x1(benchmark::State& state) {
+    doorTyping(state, __func__, SizesBefore::WidthSet);
+}
+
+void DoorTypingWidthSet_x10(benchmark::State& state) {
+    bench::multiplyCatalogue(dm->q2, 10);
+    doorTyping(state, __func__, SizesBefore::WidthSet);
 }
 
 void DoorOk_x1(benchmark::State& state) {
@@ -228,8 +267,12 @@ BENCHMARK(DoorRecompute_Ours)->Apply(settings);
 BENCHMARK(DoorRecompute_ClientLibrary)->Apply(settings);
 BENCHMARK(DoorOk_x1)->Apply(settings);
 BENCHMARK(DoorTyping_x1)->Apply(settings);
+BENCHMARK(DoorTypingAfterHeight_x1)->Apply(settings);
+BENCHMARK(DoorTypingWidthSet_x1)->Apply(settings);
 BENCHMARK(DoorOk_x10)->Apply(settings);
 BENCHMARK(DoorTyping_x10)->Apply(settings);
+BENCHMARK(DoorTypingAfterHeight_x10)->Apply(settings);
+BENCHMARK(DoorTypingWidthSet_x10)->Apply(settings);
 
 } // namespace
 

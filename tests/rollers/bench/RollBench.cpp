@@ -158,6 +158,16 @@ void rollerTyping(benchmark::State& state, const char* name) {
                         {key('1'), key('6'), key('0'), key('0')});
 }
 
+// The stored order saved as its window saves it on closing ("Зберегти замовлення?" answered
+// "Так"): the stored order found as the window read it, then its header and every item, line and
+// slot written. On the embedded engine a row a statement; whatever the catalogue holds, the save
+// reads only what the order names.
+void orderSave(benchmark::State& state, const char* name) {
+    Program& p = program();
+    bench::countedSteps(state, name, {.statements = 500, .once = &dm->db, .sameRows = true},
+                        [&] { p.desk.openOrder(bench::StoredOrderId); }, {[&] { p.desk.closeOrder(true); }});
+}
+
 void RollerOk_x1(benchmark::State& state) {
     rollerOk(state, __func__);
 }
@@ -176,6 +186,15 @@ void RollerTyping_x10(benchmark::State& state) {
     rollerTyping(state, __func__);
 }
 
+void OrderWindowSave_x1(benchmark::State& state) {
+    orderSave(state, __func__);
+}
+
+void OrderWindowSave_x10(benchmark::State& state) {
+    bench::multiplyCatalogue(dm->q2, 10); // before the timed loop
+    orderSave(state, __func__);
+}
+
 void settings(benchmark::internal::Benchmark* b) {
     bench::repeatedRuns(b, benchmark::kMicrosecond);
 }
@@ -184,8 +203,10 @@ BENCHMARK(RollerRecompute_Ours)->Apply(settings);
 BENCHMARK(RollerRecompute_ClientLibrary)->Apply(settings);
 BENCHMARK(RollerOk_x1)->Apply(settings);
 BENCHMARK(RollerTyping_x1)->Apply(settings);
+BENCHMARK(OrderWindowSave_x1)->Apply(settings);
 BENCHMARK(RollerOk_x10)->Apply(settings);
 BENCHMARK(RollerTyping_x10)->Apply(settings);
+BENCHMARK(OrderWindowSave_x10)->Apply(settings);
 
 } // namespace
 
