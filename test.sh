@@ -2,7 +2,7 @@
 # Installs what is missing, checks the include layers and the formatting, builds the tests with
 # assertions on and under AddressSanitizer and UndefinedBehaviorSanitizer (build-tests/), starts the
 # services the tests need on 127.0.0.1, runs the tests and stops the services again, whatever the
-# outcome. Beside the tests, at the lowest priority, builds the program and the benchmarks in
+# outcome; a Firebird server that the installation of its package started is stopped too. Beside the tests, at the lowest priority, builds the program and the benchmarks in
 # Release (build/) and counts the instructions of the benchmark pairs (scripts/bench-instructions.sh);
 # after them prints the benchmarks' ratios, the database costs of the user actions (counted through
 # the program's windows) and the instruction ratios, and fails when one misses its goal. Last it
@@ -50,6 +50,22 @@ print_stages() {
     'BEGIN { printf "test.sh: %-34s %6.1f min processor %6.1f min wall\n", "all", ticks / hz / 60, wall / 60 }'
 }
 
+# Stopped whatever the outcome, from the installation on: stopping brings back a Firebird server
+# of the machine's own that the start had to stop, and stops the one that the installation of its
+# package started (it does nothing when there is nothing to stop or bring back).
+stop_services() {
+  "$here/scripts/services.sh" stop
+}
+beside_pid=""
+stop_beside() {
+  if [ -n "$beside_pid" ]; then
+    kill -- "-$beside_pid" 2>/dev/null || true
+    wait "$beside_pid" 2>/dev/null || true
+    beside_pid=""
+  fi
+}
+trap 'stop_beside; stop_services || true; print_stages' EXIT
+
 next_stage "packages, layers, formatting"
 scripts/install-deps.sh test
 scripts/check-layers.py
@@ -57,15 +73,6 @@ scripts/check-format.sh
 next_stage "tests' build (Debug, sanitizers)"
 scripts/build.sh build-tests Debug -DORVENIX_TESTS=ON -DORVENIX_BENCHMARKS=OFF -DORVENIX_SANITIZERS=ON
 
-# Stopped whatever the outcome, a failed start included: stopping also brings back a Firebird
-# server of the machine's own that the start had to stop.
-services_started=0
-stop_services() {
-  if [ "$services_started" -eq 1 ]; then
-    services_started=0
-    "$here/scripts/services.sh" stop
-  fi
-}
 # The program's build in Release and the instruction counts of the benchmark pairs need processor
 # time only, and the tests leave some unused while they wait on windows, processes and the server:
 # both run beside the tests at the lowest priority, in a session of their own, so that they take
@@ -78,15 +85,6 @@ for program in "${cost_programs[@]}"; do
   release_targets+=(--target "$(basename "$program")")
 done
 beside_log=build/release-and-counts.log
-beside_pid=""
-stop_beside() {
-  if [ -n "$beside_pid" ]; then
-    kill -- "-$beside_pid" 2>/dev/null || true
-    wait "$beside_pid" 2>/dev/null || true
-    beside_pid=""
-  fi
-}
-trap 'stop_beside; stop_services || true; print_stages' EXIT
 next_stage "tests (Release build beside them)"
 mkdir -p build
 # Exits 2 when the build fails or a count cannot be taken, 1 when a ratio misses its goal.
@@ -95,7 +93,6 @@ setsid --wait nice -n 19 bash -c '
   [ "${ORVENIX_BENCH_INSTRUCTIONS:-1}" = 0 ] || scripts/bench-instructions.sh
 ' release-and-counts "${release_targets[@]}" >"$beside_log" 2>&1 &
 beside_pid=$!
-services_started=1
 scripts/services.sh start
 (
   cd build-tests

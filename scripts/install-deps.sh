@@ -16,5 +16,13 @@ sudo=""
 echo "Installing: ${pkgs[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -q
-# The server package would start a Firebird server at install time; the test script starts its own.
+# Installing the Firebird server package starts its server (and enables its service); the tests
+# run a server of their own, and the end of test.sh stops the one the installation started
+# (scripts/services.sh).
+installs_server=0
+for name in "${pkgs[@]}"; do
+  [ "$name" = firebird3.0-server ] && installs_server=1
+done
+[ "$installs_server" -eq 0 ] || "$here/scripts/services.sh" before-install
 $sudo apt-get install -y -q --no-install-recommends "${pkgs[@]}"
+[ "$installs_server" -eq 0 ] || "$here/scripts/services.sh" after-install

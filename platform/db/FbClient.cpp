@@ -9,9 +9,11 @@ namespace fb {
 
 namespace {
 
-// Every isc_ code of a status vector: the first, then those of the clusters that follow.
-std::vector<long> statusCodes(const ISC_STATUS* status) {
+// Every isc_ code of a status vector: the first, then those of the clusters that follow; and the
+// first operating-system error number among them.
+std::vector<long> statusCodes(const ISC_STATUS* status, int& osError) {
     std::vector<long> codes;
+    osError = 0;
     const ISC_STATUS* item = status;
     while (*item != isc_arg_end) {
         const ISC_STATUS kind = *item++;
@@ -20,6 +22,8 @@ std::vector<long> statusCodes(const ISC_STATUS* status) {
             break; // warnings follow the error itself
         if (kind == isc_arg_gds)
             codes.push_back(long(value));
+        else if (kind == isc_arg_unix && osError == 0)
+            osError = int(value);
         else if (kind == isc_arg_cstring)
             ++item; // a length, then the pointer
     }
@@ -39,7 +43,9 @@ void raise(const ISC_STATUS* status) {
     const ISC_STATUS* cursor = status;
     while (fb_interpret(buffer.data(), unsigned(buffer.size()), &cursor) > 0)
         lines.append(QString::fromLocal8Bit(buffer.data()));
-    throw EDatabaseError(lines.join(QLatin1Char('\n')), int(isc_sqlcode(status)), statusCodes(status));
+    int osError = 0;
+    std::vector<long> codes = statusCodes(status, osError);
+    throw EDatabaseError(lines.join(QLatin1Char('\n')), int(isc_sqlcode(status)), std::move(codes), osError);
 }
 
 PreparedStatement::~PreparedStatement() {

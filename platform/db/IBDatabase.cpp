@@ -18,9 +18,9 @@
 EDatabaseError::EDatabaseError(const QString& message, int sqlCode, long gdsCode)
     : EDatabaseError(message, sqlCode, gdsCode == 0 ? std::vector<long>{} : std::vector<long>{gdsCode}) {}
 
-EDatabaseError::EDatabaseError(const QString& message, int sqlCode, std::vector<long> gdsCodes)
+EDatabaseError::EDatabaseError(const QString& message, int sqlCode, std::vector<long> gdsCodes, int osError)
     : std::runtime_error(message.toStdString()), m_message(message), m_sqlCode(sqlCode),
-      m_gdsCodes(std::move(gdsCodes)) {}
+      m_gdsCodes(std::move(gdsCodes)), m_osError(osError) {}
 
 bool EDatabaseError::hasGdsCode(long code) const {
     return std::find(m_gdsCodes.begin(), m_gdsCodes.end(), code) != m_gdsCodes.end();
@@ -74,6 +74,26 @@ bool EDatabaseError::isObjectInUse() const {
 
 bool EDatabaseError::isDuplicateKey() const {
     return hasGdsCode(isc_unique_key_violation) || hasGdsCode(isc_no_dup);
+}
+
+bool EDatabaseError::isFileNotOpened() const {
+    return hasGdsCode(isc_io_error) && (hasGdsCode(isc_io_open_err) || hasGdsCode(isc_io_access_err));
+}
+
+bool EDatabaseError::isFileHeldElsewhere() const {
+    return hasGdsCode(isc_already_opened);
+}
+
+bool EDatabaseError::isNotADatabase() const {
+    return hasGdsCode(isc_bad_db_format) || hasGdsCode(isc_wrong_ods);
+}
+
+bool EDatabaseError::isPathRefused() const {
+    return hasGdsCode(isc_conf_access_denied);
+}
+
+bool EDatabaseError::isUnavailable() const {
+    return hasGdsCode(isc_unavailable);
 }
 
 bool EDatabaseError::isLoginRefused() const {

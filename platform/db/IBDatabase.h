@@ -20,13 +20,15 @@ class QTimer;
 class EDatabaseError : public std::runtime_error {
 public:
     EDatabaseError(const QString& message, int sqlCode = 0, long gdsCode = 0);
-    // gdsCodes: every isc_ code of the server's status, in order.
-    EDatabaseError(const QString& message, int sqlCode, std::vector<long> gdsCodes);
+    // gdsCodes: every isc_ code of the server's status, in order; osError: the operating system's
+    // error number the engine met (errno: a file it could not open), 0 when none.
+    EDatabaseError(const QString& message, int sqlCode, std::vector<long> gdsCodes, int osError = 0);
     QString message() const { return m_message; }
     int sqlCode() const { return m_sqlCode; }
     long gdsCode() const { return m_gdsCodes.empty() ? 0 : m_gdsCodes.front(); } // the first isc_ code
     const std::vector<long>& gdsCodes() const { return m_gdsCodes; }
     bool hasGdsCode(long code) const;
+    int osError() const { return m_osError; }
     bool isLockConflict() const; // another attachment holds the row ("nowait")
     bool isNetworkError() const; // no server answers, connection lost
     // The attachment is gone: the network failed, the server or the database shut down, or an
@@ -38,10 +40,18 @@ public:
     bool isReadOnlyDatabase() const; // the database is set read-only
     bool isObjectInUse() const;      // another attachment uses what a change of structure would change
     bool isDuplicateKey() const;     // a row of the same key is there, committed or not
+    // The engine could not open the database file (its operating system's error in osError).
+    bool isFileNotOpened() const;
+    // Another engine holds the file: a server, or a program that opened it without one.
+    bool isFileHeldElsewhere() const;
+    bool isNotADatabase() const; // the file is no database this engine reads
+    bool isPathRefused() const;  // the server's configuration lets it open no file there
+    bool isUnavailable() const;  // the server serves no database by that name
 private:
     QString m_message;
     int m_sqlCode;
     std::vector<long> m_gdsCodes;
+    int m_osError = 0;
 };
 
 class TIBTransaction;

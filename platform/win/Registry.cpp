@@ -83,7 +83,8 @@ QString findValueName(const QSettings& settings, const QString& valueName) {
 void checkReadable(const QSettings& settings) {
     const QFileInfo file(settings.fileName());
     if ((file.exists() && (!file.isFile() || !file.isReadable())) || settings.status() != QSettings::NoError)
-        throw ERegistryError(QStringLiteral("Cannot read the settings file %1").arg(describe(settings)));
+        throw ERegistryError(QStringLiteral("Cannot read the settings file %1").arg(describe(settings)),
+                             describe(settings));
 }
 
 // Whether the file could be saved: QSettings saves a new file beside the old one and renames it,
@@ -133,7 +134,8 @@ void checkSingleText(const QSettings& settings, const KeyLocation& location, con
     const auto refuse = [&] {
         throw ERegistryError(QStringLiteral("The setting \"%1\" in %2 is not one text: write its value in "
                                             "double quotes")
-                                 .arg(name, describe(settings)));
+                                 .arg(name, describe(settings)),
+                             describe(settings));
     };
     if (value.typeId() != QMetaType::QString)
         refuse();
@@ -146,7 +148,8 @@ void checkSingleText(const QSettings& settings, const KeyLocation& location, con
 
 } // namespace
 
-ERegistryError::ERegistryError(const QString& message) : std::runtime_error(message.toStdString()) {}
+ERegistryError::ERegistryError(const QString& message, const QString& fileName)
+    : std::runtime_error(message.toStdString()), m_fileName(fileName) {}
 
 QString readRegistryString(const QString& key, const QString& valueName, RegistryScope scope) {
     checkValueName(valueName);
@@ -168,12 +171,18 @@ void writeRegistryString(const QString& key, const QString& valueName, const QSt
     // Saving over a file that could not be read would drop every other value in it.
     checkReadable(*settings);
     if (!canSave(settings->fileName()))
-        throw ERegistryError(QStringLiteral("Cannot write the settings file %1").arg(describe(*settings)));
+        throw ERegistryError(QStringLiteral("Cannot write the settings file %1").arg(describe(*settings)),
+                             describe(*settings));
     const QString stored = findValueName(*settings, valueName);
     settings->setValue(stored.isEmpty() ? valueName : stored, value);
     settings->sync();
     if (settings->status() != QSettings::NoError)
-        throw ERegistryError(QStringLiteral("Cannot write the settings file %1").arg(describe(*settings)));
+        throw ERegistryError(QStringLiteral("Cannot write the settings file %1").arg(describe(*settings)),
+                             describe(*settings));
+}
+
+QString registryFileName(const QString& key, RegistryScope scope) {
+    return describe(*openKey(locate(key), scope));
 }
 
 void setRegistryRoot(const QString& userFolder, const QString& systemFolder) {

@@ -18,7 +18,12 @@ namespace win {
 
 class ERegistryError : public std::runtime_error {
 public:
-    explicit ERegistryError(const QString& message);
+    // fileName: the settings file that could not be read or written, when there is one.
+    explicit ERegistryError(const QString& message, const QString& fileName = QString());
+    QString fileName() const { return m_fileName; }
+
+private:
+    QString m_fileName;
 };
 
 enum class RegistryScope { User, System };
@@ -33,6 +38,9 @@ QString readRegistryString(const QString& key, const QString& valueName,
 // Throws ERegistryError when the store cannot be written.
 void writeRegistryString(const QString& key, const QString& valueName, const QString& value,
                          RegistryScope scope = RegistryScope::User);
+
+// The file that holds the key's values (for telling a user where a setting is kept).
+QString registryFileName(const QString& key, RegistryScope scope = RegistryScope::User);
 
 // Points both scopes at private folders (tests and the demo run use this so that
 // nothing touches the user's real settings). Empty folders restore the defaults; a user folder

@@ -4,6 +4,7 @@
 #include "platform/win/Paths.h"
 #include "platform/win/Registry.h"
 #include "platform/win/window/Dialogs.h"
+#include "shell/LoginRefusals.h"
 #include "shell/UpdateMark.h"
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
@@ -23,10 +24,6 @@ const QString LocalServer = QStringLiteral("localhost");
 const QString DatabaseUser = QStringLiteral("USER");
 // The account whose password the preparation sets on a server that still has its factory one.
 const QString ServerAdministrator = QStringLiteral("SYSDBA");
-
-QString accessMessage(int code) {
-    return QStringLiteral("Помилка %1. Немає доступу до бази даних").arg(code);
-}
 
 // The message number of a failed preparation, 0 when it did not fail.
 int errorNumber(PrepareResult result) {
@@ -55,6 +52,17 @@ QString settingOr(const QString& valueName, const QString& shipped) {
 QString localFilePart(const QString& connectionString) {
     const qsizetype colon = connectionString.indexOf(QLatin1Char(':'), LocalServer.size());
     return colon < 0 ? QString() : connectionString.mid(colon + 1);
+}
+
+// The server and its port in a connection string "host:path" or "host/port:path" (the client's
+// default port 3050 when it names none).
+QString serverHost(const QString& connectionString) {
+    return connectionString.section(QLatin1Char(':'), 0, 0).section(QLatin1Char('/'), 0, 0);
+}
+
+QString serverPort(const QString& connectionString) {
+    const QString port = connectionString.section(QLatin1Char(':'), 0, 0).section(QLatin1Char('/'), 1, 1);
+    return port.isEmpty() ? QStringLiteral("3050") : port;
 }
 
 // Points the security service at the server's port for as long as it lives: "127.0.0.1/3051" for
@@ -230,9 +238,8 @@ PrepareResult TfrmLogin::prepareWith(const ServerCredentials& credentials) {
     return PrepareResult::Ok;
 }
 
-bool TfrmLogin::openConnection(const QString& databaseName, const ServerCredentials& credentials,
-                               QString& refusal) {
-    ORVENIX_ASSERT(dm != nullptr, return false);
+void TfrmLogin::openConnection(const QString& databaseName, const ServerCredentials& credentials) {
+    ORVENIX_ASSERT(dm != nullptr, throw EDatabaseError(QStringLiteral("No data module")));
     TIBDatabase& db = dm->db;
     db.Close();
     db.Params.clear();
@@ -244,25 +251,30 @@ bool TfrmLogin::openConnection(const QString& databaseName, const ServerCredenti
     try {
         db.Open();
     } catch (const EDatabaseError& e) {
-        qWarning().noquote() << "Database connection:" << e.message();
-        refusal = shutDownRefusal(e);
-        return false;
+        qWarning().noquote() << "Database connection" << databaseName << "failed:" << e.message();
+        throw;
     }
-    return true;
 }
 
 void TfrmLogin::bbOKClick() {
     try {
         connectToDatabase();
-    } catch (const std::exception& e) {
-        // A per-user settings file that cannot be read, for one: say why and end without a
-        // connection, as every other failure of this window does.
+    } catch (const win::ERegistryError& e) {
+        // The user's own settings file cannot be read (where PortFB lives): say so and end
+        // without a connection, as every other failure of this window does.
         qWarning().noquote() << "Login:" << e.what();
-        win::showError(QString::fromUtf8(e.what()), this);
-        if (dm)
-            dm->db.Close();
-        reject();
+        refuse(login::settingsRefusal(0, e.fileName(), {}));
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Login:" << e.what();
+        refuse(QString::fromUtf8(e.what()));
     }
+}
+
+void TfrmLogin::refuse(const QString& text) {
+    if (dm)
+        dm->db.Close();
+    win::showError(text, this);
+    reject();
 }
 
 void TfrmLogin::connectToDatabase() {
@@ -272,46 +284,79 @@ void TfrmLogin::connectToDatabase() {
     } catch (const win::ERegistryError& e) {
         // Without the installation's credentials there is no administrator access at all.
         qWarning().noquote() << "Server settings:" << e.what();
-        win::showError(accessMessage(101), this);
-        reject();
+        refuse(login::settingsRefusal(101, e.fileName(), {mmSource->text(), {}, {}}));
         return;
     }
 
+    const QString path = mmSource->text();
+    const login::RefusalContext context{path, credentials.adminUser,
+                                        win::registryFileName(ServerKey, win::RegistryScope::System)};
+    const QString connectionString = buildConnectionString(path);
+    // A file on this computer, named without a server: it opens through the embedded engine
+    // whenever this computer's server cannot open it.
+    const bool fileHere = connectionString.startsWith(LocalServer) &&
+                          !path.contains(QStringLiteral("\\\\")) &&
+                          !connectsToServer(localFilePart(connectionString));
+
     const PrepareResult prepared = prepareWith(credentials);
-    if (const int code = errorNumber(prepared)) {
-        win::showError(accessMessage(code), this);
-        reject();
+    if (const int code = errorNumber(prepared);
+        code != 0 && !(fileHere && prepared == PrepareResult::Error101)) {
+        refuse(login::preparationRefusal(code, context));
         return;
     }
 
     // A path of blanks names no file either.
-    const QString path = mmSource->text();
     if (path.trimmed().isEmpty()) {
         win::showError(QStringLiteral("Ви не вибрали шлях до бази даних!"), this);
         reject();
         return;
     }
 
-    const QString connectionString = buildConnectionString(path);
-    const QString databaseName =
-        prepared == PrepareResult::NoServer ? localFilePart(connectionString) : connectionString;
-    QString refusal;
-    if (!openConnection(databaseName, credentials, refusal)) {
-        win::showError(
-            refusal.isEmpty() ? QStringLiteral("Помилка 104. Немає доступу до бази даних!") : refusal, this);
-        reject();
+    if (!openDatabase(prepared, connectionString, fileHere, credentials, context))
         return;
-    }
     // Before anyone works on it: an update or a rollback of another computer's that has not
     // finished keeps this seat out; this seat's own is settled by the start-up.
-    refusal = sharedUseRefusal();
+    const QString refusal = sharedUseRefusal();
     if (!refusal.isEmpty()) {
-        dm->db.Close();
-        win::showError(refusal, this);
-        reject();
+        refuse(refusal);
         return;
     }
     accept();
+}
+
+bool TfrmLogin::openDatabase(PrepareResult prepared, const QString& connectionString, bool fileHere,
+                             const ServerCredentials& credentials, const login::RefusalContext& context) {
+    login::LocalServer localServer = prepared == PrepareResult::Error101
+                                         ? login::LocalServer::PasswordsRefused
+                                         : login::LocalServer::Absent;
+    if (prepared == PrepareResult::Ok || prepared == PrepareResult::Skipped) {
+        try {
+            openConnection(connectionString, credentials);
+            return true;
+        } catch (const EDatabaseError& e) {
+            if (!fileHere || !login::embeddedMayOpen(e)) {
+                const QString shutDown = shutDownRefusal(e);
+                refuse(shutDown.isEmpty() ? login::serverRefusal(e, serverHost(connectionString),
+                                                                 serverPort(connectionString), context)
+                                          : shutDown);
+                return false;
+            }
+            localServer = e.isNetworkError()   ? login::LocalServer::Absent
+                          : e.isLoginRefused() ? login::LocalServer::PasswordsRefused
+                                               : login::LocalServer::FileNotOpened;
+        }
+    }
+    if (localServer != login::LocalServer::Absent)
+        qWarning().noquote() << "Login: this computer's Firebird server cannot open" << context.database
+                             << "(above); opening it without the server";
+    try {
+        openConnection(localFilePart(connectionString), credentials);
+    } catch (const EDatabaseError& e) {
+        const QString shutDown = shutDownRefusal(e);
+        refuse(shutDown.isEmpty() ? login::fileRefusal(e, localServer, context) : shutDown);
+        return false;
+    }
+    return true;
 }
 
 bool showLogin() {

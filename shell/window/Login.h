@@ -4,6 +4,7 @@
 // "USER", then opens the data module's connection.
 #include "platform/db/IBDatabase.h"
 #include "platform/win/RegistryKeys.h"
+#include "shell/LoginRefusals.h"
 #include "shell/ServerCredentials.h"
 
 #include <QDialog>
@@ -23,7 +24,8 @@ enum class PrepareResult {
     Ok,       // the server has the administrator password and the user "USER"
     Skipped,  // the database is not on this computer's server
     NoServer, // no server answers on this computer: the file opens through the embedded engine
-    Error101, // no administrator access with either password
+    Error101, // no administrator access with either password (a file on this computer then opens
+              // through the embedded engine)
     Error102, // the administrator password could not be set
     Error103, // the user list could not be read or "USER" could not be added
 };
@@ -44,7 +46,10 @@ public:
     void FormCreate();
     // Lets the user pick the database file; a picked file is remembered with the program's path.
     void btnSourceClick();
-    // Prepares a local server, then opens the connection; closes with OK only when it is open.
+    // Prepares a local server, then opens the connection; closes with OK only when it is open. A
+    // file on this computer (a path that names no server) opens through the embedded engine when
+    // this computer's server does not answer or cannot open it; every refusal names the database,
+    // what stands in the way and what to do.
     void bbOKClick();
     // Runs only when the path in mmSource leads to this computer's server, which it looks for on
     // 127.0.0.1 at the port of PortFB (the connection's port); it never ends the program itself
@@ -55,8 +60,15 @@ public:
 private:
     void connectToDatabase(); // bbOKClick's steps; throws on a settings error
     PrepareResult prepareWith(const ServerCredentials& credentials);
-    // False when the server refuses; refusal then holds what to tell about a shut-down database.
-    bool openConnection(const QString& databaseName, const ServerCredentials& credentials, QString& refusal);
+    // Opens the database through the server the connection string names, or (after this
+    // computer's server failed, or with none) a file on this computer through the embedded
+    // engine; false when it refused, its message shown.
+    bool openDatabase(PrepareResult prepared, const QString& connectionString, bool fileHere,
+                      const ServerCredentials& credentials, const login::RefusalContext& context);
+    // Opens the data module's connection; throws EDatabaseError (written to standard error).
+    void openConnection(const QString& databaseName, const ServerCredentials& credentials);
+    // Shows the refusal and closes the window without a connection.
+    void refuse(const QString& text);
 
     QString m_lastChosenFile; // the file dialog starts in its folder
 };

@@ -7,28 +7,34 @@
 #include "shell/dmProg.h"
 #include "shell/helpers.h"
 #include "tests/support/FixtureDatabase.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pwd.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -222,14 +228,35 @@ TEST_F(LoginWindow, OnlyAChosenFileIsRememberedWithTheProgramsPath) {
 struct EndCase {
     const char* name;
     QString path;
-    const char* message;
+    const char* message; // the box's first line
+    QStringList told;    // what else it says, after a line naming the database
 };
 
 TEST_F(LoginWindow, EndsWithTheMessageWhenThereIsNoPathOrNoDatabase) {
+    // Nothing answers on the connection's port either.
+    const QString port = closedPort();
+    WriteRegString(GeneralKey, QStringLiteral("PortFB"), port);
+    const QString notADatabase = env.path(u"notes.fdb"_s);
+    QFile notes(notADatabase);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write(QByteArray("not a database, only notes\n").repeated(200));
+    notes.close();
     const EndCase cases[] = {
-        {"empty path", QString(), "Ви не вибрали шлях до бази даних!"},
-        {"blanks only", QStringLiteral("   "), "Ви не вибрали шлях до бази даних!"},
-        {"missing file", env.path(u"missing/none.fdb"_s), "Помилка 104. Немає доступу до бази даних!"},
+        {"empty path", QString(), "Ви не вибрали шлях до бази даних!", {}},
+        {"blanks only", QStringLiteral("   "), "Ви не вибрали шлях до бази даних!", {}},
+        {"missing file",
+         env.path(u"missing/none.fdb"_s),
+         "Помилка 104. Немає доступу до бази даних!",
+         {u"Файла за цим шляхом немає."_s, u"виберіть файл бази даних кнопкою «...»"_s}},
+        {"a file that is no database",
+         notADatabase,
+         "Помилка 104. Немає доступу до бази даних!",
+         {u"Цей файл не є базою даних Firebird"_s, u"виберіть файл бази даних кнопкою «...»"_s}},
+        {"a server that does not answer",
+         QStringLiteral("\\\\127.0.0.1\\d\\orvenix\\base.fdb"),
+         "Помилка 104. Немає доступу до бази даних!",
+         {u"Сервер бази даних 127.0.0.1 не відповідає на порту "_s + port + u"."_s,
+          u"Перевірте, що на ньому запущено сервер Firebird"_s}},
     };
     for (const EndCase& c : cases) {
         const qsizetype shownBefore = env.dialogs().messages().size();
@@ -239,24 +266,64 @@ TEST_F(LoginWindow, EndsWithTheMessageWhenThereIsNoPathOrNoDatabase) {
         EXPECT_EQ(form->result(), QDialog::Rejected) << c.name;
         EXPECT_FALSE(dm->db.Connected()) << c.name;
         ASSERT_EQ(env.dialogs().messages().size(), shownBefore + 1) << c.name;
-        EXPECT_EQ(env.dialogs().messages().last().text, QString::fromUtf8(c.message)) << c.name;
+        const QString told = env.dialogs().messages().last().text;
+        EXPECT_EQ(told.section(u'\n', 0, 0), QString::fromUtf8(c.message)) << c.name;
+        if (c.told.isEmpty())
+            EXPECT_EQ(told, QString::fromUtf8(c.message)) << c.name;
+        else
+            EXPECT_EQ(told.section(u'\n', 1, 1), u"База даних: "_s + c.path) << c.name;
+        for (const QString& part : c.told)
+            EXPECT_TRUE(told.contains(part)) << c.name << ": " << part.toStdString() << "\n"
+                                             << told.toStdString();
         EXPECT_EQ(env.dialogs().messages().last().icon, win::MsgIcon::Error) << c.name;
     }
 }
 
 TEST_F(LoginWindow, SettingsThatCannotBeReadOnOkAreShownAndEndWithoutAConnection) {
     const FixtureDatabase fixture;
-    auto form = windowWithoutServer();
-    form->mmSource->setText(fixture.path());
-    // The per-user file (where PortFB lives) turns into something no one can read as a file.
-    ASSERT_TRUE(QDir().mkpath(env.registryUserDir() + u"/Orvenix/General.conf"_s));
-    EXPECT_NO_THROW(form->bbOKClick());
-    EXPECT_EQ(form->result(), QDialog::Rejected);
-    EXPECT_FALSE(dm->db.Connected());
-    ASSERT_EQ(env.dialogs().messages().size(), 1);
-    EXPECT_EQ(env.dialogs().messages().last().icon, win::MsgIcon::Error);
-    EXPECT_TRUE(env.dialogs().messages().last().text.contains(u"General.conf"_s))
-        << env.dialogs().messages().last().text.toStdString();
+    const QString userFile = env.registryUserDir() + u"/Orvenix/General.conf"_s;
+    const QString serverFile = env.registrySystemDir() + u"/Orvenix/Server.conf"_s;
+    const auto writeServerFile = [&serverFile](const QByteArray& content) {
+        QDir().mkpath(QFileInfo(serverFile).path());
+        QFile file(serverFile);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> spoil;
+        QString file;
+        QString firstLines; // what the box begins with
+    } cases[] = {
+        // The per-user file (where PortFB lives) turns into something no one can read as a file.
+        {"the user's settings", [&userFile] { return QDir().mkpath(userFile); }, userFile, QString()},
+        {"the installation's server settings",
+         [&] { return writeServerFile("[General]\nAdminPassword=a,b\n"); }, serverFile,
+         u"Помилка 101. Немає доступу до бази даних\nБаза даних: "_s + fixture.path() + u"\n\n"_s},
+    };
+    for (const auto& c : cases) {
+        auto form = windowWithoutServer();
+        form->mmSource->setText(fixture.path());
+        ASSERT_TRUE(c.spoil()) << c.name;
+        const qsizetype shownBefore = env.dialogs().messages().size();
+        EXPECT_NO_THROW(form->bbOKClick()) << c.name;
+        QDir().rmdir(userFile);
+        EXPECT_EQ(form->result(), QDialog::Rejected) << c.name;
+        EXPECT_FALSE(dm->db.Connected()) << c.name;
+        ASSERT_EQ(env.dialogs().messages().size(), shownBefore + 1) << c.name;
+        EXPECT_EQ(env.dialogs().messages().last().icon, win::MsgIcon::Error) << c.name;
+        const QString told = env.dialogs().messages().last().text;
+        EXPECT_TRUE(
+            told.startsWith(c.firstLines + u"Orvenix не може прочитати файл налаштувань "_s + c.file +
+                            u": це не файл, ваш обліковий запис не має права читати його або значення в "
+                            "ньому записано з помилкою."_s))
+            << c.name << "\n"
+            << told.toStdString();
+        EXPECT_TRUE(
+            told.endsWith(u"\n\nВиправте файл (значення з «,» або «;» пишіть у подвійних лапках) або дайте "
+                          "вашому обліковому запису право читати його і запустіть Orvenix знову."_s))
+            << c.name << "\n"
+            << told.toStdString();
+    }
 }
 
 TEST_F(LoginWindow, PreparationSkipsADatabaseOnAnotherServerAndNoticesAMissingLocalServer) {
@@ -378,6 +445,97 @@ TEST(LoginFirstCall, EmbeddedEngineKeepsItsLockFilesInTheUsersFolderNotTheServer
         };
         EXPECT_TRUE(inside(c.expected)) << c.name << ": " << mapped.join(u", "_s).toStdString();
         EXPECT_FALSE(inside(u"/tmp/firebird"_s)) << c.name << ": " << mapped.join(u", "_s).toStdString();
+    }
+}
+
+// A file the user's account may not read and write, in a folder it may not enter or only to read:
+// the box says so, names the account, and nothing opens. Run as another account where the test is
+// root, whom no file's rights stop.
+TEST(LoginFirstCall, AFileTheAccountMayNotOpenIsToldWithItsRights) {
+    const passwd* self = ::getpwuid(::geteuid());
+    ASSERT_NE(self, nullptr);
+    QString account = QString::fromLocal8Bit(self->pw_name);
+    // A copy the other account may run wherever the build lies (root's home lets no one in).
+    QTemporaryDir programFolder;
+    const QString helper = programFolder.filePath(u"orvenix_first_call_login"_s);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVENIX_FIRST_CALL_LOGIN), helper));
+    const QFileDevice::Permissions anyoneRuns = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(programFolder.path(), anyoneRuns));
+    ASSERT_TRUE(QFile::setPermissions(helper, anyoneRuns));
+    // The sanitizers' suppressions too, which a sanitized helper reads at its start.
+    QStringList sanitizerOptions;
+    for (const auto& [variable, file] : {std::pair{"ASAN_OPTIONS", "AddressSuppressions.txt"},
+                                         std::pair{"LSAN_OPTIONS", "LeakSuppressions.txt"}}) {
+        const QString copy = programFolder.filePath(QString::fromLatin1(file));
+        ASSERT_TRUE(QFile::copy(
+            QStringLiteral(ORVENIX_SOURCE_DIR "/tests/support/") + QString::fromLatin1(file), copy));
+        ASSERT_TRUE(QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+        QString options = qEnvironmentVariable(variable);
+        sanitizerOptions << QString::fromLatin1(variable) + u'=' + options +
+                                (options.isEmpty() ? u""_s : u":"_s) + u"suppressions="_s + copy;
+    }
+    QStringList command{helper};
+    const bool root = ::getuid() == 0;
+    if (root) {
+        if (QStandardPaths::findExecutable(u"runuser"_s).isEmpty())
+            GTEST_SKIP() << "no runuser to drop root's rights";
+        account = u"nobody"_s;
+        command = QStringList{u"runuser"_s, u"-u"_s, account, u"--"_s} + command;
+    }
+    const QString program = command.takeFirst();
+    using Mode = QFileDevice::Permissions;
+    const Mode everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const Mode ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const Mode readable = QFileDevice::ReadOwner | QFileDevice::ReadOther;
+    struct Case {
+        const char* name;
+        Mode folder; // for the test's own account, which the program runs as when it is no root
+        Mode file;
+    };
+    const Case cases[] = {
+        {"a folder it may not enter", root ? ownerOnly : Mode(QFileDevice::ExeOther),
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner},
+        {"a file it may only read", ownerOnly | QFileDevice::ReadOther | QFileDevice::ExeOther,
+         root ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther : readable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FixtureDatabase fixture;
+        QTemporaryDir temp;
+        ASSERT_TRUE(QFile::setPermissions(temp.path(), everyone));
+        ASSERT_TRUE(QFile::setPermissions(fixture.path(), c.file));
+        ASSERT_TRUE(QFile::setPermissions(fixture.folder(), c.folder));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"TMPDIR"_s, temp.path());
+        environment.insert(u"HOME"_s, temp.path());
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.remove(u"FIREBIRD_LOCK"_s);
+        for (const QString& option : sanitizerOptions)
+            environment.insert(option.section(u'=', 0, 0), option.section(u'=', 1));
+        QProcess login;
+        login.setProcessEnvironment(environment);
+        login.setWorkingDirectory(temp.path());
+        login.start(program,
+                    command + QStringList{fixture.path(), closedPort(), temp.filePath(u"settings"_s)});
+        ASSERT_TRUE(login.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(login.readAllStandardOutput());
+        QFile::setPermissions(fixture.folder(), ownerOnly);
+        QFile::setPermissions(fixture.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(login.exitCode(), 1) << output.toStdString() << login.readAllStandardError().toStdString();
+        EXPECT_TRUE(output.startsWith(u"lock-folder\t"_s)) << "the login ran: " << output.toStdString();
+        const QString told = output.section(u"message\t"_s, 1);
+        EXPECT_TRUE(told.startsWith(u"Помилка 104. Немає доступу до бази даних!\nБаза даних: "_s +
+                                    fixture.path() + u'\n'))
+            << output.toStdString();
+        EXPECT_TRUE(
+            told.contains(u"Ваш обліковий запис "_s + account +
+                          u" не має права читати й змінювати цей файл або входити в теку, де він лежить."_s))
+            << output.toStdString();
+        EXPECT_TRUE(told.contains(u"Дайте йому ці права і запустіть Orvenix знову."_s))
+            << output.toStdString();
     }
 }
 
