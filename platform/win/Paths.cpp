@@ -103,10 +103,26 @@ QString userName() {
     return qEnvironmentVariable("USER");
 }
 
+QString firstMachineId(const QStringList& files) {
+    for (const QString& name : files) {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString id = QString::fromLatin1(file.read(256)).trimmed();
+        if (!id.isEmpty())
+            return id;
+    }
+    return {};
+}
+
 QString machineId() {
     if (!g_machineIdOverride.isEmpty())
         return g_machineIdOverride;
-    return QString::fromLatin1(QSysInfo::machineUniqueId());
+    // Qt reads only D-Bus's copy, which a system without the dbus package lacks; systemd's own file
+    // is there on every Debian machine.
+    const QString id =
+        firstMachineId({QStringLiteral("/etc/machine-id"), QStringLiteral("/var/lib/dbus/machine-id")});
+    return id.isEmpty() ? QString::fromLatin1(QSysInfo::machineUniqueId()) : id;
 }
 
 QString appVersion() {

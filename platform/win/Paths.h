@@ -1,6 +1,7 @@
 #pragma once
 // Folders, names and the program version that the original platform gave the program.
 #include <QString>
+#include <QStringList>
 
 namespace win {
 
@@ -27,6 +28,8 @@ QString userName();
 // This machine's own identifier as its system keeps it (/etc/machine-id), which copying a user's
 // settings or folders to another machine does not carry; empty when the system keeps none.
 QString machineId();
+// The first identifier that one of files holds (blanks around it dropped), or empty.
+QString firstMachineId(const QStringList& files);
 // The program version "major.minor.release.build".
 QString appVersion();
 

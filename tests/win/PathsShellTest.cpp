@@ -152,6 +152,22 @@ TEST(Paths, NamesAndVersion) {
     EXPECT_EQ(win::appVersion(), QStringLiteral(ORVENIX_VERSION));
 }
 
+// A system without the dbus package has systemd's file alone; an empty or missing file is passed
+// over, so that the identifier is the machine's wherever the system keeps it.
+TEST(Paths, TheMachinesIdentifierIsTheFirstFileThatHoldsOne) {
+    QTemporaryDir dir;
+    const QString systemd = dir.filePath(u"etc/machine-id"_s);
+    const QString dbus = dir.filePath(u"dbus/machine-id"_s);
+    const QString missing = dir.filePath(u"none/machine-id"_s);
+    writeFile(dbus, "0123456789abcdef0123456789abcdef\n");
+    EXPECT_EQ(win::firstMachineId({missing, dbus}), u"0123456789abcdef0123456789abcdef"_s);
+    writeFile(systemd, "");
+    EXPECT_EQ(win::firstMachineId({systemd, dbus}), u"0123456789abcdef0123456789abcdef"_s);
+    writeFile(systemd, "fedcba9876543210fedcba9876543210\n");
+    EXPECT_EQ(win::firstMachineId({systemd, dbus}), u"fedcba9876543210fedcba9876543210"_s);
+    EXPECT_TRUE(win::firstMachineId({missing}).isEmpty());
+}
+
 TEST(Shell, DeletesAFolderTreeWithReadOnlyEntries) {
     TestEnvironment env;
     const QString tree = env.path(u"tree"_s);
