@@ -132,12 +132,30 @@ Desktop::Desktop() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
     m_openbox.setProcessEnvironment(environment);
-    m_openbox.start(openbox, {});
-    // openbox is ready once it names itself on the root window.
-    while (!managed() && waited.elapsed() < 20000)
-        QThread::msleep(100);
+    m_openbox.setProcessChannelMode(QProcess::MergedChannels);
+    // openbox is ready once it names itself on the root window. On a machine busy with many tests
+    // at once it has been seen not to come up in time; it is started again, and what it said is
+    // kept for the failure's message.
+    QString openboxSaid;
+    for (int attempt = 1; attempt <= 3 && !managed(); ++attempt) {
+        m_openbox.start(openbox, {});
+        QElapsedTimer started;
+        started.start();
+        while (!managed() && started.elapsed() < 20000 && m_openbox.state() != QProcess::NotRunning)
+            QThread::msleep(100);
+        if (managed())
+            break;
+        if (m_openbox.state() != QProcess::NotRunning) {
+            m_openbox.kill();
+            m_openbox.waitForFinished(3000);
+        }
+        openboxSaid += QStringLiteral("\n  start %1: exit %2, %3")
+                           .arg(attempt)
+                           .arg(m_openbox.exitCode())
+                           .arg(QString::fromLocal8Bit(m_openbox.readAll()).trimmed());
+    }
     if (!managed())
-        m_error = QStringLiteral("openbox did not start");
+        m_error = QStringLiteral("openbox did not start:") + openboxSaid;
 }
 
 Desktop::~Desktop() {
