@@ -2,6 +2,8 @@
 // so that a fault in the layer under test cannot keep a test from putting the server back.
 #include "tests/support/ServerFixture.h"
 
+#include "platform/db/IBDatabase.h"
+
 #include <ibase.h>
 
 #include <QByteArray>
@@ -53,6 +55,10 @@ const QString knownPasswords[] = {factoryPassword, programPassword};
 class ServiceAttachment {
 public:
     explicit ServiceAttachment(const QString& password) {
+        // The client library settles its lock folder at its first call in the process; a test's
+        // first call is often this one, and the embedded engine it opens later needs the
+        // account's own folder, not the server's.
+        TIBDatabase::prepareClientLibrary();
         const QByteArray name = (host + QStringLiteral(":service_mgr")).toLatin1();
         QByteArray block;
         block.append(char(isc_spb_version));
