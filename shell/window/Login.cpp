@@ -307,8 +307,7 @@ void TfrmLogin::connectToDatabase() {
 
     // A path of blanks names no file either.
     if (path.trimmed().isEmpty()) {
-        win::showError(QStringLiteral("Ви не вибрали шлях до бази даних!"), this);
-        reject();
+        refuse(QStringLiteral("Ви не вибрали шлях до бази даних!"));
         return;
     }
 
